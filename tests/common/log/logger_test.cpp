@@ -1,0 +1,246 @@
+#include "common/log/logger.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "tests/common/log/log_test_util.h"
+
+namespace {
+
+using logtest::ReadFile;
+using logtest::ReadLines;
+using logtest::WriteFile;
+
+const std::regex kStampedLine("^(Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) "
+                              "[0-3][0-9] [0-2][0-9]:[0-5][0-9]:[0-6][0-9] (.*)$");
+
+// Each test starts the logger on a file of its own and stops it at the end. Component names
+// are unique per test because the level map outlives a restart of the logger.
+class LoggerFile : public ::testing::Test {
+ protected:
+  void TearDown() override { Logger::Destroy(); }
+
+  int Start(const std::string& level_text) {
+    std::string level_path;
+    if (!level_text.empty()) {
+      level_path = dir_.File("service.debug");
+      WriteFile(level_path, level_text);
+    }
+    return Logger::Initialize(Logger::FILE_LOGGER, log_path_, level_path, 50, Logger::ThreadSafe);
+  }
+
+  // Message texts of the log file, without their time stamps.
+  std::vector<std::string> Messages() {
+    std::vector<std::string> messages;
+    for (const std::string& line : ReadLines(log_path_)) {
+      std::smatch m;
+      EXPECT_TRUE(std::regex_match(line, m, kStampedLine)) << line;
+      messages.push_back(m.size() > 2 ? m[2].str() : line);
+    }
+    return messages;
+  }
+
+  logtest::TempDir dir_;
+  std::string log_path_ = dir_.File("log.txt");
+};
+
+TEST_F(LoggerFile, ComponentLevelsDecideWhichLinesAreWritten) {
+  ASSERT_EQ(0, Start("# levels\n"
+                     "lv_verbose = 7\n"
+                     "lv_quiet = '2'\n"
+                     "lv_word = high\n"
+                     "lv_signed = +5\n"
+                     "lv_trailing = 6x\n"));
+  struct Case {
+    const char* component;
+    int level;
+  };
+  const Case cases[] = {
+      {"lv_verbose", 7}, {"lv_quiet", 2},  {"lv_word", 0},           {"lv_signed", 5},
+      {"lv_trailing", 6}, {"lv_unlisted", 4}, {"default_component", 4},
+  };
+  std::vector<std::string> expected;
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.level, Logger::GetCompLevel(c.component)) << c.component;
+    for (int level = Logger::L_EMERG; level <= Logger::L_DEBUG; ++level) {
+      auto l = static_cast<Logger::Level>(level);
+      EXPECT_EQ(level <= c.level, Logger::IsNeedToLog(l, c.component)) << c.component << level;
+      Logger::LogMsg(l, c.component, "%s at %d\n", c.component, level);
+      if (level <= c.level) {
+        expected.push_back(std::string(c.component) + " at " + std::to_string(level));
+      }
+    }
+  }
+  EXPECT_EQ(expected, Messages());
+}
+
+TEST_F(LoggerFile, RestartKeepsLevelsButResetsTheDefaultComponent) {
+  ASSERT_EQ(0, Start("default_component = 7\nrs_first = 6\n"));
+  EXPECT_EQ(7, Logger::GetCompLevel("default_component"));
+  Logger::Destroy();
+  ASSERT_EQ(0, Start("rs_second = 1\n"));
+  EXPECT_EQ(4, Logger::GetCompLevel("default_component"));
+  EXPECT_EQ(6, Logger::GetCompLevel("rs_first"));
+  EXPECT_EQ(1, Logger::GetCompLevel("rs_second"));
+  // A second start without Destroy in between works the same way.
+  ASSERT_EQ(0, Start("rs_third = 3\n"));
+  EXPECT_EQ(6, Logger::GetCompLevel("rs_first"));
+  EXPECT_EQ(3, Logger::GetCompLevel("rs_third"));
+  Logger::LogMsg(Logger::L_ERR, "rs_third", "after restart\n");
+  EXPECT_EQ((std::vector<std::string>{"after restart"}), Messages());
+}
+
+TEST_F(LoggerFile, BrokenOrMissingLevelFileLeavesEveryComponentAtFour) {
+  ASSERT_EQ(0, Start("bl_valid = 7\nbl_key_alone\n"));
+  EXPECT_EQ(4, Logger::GetCompLevel("bl_valid"));
+  EXPECT_EQ(4, Logger::GetCompLevel("default_component"));
+  Logger::Destroy();
+  ASSERT_EQ(0, Logger::Initialize(Logger::FILE_LOGGER, log_path_, dir_.File("missing.debug"), 50,
+                                  Logger::ThreadSafe));
+  EXPECT_EQ(4, Logger::GetCompLevel("bl_valid"));
+}
+
+TEST_F(LoggerFile, LinesAreStampedAndEndedAndTheFileIsAppended) {
+  WriteFile(log_path_, "Jan 01 00:00:00 earlier line\n");
+  ASSERT_EQ(0, Start(""));
+  Logger::LogMsg(Logger::L_ERR, "default_component", "[ERROR] %s (%d): no newline %llu",
+                 "file.cpp", 12, 18446744073709551615ULL);
+  Logger::LogMsg(Logger::L_WARNING, "default_component", "folder '%s'\n",
+                 "\xD0\x9F\xD0\xB0\xD0\xBF\xD0\xBA\xD0\xB0");
+  Logger::LogMsg(Logger::L_WARNING, "default_component", "%s", "");
+  EXPECT_EQ((std::vector<std::string>{
+                "earlier line",
+                "[ERROR] file.cpp (12): no newline 18446744073709551615",
+                "folder '\xD0\x9F\xD0\xB0\xD0\xBF\xD0\xBA\xD0\xB0'",
+                "",
+            }),
+            Messages());
+}
+
+TEST_F(LoggerFile, LogFileIsPrivateAndNotInherited) {
+  ASSERT_EQ(0, Start(""));
+  struct stat st {};
+  ASSERT_EQ(0, stat(log_path_.c_str(), &st));
+  EXPECT_EQ(0600u, st.st_mode & 0777u);
+
+  int found = 0;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    std::error_code ec;
+    auto target = std::filesystem::read_symlink(entry.path(), ec);
+    if (ec || target.string() != log_path_) continue;
+    int fd = std::stoi(entry.path().filename().string());
+    int flags = fcntl(fd, F_GETFD);
+    EXPECT_NE(-1, flags);
+    EXPECT_TRUE(flags & FD_CLOEXEC);
+    ++found;
+  }
+  EXPECT_EQ(1, found);
+}
+
+TEST_F(LoggerFile, DestroyDropsLinesUntilTheNextStart) {
+  ASSERT_EQ(0, Start(""));
+  Logger::LogMsg(Logger::L_ERR, "default_component", "before\n");
+  Logger::Destroy();
+  EXPECT_FALSE(Logger::IsNeedToLog(Logger::L_EMERG, "default_component"));
+  Logger::LogMsg(Logger::L_EMERG, "default_component", "dropped\n");
+  EXPECT_EQ((std::vector<std::string>{"before"}), Messages());
+
+  ASSERT_EQ(0, Start(""));
+  EXPECT_TRUE(Logger::IsNeedToLog(Logger::L_EMERG, "default_component"));
+  Logger::LogMsg(Logger::L_ERR, "default_component", "after\n");
+  EXPECT_EQ((std::vector<std::string>{"before", "after"}), Messages());
+}
+
+TEST_F(LoggerFile, UnopenableFileLeavesTheLoggerOff) {
+  EXPECT_EQ(-1, Logger::Initialize(Logger::FILE_LOGGER, dir_.File("no/such/dir/log.txt"), "", 50,
+                                   Logger::ThreadSafe));
+  EXPECT_FALSE(Logger::IsNeedToLog(Logger::L_EMERG, "default_component"));
+  Logger::LogMsg(Logger::L_EMERG, "default_component", "dropped\n");
+  EXPECT_EQ(-1, Logger::Initialize(Logger::FILE_LOGGER, "", "", 50, Logger::ThreadSafe));
+  EXPECT_FALSE(Logger::IsNeedToLog(Logger::L_EMERG, "default_component"));
+  EXPECT_FALSE(std::filesystem::exists(dir_.File("no")));
+}
+
+// Compiles a locale whose month names all differ from the C locale's into the temp folder.
+bool UseRussianLocale(const std::string& folder) {
+  const char* kName = "ru_RU.UTF-8";
+  if (setlocale(LC_ALL, kName) != nullptr) return true;
+  std::string command = "localedef -i ru_RU -f UTF-8 '" + folder + "/" + kName + "' >/dev/null 2>&1";
+  if (system(command.c_str()) == -1) return false;
+  setenv("LOCPATH", folder.c_str(), 1);
+  return setlocale(LC_ALL, kName) != nullptr;
+}
+
+TEST_F(LoggerFile, TimeStampIgnoresTheProcessLocale) {
+  if (!UseRussianLocale(dir_.path())) {
+    unsetenv("LOCPATH");
+    GTEST_SKIP() << "no non-C locale available";
+  }
+  time_t now = time(nullptr);
+  struct tm local {};
+  localtime_r(&now, &local);
+  char month[64];
+  strftime(month, sizeof(month), "%b", &local);
+  EXPECT_NE(std::string::npos, std::string(month).find('\xD0')) << "locale not in effect";
+
+  ASSERT_EQ(0, Start(""));
+  Logger::LogMsg(Logger::L_ERR, "default_component", "localized\n");
+  setlocale(LC_ALL, "C");
+  unsetenv("LOCPATH");
+  EXPECT_EQ((std::vector<std::string>{"localized"}), Messages());
+}
+
+// Lines of the standard-stream types, caught by pointing descriptor 2 at a file.
+TEST(LoggerStreams, StandardErrorTypesStampOrPassTheTextThrough) {
+  logtest::TempDir dir;
+  struct Case {
+    Logger::Type type;
+    void (*log)();
+    bool stamped;
+    std::string text;
+  };
+  const Case cases[] = {
+      {Logger::STDERR_LOGGER, [] { Logger::LogMsg(Logger::L_ERR, "default_component", "stamped %d", 1); },
+       true, "stamped 1\n"},
+      {Logger::SYSLOG_LOGGER, [] { Logger::LogMsg(Logger::L_ERR, "default_component", "raw %d", 1); },
+       false, "raw 1"},
+      {Logger::SYSLOG_LOGGER,
+       [] { Logger::LogMsg(Logger::L_ERR, "default_component", "raw line %d\n", 1); }, false,
+       "raw line 1\n"},
+  };
+  for (const Case& c : cases) {
+    std::string path = dir.File("stderr.txt");
+    int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(file, 0);
+    fflush(stderr);
+    int saved = dup(STDERR_FILENO);
+    dup2(file, STDERR_FILENO);
+    close(file);
+
+    ASSERT_EQ(0, Logger::Initialize(c.type, "", "", 50, Logger::ThreadSafe));
+    c.log();
+    Logger::Destroy();
+    fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+
+    std::string written = ReadFile(path);
+    if (c.stamped) {
+      ASSERT_GE(written.size(), logtest::kStampLength) << c.text;
+      EXPECT_TRUE(std::regex_match(written.substr(0, written.size() - 1), kStampedLine)) << written;
+      written = written.substr(logtest::kStampLength);
+    }
+    EXPECT_EQ(c.text, written) << c.text;
+  }
+}
+
+}  // namespace

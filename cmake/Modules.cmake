@@ -42,6 +42,9 @@ function(harbrix_tests name)
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
     PROPERTIES LABELS "${labels}" TIMEOUT 600)
+  if("tsan" IN_LIST labels)
+    set_property(GLOBAL APPEND PROPERTY HARBRIX_TSAN_TESTS ${name})
+  endif()
 endfunction()
 
 # harbrix_fuzzer(NAME SOURCES ... DEPS ... [SECONDS n])

@@ -41,7 +41,13 @@ function(harbrix_tests name)
     set(labels unit)
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS "${labels}" TIMEOUT 600)
+    PROPERTIES TIMEOUT 600)
+  # PROPERTIES would split a list of labels into separate properties, so the labels are
+  # set by a file that CTest reads after the discovered tests are known.
+  set(label_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_labels.cmake)
+  file(WRITE ${label_file}
+    "if(DEFINED ${name}_TESTS)\n  set_tests_properties(\${${name}_TESTS} PROPERTIES LABELS \"${labels}\")\nendif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${label_file})
   if("tsan" IN_LIST labels)
     set_property(GLOBAL APPEND PROPERTY HARBRIX_TSAN_TESTS ${name})
   endif()

@@ -1,0 +1,84 @@
+#include "warden/state/worker_signals.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+#include "warden/state/service_state.h"
+
+namespace {
+
+// These tests use the process-wide signals and stop flag, and leave the flag lowered.
+class Signals : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    ServiceState::getInstance().setStopFlag(false);
+    WorkerSignals::getInstance().setPullPending(false);
+  }
+};
+
+TEST_F(Signals, PullHandOffEndsWhenThePullIsDoneOrTheServiceStops) {
+  WorkerSignals& signals = WorkerSignals::getInstance();
+  for (bool by_stop : {false, true}) {
+    signals.setPullPending(true);
+    std::atomic<bool> returned{false};
+    std::thread waiter([&] {
+      signals.waitPullDone();
+      returned = true;
+    });
+    if (by_stop) {
+      ServiceState::getInstance().setStopFlag(true);
+      signals.notifyAll();
+    } else {
+      signals.setPullPending(false);
+      signals.notifyPullDone();
+    }
+    waiter.join();
+    EXPECT_TRUE(returned);
+    ServiceState::getInstance().setStopFlag(false);
+  }
+  // Nothing pending: returns at once.
+  signals.setPullPending(false);
+  signals.waitPullDone();
+  EXPECT_FALSE(signals.isPullPending());
+}
+
+TEST_F(Signals, EventWaitIsNotEnteredWhileStoppingAndStopWakesIt) {
+  WorkerSignals& signals = WorkerSignals::getInstance();
+  ServiceState::getInstance().setStopFlag(true);
+  signals.waitEventQueued();  // returns at once
+  ServiceState::getInstance().setStopFlag(false);
+
+  std::atomic<int> returned{0};
+  std::thread waiters[3];
+  for (std::thread& t : waiters) {
+    t = std::thread([&] {
+      // A spurious or early wake-up only sends the waiter round again, as a worker does.
+      while (!ServiceState::getInstance().isStopping()) signals.waitEventQueued();
+      ++returned;
+    });
+  }
+  ServiceState::getInstance().setStopFlag(true);
+  signals.notifyAll();
+  for (std::thread& t : waiters) t.join();
+  EXPECT_EQ(3, returned.load());
+}
+
+TEST_F(Signals, ReportWaitsEndWithinTheirSliceOrWhenWoken) {
+  WorkerSignals& signals = WorkerSignals::getInstance();
+  signals.waitEventDone();   // nobody wakes it: the one-second slice ends it
+  std::atomic<bool> returned{false};
+  std::thread waiter([&] {
+    signals.waitLogReport();
+    returned = true;
+  });
+  // A wake-up given before the waiter waits is lost (by design); keep giving them.
+  while (!returned.load()) {
+    signals.notifyLogReport();
+    std::this_thread::yield();
+  }
+  waiter.join();
+}
+
+}  // namespace

@@ -1,0 +1,8 @@
+#include "warden/events/async_handler.h"
+
+#include "warden/log/log.h"
+
+int AsyncHandler::handle(const Event& event) {
+  WLOG_ERROR("default_component", "Dummy handler\n");
+  return 0;
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "warden/events/async_handler.h"
+
+// The handler of "list_nodes" events.
+class ListNodesHandler : public AsyncHandler {
+ public:
+  int handle(const Event& event) override;
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "warden/events/async_handler.h"
+
+// The handler of "update_task" events.
+class UpdateTaskHandler : public AsyncHandler {
+ public:
+  int handle(const Event& event) override;
+};

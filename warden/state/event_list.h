@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <list>
+#include <mutex>
+#include <set>
+
+#include "warden/state/calendar_clock.h"
+#include "warden/state/event.h"
+
+// The one queue of everything the agent does on its own initiative or on the server's command.
+// It keeps the events that wait (pending) and those a worker handles (in process), hands out
+// the first due event, requeues failed ones three seconds later, and remembers which server
+// event ids it has seen and which it has finished.
+//
+// Every operation holds the queue's own lock for its length only; the only call made under it
+// is WorkerSignals::notifyEventDone, which takes no mutex. The clock is called under the lock.
+// The service uses getInstance; tests may make their own queues and give them a clock.
+class EventList {
+ public:
+  // How long a failed event waits before it is due again.
+  static constexpr uint32_t kRetryDelaySeconds = 3;
+  // The pause between two looks of waitUntilGone.
+  static constexpr int kWaitPollMilliseconds = 1000;
+
+  EventList();
+  EventList(const EventList&) = delete;
+  EventList& operator=(const EventList&) = delete;
+
+  static EventList& getInstance();
+
+  void setClock(CalendarClock clock);
+
+  // Accepts the event (setting its seq) or refuses it (seq stays 0): a server id already seen,
+  // or a pending or in-process event of the same action that is itself unique. Wakes nobody:
+  // the producer calls WorkerSignals::notifyEventQueued afterwards.
+  void push(Event& event);
+  // The first pending event whose not_before is 0 or strictly before now, moved to in-process
+  // and copied out with not_before 0; false when none is due. Events that are not due do not
+  // hold back due ones behind them.
+  bool pop(Event& out);
+  // Whether pop would hand out an event now.
+  bool hasDueEvent() const;
+  // Puts the in-process event back at the end of the queue, due kRetryDelaySeconds from now.
+  void retry(uint64_t seq);
+  // Drops the event (pending first, then in process); a server event's id becomes done and the
+  // done-event reporter is woken.
+  void finish(uint64_t seq);
+  // Forgets the ids in both the seen and the done set (after the server acknowledged them).
+  void removeDoneIds(const std::set<uint64_t>& ids);
+  // Empties both lists and both sets; the next seq and the highest event id stay.
+  void clear();
+  uint64_t getLastEventId() const;
+  std::set<uint64_t> getDoneIds() const;
+  // Returns once no pending or in-process event has that seq, looking once a second without
+  // the lock; no time limit. A seq of 0 returns at once.
+  void waitUntilGone(uint64_t seq) const;
+
+  // Events waiting and in process; for tests and diagnostics.
+  size_t pendingCount() const;
+  size_t inProcessCount() const;
+
+ private:
+  uint32_t nowLocked() const;
+  bool isDueLocked(const Event& event, uint32_t now) const;
+  bool containsLocked(uint64_t seq) const;
+
+  mutable std::mutex lock_;
+  CalendarClock clock_;
+  uint64_t max_event_id_ = 0;
+  uint64_t next_seq_ = 1;
+  std::list<Event> pending_;
+  std::list<Event> in_process_;
+  std::set<uint64_t> seen_ids_;
+  std::set<uint64_t> done_ids_;
+};

@@ -1,0 +1,52 @@
+#include "warden/state/worker_signals.h"
+
+#include <chrono>
+
+#include "warden/state/service_state.h"
+
+WorkerSignals& WorkerSignals::getInstance() {
+  static WorkerSignals instance;
+  return instance;
+}
+
+void WorkerSignals::notifyEventQueued() { event_queued_.cond.notify_one(); }
+void WorkerSignals::notifyPullDone() { pull_done_.cond.notify_one(); }
+void WorkerSignals::notifyLogReport() { log_report_.cond.notify_one(); }
+void WorkerSignals::notifyEventDone() { event_done_.cond.notify_one(); }
+
+void WorkerSignals::waitEventQueued() {
+  std::unique_lock<std::mutex> guard(event_queued_.mutex);
+  if (ServiceState::getInstance().isStopping()) return;
+  event_queued_.cond.wait(guard);
+}
+
+void WorkerSignals::setPullPending(bool pending) {
+  std::lock_guard<std::mutex> guard(pull_done_.mutex);
+  pull_pending_ = pending;
+}
+
+bool WorkerSignals::isPullPending() {
+  std::lock_guard<std::mutex> guard(pull_done_.mutex);
+  return pull_pending_;
+}
+
+void WorkerSignals::waitPullDone() {
+  std::unique_lock<std::mutex> guard(pull_done_.mutex);
+  ServiceState& state = ServiceState::getInstance();
+  pull_done_.cond.wait(guard, [&] { return !pull_pending_ || state.isStopping(); });
+}
+
+void WorkerSignals::waitOneSecond(Pair& pair) {
+  std::unique_lock<std::mutex> guard(pair.mutex);
+  pair.cond.wait_for(guard, std::chrono::milliseconds(kReportWaitMilliseconds));
+}
+
+void WorkerSignals::waitLogReport() { waitOneSecond(log_report_); }
+void WorkerSignals::waitEventDone() { waitOneSecond(event_done_); }
+
+void WorkerSignals::notifyAll() {
+  for (Pair* pair : {&event_queued_, &pull_done_, &log_report_, &event_done_}) {
+    std::lock_guard<std::mutex> guard(pair->mutex);
+    pair->cond.notify_all();
+  }
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <condition_variable>
+#include <mutex>
+
+// The four mutex and condition pairs with which the worker threads and some handlers wake each
+// other, and the pull_pending flag of the long-poll hand-off.
+//
+//   A  event queued: idle event workers wait without time limit; woken after every push, by a
+//      worker that took an event and by the delayed-event watcher.
+//   B  pull done: the long poll waits while pull_pending is set and the service runs; woken by
+//      the event pull after it cleared pull_pending.
+//   C  log report: the activity-log reporter waits at most 1 s between reports.
+//   D  event done: the done-event reporter waits at most 1 s; woken by EventList::finish.
+//
+// The single wake-ups do not take their mutex, so a waiter may miss one; the delayed-event
+// watcher covers A within about a second and C and D time out by themselves. notifyAll (used
+// by WorkerPool::stop after the stop flag is set) takes each mutex, so a stop is never missed:
+// every waiter tests the stop flag under its pair's mutex before it waits.
+class WorkerSignals {
+ public:
+  static constexpr int kReportWaitMilliseconds = 1000;
+
+  WorkerSignals() = default;
+  WorkerSignals(const WorkerSignals&) = delete;
+  WorkerSignals& operator=(const WorkerSignals&) = delete;
+
+  static WorkerSignals& getInstance();
+
+  void notifyEventQueued();
+  void notifyPullDone();
+  void notifyLogReport();
+  void notifyEventDone();
+
+  // Under mutex A: returns at once when the service is stopping, else waits on A once.
+  void waitEventQueued();
+
+  // Set and cleared under mutex B.
+  void setPullPending(bool pending);
+  bool isPullPending();
+  // Waits on B while pull_pending is set and the service is not stopping.
+  void waitPullDone();
+
+  // Wait on C (or D) for at most kReportWaitMilliseconds, woken or not.
+  void waitLogReport();
+  void waitEventDone();
+
+  // Wakes every waiter of A, B, C and D, each while holding that pair's mutex.
+  void notifyAll();
+
+ private:
+  struct Pair {
+    std::mutex mutex;
+    std::condition_variable cond;
+  };
+
+  void waitOneSecond(Pair& pair);
+
+  Pair event_queued_;  // A
+  Pair pull_done_;     // B
+  Pair log_report_;    // C
+  Pair event_done_;    // D
+  bool pull_pending_ = false;  // guarded by B
+};

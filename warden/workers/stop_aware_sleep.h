@@ -1,0 +1,24 @@
+#pragma once
+
+#include <condition_variable>
+#include <mutex>
+
+// The once-a-second pauses of the running-task worker and the delayed-event watcher, cut short
+// when the pool stops, so that stopping never waits out a pause.
+// The stop flag of the agent state is tested under the sleep's own mutex before each pause and
+// wakeAll takes that mutex, so a stop that sets the flag first and then calls wakeAll is never
+// missed.
+class StopAwareSleep {
+ public:
+  StopAwareSleep() = default;
+  StopAwareSleep(const StopAwareSleep&) = delete;
+  StopAwareSleep& operator=(const StopAwareSleep&) = delete;
+
+  // Returns after that many milliseconds, or earlier once the service is stopping.
+  void sleepFor(int milliseconds);
+  void wakeAll();
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable cond_;
+};

@@ -1,0 +1,21 @@
+#include "platform/volume/data_directory.h"
+
+#include <cstdlib>
+
+namespace platform {
+namespace {
+constexpr const char* kCommonDataVariable = "PROGRAMDATA";
+constexpr const char* kDefaultCommonData = "/var/lib";
+constexpr const char* kAgentFolder = "HarbrixAgent";
+}  // namespace
+
+std::string DataDirectory() {
+  const char* common = std::getenv(kCommonDataVariable);
+  std::string base = (common != nullptr && *common != '\0') ? common : kDefaultCommonData;
+  while (base.size() > 1 && base.back() == '/') {
+    base.pop_back();
+  }
+  return base + "/" + kAgentFolder;
+}
+
+}  // namespace platform

@@ -1,0 +1,106 @@
+#include "warden/db/database_migration.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+
+#include "common/log/logger.h"
+#include "platform/volume/data_directory.h"
+#include "warden/db/agent_updater.h"
+#include "warden/db/database_files.h"
+#include "warden/db/service_status_file.h"
+#include "warden/db/sqlite_util.h"
+#include "warden/db/system_db_schema.h"
+#include "warden/log/log.h"
+
+namespace {
+
+constexpr const char* kComponent = "updater";
+constexpr const char* kLogFileName = "log.txt";
+constexpr const char* kLevelFileName = "service.debug";
+constexpr int kRotatedLogCopies = 50;
+
+// The level file of the service: in the data directory when present, else beside the program.
+std::string levelFilePath(const std::string& data_dir) {
+  std::string in_data_dir = data_dir + "/" + kLevelFileName;
+  if (sqlite_util::fileExists(in_data_dir)) return in_data_dir;
+  char program[PATH_MAX];
+  ssize_t n = ::readlink("/proc/self/exe", program, sizeof program - 1);
+  if (n <= 0) return in_data_dir;
+  std::string path(program, static_cast<size_t>(n));
+  std::string::size_type slash = path.rfind('/');
+  return (slash == std::string::npos ? std::string(".") : path.substr(0, slash)) + "/" +
+         kLevelFileName;
+}
+
+void logChainFailure(int result) {
+  switch (result) {
+    case AgentUpdaterBase::kTargetTooLow:
+      WLOG_ERROR(kComponent, "Failed to upgrade database: target version %d too low\n",
+                 system_db_schema::kCurrentVersion);
+      break;
+    case AgentUpdaterBase::kVersionMismatch:
+      WLOG_ERROR(kComponent, "Failed to upgrade datase: version mismatch\n");
+      break;
+    default:
+      WLOG_ERROR(kComponent, "Failed to upgrade datase: internal error\n");
+      break;
+  }
+}
+
+// Steps 2 to 7 of a run with the logger started; 0 or -1.
+int migrateCopies(const std::string& data_dir, const std::string& system_db,
+                  const std::string& log_db) {
+  const std::string system_copy = system_db + kBackupSuffix;
+  const std::string log_copy = log_db + kBackupSuffix;
+  if (database_files::backupDatabaseFiles(system_db, system_copy) != 0) {
+    WLOG_ERROR(kComponent, "Failed to backup system db '%s', %X\n", system_db.c_str(), errno);
+    return -1;
+  }
+  if (database_files::backupDatabaseFiles(log_db, log_copy) != 0) {
+    WLOG_ERROR(kComponent, "Failed to backup log db '%s', %X\n", log_db.c_str(), errno);
+    return -1;
+  }
+  AgentUpdaterFramework chain;
+  chain.add(std::make_unique<AgentUpdaterV1>(data_dir, system_copy, log_copy));
+  chain.add(std::make_unique<AgentUpdaterV2>(data_dir, system_copy, log_copy));
+  int result = chain.run();
+  chain.clear();  // every scratch connection is closed before the copies move
+  if (result != 0) {
+    logChainFailure(result);
+    return -1;
+  }
+  // The system database goes first; each step looks at each database's own version, so a run
+  // that stops between the two moves is finished by the next one.
+  if (database_files::moveDatabaseFiles(system_copy, system_db) != 0 ||
+      database_files::moveDatabaseFiles(log_copy, log_db) != 0) {
+    return -1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int runDatabaseMigration() {
+  const std::string data_dir = platform::DataDirectory();
+  const std::string system_db = data_dir + "/" + kSystemDbFileName;
+  const std::string log_db = data_dir + "/" + kLogDbFileName;
+
+  writeServiceStatus(data_dir, kServiceStatusUpdating);
+  int result = 0;
+  if (sqlite_util::fileExists(system_db)) {
+    if (Logger::Initialize(Logger::FILE_LOGGER, data_dir + "/" + kLogFileName,
+                           levelFilePath(data_dir), kRotatedLogCopies, Logger::ThreadSafe) != 0) {
+      WLOG_ERROR(kComponent, "initialize log failed\n");
+      result = -1;
+    } else {
+      result = migrateCopies(data_dir, system_db, log_db);
+    }
+    database_files::deleteDatabaseFiles(system_db + kBackupSuffix);
+    database_files::deleteDatabaseFiles(log_db + kBackupSuffix);
+    Logger::Destroy();
+  }
+  writeServiceStatus(data_dir, result == 0 ? kServiceStatusRunning : kServiceStatusUpdateError);
+  return result;
+}

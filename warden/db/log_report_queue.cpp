@@ -1,0 +1,28 @@
+#include "warden/db/log_report_queue.h"
+
+LogReportQueue& LogReportQueue::instance() {
+  static LogReportQueue queue;
+  return queue;
+}
+
+void LogReportQueue::append(const LogData& entry) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  entries_.push_back(entry);
+}
+
+void LogReportQueue::takeAll(std::vector<LogData>* out) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  in_flight_ = !entries_.empty();
+  out->insert(out->end(), entries_.begin(), entries_.end());
+  entries_.clear();
+}
+
+void LogReportQueue::putBack(const std::vector<LogData>& entries) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  entries_.insert(entries_.end(), entries.begin(), entries.end());
+}
+
+bool LogReportQueue::pending() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return in_flight_ || !entries_.empty();
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <mutex>
+#include <vector>
+
+#include "common/activity/log_data.h"
+
+// Activity entries still to be reported to the server, in the order they were added.
+// Process-wide; every operation is one short step under the queue's own mutex.
+class LogReportQueue {
+ public:
+  static LogReportQueue& instance();
+
+  LogReportQueue() = default;
+  LogReportQueue(const LogReportQueue&) = delete;
+  LogReportQueue& operator=(const LogReportQueue&) = delete;
+
+  void append(const LogData& entry);
+  // Moves every entry into *out (appended) and empties the queue. A report counts as in
+  // flight from a take that found entries until a take that finds none.
+  void takeAll(std::vector<LogData>* out);
+  // Queues again, in their order, the entries of a report that failed.
+  void putBack(const std::vector<LogData>& entries);
+  // A report is in flight or entries are waiting.
+  bool pending();
+
+ private:
+  std::mutex mutex_;
+  std::vector<LogData> entries_;
+  bool in_flight_ = false;
+};

@@ -1,0 +1,103 @@
+#include "warden/db/sqlite_util.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace sqlite_util {
+
+namespace {
+constexpr mode_t kPrivateFileMode = 0600;
+}  // namespace
+
+int createPrivateFile(const std::string& path) {
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                  kPrivateFileMode);
+  if (fd < 0) return errno == EEXIST ? 0 : -1;
+  ::close(fd);
+  return 0;
+}
+
+bool fileExists(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0;
+}
+
+int openDatabase(const std::string& path, bool create, sqlite3** db, int* code,
+                 std::string* message) {
+  *db = nullptr;
+  *code = SQLITE_OK;
+  message->clear();
+  if (create && createPrivateFile(path) != 0) {
+    *code = SQLITE_CANTOPEN;
+    *message = "cannot create the database file";
+    return -1;
+  }
+  sqlite3* handle = nullptr;
+  int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
+  int rc = sqlite3_open_v2(path.c_str(), &handle, flags, nullptr);
+  if (rc != SQLITE_OK) {
+    *code = rc;
+    *message = handle != nullptr ? sqlite3_errmsg(handle) : sqlite3_errstr(rc);
+    sqlite3_close(handle);  // a half-opened handle is never used
+    return -1;
+  }
+  sqlite3_busy_timeout(handle, kBusyTimeoutMs);
+  *db = handle;
+  return 0;
+}
+
+int exec(sqlite3* db, const char* sql, std::string* message) {
+  char* error = nullptr;
+  int rc = sqlite3_exec(db, sql, nullptr, nullptr, &error);
+  if (message != nullptr) {
+    *message = error != nullptr ? error : (rc == SQLITE_OK ? "" : sqlite3_errstr(rc));
+  }
+  sqlite3_free(error);
+  return rc;
+}
+
+Statement::~Statement() { finalize(); }
+
+int Statement::prepare(sqlite3* db, const char* sql) {
+  finalize();
+  return sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr);
+}
+
+void Statement::finalize() {
+  sqlite3_finalize(stmt_);
+  stmt_ = nullptr;
+}
+
+int Statement::bindText(int index, const std::string& value) {
+  return sqlite3_bind_text64(stmt_, index, value.data(), value.size(), SQLITE_TRANSIENT,
+                             SQLITE_UTF8);
+}
+
+int Statement::bindInt64(int index, int64_t value) {
+  return sqlite3_bind_int64(stmt_, index, value);
+}
+
+int Statement::bindInt(int index, int32_t value) { return sqlite3_bind_int(stmt_, index, value); }
+
+int Statement::step() { return sqlite3_step(stmt_); }
+
+void Statement::reset() {
+  sqlite3_reset(stmt_);
+  sqlite3_clear_bindings(stmt_);
+}
+
+std::string Statement::columnText(int column) const {
+  const unsigned char* text = sqlite3_column_text(stmt_, column);
+  if (text == nullptr) return std::string();
+  return std::string(reinterpret_cast<const char*>(text),
+                     static_cast<size_t>(sqlite3_column_bytes(stmt_, column)));
+}
+
+int64_t Statement::columnInt64(int column) const { return sqlite3_column_int64(stmt_, column); }
+
+int32_t Statement::columnInt(int column) const { return sqlite3_column_int(stmt_, column); }
+
+}  // namespace sqlite_util

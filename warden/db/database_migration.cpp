@@ -6,7 +6,7 @@
 #include <climits>
 
 #include "common/log/logger.h"
-#include "platform/volume/data_directory.h"
+#include "platform/paths/data_directory.h"
 #include "warden/db/agent_updater.h"
 #include "warden/db/database_files.h"
 #include "warden/db/service_status_file.h"

@@ -1,4 +1,4 @@
-#include "platform/volume/data_directory.h"
+#include "platform/paths/data_directory.h"
 
 #include <cstdlib>
 

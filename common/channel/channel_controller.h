@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+
+#include "common/channel/channel.h"
+#include "common/kov/abort_flag.h"
+#include "common/kov/bandwidth.h"
+
+// What a channel's stream asks before and after every step: the abort flag of the channel's
+// owner, the bandwidth limits, and the progress reporter of a running file transfer.
+// Neither the flag nor the reporter is owned.
+class ChannelController : public kov::BandwidthController {
+ public:
+  ChannelController() = default;
+
+  bool abort() const override { return kov::abortRequested(m_flag); }
+  void handleAfterWrite(uint64_t n) override;
+  void handleAfterRead(uint64_t n) override;
+
+  void setFlag(int* flag) { m_flag = flag; }
+  int* getFlag() const { return m_flag; }
+  // Set only while a file transfer runs; null otherwise.
+  void setProgressReporter(Channel::ProgressReporter* reporter) { m_reporter = reporter; }
+
+ private:
+  int* m_flag = nullptr;
+  Channel::ProgressReporter* m_reporter = nullptr;
+};

@@ -1,0 +1,157 @@
+#include "cbtlib/core/bitmap.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+namespace trevincore {
+namespace {
+
+constexpr uint64_t kBitsPerByte = 8;
+
+// Each source bit spread over `Factor` target bits: the table maps a source byte to the
+// `Factor` target bytes it becomes.
+template <int Factor>
+std::array<std::array<unsigned char, Factor>, 256> makeSpreadTable() {
+  std::array<std::array<unsigned char, Factor>, 256> table{};
+  for (int byte = 0; byte < 256; ++byte) {
+    for (int bit = 0; bit < 8; ++bit) {
+      if (((byte >> bit) & 1) == 0) {
+        continue;
+      }
+      for (int k = 0; k < Factor; ++k) {
+        const int target = bit * Factor + k;
+        table[static_cast<size_t>(byte)][static_cast<size_t>(target / 8)] |=
+            static_cast<unsigned char>(1u << (target % 8));
+      }
+    }
+  }
+  return table;
+}
+
+template <int Factor>
+void spread(const std::vector<unsigned char>& source, unsigned char* target, uint64_t targetBytes) {
+  static const auto table = makeSpreadTable<Factor>();
+  const uint64_t whole = std::min<uint64_t>(source.size(), targetBytes / Factor);
+  for (uint64_t i = 0; i < whole; ++i) {
+    std::memcpy(target + i * Factor, table[source[i]].data(), Factor);
+  }
+  if (whole < source.size() && whole * Factor < targetBytes) {
+    std::memcpy(target + whole * Factor, table[source[whole]].data(),
+                static_cast<size_t>(targetBytes - whole * Factor));
+  }
+}
+
+}  // namespace
+
+BitMap::BitMap(uint64_t byteCount) : bytes_(byteCount == 0 ? 1 : byteCount, 0) {}
+
+uint64_t BitMap::BytesFor(uint64_t volumeSize, uint64_t granularity) {
+  if (granularity == 0) {
+    return 1;
+  }
+  const uint64_t bits = volumeSize / granularity + (volumeSize % granularity != 0 ? 1 : 0);
+  const uint64_t bytes = bits / kBitsPerByte + (bits % kBitsPerByte != 0 ? 1 : 0);
+  return bytes == 0 ? 1 : bytes;
+}
+
+bool BitMap::test(uint64_t bit) const {
+  return bit < bitCount() && (bytes_[bit / kBitsPerByte] >> (bit % kBitsPerByte)) & 1;
+}
+
+void BitMap::set(uint64_t bit) {
+  if (bit < bitCount()) {
+    bytes_[bit / kBitsPerByte] |= static_cast<unsigned char>(1u << (bit % kBitsPerByte));
+  }
+}
+
+void BitMap::clear(uint64_t bit) {
+  if (bit < bitCount()) {
+    bytes_[bit / kBitsPerByte] &= static_cast<unsigned char>(~(1u << (bit % kBitsPerByte)));
+  }
+}
+
+void BitMap::clearFrom(uint64_t bit) {
+  if (bit >= bitCount()) {
+    return;
+  }
+  const uint64_t byte = bit / kBitsPerByte;
+  bytes_[byte] &= static_cast<unsigned char>((1u << (bit % kBitsPerByte)) - 1);
+  std::memset(bytes_.data() + byte + 1, 0, bytes_.size() - byte - 1);
+}
+
+bool BitMap::any() const {
+  for (unsigned char b : bytes_) {
+    if (b != 0) {
+      return true;
+    }
+  }
+  return false;
+}
+
+void BitMap::copyTo(void* buffer) const { std::memcpy(buffer, bytes_.data(), bytes_.size()); }
+
+void BitMap::invert() {
+  for (unsigned char& b : bytes_) {
+    b = static_cast<unsigned char>(~b);
+  }
+}
+
+void BitMap::assignAndNot(const BitMap& other) {
+  const size_t n = std::min(bytes_.size(), other.bytes_.size());
+  for (size_t i = 0; i < n; ++i) {
+    bytes_[i] = static_cast<unsigned char>(other.bytes_[i] & ~bytes_[i]);
+  }
+}
+
+void BitMap::orWith(const BitMap& other) {
+  const size_t n = std::min(bytes_.size(), other.bytes_.size());
+  for (size_t i = 0; i < n; ++i) {
+    bytes_[i] = static_cast<unsigned char>(bytes_[i] | other.bytes_[i]);
+  }
+}
+
+std::shared_ptr<BitMap> BitMap::rescale(uint64_t from, uint64_t to) const {
+  if (from == 0 || to == 0) {
+    return nullptr;
+  }
+  const uint64_t total = bitCount() * from;
+  const uint64_t targetBits = total / to + (total % to != 0 ? 1 : 0);
+  auto target = std::make_shared<BitMap>(targetBits / kBitsPerByte +
+                                         (targetBits % kBitsPerByte != 0 ? 1 : 0));
+  unsigned char* out = target->data();
+  const uint64_t outBytes = target->byteCount();
+  if (from == to) {
+    std::memcpy(out, bytes_.data(), std::min<uint64_t>(outBytes, bytes_.size()));
+    return target;
+  }
+  if (from == 2 * to) {
+    spread<2>(bytes_, out, outBytes);
+    return target;
+  }
+  if (from == 4 * to) {
+    spread<4>(bytes_, out, outBytes);
+    return target;
+  }
+  // Any other ratio: walk the set source bits (zero bytes are skipped whole) and set every
+  // target bit whose bytes overlap the source bit's bytes.
+  for (uint64_t i = 0; i < bytes_.size(); ++i) {
+    if (bytes_[i] == 0) {
+      continue;
+    }
+    for (uint64_t b = 0; b < kBitsPerByte; ++b) {
+      if (((bytes_[i] >> b) & 1) == 0) {
+        continue;
+      }
+      const uint64_t s = i * kBitsPerByte + b;
+      const uint64_t firstByte = s * from;
+      const uint64_t lastByte = firstByte + from - 1;
+      for (uint64_t t = firstByte / to; t <= lastByte / to; ++t) {
+        target->set(t);
+      }
+    }
+  }
+  return target;
+}
+
+}  // namespace trevincore

@@ -1,0 +1,190 @@
+#include "cbtlib/core/block_processor.h"
+
+#include <cstring>
+
+#include "cbtlib/core/bitmap_processor.h"
+#include "cbtlib/core/digest_diff.h"
+#include "cbtlib/core/range_selection.h"
+#include "cbtlib/core/store_marker.h"
+#include "platform/volume/volume.h"
+
+namespace trevincore {
+
+bool BlockProcessor::IsValidBlockSize(uint64_t blockSize) {
+  return blockSize >= kMinBlockSize && blockSize <= kMaxBlockSize &&
+         blockSize % kMinBlockSize == 0;
+}
+
+BlockProcessor::BlockProcessor(uint64_t blockSize, int32_t flags)
+    : blockSize_(blockSize), flags_(flags) {
+  if (IsValidBlockSize(blockSize)) {
+    compareBuffer_.resize(blockSize);
+  }
+}
+
+BlockProcessor::BlockProcessor(const BlockProcessor& model)
+    : blockSize_(model.blockSize_),
+      flags_(model.flags_),
+      bitmap_(model.bitmap_),
+      compareBitmap_(model.compareBitmap_),
+      baseSource_(model.baseSource_),
+      newSource_(model.newSource_),
+      volumeSize_(model.volumeSize_) {
+  if (IsValidBlockSize(blockSize_)) {
+    compareBuffer_.resize(blockSize_);
+  }
+}
+
+int64_t BlockProcessor::process(SnapshotQuery& query, VolumeProvider& provider,
+                                const std::shared_ptr<vss::VssVolume>& volume,
+                                const std::shared_ptr<vss::VssVolume>& diffArea,
+                                const SnapshotIdPair& pair) {
+  if (compareBuffer_.empty() || !volume || !diffArea) {
+    return kFailed;
+  }
+  std::vector<vss::Snapshot> list =
+      vss::BuildSnapshotList(vss::ReadCatalog(*volume), vss::ReadCatalog(*diffArea));
+  size_t first = 0;
+  size_t last = 0;
+  if (list.empty() || !SelectRange(query, *diffArea, pair, list, &first, &last)) {
+    return kFailed;
+  }
+  // Store volume sizes size every map below: each must describe this volume.
+  for (size_t i = first; i <= last; ++i) {
+    if (list[i].volumeSize() == 0 || list[i].volumeSize() > volume->size()) {
+      return kFailed;
+    }
+  }
+  const uint64_t volumeSize = list[last].volumeSize();
+  const uint64_t bytes = BitMap::BytesFor(volumeSize, kStoreGranularity);
+  auto changed = std::make_shared<BitMap>(bytes);
+  auto compare = std::make_shared<BitMap>(bytes);
+
+  std::shared_ptr<ntfsparsercore::io::ISource> base = provider.openSnapshotDevice(list[first], *diffArea);
+  if (!base) {
+    base = provider.openStoreView(volume, diffArea, list, first);
+  }
+  std::shared_ptr<ntfsparsercore::io::ISource> target =
+      provider.openSnapshotDevice(list[last], *diffArea);
+  if (!target) {
+    target = provider.openStoreView(volume, diffArea, list, last);
+  }
+  if (!base || !target) {
+    return kFailed;
+  }
+
+  {
+    BitMapProcessor derived(*diffArea, &list[first], list[last]);
+    derived.markChanged(*changed);
+    derived.markCompare(*compare);
+  }
+  for (size_t i = first; i < last; ++i) {
+    MarkBlockList(diffArea->openRecord(list[i].blockListOffset()), MarkMode::kPlain, *changed);
+  }
+  if ((flags_ & kFlagOverlayBlocks) != 0) {
+    MarkBlockList(diffArea->openRecord(list[last].blockListOffset()), MarkMode::kOverlay,
+                  *changed);
+  }
+  bitmap_ = changed;
+  compareBitmap_ = compare;
+  baseSource_ = base;
+  newSource_ = target;
+  finish(volumeSize);
+  return 0;
+}
+
+int64_t BlockProcessor::processDigests(VolumeProvider& provider, const std::string& volumeName,
+                                       const SnapshotProperties& base,
+                                       const SnapshotProperties& target) {
+  if (compareBuffer_.empty() || !platform::SameVolumeName(base.sourceVolume, volumeName) ||
+      !platform::SameVolumeName(target.sourceVolume, volumeName)) {
+    return kFailed;
+  }
+  std::shared_ptr<ntfsparsercore::io::ISource> baseSource = provider.openPath(base.device);
+  std::shared_ptr<ntfsparsercore::io::ISource> newSource = provider.openPath(target.device);
+  if (!baseSource || !newSource) {
+    return kFailed;
+  }
+  DigestDiff diff;
+  if (diff.compute(base.digestPath, baseSource->size(), target.digestPath, newSource->size()) != 0) {
+    return kFailed;
+  }
+  bitmap_ = diff.changed();
+  // Any changed block may be compared: past the base's end a base read comes back short, which
+  // counts as a difference.
+  compareBitmap_ = std::make_shared<BitMap>(*diff.changed());
+  baseSource_ = baseSource;
+  newSource_ = newSource;
+  finish(newSource->size());
+  return 0;
+}
+
+void BlockProcessor::finish(uint64_t volumeSize) {
+  compareBitmap_ = compareBitmap_->rescale(kStoreGranularity, blockSize_);
+  bitmap_ = bitmap_->rescale(kStoreGranularity, blockSize_);
+  const uint64_t blocks = volumeSize / blockSize_ + (volumeSize % blockSize_ != 0 ? 1 : 0);
+  compareBitmap_->clearFrom(blocks);
+  bitmap_->clearFrom(blocks);
+  volumeSize_ = std::make_shared<uint64_t>(volumeSize);
+}
+
+bool BlockProcessor::readBlock(ntfsparsercore::io::ISource& source, uint64_t index,
+                               unsigned char* out) {
+  const uint64_t offset = index * blockSize_;
+  const uint64_t got = source.read(out, blockSize_, offset);
+  if (got == blockSize_) {
+    return true;
+  }
+  // The volume's last block may be cut by its end: the rest reads as zeros.
+  const uint64_t end = volumeSize_ ? *volumeSize_ : 0;
+  if (offset < end && offset + got == end) {
+    std::memset(out + got, 0, static_cast<size_t>(blockSize_ - got));
+    return true;
+  }
+  return false;
+}
+
+int64_t BlockProcessor::next(void* buffer, uint64_t* length, bool verify) {
+  if (cursor_ < 0) {
+    cursor_ = kEnd;
+    return kEnd;
+  }
+  if (*length < blockSize_) {
+    *length = blockSize_;
+    return kFailed;
+  }
+  if (!bitmap_ || !newSource_) {
+    cursor_ = kEnd;
+    return kEnd;
+  }
+  auto* out = static_cast<unsigned char*>(buffer);
+  while (static_cast<uint64_t>(cursor_) < bitmap_->bitCount()) {
+    const uint64_t i = static_cast<uint64_t>(cursor_);
+    ++cursor_;
+    if (!bitmap_->test(i)) {
+      continue;
+    }
+    if (!readBlock(*newSource_, i, out)) {
+      cursor_ = kFailed;
+      return kFailed;
+    }
+    *length = blockSize_;
+    if (!verify || !compareBitmap_ || !compareBitmap_->test(i) || !baseSource_) {
+      return static_cast<int64_t>(i);
+    }
+    if (!readBlock(*baseSource_, i, compareBuffer_.data()) ||
+        std::memcmp(out, compareBuffer_.data(), static_cast<size_t>(blockSize_)) != 0) {
+      return static_cast<int64_t>(i);
+    }
+  }
+  cursor_ = kEnd;
+  return kEnd;
+}
+
+void BlockProcessor::copyBitmap(void* buffer) const {
+  if (bitmap_) {
+    bitmap_->copyTo(buffer);
+  }
+}
+
+}  // namespace trevincore

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cbtlib/core/bitmap.h"
+#include "cbtlib/io/source.h"
+#include "cbtlib/vss/snapshot_query.h"
+#include "cbtlib/vss/volume_provider.h"
+#include "cbtlib/vss/vss_volume.h"
+
+namespace trevincore {
+
+// The object behind a tracker handle: builds the changed-block bitmap of a volume between two
+// snapshots, and walks the changed blocks, reading them from the new snapshot.
+// Work on stores is done at 16 KiB per bit and rescaled to the caller's block size at the end.
+// A copy shares the bitmaps and snapshot sources with its model and has its own cursor.
+// One thread at a time (a model and its copies included).
+class BlockProcessor {
+ public:
+  static constexpr uint64_t kStoreGranularity = 16384;
+  static constexpr uint64_t kMinBlockSize = 4096;
+  static constexpr uint64_t kMaxBlockSize = 131072;
+  static constexpr int64_t kEnd = -1;
+  static constexpr int64_t kFailed = -3;
+  static constexpr int32_t kFlagOverlayBlocks = 1;
+
+  static bool IsValidBlockSize(uint64_t blockSize);
+
+  BlockProcessor(uint64_t blockSize, int32_t flags);
+  BlockProcessor(const BlockProcessor& model);
+  BlockProcessor& operator=(const BlockProcessor&) = delete;
+  virtual ~BlockProcessor() = default;
+
+  // From a volume's shadow-copy stores. 0, or kFailed.
+  virtual int64_t process(SnapshotQuery& query, VolumeProvider& provider,
+                          const std::shared_ptr<vss::VssVolume>& volume,
+                          const std::shared_ptr<vss::VssVolume>& diffArea,
+                          const SnapshotIdPair& pair);
+  // From two snapshots that keep block digests instead of a store: the blocks whose digests
+  // differ. Both must be snapshots of `volumeName`. 0, or kFailed.
+  int64_t processDigests(VolumeProvider& provider, const std::string& volumeName,
+                         const SnapshotProperties& base, const SnapshotProperties& target);
+
+  // The next changed block (ascending index) read into `buffer`: its index, kEnd, or kFailed
+  // (buffer too small: *length is set to the block size and the cursor stays; or a read error,
+  // which ends the walk). With `verify`, blocks whose base contents are equal are skipped.
+  virtual int64_t next(void* buffer, uint64_t* length, bool verify);
+  virtual void copyBitmap(void* buffer) const;
+  virtual uint64_t blockSize() const { return blockSize_; }
+  virtual std::shared_ptr<BitMap> bitmap() const { return bitmap_; }
+  virtual std::shared_ptr<ntfsparsercore::io::ISource> newSnapshotSource() const {
+    return newSource_;
+  }
+  virtual std::shared_ptr<ntfsparsercore::io::ISource> baseSnapshotSource() const {
+    return baseSource_;
+  }
+  std::shared_ptr<BitMap> compareBitmap() const { return compareBitmap_; }
+
+ private:
+  // Rescales both maps from 16 KiB to the block size and clears bits past the volume's end.
+  void finish(uint64_t volumeSize);
+  // Reads block `index` of `source`; a last block cut by the volume's end is zero-filled.
+  bool readBlock(ntfsparsercore::io::ISource& source, uint64_t index, unsigned char* out);
+
+  int64_t cursor_ = 0;
+  uint64_t blockSize_;
+  int32_t flags_;
+  std::shared_ptr<BitMap> bitmap_;
+  std::shared_ptr<BitMap> compareBitmap_;
+  std::shared_ptr<ntfsparsercore::io::ISource> baseSource_;
+  std::shared_ptr<ntfsparsercore::io::ISource> newSource_;
+  std::shared_ptr<uint64_t> volumeSize_;  // bytes the maps describe, shared with copies
+  std::vector<unsigned char> compareBuffer_;
+};
+
+}  // namespace trevincore

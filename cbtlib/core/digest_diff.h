@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "cbtlib/core/bitmap.h"
+
+namespace trevincore {
+
+// The changed blocks between two snapshots that keep a digest of every 16 KiB block: a block
+// changed when its digests differ, or when it lies past the end of the base snapshot.
+class DigestDiff {
+ public:
+  // Each digest file must describe exactly the snapshot copy it sits beside (`*Size` bytes).
+  // 0, or -1 when a file is missing, damaged or does not match its copy.
+  int compute(const std::string& baseDigests, uint64_t baseSize, const std::string& newDigests,
+              uint64_t newSize);
+
+  // One bit per 16 KiB block of the new snapshot.
+  std::shared_ptr<BitMap> changed() const { return changed_; }
+
+ private:
+  std::shared_ptr<BitMap> changed_;
+};
+
+}  // namespace trevincore

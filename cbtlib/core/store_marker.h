@@ -1,0 +1,16 @@
+#pragma once
+
+#include <memory>
+
+#include "cbtlib/core/bitmap.h"
+#include "cbtlib/vss/vss_record.h"
+
+namespace trevincore {
+
+// Marks the blocks a store's block list names into a 16 KiB-per-bit bitmap.
+// Plain: every listed block. Overlay: a block listed again, with the overlay flag on the repeat.
+// Unused descriptors and all-zero ones change nothing.
+enum class MarkMode { kPlain, kOverlay };
+void MarkBlockList(std::shared_ptr<vss::VssRecord> blockList, MarkMode mode, BitMap& target);
+
+}  // namespace trevincore

@@ -1,0 +1,43 @@
+#include "cbtlib/core/tracker_handle.h"
+
+#include "cbtlib/io/source_factory.h"
+#include "cbtlib/vss/snapshot_query.h"
+
+namespace trevincore {
+
+int CreateTracker(const char* volume, const char* baseSnapshotId, const char* newSnapshotId,
+                  uint64_t blockSize, int32_t flags, const std::string& registryFolder,
+                  std::unique_ptr<TrackerHandle>* out) {
+  if (volume == nullptr || baseSnapshotId == nullptr || newSnapshotId == nullptr) {
+    return kTrackerFailed;
+  }
+  auto handle = std::make_unique<TrackerHandle>();
+  handle->provider = std::make_unique<VolumeProvider>(
+      std::make_shared<ntfsparsercore::io::SourceFactory>(), VolumeProvider::kWindowSize);
+  handle->processor = std::make_unique<BlockProcessor>(blockSize, flags);
+
+  SnapshotQuery query(registryFolder);
+  const SnapshotIdPair pair{baseSnapshotId, newSnapshotId};
+  SnapshotProperties base;
+  SnapshotProperties target;
+  int64_t rc = BlockProcessor::kFailed;
+  // Snapshots that keep block digests have no store on the volume: their digests stand in.
+  if (query.lookup(pair.baseId, &base) && query.lookup(pair.newId, &target) &&
+      !base.digestPath.empty() && !target.digestPath.empty()) {
+    rc = handle->processor->processDigests(*handle->provider, volume, base, target);
+  } else {
+    std::shared_ptr<vss::VssVolume> opened = handle->provider->openVolume(volume);
+    std::shared_ptr<vss::VssVolume> diffArea =
+        opened ? handle->provider->findDiffArea(opened) : nullptr;
+    if (diffArea) {
+      rc = handle->processor->process(query, *handle->provider, opened, diffArea, pair);
+    }
+  }
+  if (rc != 0) {
+    return kTrackerFailed;
+  }
+  *out = std::move(handle);
+  return kTrackerOk;
+}
+
+}  // namespace trevincore

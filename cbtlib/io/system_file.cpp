@@ -1,0 +1,102 @@
+#include "cbtlib/io/system_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <cerrno>
+
+namespace ntfsparsercore {
+namespace io {
+namespace {
+
+// Interrupted or would-block reads are retried this many times before the read gives up with
+// what it has; the count bounds the loop even on a device that keeps failing this way.
+constexpr int kMaxRetries = 10;
+
+// Size of a regular file from its status, of a block device from seeking to its end
+// (which reports the device size without a disk ioctl).
+bool queryFileSize(int fd, uint64_t* size) {
+  struct stat st {};
+  if (fstat(fd, &st) != 0) {
+    return false;
+  }
+  if (S_ISREG(st.st_mode)) {
+    *size = static_cast<uint64_t>(st.st_size);
+    return true;
+  }
+  const off_t end = lseek(fd, 0, SEEK_END);
+  if (end < 0) {
+    return false;
+  }
+  *size = static_cast<uint64_t>(end);
+  return true;
+}
+
+int openReadOnly(const std::string& path) {
+  return ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+}
+
+}  // namespace
+
+std::unique_ptr<SystemFile> SystemFile::open(const std::string& path) {
+  const int fd = openReadOnly(path);
+  if (fd < 0) {
+    return nullptr;
+  }
+  uint64_t size = 0;
+  if (!queryFileSize(fd, &size)) {
+    size = 0;
+  }
+  return std::unique_ptr<SystemFile>(new SystemFile(fd, 0, size));
+}
+
+std::unique_ptr<SystemFile> SystemFile::openRange(const std::string& path, uint64_t offset,
+                                                  uint64_t length) {
+  const int fd = openReadOnly(path);
+  if (fd < 0) {
+    return nullptr;
+  }
+  uint64_t size = 0;
+  if (!queryFileSize(fd, &size) || offset > size || length > size - offset) {
+    ::close(fd);
+    return nullptr;
+  }
+  return std::unique_ptr<SystemFile>(new SystemFile(fd, offset, length));
+}
+
+SystemFile::~SystemFile() {
+  if (fd_ >= 0) {
+    ::close(fd_);
+  }
+}
+
+uint64_t SystemFile::read(void* buffer, uint64_t length, uint64_t offset) {
+  if (fd_ < 0 || buffer == nullptr || offset >= length_) {
+    return 0;
+  }
+  length = std::min(length, length_ - offset);
+  auto* out = static_cast<unsigned char*>(buffer);
+  uint64_t done = 0;
+  int retries = 0;
+  while (done < length) {
+    // One pread moves at most what ssize_t can report; the loop reads the rest.
+    const size_t want = static_cast<size_t>(
+        std::min<uint64_t>(length - done, static_cast<uint64_t>(SSIZE_MAX)));
+    const ssize_t got = ::pread(fd_, out + done, want, static_cast<off_t>(base_ + offset + done));
+    if (got > 0) {
+      done += static_cast<uint64_t>(got);
+      continue;
+    }
+    if (got < 0 && (errno == EINTR || errno == EAGAIN) && ++retries <= kMaxRetries) {
+      continue;
+    }
+    break;  // end of file or a read error: deliver what came
+  }
+  return done;
+}
+
+}  // namespace io
+}  // namespace ntfsparsercore

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "cbtlib/vss/guid.h"
+
+namespace trevincore {
+
+// What the snapshot service knows of one snapshot.
+struct SnapshotProperties {
+  vss::Guid snapshotId{};
+  vss::Guid setId{};
+  std::string device;        // the device object (a path on this system)
+  std::string sourceVolume;  // the volume the snapshot was taken of
+  std::string digestPath;    // block digests, for snapshots that keep them instead of a store
+};
+
+// Looks snapshots up by identifier text in the snapshot registry. The list is read on the first
+// lookup. Lives only while Init runs.
+class SnapshotQuery {
+ public:
+  // `registryFolder` empty: the registry's default folder.
+  explicit SnapshotQuery(std::string registryFolder = std::string());
+  // A query over a fixed list instead of the registry (tests, fuzzing).
+  explicit SnapshotQuery(std::vector<SnapshotProperties> known)
+      : loaded_(true), list_(std::move(known)) {}
+  SnapshotQuery(const SnapshotQuery&) = delete;
+  SnapshotQuery& operator=(const SnapshotQuery&) = delete;
+
+  // The first snapshot whose identifier text equals `id` byte for byte (lower case, no braces);
+  // false, with all-zero properties, when none does.
+  bool lookup(const std::string& id, SnapshotProperties* out);
+
+ private:
+  void load();
+
+  std::string folder_;
+  bool loaded_ = false;
+  std::vector<SnapshotProperties> list_;
+};
+
+// The two snapshots that Init compares, as the caller named them.
+struct SnapshotIdPair {
+  std::string baseId;
+  std::string newId;
+};
+
+}  // namespace trevincore

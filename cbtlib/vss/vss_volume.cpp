@@ -1,0 +1,33 @@
+#include "cbtlib/vss/vss_volume.h"
+
+#include <cstring>
+
+#include "cbtlib/vss/store_layout.h"
+
+namespace trevincore {
+namespace vss {
+
+VssVolume::VssVolume(std::shared_ptr<ntfsparsercore::io::ISource> source)
+    : source_(std::move(source)) {
+  if (!source_) {
+    return;
+  }
+  unsigned char header[layout::kVolumeHeaderSize];
+  if (source_->read(header, sizeof(header), layout::kVolumeHeaderOffset) != sizeof(header) ||
+      std::memcmp(header + layout::kVolumeHeaderIdentifier, layout::kVssIdentifier,
+                  layout::kGuidSize) != 0 ||
+      LoadLe32(header + layout::kVolumeHeaderRecordType) != layout::kVolumeHeaderType ||
+      LoadLe64(header + layout::kVolumeHeaderSelfOffset) != layout::kVolumeHeaderOffset) {
+    return;
+  }
+  catalogOffset_ = LoadLe64(header + layout::kVolumeHeaderCatalogOffset);
+  volumeId_ = LoadGuid(header + layout::kVolumeHeaderVolumeId);
+  storageId_ = LoadGuid(header + layout::kVolumeHeaderStorageId);
+}
+
+std::shared_ptr<VssRecord> VssVolume::openRecord(uint64_t offset) const {
+  return std::make_shared<VssRecord>(source_, offset);
+}
+
+}  // namespace vss
+}  // namespace trevincore

@@ -1,0 +1,157 @@
+#include "platform/snapshot/snapshot_registry.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <fstream>
+
+#include "common/base/error_code.h"
+#include "platform/paths/data_directory.h"
+
+namespace platform {
+namespace {
+
+constexpr const char* kShadowFolder = "shadow";
+constexpr const char* kRecordSuffix = ".json";
+constexpr const char* kVolumeSuffix = ".vol";
+constexpr const char* kDigestSuffix = ".digest";
+constexpr const char* kTempSuffix = ".tmp";
+constexpr std::streamsize kMaxRecordBytes = 64 * 1024;
+// A registry holds the snapshots of a few volumes; the cap bounds a listing of a bad folder.
+constexpr size_t kMaxRecords = 4096;
+constexpr mode_t kFolderMode = 0700;
+constexpr mode_t kRecordMode = 0644;
+
+bool endsWith(const std::string& text, const std::string& suffix) {
+  return text.size() >= suffix.size() &&
+         text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+int readRecord(const std::string& path, SnapshotRecord* out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    return ERR_NOENT;
+  }
+  std::string text(static_cast<size_t>(kMaxRecordBytes) + 1, '\0');
+  in.read(&text[0], kMaxRecordBytes + 1);
+  if (in.gcount() > kMaxRecordBytes) {
+    return ERR_INVAL;
+  }
+  text.resize(static_cast<size_t>(in.gcount()));
+  return SnapshotRecordFromJson(text, out);
+}
+
+bool writeAll(int fd, const std::string& text) {
+  size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) {
+      continue;
+    }
+    if (n <= 0) {
+      return false;
+    }
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+// Creates `path` and any missing parent, each private to the agent.
+bool makeFolders(const std::string& path) {
+  for (size_t slash = path.find('/', 1); ; slash = path.find('/', slash + 1)) {
+    const std::string part = path.substr(0, slash);
+    if (!part.empty() && mkdir(part.c_str(), kFolderMode) != 0 && errno != EEXIST) {
+      return false;
+    }
+    if (slash == std::string::npos) {
+      return true;
+    }
+  }
+}
+
+}  // namespace
+
+std::string SnapshotRegistry::DefaultFolder() { return DataDirectory() + "/" + kShadowFolder; }
+
+std::string SnapshotRegistry::recordPath(const std::string& id) const {
+  return folder_ + "/" + id + kRecordSuffix;
+}
+std::string SnapshotRegistry::volumePath(const std::string& id) const {
+  return folder_ + "/" + id + kVolumeSuffix;
+}
+std::string SnapshotRegistry::digestPath(const std::string& id) const {
+  return folder_ + "/" + id + kDigestSuffix;
+}
+
+int SnapshotRegistry::list(std::vector<SnapshotRecord>* out) const {
+  out->clear();
+  DIR* dir = opendir(folder_.c_str());
+  if (dir == nullptr) {
+    return errno == ENOENT ? ERR_OK : ERR_IO;
+  }
+  std::vector<SnapshotRecord> records;
+  while (const dirent* entry = readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (!endsWith(name, kRecordSuffix)) {
+      continue;
+    }
+    const std::string id = name.substr(0, name.size() - std::string(kRecordSuffix).size());
+    SnapshotRecord record;
+    // The file name must agree with the record, so one snapshot is never listed twice.
+    if (!IsSnapshotIdText(id) || readRecord(folder_ + "/" + name, &record) != ERR_OK ||
+        record.id != id) {
+      continue;
+    }
+    records.push_back(std::move(record));
+    if (records.size() >= kMaxRecords) {
+      break;
+    }
+  }
+  closedir(dir);
+  std::sort(records.begin(), records.end(), [](const SnapshotRecord& a, const SnapshotRecord& b) {
+    return a.creationTime != b.creationTime ? a.creationTime < b.creationTime : a.id < b.id;
+  });
+  *out = std::move(records);
+  return ERR_OK;
+}
+
+int SnapshotRegistry::find(const std::string& id, SnapshotRecord* out) const {
+  if (!IsSnapshotIdText(id)) {
+    return ERR_NOENT;
+  }
+  SnapshotRecord record;
+  if (readRecord(recordPath(id), &record) != ERR_OK || record.id != id) {
+    return ERR_NOENT;
+  }
+  *out = std::move(record);
+  return ERR_OK;
+}
+
+int SnapshotRegistry::write(const SnapshotRecord& record) const {
+  if (!IsSnapshotIdText(record.id) || !IsSnapshotIdText(record.setId)) {
+    return ERR_INVAL;
+  }
+  if (!makeFolders(folder_)) {
+    return ERR_IO;
+  }
+  const std::string path = recordPath(record.id);
+  const std::string temp = path + kTempSuffix;
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC,
+                        kRecordMode);
+  if (fd < 0) {
+    return ERR_IO;
+  }
+  const bool ok = writeAll(fd, SnapshotRecordToJson(record)) && fsync(fd) == 0;
+  if (::close(fd) != 0 || !ok || std::rename(temp.c_str(), path.c_str()) != 0) {
+    ::unlink(temp.c_str());
+    return ERR_IO;
+  }
+  return ERR_OK;
+}
+
+}  // namespace platform

@@ -1,0 +1,127 @@
+#include "platform/volume/partition_table.h"
+
+#include <blkid.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+
+#include "common/base/error_code.h"
+
+namespace platform {
+namespace {
+
+// libblkid reports partition starts and sizes in 512-byte units whatever the sector size.
+constexpr uint64_t kBlkidSectorBytes = 512;
+// Far more than any real table holds; bounds the walk over a crafted extended chain.
+constexpr int kMaxPartitions = 256;
+
+class Probe {
+ public:
+  explicit Probe(const std::string& path) : probe_(blkid_new_probe_from_filename(path.c_str())) {}
+  ~Probe() {
+    if (probe_ != nullptr) {
+      blkid_free_probe(probe_);
+    }
+  }
+  Probe(const Probe&) = delete;
+  Probe& operator=(const Probe&) = delete;
+  blkid_probe get() const { return probe_; }
+
+ private:
+  blkid_probe probe_;
+};
+
+std::string lowerCase(const char* text) {
+  std::string out = text != nullptr ? text : "";
+  for (char& c : out) {
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  return out;
+}
+
+// libblkid prints the MBR disk signature as "0x%08x" (or plain hex in older releases).
+bool parseSignature(const char* id, uint32_t* out) {
+  if (id == nullptr || *id == '\0') {
+    return false;
+  }
+  char* end = nullptr;
+  const unsigned long value = std::strtoul(id, &end, 16);
+  if (end == id || *end != '\0' || value > 0xFFFFFFFFul) {
+    return false;
+  }
+  *out = static_cast<uint32_t>(value);
+  return true;
+}
+
+}  // namespace
+
+int ReadPartitionTable(const std::string& diskPath, PartitionTable* out) {
+  Probe probe(diskPath);
+  if (probe.get() == nullptr) {
+    return ERR_IO;
+  }
+  blkid_probe_enable_superblocks(probe.get(), 0);
+  blkid_probe_enable_partitions(probe.get(), 1);
+  blkid_probe_set_partitions_flags(probe.get(), BLKID_PARTS_ENTRY_DETAILS);
+  blkid_partlist list = blkid_probe_get_partitions(probe.get());
+  if (list == nullptr) {
+    return ERR_NOENT;
+  }
+  blkid_parttable table = blkid_partlist_get_table(list);
+  if (table == nullptr) {
+    return ERR_NOENT;
+  }
+  PartitionTable parsed;
+  const std::string type = lowerCase(blkid_parttable_get_type(table));
+  if (type == "gpt") {
+    parsed.kind = PartitionTable::kGpt;
+  } else if (type == "dos") {
+    parsed.kind = PartitionTable::kMbr;
+    if (!parseSignature(blkid_parttable_get_id(table), &parsed.mbrSignature)) {
+      parsed.mbrSignature = 0;
+    }
+  } else {
+    return ERR_NOENT;
+  }
+  const blkid_loff_t size = blkid_probe_get_size(probe.get());
+  parsed.diskSize = size > 0 ? static_cast<uint64_t>(size) : 0;
+
+  int count = blkid_partlist_numof_partitions(list);
+  if (count < 0) {
+    return ERR_IO;
+  }
+  if (count > kMaxPartitions) {
+    count = kMaxPartitions;
+  }
+  for (int i = 0; i < count; ++i) {
+    blkid_partition part = blkid_partlist_get_partition(list, i);
+    if (part == nullptr || blkid_partition_is_extended(part)) {
+      continue;
+    }
+    const blkid_loff_t start = blkid_partition_get_start(part);
+    const blkid_loff_t sectors = blkid_partition_get_size(part);
+    if (start < 0 || sectors <= 0) {
+      continue;
+    }
+    const uint64_t offset = static_cast<uint64_t>(start) * kBlkidSectorBytes;
+    const uint64_t length = static_cast<uint64_t>(sectors) * kBlkidSectorBytes;
+    if (offset / kBlkidSectorBytes != static_cast<uint64_t>(start) ||
+        length / kBlkidSectorBytes != static_cast<uint64_t>(sectors) ||
+        offset > parsed.diskSize || length > parsed.diskSize - offset) {
+      continue;
+    }
+    PartitionEntry entry;
+    entry.number = blkid_partition_get_partno(part);
+    entry.offset = offset;
+    entry.length = length;
+    if (parsed.kind == PartitionTable::kGpt) {
+      entry.uniqueGuid = lowerCase(blkid_partition_get_uuid(part));
+    }
+    parsed.partitions.push_back(entry);
+  }
+  *out = std::move(parsed);
+  return ERR_OK;
+}
+
+}  // namespace platform

@@ -1,0 +1,117 @@
+#include "platform/snapshot/block_digest.h"
+
+#include <gtest/gtest.h>
+#include <openssl/evp.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "common/base/error_code.h"
+#include "platform/snapshot/block_digest_format.h"
+
+namespace platform {
+namespace {
+
+namespace fmt = digest_format;
+
+std::vector<unsigned char> sha256(const unsigned char* data, size_t length) {
+  std::vector<unsigned char> out(EVP_MAX_MD_SIZE);
+  unsigned int n = 0;
+  EVP_Digest(data, length, out.data(), &n, EVP_sha256(), nullptr);
+  out.resize(n);
+  return out;
+}
+
+uint64_t le(const std::string& bytes, size_t at, int width) {
+  uint64_t v = 0;
+  for (int i = width - 1; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(bytes[at + i]);
+  return v;
+}
+
+class BlockDigestTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = "/tmp/platform-digest-XXXXXX";
+    dir_ = mkdtemp(&pattern[0]);
+    // Three whole blocks and 100 bytes.
+    data_.resize(3 * fmt::kBlockSize + 100);
+    for (size_t i = 0; i < data_.size(); ++i) data_[i] = static_cast<unsigned char>(i * 31 + i / 997);
+    std::ofstream(dir_ + "/s.vol", std::ios::binary)
+        .write(reinterpret_cast<const char*>(data_.data()), static_cast<std::streamsize>(data_.size()));
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
+  std::string dir_;
+  std::vector<unsigned char> data_;
+};
+
+TEST_F(BlockDigestTest, FileHoldsTheHeaderAndOneSha256PerBlock) {
+  ASSERT_EQ(WriteBlockDigests(dir_ + "/s.vol", dir_ + "/s.digest"), ERR_OK);
+  const std::string file = readFile(dir_ + "/s.digest");
+  ASSERT_EQ(file.size(), fmt::kHeaderSize + 4 * fmt::kDigestSize);
+  EXPECT_EQ(file.substr(0, 8), "HXBLKDG1");
+  EXPECT_EQ(le(file, fmt::kBlockSizeOffset, 4), 16384u);
+  EXPECT_EQ(le(file, fmt::kDigestSizeOffset, 4), 32u);
+  EXPECT_EQ(le(file, fmt::kVolumeSizeOffset, 8), data_.size());
+  EXPECT_EQ(le(file, fmt::kBlockCountOffset, 8), 4u);
+  for (uint64_t b = 0; b < 4; ++b) {
+    const size_t length = std::min<size_t>(fmt::kBlockSize, data_.size() - b * fmt::kBlockSize);
+    const auto expected = sha256(data_.data() + b * fmt::kBlockSize, length);
+    EXPECT_EQ(file.substr(fmt::kHeaderSize + b * fmt::kDigestSize, fmt::kDigestSize),
+              std::string(expected.begin(), expected.end()))
+        << "block " << b;
+  }
+
+  BlockDigestReader reader;
+  ASSERT_EQ(reader.open(dir_ + "/s.digest"), ERR_OK);
+  EXPECT_EQ(reader.volumeSize(), data_.size());
+  EXPECT_EQ(reader.blockCount(), 4u);
+  std::vector<unsigned char> two(2 * fmt::kDigestSize);
+  ASSERT_EQ(reader.read(2, 2, two.data()), ERR_OK);
+  EXPECT_EQ(std::string(two.begin(), two.end()), file.substr(fmt::kHeaderSize + 2 * fmt::kDigestSize));
+  EXPECT_EQ(reader.read(3, 2, two.data()), ERR_INVAL);
+  EXPECT_EQ(reader.read(UINT64_MAX, 2, two.data()), ERR_INVAL);
+}
+
+TEST_F(BlockDigestTest, ReaderRefusesFilesThatDoNotAddUp) {
+  ASSERT_EQ(WriteBlockDigests(dir_ + "/s.vol", dir_ + "/s.digest"), ERR_OK);
+  const std::string good = readFile(dir_ + "/s.digest");
+  struct Case {
+    const char* what;
+    size_t at;
+    char value;
+    bool truncate;
+  } cases[] = {
+      {"magic", 0, 'X', false},
+      {"block size", fmt::kBlockSizeOffset + 1, 0x20, false},
+      {"digest size", fmt::kDigestSizeOffset, 16, false},
+      {"volume size", fmt::kVolumeSizeOffset + 2, 0x7F, false},
+      {"block count", fmt::kBlockCountOffset, 5, false},
+      {"cut short", 0, 0, true},
+  };
+  for (const Case& c : cases) {
+    std::string bad = good;
+    if (c.truncate) {
+      bad.resize(bad.size() - 1);
+    } else {
+      bad[c.at] = c.value;
+    }
+    std::ofstream(dir_ + "/bad.digest", std::ios::binary | std::ios::trunc) << bad;
+    BlockDigestReader reader;
+    EXPECT_EQ(reader.open(dir_ + "/bad.digest"), ERR_INVAL) << c.what;
+  }
+  BlockDigestReader reader;
+  EXPECT_EQ(reader.open(dir_ + "/missing.digest"), ERR_NOENT);
+  EXPECT_EQ(WriteBlockDigests(dir_ + "/missing.vol", dir_ + "/m.digest"), ERR_IO);
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,107 @@
+#include "platform/snapshot/snapshot_registry.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "common/base/error_code.h"
+
+namespace platform {
+namespace {
+
+constexpr const char* kIdA = "0a000000-0000-4000-8000-000000000001";
+constexpr const char* kIdB = "0b000000-0000-4000-8000-000000000002";
+constexpr const char* kSet = "05000000-0000-4000-8000-000000000005";
+
+class SnapshotRegistryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = "/tmp/platform-snapshot-XXXXXX";
+    dir_ = mkdtemp(&pattern[0]);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  static SnapshotRecord record(const char* id, int64_t time) {
+    SnapshotRecord r;
+    r.id = id;
+    r.setId = kSet;
+    r.sourceVolume = "\\\\?\\Volume{00000000-1111-4222-8333-444444444444}\\";
+    r.devicePath = std::string("/var/lib/HarbrixAgent/shadow/") + id + ".vol";
+    r.creationTime = time;
+    return r;
+  }
+
+  std::string dir_;
+};
+
+TEST_F(SnapshotRegistryTest, WritesRecordsAndListsThemByCreationTime) {
+  SnapshotRegistry registry(dir_ + "/a/b/shadow");  // parents are created
+  ASSERT_EQ(registry.write(record(kIdA, 200)), ERR_OK);
+  ASSERT_EQ(registry.write(record(kIdB, 100)), ERR_OK);
+  std::vector<SnapshotRecord> list;
+  ASSERT_EQ(registry.list(&list), ERR_OK);
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list[0].id, kIdB);
+  EXPECT_EQ(list[1].id, kIdA);
+  EXPECT_EQ(list[1].sourceVolume, record(kIdA, 0).sourceVolume);
+  EXPECT_EQ(list[1].devicePath, record(kIdA, 0).devicePath);
+  EXPECT_EQ(list[1].creationTime, 200);
+  SnapshotRecord found;
+  ASSERT_EQ(registry.find(kIdA, &found), ERR_OK);
+  EXPECT_EQ(found.setId, kSet);
+  EXPECT_EQ(registry.recordPath(kIdA), dir_ + "/a/b/shadow/" + kIdA + ".json");
+  EXPECT_EQ(registry.digestPath(kIdA), dir_ + "/a/b/shadow/" + kIdA + ".digest");
+}
+
+TEST_F(SnapshotRegistryTest, IgnoresRecordsThatDoNotParseOrSitUnderAnotherName) {
+  SnapshotRegistry registry(dir_);
+  ASSERT_EQ(registry.write(record(kIdA, 1)), ERR_OK);
+  std::filesystem::copy_file(registry.recordPath(kIdA), registry.recordPath(kIdB));
+  std::ofstream(dir_ + "/0c000000-0000-4000-8000-000000000003.json") << "{\"id\": 3}";
+  std::ofstream(dir_ + "/notes.json") << "{}";
+  std::vector<SnapshotRecord> list;
+  ASSERT_EQ(registry.list(&list), ERR_OK);
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(list[0].id, kIdA);
+  SnapshotRecord found;
+  EXPECT_EQ(registry.find(kIdB, &found), ERR_NOENT);
+  EXPECT_EQ(registry.find("../../etc/passwd", &found), ERR_NOENT);
+  EXPECT_EQ(SnapshotRegistry(dir_ + "/missing").list(&list), ERR_OK);
+  EXPECT_TRUE(list.empty());
+}
+
+TEST_F(SnapshotRegistryTest, RecordsNeedLowerCaseIdentifiersAndEveryField) {
+  SnapshotRegistry registry(dir_);
+  SnapshotRecord upper = record("0A000000-0000-4000-8000-000000000001", 1);
+  EXPECT_EQ(registry.write(upper), ERR_INVAL);
+  SnapshotRecord braces = record(kIdA, 1);
+  braces.setId = std::string("{") + kSet + "}";
+  EXPECT_EQ(registry.write(braces), ERR_INVAL);
+
+  struct Case {
+    const char* text;
+    int result;
+  } cases[] = {
+      {"{\"id\":\"0a000000-0000-4000-8000-000000000001\",\"set_id\":\"05000000-0000-4000-8000-000000000005\","
+       "\"source_volume\":\"v\",\"device_path\":\"d\",\"creation_time\":5}", ERR_OK},
+      {"{\"id\":\"0a000000-0000-4000-8000-000000000001\",\"set_id\":\"05000000-0000-4000-8000-000000000005\","
+       "\"source_volume\":\"v\",\"device_path\":\"d\",\"creation_time\":\"5\"}", ERR_INVAL},
+      {"{\"id\":\"0a000000-0000-4000-8000-000000000001\",\"set_id\":\"05000000-0000-4000-8000-000000000005\","
+       "\"device_path\":\"d\",\"creation_time\":5}", ERR_INVAL},
+      {"[1,2]", ERR_INVAL},
+  };
+  for (const Case& c : cases) {
+    SnapshotRecord parsed;
+    EXPECT_EQ(SnapshotRecordFromJson(c.text, &parsed), c.result) << c.text;
+  }
+  SnapshotRecord back;
+  ASSERT_EQ(SnapshotRecordFromJson(SnapshotRecordToJson(record(kIdA, 42)), &back), ERR_OK);
+  EXPECT_EQ(back.creationTime, 42);
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "common/base/error_code.h"
+#include "platform/paths/data_directory.h"
+#include "platform/volume/machine_description.h"
+#include "platform/volume/partition_table.h"
+#include "platform/volume/volume.h"
+#include "platform/volume/volume_name.h"
+
+namespace platform {
+namespace {
+
+constexpr uint64_t kSector = 512;
+constexpr uint64_t kMiB = 1 << 20;
+
+class TempFolder {
+ public:
+  TempFolder() {
+    std::string pattern = "/tmp/platform-volume-XXXXXX";
+    path = mkdtemp(&pattern[0]);
+  }
+  ~TempFolder() { std::filesystem::remove_all(path); }
+  std::string path;
+};
+
+class EnvVar {
+ public:
+  EnvVar(const char* name, const std::string& value) : name_(name) {
+    const char* old = getenv(name);
+    had_ = old != nullptr;
+    if (had_) old_ = old;
+    setenv(name, value.c_str(), 1);
+  }
+  ~EnvVar() { had_ ? (void)setenv(name_.c_str(), old_.c_str(), 1) : (void)unsetenv(name_.c_str()); }
+
+ private:
+  std::string name_, old_;
+  bool had_ = false;
+};
+
+// Runs a partitioning tool by argument list, feeding `input` on standard input.
+bool runTool(const std::vector<std::string>& args, const std::string& input = "") {
+  int pipeFds[2];
+  if (pipe(pipeFds) != 0) return false;
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(pipeFds[0], 0);
+    close(pipeFds[1]);
+    std::vector<char*> argv;
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    if (freopen("/dev/null", "w", stdout) == nullptr) _exit(126);
+    execvp(argv[0], argv.data());
+    _exit(127);
+  }
+  close(pipeFds[0]);
+  if (!input.empty() && write(pipeFds[1], input.data(), input.size()) != static_cast<ssize_t>(input.size())) {
+    close(pipeFds[1]);
+    return false;
+  }
+  close(pipeFds[1]);
+  int status = 0;
+  return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+std::string makeImage(const std::string& path, uint64_t size) {
+  std::ofstream(path).close();
+  std::filesystem::resize_file(path, size);
+  return path;
+}
+
+// The disk images are made once for the suite: the partitioning tools take their time.
+class VolumeListTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    dir_ = new TempFolder();
+    gpt_ = makeImage(dir_->path + "/gpt.img", 64 * kMiB);
+    ready_ = runTool({"sgdisk", "-n", "1:2048:+8M", "-u", "1:6E4A0A7B-1C2D-4E5F-8091-A2B3C4D5E6F7",
+                      "-n", "2:0:+16M", "-u", "2:11111111-2222-4333-8444-555555555555", gpt_});
+    mbr_ = makeImage(dir_->path + "/mbr.img", 64 * kMiB);
+    ready_ = ready_ && runTool({"sfdisk", "-q", mbr_},
+                               "label: dos\nlabel-id: 0x12345678\n"
+                               "start=2048, size=8M, type=7\n"
+                               "start=18432, size=40M, type=5\n"
+                               "start=20480, size=8M, type=7\n"
+                               "start=40960, size=8M, type=83\n");
+    bare_ = makeImage(dir_->path + "/bare.img", 4 * kMiB);
+    std::ofstream(dir_->path + "/machine.json")
+        << "{\"disks\": [{\"path\": \"" << gpt_ << "\"}, {\"path\": \"" << bare_ << "\"}, "
+        << "{\"path\": \"" << dir_->path << "/missing.img\"}, {\"path\": \"" << mbr_ << "\"}]}";
+  }
+  static void TearDownTestSuite() {
+    delete dir_;
+    dir_ = nullptr;
+  }
+  void SetUp() override {
+    ASSERT_TRUE(ready_) << "sgdisk or sfdisk failed";
+    machine_ = std::make_unique<EnvVar>("WARDEN_MACHINE", dir_->path + "/machine.json");
+  }
+
+  static TempFolder* dir_;
+  static std::string gpt_, mbr_, bare_;
+  static bool ready_;
+  std::unique_ptr<EnvVar> machine_;
+};
+
+TempFolder* VolumeListTest::dir_ = nullptr;
+std::string VolumeListTest::gpt_, VolumeListTest::mbr_, VolumeListTest::bare_;
+bool VolumeListTest::ready_ = false;
+
+TEST_F(VolumeListTest, ListsGptAndMbrVolumesWithStableNames) {
+  std::vector<Volume> volumes;
+  ASSERT_EQ(ListVolumes(&volumes), ERR_OK);
+  ASSERT_EQ(volumes.size(), 5u);
+  struct Expect {
+    std::string name;
+    int disk, number;
+    uint64_t offset, length;
+  } expected[] = {
+      {"\\\\?\\Volume{6e4a0a7b-1c2d-4e5f-8091-a2b3c4d5e6f7}\\", 0, 1, 2048 * kSector, 8 * kMiB},
+      {"\\\\?\\Volume{11111111-2222-4333-8444-555555555555}\\", 0, 2, 2048 * kSector + 8 * kMiB, 16 * kMiB},
+      {MbrVolumeName(0x12345678, 2048 * kSector), 3, 1, 2048 * kSector, 8 * kMiB},
+      // Logical partitions of the extended chain; the container itself is no volume.
+      {MbrVolumeName(0x12345678, 20480 * kSector), 3, 5, 20480 * kSector, 8 * kMiB},
+      {MbrVolumeName(0x12345678, 40960 * kSector), 3, 6, 40960 * kSector, 8 * kMiB},
+  };
+  for (size_t i = 0; i < volumes.size(); ++i) {
+    EXPECT_EQ(volumes[i].name, expected[i].name) << i;
+    EXPECT_EQ(volumes[i].diskIndex, expected[i].disk) << i;
+    EXPECT_EQ(volumes[i].partitionNumber, expected[i].number) << i;
+    EXPECT_EQ(volumes[i].offset, expected[i].offset) << i;
+    EXPECT_EQ(volumes[i].length, expected[i].length) << i;
+  }
+  // Names do not change from one listing to the next.
+  std::vector<Volume> again;
+  ASSERT_EQ(ListVolumes(&again), ERR_OK);
+  EXPECT_EQ(again[3].name, volumes[3].name);
+}
+
+TEST_F(VolumeListTest, FindsVolumesWithOrWithoutTheTrailingBackslashInAnyCase) {
+  Volume v;
+  ASSERT_EQ(FindVolume("\\\\?\\Volume{6E4A0A7B-1C2D-4E5F-8091-A2B3C4D5E6F7}", &v), ERR_OK);
+  EXPECT_EQ(v.diskPath, gpt_);
+  EXPECT_EQ(FindVolume("\\\\?\\Volume{00000000-0000-0000-0000-000000000000}\\", &v), ERR_NOENT);
+  EXPECT_TRUE(SameVolumeName("\\\\?\\Volume{ab}\\", "\\\\?\\volume{AB}"));
+  EXPECT_FALSE(SameVolumeName("\\\\?\\Volume{ab}", "\\\\?\\Volume{abc}"));
+}
+
+TEST_F(VolumeListTest, DiskWithoutPartitionTableHasNone) {
+  PartitionTable table;
+  EXPECT_EQ(ReadPartitionTable(bare_, &table), ERR_NOENT);
+  EXPECT_EQ(ReadPartitionTable(dir_->path + "/missing.img", &table), ERR_IO);
+  ASSERT_EQ(ReadPartitionTable(mbr_, &table), ERR_OK);
+  EXPECT_EQ(table.kind, PartitionTable::kMbr);
+  EXPECT_EQ(table.mbrSignature, 0x12345678u);
+}
+
+TEST(MachineDescriptionTest, AcceptsOnlyAListOfDiskPaths) {
+  struct Case {
+    const char* text;
+    int result;
+    size_t disks;
+  } cases[] = {
+      {"{\"disks\": []}", ERR_OK, 0},
+      {"{\"disks\": [{\"path\": \"/a.img\"}, {\"path\": \"/dev/sdb\"}]}", ERR_OK, 2},
+      {"{\"disks\": [{\"path\": \"\"}]}", ERR_INVAL, 0},
+      {"{\"disks\": [{\"file\": \"/a.img\"}]}", ERR_INVAL, 0},
+      {"{\"disks\": {}}", ERR_INVAL, 0},
+      {"[]", ERR_INVAL, 0},
+      {"not json", ERR_INVAL, 0},
+  };
+  for (const Case& c : cases) {
+    MachineDescription d;
+    EXPECT_EQ(ParseMachineDescription(c.text, &d), c.result) << c.text;
+    if (c.result == ERR_OK) {
+      EXPECT_EQ(d.disks.size(), c.disks) << c.text;
+    }
+  }
+}
+
+TEST(MachineDescriptionTest, ComesFromTheDataDirectoryUnlessNamed) {
+  TempFolder dir;
+  EnvVar programData("PROGRAMDATA", dir.path);
+  unsetenv("WARDEN_MACHINE");
+  EXPECT_EQ(DataDirectory(), dir.path + "/HarbrixAgent");
+  EXPECT_EQ(MachineDescriptionPath(), dir.path + "/HarbrixAgent/machine.json");
+  MachineDescription d;
+  EXPECT_EQ(LoadMachineDescription(&d), ERR_NOENT);
+  EnvVar machine("WARDEN_MACHINE", dir.path + "/m.json");
+  EXPECT_EQ(MachineDescriptionPath(), dir.path + "/m.json");
+}
+
+TEST(VolumeNameTest, MbrNamesAreVersion5GuidsOfSignatureAndOffset) {
+  const std::string a = MbrVolumeName(0x74091d91, 1048576);
+  EXPECT_EQ(a, MbrVolumeName(0x74091d91, 1048576));
+  EXPECT_NE(a, MbrVolumeName(0x74091d91, 1048576 + 512));
+  EXPECT_NE(a, MbrVolumeName(0x74091d92, 1048576));
+  ASSERT_EQ(a.size(), std::string("\\\\?\\Volume{}\\").size() + 36);
+  const std::string guid = a.substr(11, 36);
+  EXPECT_TRUE(IsGuidText(guid));
+  EXPECT_EQ(guid[14], '5');
+  EXPECT_NE(std::string("89ab").find(guid[19]), std::string::npos);
+  EXPECT_EQ(GptVolumeName("not a guid"), "");
+}
+
+}  // namespace
+}  // namespace platform

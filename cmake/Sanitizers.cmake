@@ -7,3 +7,7 @@ if(HARBRIX_TSAN)
   add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
   add_link_options(-fsanitize=thread)
 endif()
+if(HARBRIX_FUZZ)
+  # Coverage instrumentation for every library, so fuzz targets see the code they link.
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()

@@ -1,7 +1,9 @@
 // A file region over a loopback TCP connection: the kit's path (BufferedIO sendfile out,
 // BufferedIO recvfile in through mapped views, synced) against the plain way of doing the
 // same (sendfile(2) out, recv(2) + write(2) in, synced). Counter "ratio" is the kit's
-// throughput divided by the plain one's; the target is at least 0.9.
+// median throughput divided by the plain one's; the target is at least 0.9. The mapped
+// receive pays for the kernel zero-filling each page before the copy lands in it, which
+// the plain write path does not, so the kit cannot be expected to beat it.
 //
 // The files live in $KOV_BENCH_DIR, else $TMPDIR, else /tmp.
 
@@ -14,6 +16,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -163,6 +166,12 @@ double plainTransfer(const Workspace& ws) {
   return sent == kLength && received == kLength && synced ? seconds : -1;
 }
 
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const size_t mid = values.size() / 2;
+  return values.size() % 2 == 1 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+}
+
 void BM_KitVersusPlainTransfer(benchmark::State& state) {
   ::signal(SIGPIPE, SIG_IGN);
   static Workspace ws;
@@ -175,10 +184,10 @@ void BM_KitVersusPlainTransfer(benchmark::State& state) {
     state.SkipWithError("a transfer failed");
     return;
   }
-  double kit_total = 0;
-  double plain_total = 0;
+  std::vector<double> kit_times;
+  std::vector<double> plain_times;
   for (auto _ : state) {
-    // Alternate the order so that neither always runs with the other's dirty pages in flight.
+    // Alternate the order so that neither always runs right after the other's sync.
     const bool kit_first = state.iterations() % 2 == 0;
     const double a = kit_first ? kitTransfer(ws) : plainTransfer(ws);
     const double b = kit_first ? plainTransfer(ws) : kitTransfer(ws);
@@ -188,18 +197,20 @@ void BM_KitVersusPlainTransfer(benchmark::State& state) {
       state.SkipWithError("a transfer failed");
       return;
     }
-    kit_total += kit;
-    plain_total += plain;
+    kit_times.push_back(kit);
+    plain_times.push_back(plain);
     state.SetIterationTime(kit);
   }
-  const double bytes = static_cast<double>(kLength) * static_cast<double>(state.iterations());
-  state.counters["kit_MiBps"] = bytes / kit_total / kMiB;
-  state.counters["plain_MiBps"] = bytes / plain_total / kMiB;
-  state.counters["ratio"] = plain_total / kit_total;
-  state.SetBytesProcessed(static_cast<int64_t>(bytes));
+  // Medians: a machine shared with other work produces the odd slow round on either side.
+  const double kit = median(kit_times);
+  const double plain = median(plain_times);
+  state.counters["kit_MiBps"] = static_cast<double>(kLength) / kit / kMiB;
+  state.counters["plain_MiBps"] = static_cast<double>(kLength) / plain / kMiB;
+  state.counters["ratio"] = plain / kit;
+  state.SetBytesProcessed(static_cast<int64_t>(kLength) * static_cast<int64_t>(state.iterations()));
 }
 
-BENCHMARK(BM_KitVersusPlainTransfer)->UseManualTime()->Iterations(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KitVersusPlainTransfer)->UseManualTime()->Iterations(12)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -6,12 +6,6 @@
 
 namespace kov {
 
-namespace {
-
-bool isTransient(int error) { return error == EINTR || error == EAGAIN || error == EWOULDBLOCK; }
-
-}  // namespace
-
 BufferedIO::~BufferedIO() = default;
 
 int BufferedIO::load(IOBase& io) {
@@ -107,7 +101,7 @@ int64_t BufferedIO::wait_and_read(char* buffer, uint64_t n, uint64_t enough) {
     const int64_t got = m_io->read(buffer + total, readStep(n - total));
     if (got < 0) {
       // A readiness report can be stale by the time of the read; that is not a failure.
-      if (isTransient(errno)) continue;
+      if (isTransientError(errno)) continue;
       setError(error_syscall);
       setNoRead();
       break;
@@ -133,7 +127,7 @@ int64_t BufferedIO::wait_and_write(const char* data, uint64_t n) {
     if (ready == 0) continue;
     const int64_t put = m_io->write(data + total, writeStep(n - total));
     if (put < 0) {
-      if (isTransient(errno)) continue;
+      if (isTransientError(errno)) continue;
       setError(fileWriteError());
       setNoWrite();
       break;

@@ -92,6 +92,8 @@ int64_t BufferedIOBase::recvfile(File& file, uint64_t offset, uint64_t length) {
   return static_cast<int64_t>(written);
 }
 
+bool BufferedIOBase::isTransientError(int error) { return error == EINTR || error == EAGAIN || error == EWOULDBLOCK; }
+
 bool BufferedIOBase::isErrorDiskFull() { return errno == ENOSPC || errno == EDQUOT; }
 
 bool BufferedIOBase::isErrorFileTooBig() { return errno == EFBIG; }

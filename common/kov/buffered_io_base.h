@@ -25,8 +25,9 @@ class BufferedIOController {
 };
 
 // A byte stream over a raw endpoint with a time-out, an abort controller and a sticky error
-// state: after a failure the stream stays failed until clear(), load() or unload(), and
-// later reads and writes move nothing. Used by one thread at a time.
+// state: after a failure the stream stays failed until clear(), load() or unload(); later
+// reads return only what was already buffered and later writes take nothing.
+// Used by one thread at a time (the controller's abort() may be raised from anywhere).
 class BufferedIOBase {
  public:
   enum Error {
@@ -107,6 +108,8 @@ class BufferedIOBase {
   // Writes all n bytes to the file at its position, retrying short writes so that a full
   // disk shows as ENOSPC rather than as a silent short count. n or -1 (errno set).
   static int64_t writeAllToFile(File& file, const void* data, uint64_t n);
+  // A failure that only says "not now": a signal, or a readiness report that went stale.
+  static bool isTransientError(int error);
   // Records an error unless one is already recorded: the first cause is the one reported.
   void setErrorIfNone(int error) {
     if (m_error == error_none) m_error = error;
@@ -119,10 +122,12 @@ class BufferedIOBase {
   int m_error = error_none;
 };
 
+// Longest line getline() collects before it gives up: the peer decides where lines end.
+inline constexpr size_t kMaxLineBytes = 65536;
+
 // Reads byte by byte up to a line feed (not stored) into `line`. True when a line feed ended
 // it; false when reading stopped first or the line reached kMaxLineBytes (line holds what
 // was read).
-inline constexpr size_t kMaxLineBytes = 65536;
 bool getline(BufferedIOBase& stream, std::string& line);
 
 }  // namespace kov

@@ -14,8 +14,6 @@ namespace kov {
 
 namespace {
 
-bool isTransient(int error) { return error == EINTR || error == EAGAIN || error == EWOULDBLOCK; }
-
 bool fileSize(const File& file, uint64_t* size) {
   struct stat st {};
   if (::fstat(file.fd(), &st) != 0) return false;
@@ -57,7 +55,7 @@ int64_t BufferedIO::sendfile(File& file, uint64_t offset, uint64_t length) {
     const uint64_t step = writeStep(std::min(length - sent, kFileStepBytes));
     const int64_t put = sys_sendfile(socket->fd(), file.fd(), offset + sent, step);
     if (put < 0) {
-      if (isTransient(errno)) continue;
+      if (isTransientError(errno)) continue;
       setError(error_syscall);
       break;
     }
@@ -133,7 +131,7 @@ int64_t BufferedIO::mmap_recvfile(File& file, uint64_t offset, uint64_t length) 
       setNoRead();
       break;
     }
-    if (isTransient(errno)) continue;
+    if (isTransientError(errno)) continue;
     setError(fileWriteError());
   }
   views.uninit();

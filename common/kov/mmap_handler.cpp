@@ -30,7 +30,10 @@ int MmapHandler::init(IOBase::file_type file, uint64_t filesize, uint64_t offset
   if (mode & MODE_WRITE) {
     // A store into a mapped page that the file system cannot back raises SIGBUS; reserving
     // the blocks up front turns a full disk or a size limit into an ordinary error here.
-    const int rc = ::posix_fallocate(file, static_cast<off_t>(offset), static_cast<off_t>(filesize - offset));
+    int rc;
+    do {
+      rc = ::posix_fallocate(file, static_cast<off_t>(offset), static_cast<off_t>(filesize - offset));
+    } while (rc == EINTR);
     if (rc != 0) {
       errno = rc;
       return -1;

@@ -26,7 +26,7 @@ class MmapHandler {
   };
 
   // 128 MiB of data per view at most.
-  static constexpr uint64_t kViewBytes = 134217728;
+  static constexpr uint64_t kViewBytes = 128ull * 1024 * 1024;
 
   MmapHandler();
   ~MmapHandler();

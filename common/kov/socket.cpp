@@ -26,6 +26,13 @@ constexpr int kMaxPort = 65535;
 
 uint64_t capStep(uint64_t length) { return length < kMaxStep ? length : kMaxStep; }
 
+// A wait in whole seconds as poll(2) takes it; negative waits without a limit.
+int pollMilliseconds(int seconds) {
+  if (seconds < 0) return -1;
+  constexpr int kMaxSeconds = std::numeric_limits<int>::max() / kMsecPerSec;
+  return seconds > kMaxSeconds ? std::numeric_limits<int>::max() : seconds * kMsecPerSec;
+}
+
 // A socket whose connection failed reports the reason in SO_ERROR; 0 when it connected.
 int pendingError(int fd) {
   int err = 0;
@@ -82,11 +89,7 @@ int Socket::select(Mode mode, int seconds) {
   p.fd = _fd;
   if (mode & MODE_READ) p.events |= POLLIN;
   if (mode & MODE_WRITE) p.events |= POLLOUT;
-  const int wait_ms = seconds < 0
-                          ? -1
-                          : (seconds > std::numeric_limits<int>::max() / kMsecPerSec ? std::numeric_limits<int>::max()
-                                                                                     : seconds * kMsecPerSec);
-  const int rc = ::poll(&p, 1, wait_ms);
+  const int rc = ::poll(&p, 1, pollMilliseconds(seconds));
   if (rc < 0) return errno == EINTR ? 0 : -1;
   if (rc == 0) return 0;
   // POLLERR and POLLNVAL stand for the exception set; a hang-up alone is not an error, the

@@ -214,6 +214,18 @@ TEST_F(FileTransferTest, ShortReceiveLeavesOnlyWhatArrived) {
   }
 }
 
+TEST_F(FileTransferTest, TargetThatCannotBeMappedIsLeftAsItWas) {
+  // Open for writing only: the region can be reserved but not mapped.
+  const std::string path = m_dir.file("write-only");
+  Fd target(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600));
+  ASSERT_GE(target.get(), 0);
+  ASSERT_TRUE(kov_test::sendAll(m_pair.server.get(), kov_test::patternAt(0, 1000)));
+  kov::File file(target.get());
+  EXPECT_EQ(0, m_receiver.recvfile(file, 4096, kMiB));
+  EXPECT_EQ(BufferedIOBase::error_syscall, m_receiver.error());
+  EXPECT_EQ(0u, kov_test::fileSize(target.get()));
+}
+
 TEST_F(FileTransferTest, SendStopsShortAtTheEndOfTheFile) {
   Fd source = openFile(m_dir.file("source"));
   const std::string data = kov_test::patternAt(0, 10000);

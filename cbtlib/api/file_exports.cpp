@@ -1,19 +1,54 @@
-#include "cbtlib/api/cbtlib.h"
+#include <memory>
 
-// The file change map and file exclusion read NTFS on the new snapshot. Until they are wired to
-// the NTFS reader, no path is found: the same result as for a path the volume does not hold.
+#include "cbtlib/api/cbtlib.h"
+#include "cbtlib/core/file_change_tracker.h"
+#include "cbtlib/core/tracker_handle.h"
+
+// Both read NTFS on the handle's snapshots through a tracker made for the one call. As in the
+// other exports, no exception leaves the library: running out of memory is a bad argument.
+
+namespace {
+
+int32_t exportResult(int internal) {
+  switch (internal) {
+    case trevincore::FileChangeTracker::kOk:
+      return CBTLIB_OK;
+    case trevincore::FileChangeTracker::kNoNtfs:
+    case trevincore::FileChangeTracker::kNotFound:
+      return CBTLIB_NOT_FOUND;
+    default:
+      return CBTLIB_BAD_ARGUMENT;
+  }
+}
+
+}  // namespace
 
 int32_t GetFileChangesMap(TrackerHandle* handle, const char* path, void* buffer, uint64_t* size) {
-  if (handle == nullptr || path == nullptr || size == nullptr) {
+  if (handle == nullptr || path == nullptr || size == nullptr || !handle->processor) {
     return CBTLIB_BAD_ARGUMENT;
   }
-  (void)buffer;
-  return CBTLIB_NOT_FOUND;
+  try {
+    trevincore::FileChangeTracker tracker(*handle->processor);
+    const int32_t result = exportResult(tracker.fileChangesMap(path, buffer, size));
+    return result == CBTLIB_OK && buffer == nullptr ? CBTLIB_SIZE_ONLY : result;
+  } catch (...) {
+    return CBTLIB_BAD_ARGUMENT;
+  }
 }
 
 int32_t ExcludeFiles(TrackerHandle* handle, TrackerHandle** out, const char** paths) {
-  if (handle == nullptr || out == nullptr || paths == nullptr) {
+  if (handle == nullptr || out == nullptr || paths == nullptr || !handle->processor) {
     return CBTLIB_BAD_ARGUMENT;
   }
-  return CBTLIB_NOT_FOUND;
+  try {
+    trevincore::FileChangeTracker tracker(*handle->processor);
+    std::unique_ptr<TrackerHandle> derived;
+    const int32_t result = exportResult(tracker.excludeFiles(paths, &derived));
+    if (result == CBTLIB_OK) {
+      *out = derived.release();
+    }
+    return result;
+  } catch (...) {
+    return CBTLIB_BAD_ARGUMENT;
+  }
 }

@@ -1,0 +1,31 @@
+#include "cbtlib/ntfs/cluster_bitmap.h"
+
+#include "cbtlib/ntfs/layout/mft_record.h"
+#include "cbtlib/ntfs/ntfs_volume.h"
+
+namespace ntfsparsercore {
+namespace {
+
+constexpr uint64_t kBitsPerByte = 8;
+// NTFS may keep a bitmap somewhat larger than the clusters need (rounded up, or left from a
+// volume that was shrunk); more than this is not a bitmap we read into memory.
+constexpr uint64_t kMaxSlackBytes = 1u << 20;
+
+}  // namespace
+
+std::optional<std::vector<unsigned char>> readClusterBitmap(const NtfsVolume& volume) {
+  auto file = volume.openFile(layout::record::kBitmapRecord);
+  const uint64_t clusters = volume.size() / volume.clusterSize();
+  const uint64_t needed = (clusters + kBitsPerByte - 1) / kBitsPerByte;
+  const uint64_t size = file->size();
+  if (size < needed || size - needed > kMaxSlackBytes) {
+    return std::nullopt;
+  }
+  std::vector<unsigned char> bitmap(static_cast<size_t>(size));
+  if (file->read(bitmap.data(), size, 0) != size) {
+    return std::nullopt;
+  }
+  return bitmap;
+}
+
+}  // namespace ntfsparsercore

@@ -1,0 +1,141 @@
+// Volumes made by mkntfs in every cluster size from 512 to 65536 bytes and with 1024- and
+// 4096-byte MFT records, filled with ntfscp, read back and compared with sleuthkit.
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "cbtlib/ntfs/path_lookup.h"
+#include "tests/cbtlib/ntfs/ntfs_image.h"
+#include "tests/cbtlib/ntfs/process.h"
+#include "tests/cbtlib/ntfs/volume_checks.h"
+
+namespace {
+
+using namespace ntfstest;
+
+constexpr uint64_t kImageSize = 64ull << 20;
+constexpr int kManyFiles = 160;
+
+struct Geometry {
+  const char* name;
+  uint32_t clusterSize;
+  uint32_t sectorSize;  // mkntfs makes 4096-byte MFT records on 4096-byte sectors
+  uint64_t recordSize;
+};
+
+void PrintTo(const Geometry& c, std::ostream* os) { *os << c.name; }
+
+std::string manyName(int i) {
+  return "an-index-entry-with-a-rather-long-name-to-fill-index-blocks-" + std::to_string(i) + ".txt";
+}
+
+// One filled image per geometry, made on first use and shared by the tests of that geometry.
+struct FilledImage {
+  TempDir dir;
+  Image image;
+  std::shared_ptr<ntfsparsercore::NtfsVolume> volume;
+  bool ok = false;
+};
+
+std::unique_ptr<FilledImage> makeFilledImage(const Geometry& g) {
+  auto f = std::make_unique<FilledImage>();
+  f->image.path = f->dir.file("volume.img");
+  if (!makeNtfs(f->image.path, kImageSize, g.clusterSize, g.sectorSize)) {
+    return f;
+  }
+  const std::pair<const char*, std::string> files[] = {
+      {"empty.bin", ""},
+      {"tiny.txt", "a small resident file\n"},
+      {"Medium File.dat", randomBytes(5000, 1)},
+      {"large.bin", randomBytes(300000, 2)},
+  };
+  const std::string source = f->dir.file("src");
+  for (const auto& [name, content] : files) {
+    writeFile(source, content);
+    if (!ntfsCopy(f->image.path, source, std::string("/") + name)) {
+      return f;
+    }
+  }
+  writeFile(source, "many\n");
+  for (int i = 0; i < kManyFiles; ++i) {
+    if (!ntfsCopy(f->image.path, source, "/" + manyName(i))) {
+      return f;
+    }
+  }
+  f->volume = openVolume(f->image);
+  f->ok = f->volume != nullptr;
+  return f;
+}
+
+class MkntfsVolume : public ::testing::TestWithParam<Geometry> {
+ protected:
+  static void TearDownTestSuite() { images().clear(); }
+
+  void SetUp() override {
+    if (!haveNtfsTools() || !haveSleuthkit()) {
+      GTEST_SKIP() << "mkntfs/ntfscp or sleuthkit missing";
+    }
+    auto& slot = images()[GetParam().name];
+    if (!slot) {
+      slot = makeFilledImage(GetParam());
+    }
+    ASSERT_TRUE(slot->ok) << "could not make the image";
+    image = slot->image;
+    volume = slot->volume;
+  }
+
+  static std::map<std::string, std::unique_ptr<FilledImage>>& images() {
+    static std::map<std::string, std::unique_ptr<FilledImage>> all;
+    return all;
+  }
+
+  Image image;
+  std::shared_ptr<ntfsparsercore::NtfsVolume> volume;
+};
+
+TEST_P(MkntfsVolume, GeometryComesFromTheBootSector) {
+  EXPECT_EQ(volume->clusterSize(), GetParam().clusterSize);
+  EXPECT_EQ(volume->bytesPerSector(), GetParam().sectorSize);
+  EXPECT_EQ(volume->mftReader().recordSize(), GetParam().recordSize);
+  EXPECT_LE(volume->size(), kImageSize);
+}
+
+TEST_P(MkntfsVolume, RootListingEqualsFls) {
+  const auto ours = walkEntries(*volume, 5, false);
+  EXPECT_EQ(ours, flsEntries(image, 5));
+  EXPECT_GE(ours.size(), static_cast<size_t>(kManyFiles + 4));
+}
+
+TEST_P(MkntfsVolume, FilesExtentsAndLookupsEqualSleuthkit) {
+  for (const char* path : {"/empty.bin", "/tiny.txt", "/Medium File.dat", "/large.bin"}) {
+    const auto record = ntfsparsercore::lookupRecord(*volume, path);
+    ASSERT_TRUE(record) << path;
+    expectFileMatchesSleuthkit(*volume, image, *record);
+    expectLookupMatchesIfind(*volume, image, path);
+  }
+  for (int i : {0, kManyFiles / 2, kManyFiles - 1}) {
+    expectLookupMatchesIfind(*volume, image, "/" + manyName(i));
+  }
+  for (const char* path : {"/MEDIUM FILE.DAT", "/Large.Bin", "/missing.txt", "/$MFT", "/$Bitmap"}) {
+    expectLookupMatchesIfind(*volume, image, path);
+  }
+  for (uint64_t system : {0, 2, 4, 6, 10}) {  // $MFT, $LogFile, $AttrDef, $Bitmap, $UpCase
+    expectFileMatchesSleuthkit(*volume, image, system);
+  }
+}
+
+TEST_P(MkntfsVolume, BitmapEqualsIcat) { expectBitmapMatchesIcat(*volume, image); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Geometries, MkntfsVolume,
+    ::testing::Values(Geometry{"Cluster512", 512, 512, 1024}, Geometry{"Cluster4096", 4096, 512, 1024},
+                      Geometry{"Cluster4096Record4096", 4096, 4096, 4096},
+                      Geometry{"Cluster65536", 65536, 512, 1024},
+                      Geometry{"Cluster65536Record4096", 65536, 4096, 4096}),
+    [](const ::testing::TestParamInfo<Geometry>& p) { return p.param.name; });
+
+}  // namespace

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <atomic>
+#include <string>
+
+#include "platform/service/service_manager.h"
+
+namespace platform {
+
+// The part of a service process's dispatcher that both backends share.
+//
+// Blocks SIGTERM, SIGINT and SIGHUP in the calling thread (so every thread started afterwards,
+// the service main's included, has them blocked too), runs `main` on a thread of its own with
+// argv {service_name}, and receives those signals on the calling thread alone: SIGTERM and
+// SIGINT become kServiceControlStop, SIGHUP kServiceControlInterrogate, each passed to the
+// handler that *handler holds at that moment (dropped while it is null). Returns 0 once `main`
+// has returned, or a negative errno when the dispatcher could not be set up (`main` not run).
+//
+// The three signals stay blocked in the calling thread afterwards, so that a late stop request
+// cannot end the process while it winds down.
+int RunControlDispatcher(ServiceMainFn main, const std::string& service_name,
+                         const std::atomic<ServiceControlHandler>* handler);
+
+}  // namespace platform

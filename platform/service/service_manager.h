@@ -1,0 +1,96 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+// The service control manager as the service host needs it: register, start, stop, delete and
+// query a service by name from the command line, and, inside the service process, run the
+// service main with a control handler and report the service's state.
+//
+// Two backends implement it (systemd_service_manager.h, dir_service_manager.h);
+// MakeServiceManager() picks one from the environment, and tests pass their own.
+//
+// Every operation returns 0 or a negative errno value; the caller prints its magnitude as the
+// system error. Names are checked with ValidServiceName (-EINVAL otherwise).
+
+namespace platform {
+
+// The same numbers as the Windows service control manager's states, so that lines printing a
+// state read the same on both systems.
+enum class ServiceState : uint32_t {
+  kStopped = 1,
+  kStartPending = 2,
+  kStopPending = 3,
+  kRunning = 4,
+};
+
+// Controls delivered to the handler, and the bits of ServiceStatus::controls_accepted.
+constexpr uint32_t kServiceControlStop = 1;
+constexpr uint32_t kServiceControlInterrogate = 4;
+constexpr uint32_t kServiceControlShutdown = 5;
+constexpr uint32_t kServiceAcceptStop = 1;
+constexpr uint32_t kServiceAcceptShutdown = 4;
+
+struct ServiceStatus {
+  ServiceState state = ServiceState::kStopped;
+  uint32_t controls_accepted = 0;
+  int32_t exit_code = 0;
+  uint32_t check_point = 0;
+  uint32_t wait_hint_ms = 0;
+};
+
+// The service's main function; it runs on a thread of its own and the service has stopped when
+// it returns. argv[0] is the name the manager knows the service by ("" when it gives none).
+using ServiceMainFn = void (*)(int argc, char** argv);
+// Called on the dispatcher's thread with kServiceControl*; it must return promptly.
+using ServiceControlHandler = void (*)(uint32_t control);
+
+// Longest service name accepted, in bytes.
+constexpr size_t kMaxServiceNameBytes = 256;
+
+// Non-empty, at most kMaxServiceNameBytes, no '/', no control characters, not "." or "..".
+bool ValidServiceName(const std::string& name);
+
+class ServiceManager {
+ public:
+  virtual ~ServiceManager() = default;
+
+  // --- Control side (the command line) ---
+  // Whether the manager can be used at all.
+  virtual int Open() = 0;
+  // Registers an own-process service that starts with the system and runs `program` (an
+  // absolute path) without arguments. -EEXIST when the name is taken.
+  virtual int Install(const std::string& name, const std::string& program) = 0;
+  // 0 when the service is registered, -ENOENT when not.
+  virtual int Exists(const std::string& name) = 0;
+  // Starts the service; afterwards its state is at least start-pending.
+  virtual int Start(const std::string& name) = 0;
+  // Sends the stop control and returns once the service has taken it (or gone).
+  virtual int Stop(const std::string& name) = 0;
+  // Removes the registration; a running service is not stopped.
+  virtual int Uninstall(const std::string& name) = 0;
+  virtual int Query(const std::string& name, ServiceStatus* status) = 0;
+
+  // --- Service side (inside the service process) ---
+  // Runs `main` on a new thread and delivers controls to the registered handler on the calling
+  // thread until `main` returns; then 0. -ENOTCONN when this process was not started by this
+  // manager as a service, without calling `main`.
+  virtual int RunDispatcher(ServiceMainFn main) = 0;
+  // The handler for controls from now on; null drops them.
+  virtual int RegisterControlHandler(ServiceControlHandler handler) = 0;
+  virtual int ReportStatus(const ServiceStatus& status) = 0;
+};
+
+// The environment variable that selects the backend: "systemd" or "dir:PATH".
+constexpr const char kServiceManagerVariable[] = "WARDEN_SCM";
+
+// The backend that kServiceManagerVariable names; without it, systemd when it runs the machine,
+// else the directory backend in a folder under the common application-data folder. An unusable
+// value gives a manager whose every operation fails with -EINVAL. Never null.
+std::unique_ptr<ServiceManager> MakeServiceManager();
+
+// A manager whose every operation fails with -EINVAL.
+std::unique_ptr<ServiceManager> MakeUnusableServiceManager();
+
+}  // namespace platform

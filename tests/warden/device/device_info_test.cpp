@@ -1,0 +1,102 @@
+#include "warden/device/device_info.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "common/log/logger.h"
+#include "platform/sysinfo/product_uuid.h"
+#include "platform/sysinfo/system_info.h"
+
+namespace {
+
+// Checked in a freshly started copy of this program (the "threadsafe" death-test style runs
+// the program again), where the process-wide object has not been filled yet.
+TEST(DeviceInfoBeforeInit, IsEmptyAndThirtyTwoBit) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        DeviceInfo& info = DeviceInfo::getInstance();
+        bool empty = info.getOsFullName() == "(32-bit)" && info.getUuid().empty() &&
+                     info.getProcessorCount() == 0 && info.getMemoryMb() == 0;
+        std::exit(empty ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+// A machine without /sys/class/dmi: system files from a folder of the test's, the log in a
+// file of its own so the error lines can be read back.
+class DeviceInfoTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "harbrix-device-XXXXXX").string();
+    ASSERT_NE(nullptr, ::mkdtemp(pattern.data()));
+    root_ = pattern;
+    std::filesystem::create_directories(root_ + "/etc");
+    std::ofstream(root_ + "/etc/os-release") << "PRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\n"
+                                             << "VERSION_ID=\"12\"\n";
+    std::ofstream(root_ + "/service.debug") << "default_component = 7\n";
+    ASSERT_EQ(0, Logger::Initialize(Logger::FILE_LOGGER, root_ + "/log.txt",
+                                    root_ + "/service.debug", 0, Logger::ThreadSafe));
+    platform::SetSystemFileRoot(root_);
+    ::unsetenv(platform::kProductUuidVariable);
+  }
+  void TearDown() override {
+    Logger::Destroy();
+    platform::SetSystemFileRoot("");
+    ::unsetenv(platform::kProductUuidVariable);
+    std::error_code ec;
+    std::filesystem::remove_all(root_, ec);
+  }
+  std::string log() {
+    std::ifstream in(root_ + "/log.txt");
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
+  std::string root_;
+};
+
+TEST_F(DeviceInfoTest, InitFillsEverythingFromTheMachineId) {
+  std::ofstream(root_ + "/etc/machine-id") << "3d1219c7c4c5404aaa1f6d2a48adfda4\n";
+  DeviceInfo& info = DeviceInfo::getInstance();
+  ASSERT_EQ(0, info.init());
+  EXPECT_EQ("3D1219C7-C4C5-404A-AA1F-6D2A48ADFDA4", info.getUuid());
+  EXPECT_EQ("Debian GNU/Linux 12 (bookworm)(64-bit)", info.getOsFullName());
+  EXPECT_EQ(platform::ProcessorCount(), info.getProcessorCount());
+  uint64_t bytes = 0;
+  ASSERT_EQ(0, platform::TotalMemoryBytes(&bytes));
+  EXPECT_EQ(platform::BytesToMebibytes(bytes), info.getMemoryMb());
+  EXPECT_NE(std::string::npos, log().find("): DeviceVersion: 12 0 0\n")) << log();
+}
+
+TEST_F(DeviceInfoTest, TheEnvironmentsUuidWins) {
+  std::ofstream(root_ + "/etc/machine-id") << "3d1219c7c4c5404aaa1f6d2a48adfda4\n";
+  ::setenv(platform::kProductUuidVariable, "AAAAAAAA-BBBB-CCCC-DDDD-EEEEEEEEEEEE", 1);
+  ASSERT_EQ(0, DeviceInfo::getInstance().init());
+  EXPECT_EQ("AAAAAAAA-BBBB-CCCC-DDDD-EEEEEEEEEEEE", DeviceInfo::getInstance().getUuid());
+}
+
+TEST_F(DeviceInfoTest, WithoutAnyUuidInitFailsButKeepsTheRest) {
+  DeviceInfo& info = DeviceInfo::getInstance();
+  EXPECT_EQ(-1, info.init());
+  EXPECT_EQ("", info.getUuid());
+  EXPECT_EQ("Debian GNU/Linux 12 (bookworm)(64-bit)", info.getOsFullName());
+  EXPECT_GT(info.getProcessorCount(), 0u);
+  EXPECT_GT(info.getMemoryMb(), 0u);
+  const std::string text = log();
+  EXPECT_NE(std::string::npos, text.find("[ERROR] device_info.cpp (")) << text;
+  EXPECT_NE(std::string::npos, text.find("): Failed to get IWbemClassObject (2)\n")) << text;
+  EXPECT_NE(std::string::npos, text.find("): Get UUID failed\n")) << text;
+}
+
+TEST(DeviceInfoComputerName, IsTheHostName) {
+  EXPECT_EQ(platform::ComputerName(), getComputerName());
+  EXPECT_FALSE(getComputerName().empty());
+}
+
+}  // namespace

@@ -1,0 +1,191 @@
+// The warden program end to end under the directory-backed service manager: every action's
+// lines and exit status, the service really started, running, stopped and deleted.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "host_test_util.h"
+#include "platform/service/dir_service_files.h"
+#include "platform/service/dir_service_manager.h"
+
+namespace {
+
+using host_test::hasLine;
+using host_test::RunResult;
+using platform::ServiceState;
+using platform::ServiceStatus;
+namespace files = platform::dir_service_files;
+
+class WardenProgram : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    scm_ = dir_.path() + "/scm";
+    env_ = {"WARDEN_SCM=dir:" + scm_, "PROGRAMDATA=" + dir_.path()};
+    manager_ = std::make_unique<platform::DirServiceManager>(scm_);
+  }
+  void TearDown() override {
+    // A service left running by a failed test must not outlive it.
+    for (const char* name : {"Windows Warden", "MyName"}) {
+      files::StatusRecord record;
+      if (files::ReadStatus(manager_->FilePath(name, files::kStatusSuffix), &record) == 0 &&
+          record.pid > 0 && record.status.state != ServiceState::kStopped) {
+        ::kill(record.pid, SIGKILL);
+      }
+    }
+  }
+
+  RunResult warden(std::vector<std::string> args, const std::string& program = WARDEN_PROGRAM) {
+    args.insert(args.begin(), program);
+    return host_test::runProgram(args, env_, dir_.path());
+  }
+  ServiceStatus query(const std::string& name = "Windows Warden") {
+    ServiceStatus status;
+    EXPECT_EQ(0, manager_->Query(name, &status));
+    return status;
+  }
+  std::string serviceLog(const std::string& name = "Windows Warden") {
+    return host_test::readFile(manager_->FilePath(name, files::kLogSuffix));
+  }
+
+  host_test::TempDir dir_;
+  std::string scm_;
+  std::vector<std::string> env_;
+  std::unique_ptr<platform::DirServiceManager> manager_;
+};
+
+TEST_F(WardenProgram, InstallStartStopUninstall) {
+  RunResult run = warden({"install"});
+  EXPECT_EQ(0, run.exit_status) << run.output;
+  EXPECT_TRUE(hasLine(run.output, "ws-service", "Service installed successfully")) << run.output;
+  EXPECT_TRUE(hasLine(run.output, "service-main", "Install service Done: Windows Warden"));
+
+  run = warden({"install"});
+  EXPECT_EQ(1, run.exit_status);
+  EXPECT_TRUE(hasLine(run.output, "ws-service", "CreateService failed (17)")) << run.output;
+
+  run = warden({"start"});
+  EXPECT_EQ(0, run.exit_status) << run.output;
+  EXPECT_TRUE(hasLine(run.output, "ws-service", "Service start pending...")) << run.output;
+  EXPECT_TRUE(hasLine(run.output, "ws-service", "Wait status 4 successfully.")) << run.output;
+  EXPECT_TRUE(hasLine(run.output, "service-main", "Start service Done: Windows Warden"));
+  ServiceStatus status = query();
+  EXPECT_EQ(ServiceState::kRunning, status.state);
+  EXPECT_EQ(5u, status.controls_accepted);
+
+  run = warden({"start"});
+  EXPECT_EQ(1, run.exit_status);
+  EXPECT_TRUE(hasLine(run.output, "ws-service", "Service already running")) << run.output;
+  EXPECT_TRUE(hasLine(run.output, "service-main", "Start service Done: Windows Warden"));
+  EXPECT_EQ(ServiceState::kRunning, query().state);
+
+  run = warden({"stop"});
+  EXPECT_EQ(0, run.exit_status) << run.output;
+  EXPECT_TRUE(hasLine(run.output, "ws-service", "Wait status 1 successfully.")) << run.output;
+  EXPECT_TRUE(hasLine(run.output, "ws-service", "Service stopped successfully")) << run.output;
+  EXPECT_TRUE(hasLine(run.output, "service-main", "Stop service Done: Windows Warden"));
+  status = query();
+  EXPECT_EQ(ServiceState::kStopped, status.state);
+  EXPECT_EQ(0, status.exit_code);
+  const std::string log = serviceLog();
+  EXPECT_TRUE(hasLine(log, "ws-service", "Start service 'Windows Warden' ServiceMain")) << log;
+  EXPECT_TRUE(hasLine(log, "ws-service", "Catch signal 1")) << log;
+
+  // Stopping a stopped service only waits.
+  run = warden({"stop"});
+  EXPECT_EQ(0, run.exit_status) << run.output;
+  EXPECT_TRUE(hasLine(run.output, "ws-service", "Wait status 1 successfully."));
+  EXPECT_EQ(std::string::npos, run.output.find("Service stopped successfully"));
+
+  run = warden({"uninstall"});
+  EXPECT_EQ(0, run.exit_status) << run.output;
+  EXPECT_TRUE(hasLine(run.output, "ws-service", "Service deleted successfully"));
+  EXPECT_TRUE(hasLine(run.output, "service-main", "UnInstall service Done: Windows Warden"));
+
+  run = warden({"uninstall"});
+  EXPECT_EQ(1, run.exit_status);
+  EXPECT_TRUE(hasLine(run.output, "ws-service", "OpenService failed (2)")) << run.output;
+}
+
+TEST_F(WardenProgram, ActionsOnAServiceThatIsNotInstalledFail) {
+  for (const char* action : {"start", "stop", "uninstall"}) {
+    RunResult run = warden({action});
+    EXPECT_EQ(1, run.exit_status) << action;
+    EXPECT_TRUE(hasLine(run.output, "ws-service", "OpenService failed (2)")) << run.output;
+  }
+}
+
+TEST_F(WardenProgram, TheSecondArgumentNamesTheService) {
+  RunResult run = warden({"install", "MyName"});
+  EXPECT_EQ(0, run.exit_status) << run.output;
+  EXPECT_TRUE(hasLine(run.output, "service-main", "Install service Done: MyName"));
+  EXPECT_EQ(0, manager_->Exists("MyName"));
+  EXPECT_EQ(-ENOENT, manager_->Exists("Windows Warden"));
+
+  run = warden({"uninstall"});
+  EXPECT_EQ(1, run.exit_status);
+  EXPECT_TRUE(hasLine(run.output, "service-main", "UnInstall service Done: Windows Warden"));
+  EXPECT_EQ(0, manager_->Exists("MyName"));
+
+  EXPECT_EQ(0, warden({"uninstall", "MyName"}).exit_status);
+  EXPECT_EQ(-ENOENT, manager_->Exists("MyName"));
+}
+
+// Any other first argument, or none, runs the dispatcher, which fails outside both managers.
+TEST_F(WardenProgram, TheDispatcherFailsOutsideTheServiceManagers) {
+  const std::vector<std::vector<std::string>> argument_lists = {
+      {}, {"Install"}, {"START"}, {"run"}, {""}};
+  for (const auto& args : argument_lists) {
+    RunResult run = warden(args);
+    EXPECT_EQ(1, run.exit_status) << run.output;
+    EXPECT_TRUE(hasLine(run.output, "ws-service",
+                        "Fail to Register service control, error code = 107"))
+        << run.output;
+  }
+  env_[0] = "WARDEN_SCM=systemd";
+  RunResult run = warden({});
+  EXPECT_EQ(1, run.exit_status);
+  EXPECT_TRUE(hasLine(run.output, "ws-service", "Fail to Register service control, error code = 107"))
+      << run.output;
+  // A manager the environment names wrongly is no manager at all.
+  env_[0] = "WARDEN_SCM=elsewhere";
+  run = warden({"install"});
+  EXPECT_EQ(1, run.exit_status);
+  EXPECT_TRUE(hasLine(run.output, "ws-service", "Failed to OpenSCManager: 22")) << run.output;
+}
+
+// Interrogate (SIGHUP) is seen and changes nothing; a program path with blanks works.
+TEST_F(WardenProgram, InterrogateLeavesTheServiceRunning) {
+  const std::string folder = dir_.path() + "/program folder";
+  ASSERT_EQ(0, ::mkdir(folder.c_str(), 0755));
+  const std::string program = folder + "/warden";
+  std::filesystem::copy_file(WARDEN_PROGRAM, program);
+  ASSERT_EQ(0, warden({"install"}, program).exit_status);
+  RunResult run = warden({"start"});
+  ASSERT_EQ(0, run.exit_status) << run.output;
+
+  files::StatusRecord record;
+  ASSERT_EQ(0, files::ReadStatus(manager_->FilePath("Windows Warden", files::kStatusSuffix), &record));
+  ASSERT_GT(record.pid, 0);
+  ASSERT_EQ(0, ::kill(record.pid, SIGHUP));
+  bool seen = false;
+  for (int i = 0; i < 500 && !seen; ++i) {
+    seen = hasLine(serviceLog(), "ws-service", "Catch signal 4");
+    if (!seen) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  EXPECT_TRUE(seen) << serviceLog();
+  EXPECT_EQ(ServiceState::kRunning, query().state);
+
+  EXPECT_EQ(0, warden({"stop"}).exit_status);
+  EXPECT_EQ(ServiceState::kStopped, query().state);
+  EXPECT_EQ(0, warden({"uninstall"}).exit_status);
+}
+
+}  // namespace

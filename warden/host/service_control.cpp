@@ -1,0 +1,183 @@
+#include "warden/host/service_control.h"
+
+#include <errno.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "platform/service/program_path.h"
+#include "warden/host/host_print.h"
+#include "warden/host/service_context.h"
+
+namespace WS {
+namespace {
+
+using platform::ServiceState;
+using platform::ServiceStatus;
+
+constexpr uint32_t kWaitDivisor = 10;
+constexpr uint32_t kMinWaitMs = 1000;
+constexpr uint32_t kMaxWaitMs = 10000;
+
+// The actions fail, each with its line, when no manager is set.
+platform::ServiceManager& manager() {
+  static const std::unique_ptr<platform::ServiceManager> none =
+      platform::MakeUnusableServiceManager();
+  platform::ServiceManager* m = serviceManager();
+  return m != nullptr ? *m : *none;
+}
+
+// The system error of a result: its magnitude.
+int systemError(int rc) { return rc < 0 ? -rc : rc; }
+
+// Opens the manager and the service and reads its state, as start and stop begin.
+int openAndQuery(const std::string& name, ServiceStatus* status) {
+  int rc = manager().Open();
+  if (rc != 0) {
+    hostPrint("ws-service(%d)OpenSCManager failed (%d)\n", __LINE__, systemError(rc));
+    return -1;
+  }
+  rc = manager().Exists(name);
+  if (rc != 0) {
+    hostPrint("ws-service(%d)OpenService failed (%d)\n", __LINE__, systemError(rc));
+    return -1;
+  }
+  rc = manager().Query(name, status);
+  if (rc != 0) {
+    hostPrint("ws-service(%d)QueryServiceStatusEx failed (%d)\n", __LINE__, systemError(rc));
+    return -1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int installService() {
+  std::string program;
+  int rc = platform::CurrentProgramPath(&program);
+  if (rc != 0) {
+    hostPrint("ws-service(%d)Failed to get current process path: %d", __LINE__, systemError(rc));
+    return -1;
+  }
+  rc = manager().Open();
+  if (rc != 0) {
+    hostPrint("ws-service(%d)Failed to OpenSCManager: %d", __LINE__, systemError(rc));
+    return -1;
+  }
+  rc = manager().Install(serviceName(), program);
+  if (rc != 0) {
+    hostPrint("ws-service(%d)CreateService failed (%d)\n", __LINE__, systemError(rc));
+    return -1;
+  }
+  hostPrint("ws-service(%d)Service installed successfully\n", __LINE__);
+  return 0;
+}
+
+int startService() {
+  const std::string name = serviceName();
+  ServiceStatus status;
+  if (openAndQuery(name, &status) != 0) return -1;
+  if (status.state == ServiceState::kStopPending) {
+    if (waitForServiceState(ServiceState::kStopped) != 0) return -1;
+  } else if (status.state != ServiceState::kStopped) {
+    hostPrint("ws-service(%d)Service already running\n", __LINE__);
+    return -1;
+  }
+  int rc = manager().Start(name);
+  if (rc != 0) {
+    hostPrint("ws-service(%d)StartService failed (%d)\n", __LINE__, systemError(rc));
+    return -1;
+  }
+  hostPrint("ws-service(%d)Service start pending...\n", __LINE__);
+  return waitForServiceState(ServiceState::kRunning);
+}
+
+int stopService() {
+  const std::string name = serviceName();
+  ServiceStatus status;
+  if (openAndQuery(name, &status) != 0) return -1;
+  if (status.state == ServiceState::kStopped || status.state == ServiceState::kStopPending) {
+    return waitForServiceState(ServiceState::kStopped);
+  }
+  int rc = manager().Stop(name);
+  if (rc != 0) {
+    hostPrint("ws-service(%d)ControlService failed (%d)\n", __LINE__, systemError(rc));
+    return -1;
+  }
+  if (waitForServiceState(ServiceState::kStopped) != 0) return -1;
+  hostPrint("ws-service(%d)Service stopped successfully\n", __LINE__);
+  return 0;
+}
+
+int uninstallService() {
+  const std::string name = serviceName();
+  int rc = manager().Open();
+  if (rc != 0) {
+    hostPrint("ws-service(%d)OpenSCManager failed (%d)\n", __LINE__, systemError(rc));
+    return -1;
+  }
+  rc = manager().Exists(name);
+  if (rc != 0) {
+    hostPrint("ws-service(%d)OpenService failed (%d)\n", __LINE__, systemError(rc));
+    return -1;
+  }
+  rc = manager().Uninstall(name);
+  if (rc != 0) {
+    hostPrint("ws-service(%d)DeleteService failed (%d)\n", __LINE__, systemError(rc));
+    return -1;
+  }
+  hostPrint("ws-service(%d)Service deleted successfully\n", __LINE__);
+  return 0;
+}
+
+int waitForServiceState(ServiceState target) {
+  const std::string name = serviceName();
+  const ServiceState pending =
+      target == ServiceState::kStopped ? ServiceState::kStopPending : ServiceState::kStartPending;
+  ServiceStatus status;
+  int rc = manager().Query(name, &status);
+  if (rc != 0) {
+    hostPrint("ws-service(%d)QueryServiceStatusEx failed (%d)\n", __LINE__, systemError(rc));
+    return -1;
+  }
+  auto clock_start = std::chrono::steady_clock::now();
+  uint32_t check_point = status.check_point;
+
+  while (status.state == pending) {
+    const uint32_t wait_ms =
+        std::clamp(status.wait_hint_ms / kWaitDivisor, kMinWaitMs, kMaxWaitMs);
+    std::this_thread::sleep_for(std::chrono::milliseconds(wait_ms));
+    rc = manager().Query(name, &status);
+    if (rc != 0) {
+      hostPrint("ws-service(%d)QueryServiceStatusEx failed (%d)\n", __LINE__, systemError(rc));
+      return -1;
+    }
+    if (status.state != pending) break;
+    if (status.check_point > check_point) {
+      check_point = status.check_point;
+      clock_start = std::chrono::steady_clock::now();
+    } else if (std::chrono::steady_clock::now() - clock_start >
+               std::chrono::milliseconds(status.wait_hint_ms)) {
+      hostPrint("ws-service(%d)Timeout waiting for status %X\n", __LINE__,
+                static_cast<unsigned>(pending));
+      return -1;
+    }
+  }
+
+  if (status.state == target) {
+    hostPrint("ws-service(%d)Wait status %X successfully.\n", __LINE__,
+              static_cast<unsigned>(target));
+    return 0;
+  }
+  hostPrint("ws-service(%d)Wait status %X failed.\n", __LINE__, static_cast<unsigned>(target));
+  hostPrint("ws-service(%d)  Current State: %d\n", __LINE__, static_cast<int>(status.state));
+  hostPrint("ws-service(%d)  Exit Code: %d\n", __LINE__, static_cast<int>(status.exit_code));
+  hostPrint("ws-service(%d)  Check Point: %d\n", __LINE__, static_cast<int>(status.check_point));
+  hostPrint("ws-service(%d)  Wait Hint: %d\n", __LINE__, static_cast<int>(status.wait_hint_ms));
+  return -1;
+}
+
+}  // namespace WS

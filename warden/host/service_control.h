@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/service/service_manager.h"
+
+// The command-line actions on the service named serviceName(), through serviceManager().
+// Each writes what happened to the debugger output and returns 0 when the action was done,
+// -1 when it was not (the line says why).
+
+namespace WS {
+
+// Registers this program (its absolute path) as a service that starts with the system.
+int installService();
+// Starts a stopped service (after waiting out a pending stop) and waits until it runs; a
+// service that is already running or starting is a failure.
+int startService();
+// Sends the stop control to a running service and waits until it has stopped; a stopped or
+// stopping service is only waited for.
+int stopService();
+// Deletes the registration; a running service is not stopped.
+int uninstallService();
+
+// Waits while the service is in the pending state that leads to `target` (kStopped or
+// kRunning): sleeps a tenth of the wait hint between looks, at least 1 s and at most 10 s,
+// and gives up when the check point has not advanced for longer than the wait hint.
+// 0 when the service is then in `target`, else -1.
+int waitForServiceState(platform::ServiceState target);
+
+}  // namespace WS

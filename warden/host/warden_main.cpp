@@ -1,0 +1,73 @@
+#include "warden/host/warden_main.h"
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "warden/host/host_print.h"
+#include "warden/host/service_context.h"
+#include "warden/host/service_control.h"
+#include "warden/host/service_status.h"
+
+namespace {
+
+enum class Action { kNone, kInstall, kStart, kStop, kUninstall };
+
+Action actionOf(const char* word) {
+  if (std::strcmp(word, "install") == 0) return Action::kInstall;
+  if (std::strcmp(word, "start") == 0) return Action::kStart;
+  if (std::strcmp(word, "stop") == 0) return Action::kStop;
+  if (std::strcmp(word, "uninstall") == 0) return Action::kUninstall;
+  return Action::kNone;
+}
+
+// The "Done" line follows whatever the outcome; the action's own lines say what happened.
+int runAction(Action action) {
+  const std::string name = WS::serviceName();
+  int rc = -1;
+  switch (action) {
+    case Action::kInstall:
+      rc = WS::installService();
+      WS::hostPrint("service-main(%d)Install service Done: %s", __LINE__, name.c_str());
+      break;
+    case Action::kStart:
+      rc = WS::startService();
+      WS::hostPrint("service-main(%d)Start service Done: %s", __LINE__, name.c_str());
+      break;
+    case Action::kStop:
+      rc = WS::stopService();
+      WS::hostPrint("service-main(%d)Stop service Done: %s", __LINE__, name.c_str());
+      break;
+    case Action::kUninstall:
+      rc = WS::uninstallService();
+      WS::hostPrint("service-main(%d)UnInstall service Done: %s", __LINE__, name.c_str());
+      break;
+    case Action::kNone:
+      break;
+  }
+  return rc == 0 ? 0 : kExitFailure;
+}
+
+}  // namespace
+
+int wardenMain(int argc, char** argv, WS::ServiceMainFn service_main,
+               platform::ServiceManager& manager) {
+  WS::setServiceManager(&manager);
+  int status;
+  Action action = argc >= 2 && argv[1] != nullptr ? actionOf(argv[1]) : Action::kNone;
+  if (action != Action::kNone) {
+    if (argc >= 3 && argv[2] != nullptr) WS::setServiceName(argv[2]);
+    status = runAction(action);
+  } else if (WS::runServiceDispatcher(service_main) != 0) {
+    status = kExitFailure;
+  } else {
+    status = WS::currentServiceStatus().exit_code == 0 ? 0 : kExitFailure;
+  }
+  WS::setServiceManager(nullptr);
+  return status;
+}
+
+int wardenMain(int argc, char** argv, WS::ServiceMainFn service_main) {
+  std::unique_ptr<platform::ServiceManager> manager = platform::MakeServiceManager();
+  return wardenMain(argc, argv, service_main, *manager);
+}

@@ -1,32 +1,6 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-#include <string>
-#include <vector>
-
-#include "warden/events/async_handler.h"
-
-// Makes a fresh handler for one event.
-using AsyncHandlerFactory = std::function<std::unique_ptr<AsyncHandler>()>;
-
-struct ActionEntry {
-  std::string action;
-  AsyncHandlerFactory make;
-};
-
-// Actions and their handlers, in the order in which an event's action is compared (exact,
-// case-sensitive).
-using ActionTable = std::vector<ActionEntry>;
+#include "warden/events/base/action_table.h"
 
 // The service's table of the thirteen actions.
 ActionTable defaultActionTable();
-
-// A fresh handler for the action, or null when the table has none.
-std::unique_ptr<AsyncHandler> makeHandler(const ActionTable& table, const std::string& action);
-
-// Makes a handler of class T; for tables.
-template <typename T>
-std::unique_ptr<AsyncHandler> makeAsyncHandler() {
-  return std::make_unique<T>();
-}

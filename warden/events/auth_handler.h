@@ -1,6 +1,6 @@
 #pragma once
 
-#include "warden/events/async_handler.h"
+#include "warden/events/base/async_handler.h"
 
 // The handler of "auth" events.
 class AuthHandler : public AsyncHandler {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "warden/events/async_handler.h"
+#include "warden/events/base/async_handler.h"
 
 // The handler of "get_running_task_result" events.
 class GetRunningTaskResultHandler : public AsyncHandler {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "warden/events/action_table.h"
+#include "warden/events/base/action_table.h"
 
 // One of the pool's event workers: takes due events from EventList::getInstance, runs a fresh
 // handler of each event's action from the table and requeues or finishes the event, until the

@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "warden/engine/running_task_table.h"
-#include "warden/events/action_table.h"
+#include "warden/events/base/action_table.h"
 #include "warden/workers/async_worker.h"
 #include "warden/workers/running_task_worker.h"
 #include "warden/workers/stop_aware_sleep.h"
@@ -32,7 +32,10 @@ class WorkerPool {
 
   static WorkerPool& getInstance();
 
-  // Starts the threads with the service's action and running-task tables.
+  // The tables that start() uses; the service sets them once at start-up, so the pool does
+  // not depend on the handlers it runs.
+  void setDefaultTables(ActionTable actions, RunningTaskTable tasks);
+  // Starts the threads with the default tables (empty until set).
   void start();
   // The same with given tables (tests give stub handlers). A pool that runs is left alone.
   void start(ActionTable actions, RunningTaskTable tasks);
@@ -53,5 +56,7 @@ class WorkerPool {
   // Kept here for the threads that read them; replaced only while the pool is stopped.
   ActionTable actions_;
   RunningTaskTable tasks_;
+  ActionTable default_actions_;
+  RunningTaskTable default_tasks_;
   StopAwareSleep sleep_;
 };

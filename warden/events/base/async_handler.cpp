@@ -1,4 +1,4 @@
-#include "warden/events/async_handler.h"
+#include "warden/events/base/async_handler.h"
 
 #include "warden/log/log.h"
 

@@ -1,5 +1,6 @@
 // The requests every test server understands without a script.
 #include "testserver/core/action_table.h"
+#include "testserver/core/agent_actions.h"
 #include "testserver/core/script.h"
 
 namespace testserver {
@@ -30,6 +31,9 @@ HandlerResult queryServerInfo(ActionContext& ctx) {
 void addBuiltinActions(ActionTable& table) {
   table.add("encrypt_channel", encryptChannel);
   table.add("query_server_info", queryServerInfo);
+  addAccountActions(table);
+  addEventLoopActions(table);
+  addQueryActions(table);
 }
 
 }  // namespace testserver

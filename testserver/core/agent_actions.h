@@ -1,0 +1,13 @@
+#pragma once
+
+#include "testserver/core/action_table.h"
+
+namespace testserver {
+
+// The agent's actions, grouped by the part of the agent that sends them. Each group lives in
+// its own file; a script still overrides any of them per action.
+void addAccountActions(ActionTable& table);    // enrolment, login and account commands
+void addEventLoopActions(ActionTable& table);  // heartbeat, events, task lists, reports
+void addQueryActions(ActionTable& table);      // logs, run results, installer download
+
+}  // namespace testserver

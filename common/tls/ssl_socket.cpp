@@ -47,6 +47,7 @@ int SslSocket::createSsl(Socket& socket) {
 }
 
 void SslSocket::destroySsl() {
+  m_pending.clear();
   if (m_ssl != nullptr) {
     SSL_free(m_ssl);
     m_ssl = nullptr;
@@ -187,6 +188,8 @@ int SslSocket::logError() {
 }
 
 int64_t SslSocket::read(void* buffer, uint64_t n) {
+  // A request still gathered would never reach the peer whose answer we are about to wait for.
+  if (!m_pending.empty() && writePending() != 0) return 0;
   char* out = static_cast<char*>(buffer);
   uint64_t total = 0;
   while (total < n && isGoodToRead()) {
@@ -203,6 +206,21 @@ int64_t SslSocket::read(void* buffer, uint64_t n) {
 
 int64_t SslSocket::write(const void* data, uint64_t n) {
   const char* in = static_cast<const char*>(data);
+  if (n == 0 || !isGoodToWrite()) return 0;
+  if (m_pending.size() + n > kWriteBufferSize && writePending() != 0) return 0;
+  if (n >= kWriteBufferSize) return writeThrough(in, n);
+  m_pending.insert(m_pending.end(), in, in + n);
+  return static_cast<int64_t>(n);
+}
+
+int SslSocket::writePending() {
+  if (m_pending.empty()) return 0;
+  const int64_t put = writeThrough(m_pending.data(), m_pending.size());
+  if (put > 0) m_pending.erase(m_pending.begin(), m_pending.begin() + put);
+  return m_pending.empty() ? 0 : -1;
+}
+
+int64_t SslSocket::writeThrough(const char* in, uint64_t n) {
   uint64_t total = 0;
   while (total < n && isGoodToWrite()) {
     uint64_t step = n - total;
@@ -218,6 +236,7 @@ int64_t SslSocket::write(const void* data, uint64_t n) {
 
 int SslSocket::flush() {
   if (m_ssl == nullptr) return 0;
+  if (writePending() != 0) return -1;
   BIO* out = SSL_get_wbio(m_ssl);
   if (out == nullptr) return 0;
   return BIO_flush(out) > 0 ? 0 : -1;

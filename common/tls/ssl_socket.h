@@ -3,6 +3,7 @@
 #include <openssl/ssl.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "common/kov/buffered_io_base.h"
 #include "common/kov/io_base.h"
@@ -29,9 +30,14 @@ class SslSocket : public BufferedIOBase {
 
   void unload() override;
   int64_t read(void* buffer, uint64_t n) override;
+  // Small writes are gathered until flush() (or the next read, or a full buffer), so that one
+  // message leaves as a few TLS records instead of one record and one TCP segment per piece,
+  // which on a reused connection would meet Nagle's delay and the peer's delayed ACK.
   int64_t write(const void* data, uint64_t n) override;
-  // Writes out what the connection's write side holds: 0 or -1.
+  // Writes out the gathered bytes and what the connection's write side holds: 0 or -1.
   int flush() override;
+
+  static constexpr uint64_t kWriteBufferSize = 16384;
 
   SSL* getSsl() const { return m_ssl; }
   // The context was made by the constructor; false when that failed (load() then fails).
@@ -64,6 +70,14 @@ class SslSocket : public BufferedIOBase {
 
   SSL_CTX* m_ssl_ctx = nullptr;
   SSL* m_ssl = nullptr;
+
+ private:
+  // SSL_write steps until all n bytes went out or the stream stopped: the bytes written.
+  int64_t writeThrough(const char* data, uint64_t n);
+  // Writes out the gathered bytes: 0, or -1 (the unwritten rest stays gathered).
+  int writePending();
+
+  std::vector<char> m_pending;
 };
 
 }  // namespace kov

@@ -15,11 +15,12 @@
 #include "common/tls/ssl_client_socket.h"
 #include "common/tls/ssl_server_socket.h"
 #include "tests/common/tls/tls_test_support.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
 using tls_test::CertFiles;
-using tls_test::TempDir;
+using testsupport::TempDir;
 
 // Never throttles; aborts when told to.
 class StopController : public kov::BufferedIOController {
@@ -77,7 +78,9 @@ class SslSocketTest : public ::testing::Test {
       side.setTimeout(10);
       if (side.load(socket) != 0) return;
       char buffer[5];
-      if (side.read(buffer, sizeof(buffer)) == 5) side.write(buffer, sizeof(buffer));
+      if (side.read(buffer, sizeof(buffer)) == 5 && side.write(buffer, sizeof(buffer)) == 5) {
+        side.flush();
+      }
     });
     kov::Socket socket(pair.fd[0]);
     client.setTimeout(10);
@@ -203,6 +206,7 @@ TEST_F(SslSocketTest, PeerCloseDuringRead) {
       side.setTimeout(10);
       if (side.load(socket) != 0) return;
       side.write("abc", 3);
+      side.flush();
       if (tls_close) SSL_shutdown(side.getSsl());
       pair.closeSide(1);
     });

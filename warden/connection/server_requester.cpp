@@ -1,0 +1,71 @@
+#include "warden/connection/server_requester.h"
+
+#include <sys/stat.h>
+
+#include "common/stream/stream.h"
+#include "warden/connection/connection.h"
+#include "warden/connection/connection_holder.h"
+#include "warden/connection/protocol_client.h"
+#include "warden/log/hide_secrets.h"
+#include "warden/log/log.h"
+#include "warden/state/service_state.h"
+
+namespace {
+
+constexpr char kComponent[] = "server_requester";
+constexpr mode_t kPrivateFolderMode = 0700;
+
+// The frequent exchanges stay below the default log level.
+bool isQuietAction(const std::string& action) { return action == "log_report" || action == "heart_beat"; }
+
+// The masked text of a message, built only when its line will be written.
+std::string logText(bool quiet, const PObject& message) {
+  if (!Logger::IsNeedToLog(quiet ? Logger::L_DEBUG : Logger::L_INFO, kComponent)) return std::string();
+  return hidePasswordAndOtp(message);
+}
+
+}  // namespace
+
+int ServerRequester::request(const Options& options, PObject& request, PObject& response) {
+  response.clear();
+  Connection connection;  // stays without a pool when the holder has none: the request fails
+  ConnectionHolder::getInstance().copyEncrypted(connection);
+
+  ServiceState& state = ServiceState::getInstance();
+  AgentIdentity identity;
+  identity.token = state.getToken();
+  identity.cb_id = connection.settings().cb_id;
+  ProtocolClient::addAgentInfo(identity, request);
+
+  PStream stream;
+  ProtocolClient client(&stream, connection, state.stopFlagPointer(), state.stopFlagPointer());
+  if (!options.download_dir.empty()) {
+    ::mkdir(options.download_dir.c_str(), kPrivateFolderMode);
+    stream.SetDefaultRecvLocation(options.download_dir);
+  }
+
+  const std::string action = static_cast<const PObject&>(request)["action"].asString();
+  const bool quiet = isQuietAction(action);
+  if (quiet) {
+    WLOG_DEBUG(kComponent, "send request '%s'\n", logText(quiet, request).c_str());
+  } else {
+    WLOG_INFO(kComponent, "send request '%s'\n", logText(quiet, request).c_str());
+  }
+
+  const int rc = client.request(request, response, options.timeout);
+  if (rc < 0) {
+    WLOG_ERROR(kComponent, "Failed to request '%s'\n", hidePasswordAndOtp(request).c_str());
+  } else if (quiet) {
+    WLOG_DEBUG(kComponent, "get response '%s'\n", logText(quiet, response).c_str());
+  } else {
+    WLOG_INFO(kComponent, "get response '%s'\n", logText(quiet, response).c_str());
+  }
+  if (rc != 0) state.setDisconnected(true);
+  return rc;
+}
+
+int ServerRequester::requestWithTimeout(PObject& request, PObject& response, int timeout) {
+  Options options;
+  options.timeout = timeout;
+  return ServerRequester::request(options, request, response);
+}

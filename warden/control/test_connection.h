@@ -1,0 +1,11 @@
+#pragma once
+
+#include "warden/connection/settings/connection_setting.h"
+#include "warden/connection/settings/proxy_setting.h"
+
+// Finds an address at which the server named by conn.server_name answers: through the proxy
+// first when proxy.use_proxy is set (then directly as well when the proxy has an address),
+// stopping as soon as the agent's stop flag rises. 0 with conn.server_ip and conn.server_port
+// set to the address that answered, or -1 (logged) with conn unchanged. Nothing is stored;
+// callers compare and store. Blocks for the length of the search.
+int TestConnection(ConnectionSetting& conn, const ProxySetting& proxy);

@@ -1,30 +1,21 @@
-// The `warden` program. Until the service object is built in, the service main only keeps the
-// service alive: it reports running, waits for the stop control and reports stopped.
+// The `warden` program: the service and its own installer (see warden/host/warden_main.h).
 
-#include "warden/host/control_handler.h"
-#include "warden/host/host_print.h"
-#include "warden/host/service_context.h"
-#include "warden/host/service_status.h"
 #include "warden/host/warden_main.h"
+#include "warden/service/io_signals.h"
+#include "warden/service/service_main.h"
+#include "warden/service/warden.h"
 
 namespace {
 
-void placeholderServiceMain(int /*argc*/, char** /*argv*/) {
-  WS::hostPrint("ws-service(%d)Start service '%s' ServiceMain", __LINE__,
-                WS::serviceName().c_str());
-  if (WS::registerServiceCtrlHandler() != 0) return;
-  WS::reportStartPending();
-  int rc = WS::createStopEvent();
-  if (rc != 0) {
-    WS::reportStopped(-rc);
-    return;
-  }
-  WS::reportRunning();
-  WS::stopEvent().Wait(-1);
-  WS::hostPrint("ws-service(%d)Service try to stop", __LINE__);
-  WS::reportStopped(0);
+// Runs on the dispatcher's service thread; the service object lives as long as the service.
+void wardenServiceMain(int /*argc*/, char** /*argv*/) {
+  Warden warden;
+  WS::runServiceMain(warden);
 }
 
 }  // namespace
 
-int main(int argc, char** argv) { return wardenMain(argc, argv, &placeholderServiceMain); }
+int main(int argc, char** argv) {
+  WS::ignoreIoSignals();
+  return wardenMain(argc, argv, &wardenServiceMain);
+}

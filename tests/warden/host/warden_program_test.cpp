@@ -28,7 +28,11 @@ class WardenProgram : public ::testing::Test {
  protected:
   void SetUp() override {
     scm_ = dir_.path() + "/scm";
-    env_ = {"WARDEN_SCM=dir:" + scm_, "PROGRAMDATA=" + dir_.path()};
+    // The service publishes its port under a name of its own, so tests can run side by side.
+    env_ = {"WARDEN_SCM=dir:" + scm_, "PROGRAMDATA=" + dir_.path(),
+            "HARBRIX_SHM_NAME=/harbrix-host-test-" + std::to_string(::getpid()) + "-" +
+                std::to_string(++instance_),
+            "WARDEN_PRODUCT_UUID=6F1D3C52-9A41-4E0B-8C2D-1B7E5A9F0C34"};
     manager_ = std::make_unique<platform::DirServiceManager>(scm_);
   }
   void TearDown() override {
@@ -55,6 +59,7 @@ class WardenProgram : public ::testing::Test {
     return host_test::readFile(manager_->FilePath(name, files::kLogSuffix));
   }
 
+  static inline int instance_ = 0;
   host_test::TempDir dir_;
   std::string scm_;
   std::vector<std::string> env_;

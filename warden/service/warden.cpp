@@ -1,0 +1,152 @@
+#include "warden/service/warden.h"
+
+#include <openssl/ssl.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <system_error>
+
+#include "common/log/logger.h"
+#include "platform/paths/data_directory.h"
+#include "platform/service/program_path.h"
+#include "warden/connection/connection_holder.h"
+#include "warden/db/database_migration.h"
+#include "warden/db/log_db.h"
+#include "warden/db/system_db.h"
+#include "warden/device/device_info.h"
+#include "warden/engine/running_task_table.h"
+#include "warden/events/action_table.h"
+#include "warden/gui/service_handler_registry.h"
+#include "warden/log/log.h"
+#include "warden/state/event_list.h"
+#include "warden/state/service_state.h"
+#include "warden/state/service_status.h"
+#include "warden/state/worker_signals.h"
+#include "warden/workers/worker_pool.h"
+
+namespace {
+
+constexpr const char kComponent[] = "default_component";
+constexpr const char kDataFolderName[] = "HarbrixAgent";
+constexpr int kNoStoredConnection = -2;
+
+// OpenSSL 3 locks for itself; what is left is loading its error strings once, up front.
+void initOpenSsl() {
+  OPENSSL_init_ssl(OPENSSL_INIT_LOAD_SSL_STRINGS | OPENSSL_INIT_LOAD_CRYPTO_STRINGS, nullptr);
+}
+
+// The folder of the running program; the whole name when it has no folder part.
+std::string programFolder() {
+  std::string program;
+  if (platform::CurrentProgramPath(&program) != 0) return std::string();
+  const std::string::size_type slash = program.rfind('/');
+  return slash == std::string::npos ? program : program.substr(0, slash);
+}
+
+bool fileExists(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0;
+}
+
+Event startupAuthEvent(const ConnectionSetting& connection) {
+  Event event;
+  event.action = "auth";
+  event.retry = true;
+  event.unique = false;
+  PObject& params = event.params;
+  params["subaction"] = "auth";
+  params["address"] = connection.server_name;
+  params["port"] = static_cast<int>(connection.server_port);
+  params["token"] = connection.token;
+  params["username"] = connection.username;
+  // The connection table keeps no password, so this is always empty.
+  params["password"] = connection.password;
+  return event;
+}
+
+}  // namespace
+
+Warden::Warden() { initOpenSsl(); }
+
+int Warden::handle(const PObject& request, PObject& response) {
+  return ServiceHandlerRegistry::getInstance().dispatch(request, response);
+}
+
+std::string Warden::levelFilePath(const std::string& data_dir, const std::string& program_dir) {
+  const std::string in_data_dir = data_dir + "/" + kLevelFileName;
+  if (fileExists(in_data_dir)) return in_data_dir;
+  return program_dir + "/" + kLevelFileName;
+}
+
+int Warden::start() {
+  if (runDatabaseMigration() < 0) return -1;
+
+  const std::string program_dir = programFolder();
+  // The folder's own failure shows up at the logger or the databases below.
+  const std::string data_dir = platform::CommonDataFolder() + "/" + kDataFolderName;
+  std::error_code ignored;
+  std::filesystem::create_directories(data_dir, ignored);
+  ServiceState& state = ServiceState::getInstance();
+  state.setDataDir(data_dir);
+
+  const std::string level_file = levelFilePath(data_dir, program_dir);
+  const std::string log_file = data_dir + "/" + kLogFileName;
+  wlog::debugPrint("warden(%d)initialize log at '%s'\n", __LINE__, log_file.c_str());
+  if (Logger::Initialize(Logger::FILE_LOGGER, log_file, level_file, kRotatedLogCopies,
+                         Logger::ThreadSafe) != 0) {
+    wlog::debugPrint("warden(%d)initialize log failed\n", __LINE__);
+    return -1;
+  }
+  WLOG_INFO(kComponent, "initialize log at '%s' '%s'\n", log_file.c_str(), level_file.c_str());
+
+  if (SystemDB::instance().init(data_dir + "/" + kSystemDbFileName) != 0) {
+    WLOG_ERROR(kComponent, "initialize system_db failed\n");
+    return -1;
+  }
+  if (LogDB::instance().init(data_dir + "/" + kLogDbFileName) != 0) {
+    WLOG_ERROR(kComponent, "initialize log_db failed\n");
+    return -1;
+  }
+  if (DeviceInfo::getInstance().init() != 0) {
+    WLOG_ERROR(kComponent, "initialize DeviceInfo failed\n");
+    return -1;
+  }
+  // Without a status or a connection the agent still runs: the desktop program can connect it.
+  queueStartupAuth();
+  // Set before the first start, so that every later restart of the workers runs the same.
+  WorkerPool& workers = WorkerPool::getInstance();
+  workers.setDefaultTables(defaultActionTable(), defaultRunningTaskTable());
+  workers.start();
+  return 0;
+}
+
+int Warden::stop() {
+  ServiceState::getInstance().setStopFlag(true);
+  WorkerPool::getInstance().stop();
+  LogDB::instance().deinit();
+  return 0;
+}
+
+int Warden::queueStartupAuth() {
+  ConnectionSetting connection;
+  ProxySetting proxy;
+  const int stored = SystemDB::instance().getConnection(&connection, &proxy);
+  if (stored != 0 && stored != kNoStoredConnection) return -1;
+
+  const std::string uuid = DeviceInfo::getInstance().getUuid();
+  if (SystemDB::instance().setSystemValue(kDeviceUuidKey, uuid) != 0) return -1;
+  ServiceState& state = ServiceState::getInstance();
+  state.setDeviceUuid(uuid);
+
+  if (stored == kNoStoredConnection) {
+    state.setStatus(STATUS_SLOT_AGENT, SS_AUTH_IDLE, PObject());
+    return 0;
+  }
+  ConnectionHolder::getInstance().setSettings(connection, proxy, TunnelSetting());
+  state.setToken(connection.token);
+
+  Event event = startupAuthEvent(connection);
+  EventList::getInstance().push(event);
+  WorkerSignals::getInstance().notifyEventQueued();
+  return 0;
+}

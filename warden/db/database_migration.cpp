@@ -49,6 +49,29 @@ void logChainFailure(int result) {
   }
 }
 
+// True when the system database records the current schema version itself. A first start
+// that ended between creating the system database and the log database leaves exactly that:
+// there is nothing to migrate, and the log database is created afresh when it is opened.
+bool systemDatabaseIsCurrent(const std::string& system_db) {
+  sqlite3* db = nullptr;
+  int code = 0;
+  std::string message;
+  if (sqlite_util::openDatabase(system_db, false, &db, &code, &message) != SQLITE_OK) {
+    return false;
+  }
+  bool current = false;
+  {
+    sqlite_util::Statement st;
+    if (st.prepare(db, "SELECT value FROM system_table WHERE key = 'release_version';") ==
+            SQLITE_OK &&
+        st.step() == SQLITE_ROW) {
+      current = st.columnText(0) == std::to_string(system_db_schema::kCurrentVersion);
+    }
+  }
+  sqlite3_close(db);
+  return current;
+}
+
 // Steps 2 to 7 of a run with the logger started; 0 or -1.
 int migrateCopies(const std::string& data_dir, const std::string& system_db,
                   const std::string& log_db) {
@@ -89,7 +112,8 @@ int runDatabaseMigration() {
 
   writeServiceStatus(data_dir, kServiceStatusUpdating);
   int result = 0;
-  if (sqlite_util::fileExists(system_db)) {
+  if (sqlite_util::fileExists(system_db) &&
+      (sqlite_util::fileExists(log_db) || !systemDatabaseIsCurrent(system_db))) {
     if (Logger::Initialize(Logger::FILE_LOGGER, data_dir + "/" + kLogFileName,
                            levelFilePath(data_dir), kRotatedLogCopies, Logger::ThreadSafe) != 0) {
       WLOG_ERROR(kComponent, "initialize log failed\n");

@@ -148,6 +148,27 @@ int SystemDB::setSystemValue(const std::string& key, const std::string& value) {
   return 0;
 }
 
+int SystemDB::getSystemValue(const std::string& key, std::string* value) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (db_ == nullptr) return -1;
+  Statement st;
+  int rc = st.prepare(db_, kGetSystemValue);
+  if (rc == SQLITE_OK) {
+    st.bindText(1, key);
+    rc = st.step();
+  }
+  if (rc == SQLITE_ROW) {
+    *value = st.columnText(0);
+    return 0;
+  }
+  if (rc == SQLITE_DONE) {
+    value->clear();
+    return 1;
+  }
+  WLOG_ERROR(kComponent, "sqlite3_step failed: ret = %d [%s]\n", rc, sqlite3_errmsg(db_));
+  return -1;
+}
+
 int SystemDB::runLocked(const char* sql, const char* operation) {
   if (db_ == nullptr) return -1;
   std::string message;

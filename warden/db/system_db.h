@@ -65,6 +65,8 @@ class SystemDB {
 
   // Stores `value` under `key`, replacing an earlier value.
   int setSystemValue(const std::string& key, const std::string& value);
+  // 0 with *value set, 1 when no value is stored under `key` (*value emptied), -1 on error.
+  int getSystemValue(const std::string& key, std::string* value);
 
  private:
   int writeTaskLocked(const TaskInfo& task);

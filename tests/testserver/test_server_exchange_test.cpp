@@ -256,18 +256,18 @@ TEST(TestServerExchange, RulesLayOverTheDefaultFieldByField) {
   TestServer server;
   testserver::Script script;
   script.default_rule = rule(R"({"alive": 30, "answer": {"from": "default"}})");
-  script.actions["auth"] = rule(R"({"error": {"code": 5}})");
+  script.actions["scripted_only"] = rule(R"({"error": {"code": 5}})");
   server.setScript(script);
   ASSERT_EQ(server.start(), 0);
   Client client;
   ASSERT_TRUE(client.connect(server.port()));
-  const PObject answer = client.call("auth");
+  const PObject answer = client.call("scripted_only");
   EXPECT_EQ(answer["error"]["code"].asInteger(), 5u);
   EXPECT_EQ(answer["alive"].asInteger(), 30u);
   EXPECT_EQ(answer["from"].asString(), "default");
   // Changed while running: the next request sees it.
-  server.clearAction("auth");
-  EXPECT_FALSE(client.call("auth").hasMember("error"));
+  server.clearAction("scripted_only");
+  EXPECT_FALSE(client.call("scripted_only").hasMember("error"));
   EXPECT_EQ(server.acceptCount(), 1u);
 }
 

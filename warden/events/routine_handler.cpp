@@ -1,8 +1,256 @@
 #include "warden/events/routine_handler.h"
 
-#include "warden/log/log.h"
+#include <algorithm>
+#include <chrono>
+#include <thread>
+#include <utility>
 
-int RoutineHandler::handle(const Event& event) {
-  WLOG_INFO("default_component", "AsyncWorker (%d): RoutineHandler\n", workerId());
+#include "common/activity/log_type.h"
+#include "warden/connection/connection_holder.h"
+#include "warden/connection/server_requester.h"
+#include "warden/control/activity_log.h"
+#include "warden/control/connection_store.h"
+#include "warden/control/server_version.h"
+#include "warden/device/device_info.h"
+#include "warden/events/auth_server_pin.h"
+#include "warden/events/routine_ip_list.h"
+#include "warden/log/hide_secrets.h"
+#include "warden/log/log.h"
+#include "warden/records/json_text.h"
+#include "warden/state/event_list.h"
+#include "warden/state/proto_error.h"
+#include "warden/state/running_task_list.h"
+#include "warden/state/service_state.h"
+#include "warden/state/service_status.h"
+#include "warden/state/worker_signals.h"
+
+namespace {
+
+constexpr const char kComponent[] = "default_component";
+constexpr int kSleepStepMilliseconds = 1000;
+
+// Heartbeat results.
+constexpr int kGood = 1;
+constexpr int kBad = 0;
+constexpr int kEndLoop = -1;
+
+void sleepSeconds(int seconds) {
+  ServiceState& state = ServiceState::getInstance();
+  for (int i = 0; i < seconds; ++i) {
+    if (state.isStopping()) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(kSleepStepMilliseconds));
+  }
+}
+
+void pushLocalEvent(const char* action, bool retry, bool unique, PObject params = PObject()) {
+  Event event;
+  event.action = action;
+  event.retry = retry;
+  event.unique = unique;
+  event.params = std::move(params);
+  EventList::getInstance().push(event);
+}
+
+}  // namespace
+
+RoutineHandler::RoutineHandler() : pause_(sleepSeconds) {}
+
+RoutineHandler::RoutineHandler(Pause pause) : pause_(std::move(pause)) {}
+
+int RoutineHandler::handle(const Event& /*event*/) {
+  WLOG_INFO(kComponent, "AsyncWorker (%d): RoutineHandler\n", workerId());
+  // A new "routine" event always reports the host name at its first good heartbeat.
+  reported_name_.clear();
+  ip_list_.clear();
+  failure_count_ = 1;
+
+  ServiceState& state = ServiceState::getInstance();
+  for (;;) {
+    if (state.isStopping()) break;
+    const int result = heartbeat();
+    if (result == kEndLoop) break;
+    if (result != kBad) {
+      failure_count_ = 1;
+      state.setRunningTaskAborted(false);
+      queueFollowUpEvents();
+      updateDeviceInfo();
+    } else {
+      ++failure_count_;
+    }
+    if (failure_count_ % kTestConnectionEvery == 0) {
+      WLOG_DEBUG(kComponent, "Generate test connection event\n");
+      // The delayed-event watcher hands it to an idle worker; no wake-up needed.
+      pushLocalEvent("test_connection", false, true);
+    }
+    pause_(std::min(kPauseStepSeconds * failure_count_, kMaxPauseSeconds));
+  }
+  WLOG_INFO(kComponent, "Stop RoutineHandler\n");
   return 0;
+}
+
+int RoutineHandler::heartbeat() {
+  ServiceState& state = ServiceState::getInstance();
+  int previous = SS_UNKNOWN;
+  PObject previous_content;
+  state.getStatus(STATUS_SLOT_AGENT, previous, previous_content);
+
+  PObject request;
+  request["action"] = "heart_beat";
+  PObject answer;
+  if (ServerRequester::requestWithTimeout(request, answer, kRequestTimeoutSeconds) != 0) {
+    // The requester has marked the agent disconnected.
+    WLOG_ERROR(kComponent, "Failed to send heartbeat\n");
+    PObject content;
+    content["error"]["code"] = static_cast<int>(SPROTO_ERR_CONNECTION);
+    state.setStatus(STATUS_SLOT_AGENT, SS_ERROR, content);
+    return kBad;
+  }
+  const PObject& got = answer;
+  if (got.isMap() && got.hasMember("error")) return handleHeartbeatError(got);
+  if (previous == SS_ERROR) restoreWorkStatus();
+  if (!state.isDisconnected()) return kGood;
+
+  // Cleared before the checks, so a failed check does not repeat them at the next answer.
+  state.setDisconnected(false);
+  if (checkServerVersion(got["server"]["package_version"]["build"].asString()) < 0) {
+    answer["error"]["code"] = static_cast<int>(SPROTO_ERR_VERSION_TOO_HIGH);
+    return handleHeartbeatError(answer);
+  }
+  queryServerInfo();
+  pushLocalEvent("update_running_task", true, false);
+  WorkerSignals::getInstance().notifyEventQueued();
+  return kGood;
+}
+
+void RoutineHandler::restoreWorkStatus() {
+  int status = SS_IDLE;
+  for (const RunningTask& task : RunningTaskList::getInstance().snapshot()) {
+    if (task.status != RUNNING_TASK_STATUS_START) continue;
+    status = task.type == RUNNING_TASK_BACKUP ? SS_BACKUP : SS_RESTORE;
+    break;
+  }
+  ServiceState::getInstance().setStatus(STATUS_SLOT_AGENT, status, PObject());
+}
+
+int RoutineHandler::handleHeartbeatError(const PObject& answer) {
+  const PObject& error = answer["error"];
+  const PObject& code_value = error["code"];
+  const int code = code_value.isInteger() ? static_cast<int>(code_value.asInteger()) : 0;
+  const std::string reason = error["reason"].asString();
+  WLOG_ERROR(kComponent, "Heartbeat failed (%d: '%s')\n", code, reason.c_str());
+
+  PObject content;
+  content["error"] = error;
+  ServiceState::getInstance().setStatus(STATUS_SLOT_AGENT, SS_ERROR, content);
+
+  switch (code) {
+    case SPROTO_ERR_USER:
+      abortRunningTasks();
+      reportAuthError(code);
+      return kEndLoop;
+    case SPROTO_ERR_USER_EXPIRED:
+    case SPROTO_ERR_USER_NO_PRIVILEGE:
+    case SPROTO_ERR_USER_SERVICE_OFFLINE:
+    case SPROTO_ERR_CONNECTION_IP_NOT_ALLOW:
+    case SPROTO_ERR_CONNECTION_CB_ID:
+      abortRunningTasks();
+      reportAuthError(code);
+      return kBad;
+    case SPROTO_ERR_USER_RENAME:
+      return kGood;
+    case SPROTO_ERR_VERSION_TOO_LOW: {
+      // The self-update takes over; its handler restarts the agent's work when it is done.
+      PObject params;
+      params["subaction"] = "start";
+      pushLocalEvent("update_agent", true, true, std::move(params));
+      WorkerSignals::getInstance().notifyEventQueued();
+      return kEndLoop;
+    }
+    case SPROTO_ERR_VERSION_TOO_HIGH:
+      abortRunningTasks();
+      return kBad;
+    default:
+      return kEndLoop;
+  }
+}
+
+void RoutineHandler::abortRunningTasks() {
+  ServiceState& state = ServiceState::getInstance();
+  // Stays set until the next good heartbeat; backup and restore runs poll it and stop.
+  state.setRunningTaskAborted(true);
+  RunningTaskList::getInstance().clear();
+  state.clearFinishedTasks();
+}
+
+void RoutineHandler::reportAuthError(int code) {
+  Json::Value event(Json::objectValue);
+  event["error_code"] = code;
+  addActivityLog(velmhbx::PC_AUTH_ERROR, json_text::styled(event), false);
+}
+
+void RoutineHandler::queueFollowUpEvents() {
+  PObject params;
+  params["last_event_id"] = static_cast<unsigned long long>(EventList::getInstance().getLastEventId());
+  // Unique: while one of these loops waits or runs, the queue refuses the new one.
+  pushLocalEvent("long_poll", false, true, std::move(params));
+  pushLocalEvent("log_report", false, true);
+  pushLocalEvent("done_event_report", false, true);
+  // Each worker that takes one of them wakes the next.
+  WorkerSignals::getInstance().notifyEventQueued();
+}
+
+void RoutineHandler::queryServerInfo() {
+  ConnectionSetting setting;
+  ProxySetting proxy;
+  TunnelSetting tunnel;
+  ConnectionHolder& holder = ConnectionHolder::getInstance();
+  if (holder.getSettings(setting, proxy, tunnel) != 0) {
+    WLOG_ERROR(kComponent, "Failed to get connection info\n");
+    return;
+  }
+  PObject request;
+  request["action"] = "query_server_info";
+  PObject answer;
+  if (ServerRequester::requestWithTimeout(request, answer, kRequestTimeoutSeconds) != 0) {
+    WLOG_ERROR(kComponent, "Failed to get query server info\n");
+    return;
+  }
+  const std::string cb_id = static_cast<const PObject&>(answer)["cb_id"].asString();
+  if (cb_id == setting.cb_id) return;
+  WLOG_INFO(kComponent, "cb id change (%s -> %s)\n", setting.cb_id.c_str(), cb_id.c_str());
+  setting.cb_id = cb_id;
+  // The new connections must still insist on the server's certificate.
+  Connection current;
+  std::string pin;
+  if (holder.copyEncrypted(current)) pin = current.pinnedSignature();
+  holder.setSettings(setting, proxy, tunnel, pin);
+  updateConnectionInDb();
+  // Kept under the new identifier too, so the next start checks the same certificate.
+  if (!pin.empty()) storeServerPin(cb_id, pin);
+}
+
+void RoutineHandler::updateDeviceInfo() {
+  const std::string name = getComputerName();
+  std::vector<std::string> list = getLocalIpList();
+  if (name == reported_name_ && !isIpListChanged(list)) return;
+
+  PObject request;
+  request["action"] = "update_device_info";
+  request["host_name"] = name;
+  PObject answer;
+  if (ServerRequester::requestWithTimeout(request, answer, kRequestTimeoutSeconds) != 0) {
+    // Kept as before, so the next good heartbeat tries again.
+    WLOG_ERROR(kComponent, "Failed to request '%s'\n", hidePasswordAndOtp(request).c_str());
+    return;
+  }
+  reported_name_ = name;
+  std::sort(list.begin(), list.end());
+  ip_list_ = std::move(list);
+}
+
+bool RoutineHandler::isIpListChanged(std::vector<std::string>& list) {
+  if (list.size() != ip_list_.size()) return true;
+  std::sort(list.begin(), list.end());
+  std::sort(ip_list_.begin(), ip_list_.end());
+  return list != ip_list_;
 }

@@ -1,9 +1,55 @@
 #pragma once
 
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/value/pobject.h"
 #include "warden/events/base/async_handler.h"
 
-// The handler of "routine" events.
+// The heartbeat loop of the unique "routine" event, which the agent queues whenever it has
+// (re)connected. It keeps its worker while the service runs and the server accepts the agent:
+// a heartbeat, then (good) the follow-up loops and the host-name report, or (bad) the server
+// error's consequences and every third cycle a connection test, then a pause of 3 s per cycle
+// since the last good heartbeat, at most 300 s. Status slot 0 shows SS_ERROR while the
+// server cannot be reached or rejects the agent, and the running work again afterwards.
 class RoutineHandler : public AsyncHandler {
  public:
+  static constexpr int kRequestTimeoutSeconds = 10;
+  static constexpr int kPauseStepSeconds = 3;
+  static constexpr int kMaxPauseSeconds = 300;
+  // Every this many cycles without a good heartbeat a connection test is queued.
+  static constexpr int kTestConnectionEvery = 3;
+
+  // Waits out the pause between two heartbeats, in seconds; returns early once the service
+  // is stopping.
+  using Pause = std::function<void(int seconds)>;
+
+  // Pauses in sleeps of one second, each after a look at the stop flag.
+  RoutineHandler();
+  // Tests drive the pauses themselves.
+  explicit RoutineHandler(Pause pause);
+
+  // The loop; always 0.
   int handle(const Event& event) override;
+
+  // One heartbeat: 1 good, 0 bad (the loop goes on), -1 the loop ends.
+  int heartbeat();
+  // What an answer with "error" means: 1, 0 or -1 as heartbeat().
+  int handleHeartbeatError(const PObject& answer);
+  // Whether `list` differs as a set of texts from the addresses last reported; sorts both.
+  bool isIpListChanged(std::vector<std::string>& list);
+
+ private:
+  void abortRunningTasks();
+  void reportAuthError(int code);
+  void queueFollowUpEvents();
+  void queryServerInfo();
+  void updateDeviceInfo();
+  void restoreWorkStatus();
+
+  Pause pause_;
+  std::vector<std::string> ip_list_;  // the host's addresses as last reported, sorted
+  std::string reported_name_;         // the computer name last reported
+  int failure_count_ = 1;             // 1 after a good heartbeat, +1 per cycle without one
 };

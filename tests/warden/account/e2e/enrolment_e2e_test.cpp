@@ -1,0 +1,226 @@
+// Enrolment with the real warden program: the requests come through the loopback client as the
+// desktop program sends them, the server is a test server in this process.
+#include <gtest/gtest.h>
+#include <json/json.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/service/dir_service_files.h"
+#include "platform/service/dir_service_manager.h"
+#include "platform/shm/share_memory.h"
+#include "testserver/core/test_server.h"
+#include "tests/common/tls/tls_test_support.h"
+#include "tests/warden/host/host_test_util.h"
+
+namespace {
+
+namespace files = platform::dir_service_files;
+
+constexpr const char kService[] = "Windows Warden";
+constexpr const char kUuid[] = "5E0C1D2A-3B4C-4D5E-8F60-718293A4B5C6";
+constexpr int kStatusAuthIdle = 0x1001;
+constexpr int kStatusAuthDone = 0x1003;
+constexpr int kStatusIdle = 0x2000;
+// Long enough for a token login on a slow machine; the wait ends as soon as it is seen.
+constexpr int kLoginWaitSeconds = 30;
+
+// The event loop of an enrolled agent talks to the server, too: a heartbeat naming a supported
+// build and a long poll that waits a little before it says "nothing new".
+const char kServerRules[] = R"("heart_beat": {"answer": {"server": {"package_version": {"build": "621"}}}},
+    "long_poll": {"delay_ms": 2000, "answer": {"has_event": 0}})";
+
+Json::Value parse(const std::string& text) {
+  Json::Value value;
+  Json::CharReaderBuilder builder;
+  std::string errors;
+  std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+  if (!reader->parse(text.data(), text.data() + text.size(), &value, &errors)) return Json::Value();
+  return value;
+}
+
+class EnrolmentE2E : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    scm_ = dir_.path() + "/scm";
+    data_ = dir_.path() + "/programdata/HarbrixAgent";
+    shm_ = "/harbrix-account-" + std::to_string(::getpid()) + "-" + std::to_string(++counter_);
+    env_ = {"WARDEN_SCM=dir:" + scm_, "PROGRAMDATA=" + dir_.path() + "/programdata",
+            std::string(ShareMemory::kNameVariable) + "=" + shm_, std::string("WARDEN_PRODUCT_UUID=") + kUuid};
+    manager_ = std::make_unique<platform::DirServiceManager>(scm_);
+    cert_ = tls_test::makeSelfSigned(dir_, "server", "127.0.0.1", "IP:127.0.0.1");
+    ASSERT_FALSE(cert_.cert.empty());
+  }
+  void TearDown() override {
+    files::StatusRecord record;
+    if (files::ReadStatus(manager_->FilePath(kService, files::kStatusSuffix), &record) == 0 && record.pid > 0 &&
+        record.status.state != platform::ServiceState::kStopped) {
+      ::kill(record.pid, SIGKILL);
+    }
+    ::shm_unlink(shm_.c_str());
+  }
+
+  std::unique_ptr<testserver::TestServer> startServer(const std::string& cb_id, const std::string& account) {
+    testserver::TestServer::Options options;
+    options.cert_file = cert_.cert;
+    options.key_file = cert_.key;
+    auto server = std::make_unique<testserver::TestServer>(options);
+    testserver::Script script;
+    std::string error;
+    const std::string text = R"({"cb_id": ")" + cb_id + R"(", "actions": {"account": {"answer": )" + account +
+                             "}, " + kServerRules + "}}";
+    EXPECT_TRUE(testserver::Script::fromText(text, script, error)) << error;
+    server->setScript(script);
+    EXPECT_EQ(0, server->start()) << server->lastError();
+    return server;
+  }
+  static std::string addressOf(const testserver::TestServer& server) {
+    return "127.0.0.1:" + std::to_string(server.port());
+  }
+
+  host_test::RunResult warden(const std::string& action) {
+    return host_test::runProgram({WARDEN_PROGRAM, action}, env_, dir_.path());
+  }
+  void start(bool install) {
+    if (install) {
+      ASSERT_EQ(0, warden("install").exit_status);
+    }
+    const host_test::RunResult run = warden("start");
+    ASSERT_EQ(0, run.exit_status) << run.output;
+  }
+  void stop(bool uninstall) {
+    EXPECT_EQ(0, warden("stop").exit_status);
+    if (uninstall) {
+      EXPECT_EQ(0, warden("uninstall").exit_status);
+    }
+  }
+  // One request through the loopback client; the answer as JSON (null when there was none).
+  Json::Value send(const std::string& request) {
+    const host_test::RunResult run = host_test::runProgram({LOOPBACK_CLIENT, request}, env_, dir_.path());
+    EXPECT_EQ(0, run.exit_status) << request << "\n" << run.output;
+    return parse(run.output);
+  }
+  Json::Value redirect(const std::string& content) {
+    return send(R"({"action": "redirect", "synchronization": 1, "content": {"type": "auth", )" + content + "}}");
+  }
+  void enrol(const testserver::TestServer& server, const std::string& password = "secret") {
+    const Json::Value offered = redirect(R"("subaction": "auth", "address": ")" + addressOf(server) +
+                                         R"(", "username": "alice", "password": ")" + password + R"(")");
+    ASSERT_EQ(kStatusAuthDone, offered["status"].asInt()) << offered.toStyledString();
+    EXPECT_EQ("alice", offered["content"]["temp_device"]["user_name"].asString());
+    const Json::Value confirmed = redirect(R"("subaction": "confirm_auth", "backup_type": 1)");
+    ASSERT_EQ(kStatusIdle, confirmed["status"].asInt()) << confirmed.toStyledString();
+  }
+  // A value of the system database, read after the service stopped.
+  std::string systemValue(const std::string& sql) {
+    sqlite3* db = nullptr;
+    std::string value;
+    if (sqlite3_open_v2((data_ + "/system-db.sqlite").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+      sqlite3_stmt* st = nullptr;
+      if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
+        const unsigned char* text = sqlite3_column_text(st, 0);
+        value = text != nullptr ? reinterpret_cast<const char*>(text) : "";
+      }
+      sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return value;
+  }
+  static std::vector<PObject> requestsOf(const testserver::TestServer& server, const std::string& action) {
+    std::vector<PObject> found;
+    for (const testserver::RequestRecord& record : server.requests()) {
+      if (record.action == action) found.push_back(record.request);
+    }
+    return found;
+  }
+
+  static int counter_;
+  tls_test::TempDir dir_;
+  tls_test::CertFiles cert_;
+  std::string scm_;
+  std::string data_;
+  std::string shm_;
+  std::vector<std::string> env_;
+  std::unique_ptr<platform::DirServiceManager> manager_;
+};
+
+int EnrolmentE2E::counter_ = 0;
+
+TEST_F(EnrolmentE2E, PasswordEnrolmentThenTokenLoginAfterRestart) {
+  auto server = startServer("cb-e2e", R"({"username": "alice", "password": "secret"})");
+  start(true);
+  const Json::Value fresh = send(R"({"action": "get_status"})");
+  EXPECT_EQ(kStatusAuthIdle, fresh["status"].asInt());
+
+  enrol(*server);
+  const Json::Value info = send(R"({"action": "get_connection_info"})");
+  EXPECT_EQ(addressOf(*server), info["connection"]["address"].asString());
+  EXPECT_EQ("alice", info["connection"]["username"].asString());
+  EXPECT_EQ(kStatusIdle, send(R"({"action": "get_status"})")["status"].asInt());
+
+  stop(false);
+  const std::string token = systemValue("SELECT token FROM connection_table;");
+  EXPECT_FALSE(token.empty());
+  EXPECT_EQ(tls_test::signatureOf(cert_.cert),
+            systemValue("SELECT value FROM system_table WHERE key = 'server_signature.cb-e2e';"));
+  EXPECT_EQ(std::string::npos, host_test::readFile(data_ + "/system-db.sqlite").find("secret"))
+      << "no password is stored";
+
+  start(false);
+  bool idle = false;
+  for (int i = 0; i < kLoginWaitSeconds && !idle; ++i) {
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    idle = requestsOf(*server, "auth").size() == 2 && send(R"({"action": "get_status"})")["status"].asInt() == kStatusIdle;
+  }
+  EXPECT_TRUE(idle);
+  const std::vector<PObject> logins = requestsOf(*server, "auth");
+  ASSERT_EQ(2u, logins.size());
+  EXPECT_TRUE(logins[0].hasMember("password"));
+  EXPECT_FALSE(logins[1].hasMember("password"));
+  EXPECT_EQ(token, logins[1]["token"].asString());
+  stop(true);
+  EXPECT_EQ(std::string::npos, host_test::readFile(data_ + "/log.txt").find("secret"));
+  EXPECT_EQ(std::string::npos, host_test::readFile(data_ + "/log.txt").find(token));
+}
+
+TEST_F(EnrolmentE2E, AccountCommandsAndAnEditToAnotherServer) {
+  auto server = startServer("cb-e2e", R"({"admin_username": "root", "admin_password": "toor"})");
+  auto other = startServer("cb-other", "{}");
+  start(true);
+  enrol(*server);
+
+  const Json::Value edited = redirect(R"("subaction": "edit_connection", "address": ")" + addressOf(*other) +
+                                      R"(", "username": "alice", "password": "secret")");
+  EXPECT_EQ(kStatusIdle, edited["status"].asInt());
+  EXPECT_EQ(53250, edited["content"]["error"]["code"].asInt());
+  EXPECT_TRUE(requestsOf(*other, "auth").empty());
+
+  const Json::Value portal = send(R"({"action": "get_portal_link"})");
+  EXPECT_EQ("https://127.0.0.1:5001/", portal["url"].asString());
+  ASSERT_EQ(1u, requestsOf(*server, "get_portal_link").size());
+  EXPECT_EQ("127.0.0.1", requestsOf(*server, "get_portal_link")[0]["address"].asString());
+
+  EXPECT_TRUE(send(R"({"action": "logout"})").isNull()) << "refused without an administrator";
+  EXPECT_EQ(kStatusIdle, send(R"({"action": "get_status"})")["status"].asInt());
+  const Json::Value admin = send(R"({"action": "auth_admin", "username": "root", "password": "toor"})");
+  EXPECT_FALSE(admin.isMember("error")) << admin.toStyledString();
+  send(R"({"action": "logout"})");
+  EXPECT_EQ(1u, requestsOf(*server, "unlink_connection").size());
+
+  const Json::Value status = send(R"({"action": "get_status", "log_id": 0})");
+  EXPECT_EQ(kStatusAuthIdle, status["status"].asInt());
+  EXPECT_TRUE(status["content"]["logs"].isNull()) << status.toStyledString();
+  EXPECT_TRUE(send(R"({"action": "get_connection_info"})").isNull());
+  stop(true);
+  EXPECT_EQ("", systemValue("SELECT token FROM connection_table;"));
+  EXPECT_EQ("0", systemValue("SELECT count(*) FROM connection_table;"));
+}
+
+}  // namespace

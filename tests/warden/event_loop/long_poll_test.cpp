@@ -1,0 +1,149 @@
+// The long poll and its hand-off to the event pull, against the test server.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/warden/event_loop/event_loop_fixture.h"
+#include "warden/events/long_poll_handler.h"
+#include "warden/events/pull_event_handler.h"
+#include "warden/state/event_list.h"
+#include "warden/state/worker_signals.h"
+
+namespace event_loop_test {
+namespace {
+
+constexpr uint32_t kShortHoldMs = 20;
+
+class LongPollTest : public EventLoopTest {
+ protected:
+  void SetUp() override {
+    EventLoopTest::SetUp();
+    backend().setLongPollHoldMs(kShortHoldMs);
+  }
+
+  static void runLongPoll() {
+    LongPollHandler handler;
+    EXPECT_EQ(0, handler.handle(Event()));
+  }
+
+  // Waits until the long poll has queued a pull and takes it out of the queue.
+  static Event takePull() {
+    Event pull;
+    EXPECT_TRUE(waitFor([&] { return EventList::getInstance().pop(pull); }));
+    return pull;
+  }
+};
+
+TEST_F(LongPollTest, WithoutEventsItPollsAgainAtOnceWithTheSameLastEventId) {
+  // The highest id seen only ever rises, also across tests.
+  const uint64_t id = EventList::getInstance().getLastEventId() + 1;
+  Event seen;
+  seen.event_id = id;
+  seen.action = "update_task";
+  EventList::getInstance().push(seen);
+  drainEvents();
+
+  Background poll(runLongPoll);
+  ASSERT_TRUE(waitFor([&] { return requestsOf("long_poll").size() >= 3; }));
+  raiseStopFlag();
+  poll.join();
+  for (const PObject& request : requestsOf("long_poll")) {
+    EXPECT_EQ(id, request["last_event_id"].asInteger());
+    EXPECT_EQ(static_cast<unsigned>(LongPollHandler::kServerHoldSeconds), request["timeout"].asInteger());
+  }
+  EXPECT_EQ(0u, EventList::getInstance().pendingCount());
+  EXPECT_TRUE(requestsOf("pull_event").empty());
+}
+
+TEST_F(LongPollTest, AServerEventReachesTheQueueThroughThePull) {
+  Background poll(runLongPoll);
+  ASSERT_TRUE(waitFor([&] { return !requestsOf("long_poll").empty(); }));
+  const uint64_t id = backend().queueEvent("change_task");
+
+  const Event pull = takePull();
+  EXPECT_EQ("pull_event", pull.action);
+  EXPECT_TRUE(pull.retry);
+  EXPECT_FALSE(pull.unique);
+  // The long poll waits for the pull and sends nothing meanwhile.
+  EXPECT_TRUE(WorkerSignals::getInstance().isPullPending());
+  const size_t polls = requestsOf("long_poll").size();
+
+  PullEventHandler puller;
+  EXPECT_EQ(0, puller.handle(pull));
+  EventList::getInstance().finish(pull.seq);
+  EXPECT_FALSE(WorkerSignals::getInstance().isPullPending());
+  ASSERT_TRUE(waitFor([&] { return requestsOf("long_poll").size() > polls; }));
+  // The highest id the queue accepted, which only ever rises (also across tests).
+  const uint64_t last = requestsOf("long_poll").back()["last_event_id"].asInteger();
+  EXPECT_GE(last, id);
+  EXPECT_EQ(EventList::getInstance().getLastEventId(), last);
+
+  raiseStopFlag();
+  poll.join();
+  const std::vector<Event> events = drainEvents();
+  ASSERT_EQ(1u, events.size());
+  EXPECT_EQ("update_task", events[0].action);
+  EXPECT_EQ(id, events[0].event_id);
+}
+
+TEST_F(LongPollTest, APullThatFailsKeepsTheLongPollWaiting) {
+  Background poll(runLongPoll);
+  ASSERT_TRUE(waitFor([&] { return !requestsOf("long_poll").empty(); }));
+  backend().queueEvent("update_running_task");
+  const Event pull = takePull();
+  const size_t polls = requestsOf("long_poll").size();
+
+  testserver::ActionRule drop;
+  drop.drop = true;
+  server().setAction("pull_event", drop);
+  PullEventHandler failing;
+  EXPECT_EQ(-1, failing.handle(pull));
+  EXPECT_TRUE(WorkerSignals::getInstance().isPullPending());
+  EXPECT_EQ(0u, EventList::getInstance().pendingCount());
+
+  server().clearAction("pull_event");
+  PullEventHandler retried;
+  EXPECT_EQ(0, retried.handle(pull));
+  EventList::getInstance().finish(pull.seq);
+  ASSERT_TRUE(waitFor([&] { return requestsOf("long_poll").size() > polls; }));
+  raiseStopFlag();
+  poll.join();
+  EXPECT_EQ(std::vector<std::string>{"update_running_task"}, actionsOf(drainEvents()));
+}
+
+TEST_F(LongPollTest, AFailedOrRefusedPollEndsTheLoop) {
+  testserver::ActionRule drop;
+  drop.drop = true;
+  PObject error;
+  error["code"] = 12288;
+  testserver::ActionRule refuse;
+  refuse.error = error;
+  for (const testserver::ActionRule& rule : {drop, refuse}) {
+    server().clearRequests();
+    server().setAction("long_poll", rule);
+    runLongPoll();
+    EXPECT_EQ(1u, requestsOf("long_poll").size());
+    EXPECT_EQ(0u, EventList::getInstance().pendingCount());
+  }
+  EXPECT_EQ(2, countLogLines("Stop LongPollHandler"));
+}
+
+TEST_F(LongPollTest, StopWhileWaitingForThePullEndsTheLoop) {
+  Background poll(runLongPoll);
+  backend().queueEvent("get_log");
+  takePull();
+  EXPECT_FALSE(poll.done());
+  raiseStopFlag();
+  poll.join();
+  EXPECT_TRUE(WorkerSignals::getInstance().isPullPending());
+}
+
+TEST_F(LongPollTest, StartedWhileStoppingReturnsAtOnce) {
+  raiseStopFlag();
+  runLongPoll();
+  EXPECT_EQ(0u, server().requestCount());
+}
+
+}  // namespace
+}  // namespace event_loop_test

@@ -1,0 +1,202 @@
+// The activity-log and done-event reports against the test server.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "common/activity/log_type.h"
+#include "tests/warden/event_loop/event_loop_fixture.h"
+#include "warden/control/activity_log.h"
+#include "warden/control/control_clock.h"
+#include "warden/db/log_report_queue.h"
+#include "warden/events/done_event_report_handler.h"
+#include "warden/events/log_report_handler.h"
+#include "warden/state/event_list.h"
+
+namespace event_loop_test {
+namespace {
+
+constexpr int64_t kNow = 1704103200;  // Monday 2024-01-01 10:00:00 UTC
+
+class ReportsTest : public EventLoopTest {
+ protected:
+  void SetUp() override {
+    EventLoopTest::SetUp();
+    setControlClock([] { return kNow; });
+  }
+  void TearDown() override {
+    setControlClock(CalendarClock());
+    EventLoopTest::TearDown();
+  }
+
+  static void runLogReport() {
+    LogReportHandler handler;
+    EXPECT_EQ(0, handler.handle(Event()));
+  }
+  static void runDoneReport() {
+    DoneEventReportHandler handler;
+    EXPECT_EQ(0, handler.handle(Event()));
+  }
+
+  static std::vector<LogData> takeQueue() {
+    std::vector<LogData> entries;
+    LogReportQueue::instance().takeAll(&entries);
+    return entries;
+  }
+
+  // Server events the agent finished, as the event workers leave them.
+  static void finishServerEvents(const std::vector<uint64_t>& ids) {
+    EventList& events = EventList::getInstance();
+    for (uint64_t id : ids) {
+      Event event;
+      event.event_id = id;
+      event.action = "update_task";
+      events.push(event);
+    }
+    drainEvents();
+  }
+
+  static std::set<uint64_t> doneIds() { return EventList::getInstance().getDoneIds(); }
+};
+
+const char kWithTask[] = "{\"running_task_id\": 42, \"task_name\": \"nightly\"}";
+const char kWithoutTask[] = "{\"task_name\": \"nightly\"}";
+const char kOtherTask[] = "{\"running_task_id\": \"7\", \"size\": 10}";
+
+TEST_F(ReportsTest, EntriesOfARunningTaskReachTheServer) {
+  addActivityLog(velmhbx::TASK_START, kWithTask, true);
+  addActivityLog(velmhbx::TASK_START, kWithoutTask, true);
+  addActivityLog(velmhbx::TASK_FINISH, "not json", true);
+  addActivityLog(velmhbx::TASK_FINISH, kOtherTask, true);
+  addActivityLog(velmhbx::TASK_ERROR, kWithTask, false);  // stored only
+
+  Background loop(runLogReport);
+  ASSERT_TRUE(backend().waitUntil([&] { return backend().reportedLogs().size() >= 2; }, std::chrono::seconds(30)));
+  // The answer is in once a later take finds the queue empty; a stop before that would end
+  // the exchange and keep the batch.
+  ASSERT_TRUE(waitFor([] { return !LogReportQueue::instance().pending(); }));
+  raiseStopFlag();
+  loop.join();
+
+  const std::vector<PObject> requests = requestsOf("log_report");
+  ASSERT_EQ(1u, requests.size());
+  const PObject& logs = requests[0]["logs"];
+  ASSERT_EQ(2u, logs.asArray().size());
+  EXPECT_EQ(42u, logs[0]["running_task_id"].asInteger());
+  EXPECT_EQ(static_cast<unsigned>(velmhbx::TASK_START), logs[0]["log_type"].asInteger());
+  EXPECT_EQ(static_cast<uint64_t>(kNow), logs[0]["log_time"].asInteger());
+  EXPECT_EQ(kWithTask, logs[0]["other_params"].asString());
+  // A member that is no number reads as 0.
+  EXPECT_EQ(0u, logs[1]["running_task_id"].asInteger());
+  EXPECT_EQ(kOtherTask, logs[1]["other_params"].asString());
+  const std::vector<LogData> left = takeQueue();
+  for (const LogData& entry : left) ADD_FAILURE() << entry.type << " " << entry.event;
+}
+
+TEST_F(ReportsTest, EntriesAreSentAgainAfterAnOutage) {
+  stopServer();
+  addActivityLog(velmhbx::TASK_START, kWithTask, true);
+  addActivityLog(velmhbx::TASK_START, kWithoutTask, true);
+  runLogReport();  // the exchange fails: the loop ends with the entries kept
+  EXPECT_TRUE(LogReportQueue::instance().pending());
+
+  restartServer();
+  addActivityLog(velmhbx::TASK_FINISH, kOtherTask, true);
+  Background loop(runLogReport);
+  ASSERT_TRUE(backend().waitUntil([&] { return backend().reportedLogs().size() >= 2; }, std::chrono::seconds(30)));
+  // The answer is in once a later take finds the queue empty; a stop before that would end
+  // the exchange and keep the batch.
+  ASSERT_TRUE(waitFor([] { return !LogReportQueue::instance().pending(); }));
+  raiseStopFlag();
+  loop.join();
+  const std::vector<PObject> logs = backend().reportedLogs();
+  ASSERT_EQ(2u, logs.size());
+  EXPECT_EQ(kWithTask, logs[0]["other_params"].asString());
+  EXPECT_EQ(kOtherTask, logs[1]["other_params"].asString());
+}
+
+TEST_F(ReportsTest, AFailedReportPutsItsBatchBehindNewEntries) {
+  testserver::ActionRule slow_drop;
+  slow_drop.delay_ms = 300;
+  slow_drop.drop = true;
+  server().setAction("log_report", slow_drop);
+  addActivityLog(velmhbx::TASK_START, kWithTask, true);
+  addActivityLog(velmhbx::TASK_START, kWithoutTask, true);
+  addActivityLog(velmhbx::TASK_FINISH, kOtherTask, true);
+
+  Background loop(runLogReport);
+  ASSERT_TRUE(waitFor([&] { return requestsOf("log_report").size() == 1; }));
+  addActivityLog(velmhbx::TASK_ERROR, kWithTask, true);
+  ASSERT_TRUE(waitFor([&] { return loop.done(); }));
+
+  const std::vector<LogData> queued = takeQueue();
+  ASSERT_EQ(4u, queued.size());
+  EXPECT_EQ(velmhbx::TASK_ERROR, queued[0].type);
+  EXPECT_EQ(kWithTask, queued[1].event);
+  EXPECT_EQ(kWithoutTask, queued[2].event);
+  EXPECT_EQ(kOtherTask, queued[3].event);
+}
+
+TEST_F(ReportsTest, DoneEventsGoOutAscendingOnceEach) {
+  finishServerEvents({12, 3});
+  Background loop(runDoneReport);
+  ASSERT_TRUE(backend().waitUntil([&] { return backend().doneEventReports().size() == 1; }, std::chrono::seconds(30)));
+  ASSERT_TRUE(waitFor([] { return doneIds().empty(); }));
+  finishServerEvents({9, 1, 5});
+  ASSERT_TRUE(backend().waitUntil([&] { return backend().doneEventReports().size() == 2; }, std::chrono::seconds(30)));
+  ASSERT_TRUE(waitFor([] { return doneIds().empty(); }));
+  // Nothing more to send: the loop waits without asking the server.
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  raiseStopFlag();
+  loop.join();
+
+  const std::vector<std::vector<uint64_t>> reports = backend().doneEventReports();
+  ASSERT_EQ(2u, reports.size());
+  EXPECT_EQ((std::vector<uint64_t>{3, 12}), reports[0]);
+  EXPECT_EQ((std::vector<uint64_t>{1, 5, 9}), reports[1]);
+  // Acknowledged ids are forgotten: the server may use them again.
+  Event again;
+  again.event_id = 3;
+  again.action = "update_task";
+  EventList::getInstance().push(again);
+  EXPECT_NE(0u, again.seq);
+}
+
+TEST_F(ReportsTest, ARefusedOrFailedDoneReportKeepsTheIds) {
+  PObject error;
+  error["code"] = 12288;
+  testserver::ActionRule refuse;
+  refuse.error = error;
+  testserver::ActionRule drop;
+  drop.drop = true;
+  finishServerEvents({12, 3});
+  for (const testserver::ActionRule& rule : {refuse, drop}) {
+    server().setAction("done_event", rule);
+    runDoneReport();  // ends by itself
+    EXPECT_EQ((std::set<uint64_t>{3, 12}), doneIds());
+  }
+  EXPECT_EQ(2u, requestsOf("done_event").size());
+  Event again;
+  again.event_id = 3;
+  again.action = "update_task";
+  EventList::getInstance().push(again);
+  EXPECT_EQ(0u, again.seq);
+}
+
+TEST_F(ReportsTest, StopEndsBothIdleLoops) {
+  Background logs(runLogReport);
+  Background done(runDoneReport);
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  raiseStopFlag();
+  logs.join();
+  done.join();
+  EXPECT_EQ(0u, server().requestCount());
+  EXPECT_EQ(1, countLogLines("Stop LogReportHandler"));
+  EXPECT_EQ(1, countLogLines("Stop DoneEventReportHandler"));
+}
+
+}  // namespace
+}  // namespace event_loop_test

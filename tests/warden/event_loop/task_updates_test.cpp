@@ -1,0 +1,231 @@
+// The task and running-task updates against the test server and the real system database.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/paths/data_directory.h"
+#include "tests/warden/event_loop/event_loop_fixture.h"
+#include "warden/connection/connection_holder.h"
+#include "warden/db/system_db.h"
+#include "warden/events/update_running_task_handler.h"
+#include "warden/events/update_task_handler.h"
+#include "warden/state/running_task_list.h"
+#include "warden/state/service_state.h"
+
+namespace event_loop_test {
+namespace {
+
+PObject serverTask(uint64_t id, const std::string& uuid, const std::string& name) {
+  PObject task;
+  task["id"] = static_cast<unsigned long long>(id);
+  task["task_uuid"] = uuid;
+  task["name"] = name;
+  task["sched_content"] = "{}";
+  return task;
+}
+
+PObject serverRunningTask(uint64_t id, int status, const std::string& task_name = "nightly") {
+  PObject task;
+  task["id"] = static_cast<unsigned long long>(id);
+  task["type"] = RUNNING_TASK_BACKUP;
+  task["status"] = status;
+  task["backup_task"]["task_name"] = task_name;
+  task["backup_task"]["running_task_id"] = static_cast<unsigned long long>(id);
+  return task;
+}
+
+PObject arrayOf(const std::vector<PObject>& elements) {
+  PObject array;
+  array.asArray() = elements;
+  return array;
+}
+
+RunningTask agentTask(uint64_t id, int status) {
+  RunningTask task;
+  task.id = id;
+  task.status = status;
+  return task;
+}
+
+std::vector<TaskInfo> storedTasks() {
+  std::vector<TaskInfo> tasks;
+  EXPECT_EQ(0, SystemDB::instance().getTaskList(&tasks));
+  return tasks;
+}
+
+std::vector<SnapshotRecord> storedSnapshots() {
+  std::vector<SnapshotRecord> snapshots;
+  EXPECT_EQ(0, SystemDB::instance().getSnapshotList("", &snapshots));
+  return snapshots;
+}
+
+class TaskUpdatesTest : public EventLoopTest {
+ protected:
+  void SetUp() override {
+    EventLoopTest::SetUp();
+    backend().setTaskList(arrayOf({serverTask(12, "U12", "nightly")}));
+  }
+
+  static SnapshotRecord snapshot(uint64_t task_id, const std::string& cb_id, const std::string& uuid,
+                                 const std::string& file = std::string()) {
+    SnapshotRecord record;
+    record.task_id = task_id;
+    record.cb_id = cb_id;
+    record.task_uuid = uuid;
+    record.version_id = task_id;
+    if (!file.empty()) {
+      SnapshotInterval interval;
+      interval.type = SnapshotInterval::kFileCopy;
+      interval.path = file;
+      DiskImage image;
+      image.intervals.push_back(interval);
+      record.disk_images.push_back(image);
+    }
+    return record;
+  }
+};
+
+struct RunningCase {
+  const char* name;
+  std::vector<RunningTask> agent;
+  std::vector<PObject> server;
+  bool changed;
+};
+
+TEST_F(TaskUpdatesTest, TheRunningListIsReplacedWhenItsFirstEntryChanged) {
+  const RunningCase cases[] = {
+      {"both empty", {}, {}, false},
+      {"a task added behind the first", {agentTask(5, 1)}, {serverRunningTask(5, 1), serverRunningTask(6, 1)}, false},
+      {"the first task's state", {agentTask(5, 1)}, {serverRunningTask(5, 3)}, true},
+      {"another first task", {agentTask(5, 1)}, {serverRunningTask(6, 1)}, true},
+      {"the first task arrives", {}, {serverRunningTask(5, 1)}, true},
+      {"the last task is gone", {agentTask(5, 1)}, {}, true},
+  };
+  for (const RunningCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    SystemDB::instance().removeAllTasks();
+    server().clearRequests();
+    RunningTaskList::getInstance().replaceAll(c.agent);
+    backend().setRunningTaskList(arrayOf(c.server));
+
+    UpdateRunningTaskHandler handler;
+    EXPECT_EQ(0, handler.handle(Event()));
+
+    const std::vector<RunningTask> now = RunningTaskList::getInstance().snapshot();
+    EXPECT_EQ(c.changed ? 1u : 0u, requestsOf("get_task").size());
+    EXPECT_EQ(c.changed ? 1u : 0u, storedTasks().size());
+    const size_t expected_size = c.changed ? c.server.size() : c.agent.size();
+    ASSERT_EQ(expected_size, now.size());
+    if (c.changed && !now.empty()) {
+      EXPECT_EQ(c.server[0]["id"].asInteger(), now[0].id);
+      EXPECT_EQ(static_cast<int>(c.server[0]["status"].asInteger()), now[0].status);
+      EXPECT_EQ("nightly", now[0].backup_task.task_name);
+    }
+  }
+}
+
+TEST_F(TaskUpdatesTest, TheRunningListStaysWhenTheTaskUpdateFails) {
+  RunningTaskList::getInstance().replaceAll({agentTask(5, 1)});
+  backend().setRunningTaskList(arrayOf({serverRunningTask(6, 1)}));
+  PObject error;
+  error["code"] = 12288;
+  error["reason"] = "busy";
+  testserver::ActionRule refuse;
+  refuse.error = error;
+  server().setAction("get_task", refuse);
+
+  UpdateRunningTaskHandler handler;
+  EXPECT_EQ(-1, handler.handle(Event()));
+  ASSERT_EQ(1u, RunningTaskList::getInstance().snapshot().size());
+  EXPECT_EQ(5u, RunningTaskList::getInstance().snapshot()[0].id);
+  EXPECT_EQ(1, countLogLines("get task failed (12288: 'busy')"));
+  EXPECT_EQ(1, countLogLines("Failed to update task"));
+
+  server().setAction("get_running_task", refuse);
+  UpdateRunningTaskHandler refused;
+  EXPECT_EQ(-1, refused.handle(Event()));
+  EXPECT_EQ(1, countLogLines("pullRunningTaskList failed"));
+}
+
+TEST_F(TaskUpdatesTest, TaskIdentifiersReachSnapshotsAndOrphansAreCleanedUp) {
+  const std::string data_dir = platform::DataDirectory();
+  const std::string orphan_file = data_dir + "/orphan.vol";
+  std::ofstream(orphan_file) << "image";
+  SystemDB& db = SystemDB::instance();
+  ASSERT_EQ(0, db.addSnapshot(snapshot(12, kCbId, "")));
+  ASSERT_EQ(0, db.addSnapshot(snapshot(12, "cb-other-server", "")));
+  ASSERT_EQ(0, db.addSnapshot(snapshot(99, kCbId, "U99", orphan_file)));
+  ASSERT_EQ(0, db.addSnapshot(snapshot(13, kCbId, "U13")));
+  backend().setTaskList(arrayOf({serverTask(12, "U12", "nightly"), serverTask(13, "U13", "weekly")}));
+  ServiceState::getInstance().setNextBackupTime(1234);
+
+  UpdateTaskHandler handler;
+  EXPECT_EQ(0, handler.handle(Event()));
+
+  const std::vector<TaskInfo> tasks = storedTasks();
+  ASSERT_EQ(2u, tasks.size());
+  EXPECT_EQ("U12", tasks[0].task_uuid);
+  EXPECT_EQ("weekly", tasks[1].name);
+  const std::vector<SnapshotRecord> snapshots = storedSnapshots();
+  ASSERT_EQ(2u, snapshots.size());
+  EXPECT_EQ(12u, snapshots[0].task_id);
+  EXPECT_EQ(std::string(kCbId), snapshots[0].cb_id);
+  EXPECT_EQ("U12", snapshots[0].task_uuid);
+  EXPECT_EQ("U13", snapshots[1].task_uuid);
+  struct stat st;
+  EXPECT_NE(0, ::stat(orphan_file.c_str(), &st));
+  EXPECT_EQ(2, countLogLines("Cleanup Snapshot"));
+  EXPECT_EQ(0, ServiceState::getInstance().getNextBackupTime());
+
+  // The task goes on the server: its snapshots go here.
+  backend().setTaskList(arrayOf({serverTask(13, "U13", "weekly")}));
+  UpdateTaskHandler again;
+  EXPECT_EQ(0, again.handle(Event()));
+  ASSERT_EQ(1u, storedSnapshots().size());
+  EXPECT_EQ("U13", storedSnapshots()[0].task_uuid);
+  ASSERT_EQ(1u, storedTasks().size());
+}
+
+TEST_F(TaskUpdatesTest, NothingChangesWithoutTheServersList) {
+  SystemDB& db = SystemDB::instance();
+  backend().setTaskList(arrayOf({serverTask(12, "U12", "nightly")}));
+  UpdateTaskHandler first;
+  ASSERT_EQ(0, first.handle(Event()));
+  ASSERT_EQ(0, db.addSnapshot(snapshot(12, kCbId, "U12")));
+  ServiceState::getInstance().setNextBackupTime(1234);
+
+  PObject error;
+  error["code"] = 12288;
+  testserver::ActionRule refuse;
+  refuse.error = error;
+  testserver::ActionRule drop;
+  drop.drop = true;
+  for (const testserver::ActionRule& rule : {refuse, drop}) {
+    server().setAction("get_task", rule);
+    UpdateTaskHandler handler;
+    EXPECT_EQ(-1, handler.handle(Event()));
+  }
+  // An answer that lacks the list is no word of the server about its tasks.
+  server().clearAction("get_task");
+  server().addHandler("get_task", [](testserver::ActionContext&) { return testserver::HandlerResult::kAnswer; });
+  UpdateTaskHandler without_list;
+  EXPECT_EQ(-1, without_list.handle(Event()));
+
+  EXPECT_EQ(1u, storedTasks().size());
+  EXPECT_EQ(1u, storedSnapshots().size());
+  EXPECT_EQ(1234, ServiceState::getInstance().getNextBackupTime());
+}
+
+TEST_F(TaskUpdatesTest, WithoutAConnectionTheTableIsNotRewritten) {
+  ConnectionHolder::getInstance().clear();
+  UpdateTaskHandler handler;
+  EXPECT_EQ(-1, handler.handle(Event()));
+  EXPECT_TRUE(storedTasks().empty());
+}
+
+}  // namespace
+}  // namespace event_loop_test

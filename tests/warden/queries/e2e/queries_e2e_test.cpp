@@ -1,0 +1,306 @@
+// The server queries and the self-update in the real warden program, under the
+// directory-backed service manager, against a test server in this process: a stored
+// connection logs in at start-up, the server's events and answers reach the handlers, and
+// the desktop program's view (the loopback client) shows what they stored.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/installer/installer.h"
+#include "platform/service/dir_service_files.h"
+#include "platform/service/dir_service_manager.h"
+#include "platform/shm/share_memory.h"
+#include "testserver/core/event_loop_backend.h"
+#include "testserver/core/pobject_json.h"
+#include "testserver/core/query_installer_download.h"
+#include "testserver/core/test_server.h"
+#include "tests/common/tls/tls_test_support.h"
+#include "tests/support/file_text.h"
+#include "tests/warden/host/host_test_util.h"
+#include "tests/warden/queries/installer_stub.h"
+#include "tests/warden/service/service_test_util.h"
+#include "warden/connection/settings/connection_setting.h"
+#include "warden/connection/settings/proxy_setting.h"
+#include "warden/db/log_db.h"
+#include "warden/db/system_db.h"
+
+namespace {
+
+using host_test::RunResult;
+using platform::ServiceState;
+using query_test::InstallerRecord;
+namespace files = platform::dir_service_files;
+
+constexpr const char kService[] = "Windows Warden";
+constexpr const char kUuid[] = "0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9";
+constexpr const char kToken[] = "tok-e2e";
+constexpr const char kCbId[] = "testserver-0001";
+constexpr int kVersionTooLow = 16385;
+constexpr auto kWait = std::chrono::seconds(60);
+constexpr auto kPoll = std::chrono::milliseconds(50);
+constexpr size_t kPackageBytes = 200 * 1024;
+// No descriptor of this number is open in the service; the stand-in installer reports on it.
+constexpr int kUnusedFd = 200;
+
+bool waitUntil(const std::function<bool()>& condition) {
+  const auto deadline = std::chrono::steady_clock::now() + kWait;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(kPoll);
+  }
+  return true;
+}
+
+class QueriesEndToEnd : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    scm_ = dir_.path() + "/scm";
+    common_ = dir_.path() + "/programdata";
+    data_ = common_ + "/HarbrixAgent";
+    tmp_ = dir_.path() + "/tmp";
+    records_ = dir_.path() + "/records";
+    stub_ = dir_.path() + "/installer-stub";
+    shm_ = service_test::privateShmName("queries");
+    ASSERT_EQ(0, mkdir(tmp_.c_str(), 0700));
+    ASSERT_EQ(0, mkdir(records_.c_str(), 0700));
+    ASSERT_TRUE(query_test::writeInstallerStub(stub_, records_, kUnusedFd));
+    env_ = {"WARDEN_SCM=dir:" + scm_, "PROGRAMDATA=" + common_,
+            std::string(ShareMemory::kNameVariable) + "=" + shm_, std::string("WARDEN_PRODUCT_UUID=") + kUuid,
+            std::string(platform::kInstallerVariable) + "=" + stub_, "TMPDIR=" + tmp_};
+    ::setenv(ShareMemory::kNameVariable, shm_.c_str(), 1);
+    manager_ = std::make_unique<platform::DirServiceManager>(scm_);
+
+    cert_ = tls_test::makeSelfSigned(certs_, "server", "127.0.0.1", "IP:127.0.0.1");
+    ASSERT_FALSE(cert_.cert.empty());
+    testserver::TestServer::Options options;
+    options.cert_file = cert_.cert;
+    options.key_file = cert_.key;
+    server_ = std::make_unique<testserver::TestServer>(options);
+    backend_ = std::make_shared<testserver::EventLoopBackend>();
+    testserver::EventLoopBackend::addTo(backend_, *server_);
+    account(R"({"token": ")" + std::string(kToken) + R"("})");
+    ASSERT_EQ(0, server_->start()) << server_->lastError();
+  }
+
+  void TearDown() override {
+    files::StatusRecord record;
+    if (files::ReadStatus(manager_->FilePath(kService, files::kStatusSuffix), &record) == 0 && record.pid > 0 &&
+        record.status.state != ServiceState::kStopped) {
+      ::kill(record.pid, SIGKILL);
+    }
+    backend_->stop();
+    server_->stop();
+    query_test::releaseInstallers(records_);
+    ::shm_unlink(shm_.c_str());
+    ::unsetenv(ShareMemory::kNameVariable);
+  }
+
+  // A rule whose answer is the JSON text.
+  static testserver::ActionRule answerRule(const std::string& json) {
+    Json::Value value;
+    Json::Reader().parse(json, value);
+    PObject answer;
+    std::string error;
+    EXPECT_TRUE(testserver::jsonToPObject(value, answer, error)) << error;
+    testserver::ActionRule rule;
+    rule.answer = answer;
+    return rule;
+  }
+  void account(const std::string& json) { server_->setAction("account", answerRule(json)); }
+  // Every heartbeat is told that the agent is too old (SPROTO_ERR_VERSION_TOO_LOW).
+  void answerHeartbeatTooOld() {
+    testserver::ActionRule rule;
+    PObject error;
+    error["code"] = kVersionTooLow;
+    error["reason"] = "agent too old";
+    rule.error = error;
+    server_->setAction("heart_beat", rule);
+  }
+
+  // A connection enrolled earlier, stored where the service finds it at start-up, with the
+  // service's INFO lines switched on.
+  void storeConnection() {
+    std::filesystem::create_directories(data_);
+    SystemDB db;
+    ASSERT_EQ(0, db.init(data_ + "/system-db.sqlite"));
+    ConnectionSetting stored;
+    stored.server_name = "127.0.0.1:" + std::to_string(server_->port());
+    stored.server_ip = "127.0.0.1";
+    stored.server_port = server_->port();
+    stored.username = "alice";
+    stored.cb_id = kCbId;
+    stored.token = kToken;
+    ASSERT_EQ(0, db.addConnection(stored, ProxySetting()));
+    LogDB log_db;
+    ASSERT_EQ(0, log_db.init(data_ + "/log-db.sqlite"));
+    ASSERT_TRUE(testsupport::writeFile(data_ + "/service.debug", "default_component = 6\n"));
+  }
+
+  RunResult warden(const std::string& action) {
+    return host_test::runProgram({WARDEN_PROGRAM, action}, env_, dir_.path());
+  }
+  RunResult client(const std::string& request) {
+    return host_test::runProgram({LOOPBACK_CLIENT, request}, env_, dir_.path());
+  }
+  std::string serviceLog() const { return host_test::readFile(data_ + "/log.txt"); }
+
+  void installAndStart() {
+    RunResult run = warden("install");
+    ASSERT_EQ(0, run.exit_status) << run.output;
+    run = warden("start");
+    ASSERT_EQ(0, run.exit_status) << run.output << serviceLog();
+  }
+  void stopAndUninstall() {
+    RunResult run = warden("stop");
+    EXPECT_EQ(0, run.exit_status) << run.output;
+    EXPECT_EQ(0, warden("uninstall").exit_status);
+  }
+
+  // The requests the server received with that action (and subaction).
+  std::vector<PObject> requestsOf(const std::string& action, const std::string& subaction = "") const {
+    std::vector<PObject> out;
+    for (const testserver::RequestRecord& record : server_->requests()) {
+      if (record.action != action) continue;
+      if (!subaction.empty() && record.request["subaction"].asString() != subaction) continue;
+      out.push_back(record.request);
+    }
+    return out;
+  }
+  bool waitForRequest(const std::string& action, const std::string& subaction = "") {
+    return waitUntil([&] { return !requestsOf(action, subaction).empty(); });
+  }
+  // Waits until the desktop program's status answer holds the text.
+  bool statusShows(const std::string& text) {
+    std::string last;
+    const bool shown = waitUntil([&] {
+      last = client(R"({"action": "get_status", "log_id": 0})").output;
+      return last.find(text) != std::string::npos;
+    });
+    if (!shown) ADD_FAILURE() << "status never showed " << text << ": " << last;
+    return shown;
+  }
+
+  // Serves `bytes` as the installer package after one "delay" answer.
+  void serveInstaller(const std::string& bytes) {
+    const std::string package = dir_.path() + "/served.msi";
+    ASSERT_TRUE(testsupport::writeFile(package, bytes));
+    testserver::InstallerDownloadOptions options;
+    options.delays = 1;
+    options.package_file = package;
+    server_->addHandler("download_installer", testserver::installerDownloadHandler(options));
+  }
+
+  host_test::TempDir dir_;
+  tls_test::TempDir certs_;
+  tls_test::CertFiles cert_;
+  std::string scm_;
+  std::string common_;
+  std::string data_;
+  std::string tmp_;
+  std::string records_;
+  std::string stub_;
+  std::string shm_;
+  std::vector<std::string> env_;
+  std::unique_ptr<platform::DirServiceManager> manager_;
+  std::unique_ptr<testserver::TestServer> server_;
+  std::shared_ptr<testserver::EventLoopBackend> backend_;
+};
+
+TEST_F(QueriesEndToEnd, ServerQueriesReachTheAgent) {
+  server_->setAction("get_running_task_result",
+                     answerRule(R"({"backup_result": {"last_success_time": 1704103000,
+                                                      "last_backup_status": "success"}})"));
+  server_->setAction("get_log",
+                     answerRule(R"({"logs": [{"type": 1102, "event": "{\"task_name\": \"from-server\"}"}]})"));
+  storeConnection();
+  installAndStart();
+
+  // After the login the agent asks for the last run's result; the desktop program shows it.
+  ASSERT_TRUE(waitForRequest("get_running_task_result")) << serviceLog();
+  EXPECT_TRUE(statusShows("\"last_success_time\" : 1704103000"));
+  EXPECT_TRUE(statusShows("\"last_backup_status\" : \"success\""));
+
+  // A server event fetches the server's activity entries into the local log.
+  backend_->queueEvent("get_log");
+  ASSERT_TRUE(waitForRequest("get_log")) << serviceLog();
+  EXPECT_TRUE(statusShows("from-server"));
+
+  // The desktop program's administrator login finds the server silent and asks for a
+  // connection test, which finds the same address and changes nothing.
+  testserver::ActionRule silent;
+  silent.drop = true;
+  server_->setAction("auth_admin", silent);
+  const RunResult admin = client(R"({"action": "auth_admin", "username": "root", "password": "pw"})");
+  EXPECT_EQ(0, admin.exit_status) << admin.output;
+  EXPECT_NE(std::string::npos, admin.output.find("53248")) << admin.output;
+  const std::string log = serviceLog();
+  EXPECT_NE(std::string::npos, log.find("TestConnectionHandler")) << log;
+  EXPECT_EQ(std::string::npos, log.find("Update connection with new ip")) << log;
+  EXPECT_EQ(std::string::npos, log.find("Failed to update connection table")) << log;
+  EXPECT_TRUE(backend_->waitUntil([&] { return backend_->openEventCount() == 0; }, kWait))
+      << "the get_log event was done";
+
+  stopAndUninstall();
+  // The fetched entry was never reported back to the server.
+  for (const PObject& reported : backend_->reportedLogs()) {
+    EXPECT_EQ(std::string::npos, reported.toString().find("from-server")) << reported.toString();
+  }
+}
+
+TEST_F(QueriesEndToEnd, TooOldAgentInstallsTheServedPackage) {
+  std::mt19937 generator(77);
+  std::string bytes(kPackageBytes, '\0');
+  for (char& c : bytes) c = static_cast<char>(generator());
+  serveInstaller(bytes);
+  answerHeartbeatTooOld();
+  storeConnection();
+  installAndStart();
+
+  const std::vector<InstallerRecord> found = query_test::waitForInstallerRecords(records_, 1);
+  ASSERT_EQ(1u, found.size()) << serviceLog();
+  const InstallerRecord& record = found[0];
+  ASSERT_EQ(3u, record.args.size());
+  EXPECT_EQ("/i", record.args[0]);
+  EXPECT_EQ("/quiet", record.args[2]);
+  const std::string package = record.args[1];
+  EXPECT_EQ(0u, package.rfind(tmp_ + "/harbrix-update-", 0)) << package;
+  EXPECT_NE(std::string::npos, package.find("/Velmarin Harbrix Agent-2.0.5-0700-x64.msi")) << package;
+  EXPECT_EQ(query_test::sha256Hex(bytes), record.fields.at("sha256"));
+  EXPECT_EQ(record.fields.at("pid"), record.fields.at("sid"));
+  EXPECT_EQ("no", record.fields.at("leak"));
+
+  EXPECT_EQ(2u, requestsOf("download_installer", "start_download").size()) << "one delay, then the package";
+  EXPECT_EQ(1u, requestsOf("download_installer", "finish_download").size());
+  EXPECT_TRUE(requestsOf("download_installer", "finish_update").empty());
+  stopAndUninstall();
+}
+
+TEST_F(QueriesEndToEnd, UpdateThatNeverDownloadsTellsTheServer) {
+  server_->addHandler("download_installer", [](testserver::ActionContext& ctx) {
+    if (ctx.request["subaction"].asString() == "start_download") return testserver::HandlerResult::kClose;
+    return testserver::HandlerResult::kAnswer;
+  });
+  answerHeartbeatTooOld();
+  storeConnection();
+  installAndStart();
+
+  ASSERT_TRUE(waitForRequest("download_installer", "finish_update")) << serviceLog();
+  EXPECT_GE(requestsOf("download_installer", "start_download").size(), 11u);
+  EXPECT_TRUE(statusShows("\"type\" : 7016"));
+  EXPECT_TRUE(query_test::installerRecords(records_).empty());
+  stopAndUninstall();
+}
+
+}  // namespace

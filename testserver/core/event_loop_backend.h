@@ -1,0 +1,109 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "common/value/pobject.h"
+#include "testserver/core/action_table.h"
+
+namespace testserver {
+
+class TestServer;
+
+// The server's side of the agent's event loop: the events it has for the agent, the agent's
+// tasks and running tasks, and what the agent reported back.
+//
+//   heart_beat          {"server": {"package_version": {..., "build": <script build>}}}
+//   update_device_info  {}; the "host_name" is kept
+//   long_poll           held until an event waits that no pull has delivered yet, the hold
+//                       time is up (the request's "timeout", at most longPollHoldMs) or stop();
+//                       then {"has_event": 1 or 0}
+//   pull_event          {"event_list": every event not yet acknowledged, in id order}; they
+//                       count as delivered from now on
+//   get_task            {"task_list": the task list}
+//   get_running_task    {"running_task_list": the running-task list}
+//   log_report          {}; every element of "logs" is kept
+//   done_event          {}; the ids of "done_events" are kept and their events acknowledged
+//
+// A script rule of an action is still laid over these answers. Thread-safe; the handlers hold
+// the backend, so it lives as long as the server's table.
+class EventLoopBackend {
+ public:
+  // The longest a long poll is held by default. A real server holds it for the request's
+  // "timeout"; a short hold keeps a stopping server quick and costs the agent only a new poll.
+  static constexpr uint32_t kDefaultLongPollHoldMs = 1000;
+
+  EventLoopBackend();
+  EventLoopBackend(const EventLoopBackend&) = delete;
+  EventLoopBackend& operator=(const EventLoopBackend&) = delete;
+
+  // Registers the handlers of the actions above, replacing any the table or server had.
+  static void addTo(const std::shared_ptr<EventLoopBackend>& backend, ActionTable& table);
+  static void addTo(const std::shared_ptr<EventLoopBackend>& backend, TestServer& server);
+
+  // A new server event with the next id (1, 2, ...): {"id", "action"} and, unless null,
+  // "webapi_task". Wakes a held long poll. Returns the id.
+  uint64_t queueEvent(const std::string& action, const PObject& webapi_task = PObject());
+  // The same with an id of the caller's (for repeated or out-of-order ids).
+  void queueEventWithId(uint64_t id, const std::string& action, const PObject& webapi_task = PObject());
+  // Arrays of task maps and running-task maps as get_task and get_running_task answer them.
+  void setTaskList(const PObject& tasks);
+  void setRunningTaskList(const PObject& running_tasks);
+  void setLongPollHoldMs(uint32_t ms);
+  // Ends every held long poll, now and later.
+  void stop();
+
+  // Events not acknowledged yet.
+  size_t openEventCount() const;
+  // The "done_events" arrays in arrival order, one per request.
+  std::vector<std::vector<uint64_t>> doneEventReports() const;
+  // Every "logs" element received, in arrival order.
+  std::vector<PObject> reportedLogs() const;
+  // Every "host_name" received.
+  std::vector<std::string> reportedHostNames() const;
+
+  // Waits until the condition (asked under no lock of the backend) holds: false after
+  // `timeout`. Asked again after every request these handlers serve and at least every 50 ms.
+  bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout) const;
+
+ private:
+  struct ServerEvent {
+    uint64_t id = 0;
+    std::string action;
+    PObject webapi_task;
+    bool delivered = false;
+  };
+
+  HandlerResult heartBeat(ActionContext& ctx);
+  HandlerResult updateDeviceInfo(ActionContext& ctx);
+  HandlerResult longPoll(ActionContext& ctx);
+  HandlerResult pullEvent(ActionContext& ctx);
+  HandlerResult getTask(ActionContext& ctx);
+  HandlerResult getRunningTask(ActionContext& ctx);
+  HandlerResult logReport(ActionContext& ctx);
+  HandlerResult doneEvent(ActionContext& ctx);
+
+  void insertLocked(uint64_t id, const std::string& action, const PObject& webapi_task);
+  bool hasUndeliveredLocked() const;
+  void changed();
+
+  mutable std::mutex m_lock;
+  mutable std::condition_variable m_changed;
+  std::vector<ServerEvent> m_events;  // not yet acknowledged, in id order
+  uint64_t m_next_id = 1;
+  PObject m_tasks;          // an array
+  PObject m_running_tasks;  // an array
+  uint32_t m_hold_ms = kDefaultLongPollHoldMs;
+  bool m_stopped = false;
+  std::vector<std::vector<uint64_t>> m_done_reports;
+  std::vector<PObject> m_logs;
+  std::vector<std::string> m_host_names;
+};
+
+}  // namespace testserver

@@ -23,6 +23,7 @@ endfunction()
 
 # harbrix_tests(NAME DIR <dir> [DEPS ...] [LABELS ...])
 # One GoogleTest executable of every *_test.cpp in <dir>, its cases registered with CTest.
+# Every test program links the shared test helpers (tests/support), which tests/ defines first.
 function(harbrix_tests name)
   cmake_parse_arguments(A "" "DIR" "DEPS;LABELS;EXTRA" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${A_DIR}/*_test.cpp)
@@ -30,7 +31,8 @@ function(harbrix_tests name)
     return()
   endif()
   add_executable(${name} ${srcs} ${A_EXTRA})
-  target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
+  target_link_libraries(${name} PRIVATE ${A_DEPS} test_support GTest::gtest GTest::gmock GTest::gtest_main
+    Threads::Threads)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_compile_definitions(${name} PRIVATE
     HARBRIX_SOURCE_DIR="${PROJECT_SOURCE_DIR}"

@@ -1,23 +1,17 @@
 // Throughput of a TLS channel against a plain one over loopback, and their ratio.
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
 #include <netinet/in.h>
-#include <spawn.h>
-#include <stdlib.h>
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <filesystem>
 #include <string>
 #include <thread>
-#include <vector>
 
 #include "common/channel/channel.h"
-
-extern char** environ;
+#include "tests/support/process.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -28,37 +22,19 @@ constexpr int kChunksPerRound = 64;
 class Certificate {
  public:
   Certificate() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "channel-bench-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) return;
-    m_dir = pattern;
-    const std::string cert = m_dir + "/server.crt";
-    const std::string key = m_dir + "/server.key";
-    std::vector<std::string> argv = {"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1",
-                                     "-subj", "/CN=localhost", "-keyout", key, "-out", cert};
-    std::vector<char*> args;
-    for (std::string& a : argv) args.push_back(a.data());
-    args.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t pid = -1;
-    int status = -1;
-    if (posix_spawnp(&pid, "openssl", &actions, nullptr, args.data(), environ) == 0) ::waitpid(pid, &status, 0);
-    posix_spawn_file_actions_destroy(&actions);
-    if (status == 0) {
+    const std::string cert = m_dir.file("server.crt");
+    const std::string key = m_dir.file("server.key");
+    if (testsupport::runProgram({"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj",
+                                 "/CN=localhost", "-keyout", key, "-out", cert}) == 0) {
       Channel::SetCERTPath(cert);
       Channel::SetPriKeyPath(key);
       m_ok = true;
     }
   }
-  ~Certificate() {
-    std::error_code ignored;
-    if (!m_dir.empty()) std::filesystem::remove_all(m_dir, ignored);
-  }
   bool ok() const { return m_ok; }
 
  private:
-  std::string m_dir;
+  testsupport::TempDir m_dir;
   bool m_ok = false;
 };
 

@@ -19,7 +19,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
@@ -28,6 +27,7 @@
 #include "common/kov/buffered_io.h"
 #include "common/kov/file.h"
 #include "common/kov/socket.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -37,23 +37,16 @@ constexpr size_t kPlainStep = 512 * 1024;
 
 using Clock = std::chrono::steady_clock;
 
+// $KOV_BENCH_DIR, or empty for the usual temporary folder.
 std::string benchDir() {
-  for (const char* name : {"KOV_BENCH_DIR", "TMPDIR"}) {
-    const char* value = std::getenv(name);
-    if (value != nullptr && *value != '\0') return value;
-  }
-  return "/tmp";
+  const char* value = std::getenv("KOV_BENCH_DIR");
+  return value != nullptr ? value : "";
 }
 
 class Workspace {
  public:
   Workspace() {
-    std::string pattern = benchDir() + "/kov-bench-XXXXXX";
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
-    if (::mkdtemp(buffer.data()) == nullptr) return;
-    m_dir = buffer.data();
-    m_source = ::open((m_dir + "/source").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    m_source = ::open(m_dir.file("source").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     std::string block(kMiB, '\0');
     for (size_t i = 0; i < block.size(); ++i) block[i] = static_cast<char>((i * 2654435761u) >> 13);
     for (uint64_t at = 0; at < kLength; at += kMiB) {
@@ -67,20 +60,18 @@ class Workspace {
   }
   ~Workspace() {
     if (m_source >= 0) ::close(m_source);
-    std::error_code ignored;
-    if (!m_dir.empty()) std::filesystem::remove_all(m_dir, ignored);
   }
   bool ready() const { return m_ready; }
   int source() const { return m_source; }
   // A fresh, empty target file.
   int newTarget() const {
-    const std::string path = m_dir + "/target";
+    const std::string path = m_dir.file("target");
     ::unlink(path.c_str());
     return ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
   }
 
  private:
-  std::string m_dir;
+  testsupport::TempDir m_dir{benchDir()};
   int m_source = -1;
   bool m_ready = false;
 };

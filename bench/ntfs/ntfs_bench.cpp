@@ -12,12 +12,17 @@
 #include "cbtlib/ntfs/ntfs_volume.h"
 #include "cbtlib/ntfs/path_lookup.h"
 #include "tests/cbtlib/ntfs/ntfs_image.h"
-#include "tests/cbtlib/ntfs/process.h"
 #include "tests/cbtlib/ntfs/sleuthkit.h"
+#include "tests/support/file_text.h"
+#include "tests/support/process.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
 using namespace ntfstest;
+using testsupport::TempDir;
+using testsupport::runProgram;
+using testsupport::writeFile;
 
 constexpr int kFiles = 3000;
 constexpr int kToolRuns = 10;

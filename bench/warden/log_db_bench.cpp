@@ -3,14 +3,13 @@
 // schema and settings. Each run reports its time per entry; the paired run reports the ratio.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
-#include <stdlib.h>
 
 #include <chrono>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "common/activity/log_data.h"
+#include "tests/support/temp_dir.h"
 #include "warden/db/log_db.h"
 
 namespace {
@@ -20,24 +19,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int kEntries = 10000;
 constexpr int kNewest = 100;
 
-// A fresh folder for one run's database, removed afterwards.
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    std::string pattern = std::filesystem::temp_directory_path().string() + "/logdb-bench-XXXXXX";
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
-    if (mkdtemp(buffer.data()) != nullptr) path_ = buffer.data();
-  }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-  }
-  std::string file() const { return path_ + "/log-db.sqlite"; }
-
- private:
-  std::string path_;
-};
+constexpr char kDatabaseName[] = "log-db.sqlite";
 
 LogData entryNumbered(int i) {
   LogData entry;
@@ -49,9 +31,9 @@ LogData entryNumbered(int i) {
 }
 
 double runLogDb(benchmark::State& state) {
-  ScratchFolder folder;
+  testsupport::TempDir folder;
   LogDB db;
-  if (db.init(folder.file()) != 0) {
+  if (db.init(folder.file(kDatabaseName)) != 0) {
     state.SkipWithError("LogDB::init failed");
     return 0;
   }
@@ -69,9 +51,9 @@ double runLogDb(benchmark::State& state) {
 }
 
 double runBare(benchmark::State& state) {
-  ScratchFolder folder;
+  testsupport::TempDir folder;
   sqlite3* db = nullptr;
-  if (sqlite3_open(folder.file().c_str(), &db) != SQLITE_OK) {
+  if (sqlite3_open(folder.file(kDatabaseName).c_str(), &db) != SQLITE_OK) {
     state.SkipWithError("sqlite3_open failed");
     sqlite3_close(db);
     return 0;

@@ -10,11 +10,15 @@
 #include "cbtlib/api/cbtlib.h"
 #include "cbtlib/vss/store_layout.h"
 #include "tests/cbtlib/support/store_fixture.h"
-#include "tests/cbtlib/support/temp_dir.h"
 #include "tests/cbtlib/support/two_snapshot_fixture.h"
+#include "tests/support/scoped_env.h"
+#include "tests/support/temp_dir.h"
 
 namespace cbtlib_test {
 namespace {
+
+using testsupport::ScopedEnv;
+using testsupport::TempDir;
 
 class ExportsTest : public ::testing::Test {
  protected:

@@ -11,10 +11,14 @@
 #include "cbtlib/api/cbtlib.h"
 #include "platform/snapshot/block_digest.h"
 #include "platform/snapshot/snapshot_registry.h"
-#include "tests/cbtlib/support/temp_dir.h"
+#include "tests/support/scoped_env.h"
+#include "tests/support/temp_dir.h"
 
 namespace cbtlib_test {
 namespace {
+
+using testsupport::ScopedEnv;
+using testsupport::TempDir;
 
 constexpr uint64_t kStoreBlock = 16384;
 constexpr uint64_t kBlockSize = 4096;

@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "cbtlib/core/tracker_handle.h"
-#include "tests/cbtlib/support/temp_dir.h"
 #include "tests/cbtlib/support/two_snapshot_fixture.h"
+#include "tests/support/temp_dir.h"
 
 namespace cbtlib_test {
 namespace {
 
+using testsupport::TempDir;
 using trevincore::BlockProcessor;
 
 class BlockProcessorTest : public ::testing::Test {

@@ -8,10 +8,12 @@
 #include "cbtlib/io/source_factory.h"
 #include "platform/snapshot/snapshot_registry.h"
 #include "tests/cbtlib/support/store_fixture.h"
-#include "tests/cbtlib/support/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace cbtlib_test {
 namespace {
+
+using testsupport::TempDir;
 
 const char* const kSnapshots[] = {"00000001-0000-4000-8000-000000000000",
                                   "00000002-0000-4000-8000-000000000000",

@@ -10,12 +10,13 @@
 #include "cbtlib/io/source_factory.h"
 #include "cbtlib/vss/store_layout.h"
 #include "tests/cbtlib/support/store_fixture.h"
-#include "tests/cbtlib/support/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace cbtlib_test {
 namespace {
 
 namespace layout = trevincore::vss::layout;
+using testsupport::TempDir;
 using trevincore::BitMap;
 constexpr uint64_t kBlock = layout::kStoreBlockSize;
 // 20 store blocks: not a multiple of 128 KiB, so the bitmaps' last byte is partly padding.

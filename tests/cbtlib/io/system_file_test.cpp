@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "cbtlib/io/source_factory.h"
-#include "tests/cbtlib/support/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace ntfsparsercore {
 namespace io {
@@ -20,7 +20,7 @@ class SystemFileTest : public ::testing::Test {
     std::ofstream out(path_, std::ios::binary);
     for (int i = 0; i < 1000; ++i) out.put(static_cast<char>(i % 256));
   }
-  cbtlib_test::TempDir dir_;
+  testsupport::TempDir dir_;
   std::string path_;
 };
 

@@ -17,12 +17,15 @@
 #include "cbtlib/ntfs/mft_reader.h"
 #include "cbtlib/ntfs/path_lookup.h"
 #include "tests/cbtlib/ntfs/ntfs_image.h"
-#include "tests/cbtlib/ntfs/process.h"
 #include "tests/cbtlib/ntfs/volume_checks.h"
+#include "tests/support/file_text.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
 using namespace ntfstest;
+using testsupport::TempDir;
+using testsupport::writeFile;
 
 constexpr uint64_t kImageSize = 64ull << 20;
 constexpr int kManyFiles = 400;

@@ -9,12 +9,17 @@
 
 #include "cbtlib/io/source_factory.h"
 #include "cbtlib/ntfs/directory_index.h"
-#include "tests/cbtlib/ntfs/process.h"
+#include "tests/support/process.h"
 
 namespace ntfstest {
 
 namespace {
+
+using testsupport::haveProgram;
+using testsupport::runProgram;
+
 constexpr uint64_t kSectorBytes = 512;
+
 }  // namespace
 
 bool haveNtfsTools() { return haveProgram("mkntfs") && haveProgram("ntfscp"); }
@@ -30,11 +35,6 @@ bool makeNtfs(const std::string& image, uint64_t size, uint32_t clusterSize, uin
 
 bool ntfsCopy(const std::string& image, const std::string& source, const std::string& destination) {
   return runProgram({"ntfscp", "-q", image, source, destination}) == 0;
-}
-
-void writeFile(const std::string& path, const std::string& content) {
-  std::ofstream f(path, std::ios::binary | std::ios::trunc);
-  f.write(content.data(), static_cast<std::streamsize>(content.size()));
 }
 
 std::string randomBytes(size_t size, uint32_t seed) {

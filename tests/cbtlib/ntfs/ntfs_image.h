@@ -18,8 +18,6 @@ bool haveNtfsTools();
 bool makeNtfs(const std::string& image, uint64_t size, uint32_t clusterSize, uint32_t sectorSize);
 // Copies a host file to `destination` (a path inside the volume) with ntfscp.
 bool ntfsCopy(const std::string& image, const std::string& source, const std::string& destination);
-// Writes `content` to a host file.
-void writeFile(const std::string& path, const std::string& content);
 std::string randomBytes(size_t size, uint32_t seed);
 
 // Why FUSE mounts cannot be used here, or empty when they can.

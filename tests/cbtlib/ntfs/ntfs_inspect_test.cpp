@@ -5,11 +5,16 @@
 #include <string>
 
 #include "tests/cbtlib/ntfs/ntfs_image.h"
-#include "tests/cbtlib/ntfs/process.h"
+#include "tests/support/file_text.h"
+#include "tests/support/process.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
 using namespace ntfstest;
+using testsupport::TempDir;
+using testsupport::runProgram;
+using testsupport::writeFile;
 
 const std::string kTool = std::string(HARBRIX_BINARY_DIR) + "/tools/ntfs_inspect/ntfs_inspect";
 constexpr uint64_t kOffset = 1 << 20;  // the volume starts 1 MiB into the image

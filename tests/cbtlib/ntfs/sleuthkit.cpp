@@ -3,10 +3,13 @@
 #include <cctype>
 #include <sstream>
 
-#include "tests/cbtlib/ntfs/process.h"
+#include "tests/support/process.h"
 
 namespace ntfstest {
 namespace {
+
+using testsupport::haveProgram;
+using testsupport::runProgram;
 
 std::vector<std::string> base(const std::string& tool, const Image& image) {
   std::vector<std::string> argv = {tool};

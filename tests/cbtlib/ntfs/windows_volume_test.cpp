@@ -11,12 +11,17 @@
 #include "cbtlib/ntfs/layout/attribute.h"
 #include "cbtlib/ntfs/path_lookup.h"
 #include "tests/cbtlib/ntfs/ntfs_image.h"
-#include "tests/cbtlib/ntfs/process.h"
 #include "tests/cbtlib/ntfs/volume_checks.h"
+#include "tests/support/file_text.h"
+#include "tests/support/process.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
 using namespace ntfstest;
+using testsupport::TempDir;
+using testsupport::runProgram;
+using testsupport::writeFile;
 
 const std::string kDataDir = std::string(HARBRIX_SOURCE_DIR) + "/../shared/testdata/windows-volumes";
 constexpr uint64_t kIndexVolumeSectors = 65536 / 512;  // ntfs_index starts at byte 65536

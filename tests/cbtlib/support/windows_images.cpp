@@ -1,13 +1,12 @@
 #include "tests/cbtlib/support/windows_images.h"
 
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <fstream>
 
 #include "platform/snapshot/snapshot_registry.h"
 #include "platform/volume/volume_name.h"
+#include "tests/support/process.h"
 
 namespace cbtlib_test {
 namespace {
@@ -20,14 +19,7 @@ bool exists(const std::string& path) {
 }
 
 bool unpack(const std::string& archive, const std::string& into) {
-  const pid_t pid = fork();
-  if (pid == 0) {
-    execlp("tar", "tar", "-xSzf", archive.c_str(), "-C", into.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  int status = 0;
-  return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) &&
-         WEXITSTATUS(status) == 0;
+  return testsupport::runProgram({"tar", "-xSzf", archive, "-C", into}) == 0;
 }
 
 void registerSnapshot(const platform::SnapshotRegistry& registry, const char* id,
@@ -75,8 +67,9 @@ std::unique_ptr<WindowsImages> WindowsImages::Open(std::string* why) {
   const std::string programData = images->dir_.file("programdata");
   mkdir(programData.c_str(), 0700);
   mkdir((programData + "/HarbrixAgent").c_str(), 0700);
-  images->programData_ = std::make_unique<ScopedEnv>("PROGRAMDATA", programData);
-  images->machine_ = std::make_unique<ScopedEnv>("WARDEN_MACHINE", images->dir_.file("machine.json"));
+  images->programData_ = std::make_unique<testsupport::ScopedEnv>("PROGRAMDATA", programData);
+  images->machine_ =
+      std::make_unique<testsupport::ScopedEnv>("WARDEN_MACHINE", images->dir_.file("machine.json"));
   images->registry_ = platform::SnapshotRegistry::DefaultFolder();
 
   platform::SnapshotRegistry registry(images->registry_);

@@ -4,7 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "tests/cbtlib/support/temp_dir.h"
+#include "tests/support/scoped_env.h"
+#include "tests/support/temp_dir.h"
 
 namespace cbtlib_test {
 
@@ -49,10 +50,10 @@ class WindowsImages {
  private:
   WindowsImages();
 
-  TempDir dir_;
+  testsupport::TempDir dir_;
   std::string registry_;
-  std::unique_ptr<ScopedEnv> programData_;
-  std::unique_ptr<ScopedEnv> machine_;
+  std::unique_ptr<testsupport::ScopedEnv> programData_;
+  std::unique_ptr<testsupport::ScopedEnv> machine_;
 };
 
 // Folder of the shared Windows-made images.

@@ -14,12 +14,13 @@
 #include "cbtlib/vss/vss_record.h"
 #include "cbtlib/vss/vss_volume.h"
 #include "tests/cbtlib/support/store_fixture.h"
-#include "tests/cbtlib/support/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace cbtlib_test {
 namespace {
 
 namespace layout = trevincore::vss::layout;
+using testsupport::TempDir;
 using trevincore::vss::VssRecord;
 using trevincore::vss::VssVolume;
 

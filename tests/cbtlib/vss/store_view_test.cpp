@@ -8,12 +8,13 @@
 #include "cbtlib/io/source_factory.h"
 #include "cbtlib/vss/store_layout.h"
 #include "tests/cbtlib/support/store_fixture.h"
-#include "tests/cbtlib/support/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace cbtlib_test {
 namespace {
 
 namespace layout = trevincore::vss::layout;
+using testsupport::TempDir;
 constexpr uint64_t kBlock = layout::kStoreBlockSize;
 
 TEST(StoreViewTest, BlocksComeFromTheFirstStoreThatKeptThemElseFromTheLiveVolume) {

@@ -6,9 +6,12 @@
 
 #include <cstdio>
 #include <set>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "tests/support/process.h"
 
 TEST(TmpNameGen, KeystreamBytesMapOntoTheAlphabet) {
   struct Case {
@@ -66,15 +69,13 @@ TEST(TmpNameGen, SeparateProcessesStartDifferentSequences) {
   ASSERT_GT(readlink("/proc/self/exe", exe, sizeof exe - 1), 0);
   const std::string self = exe;
   auto first_name_of_child = [&] {
-    std::string cmd = self + " --gtest_filter=TmpNameGen.PrintFirstName 2>/dev/null";
-    FILE* p = popen(cmd.c_str(), "r");
+    std::string output;
+    testsupport::runProgram({self, "--gtest_filter=TmpNameGen.PrintFirstName"}, &output);
+    std::istringstream lines(output);
     std::string out;
-    char buf[256];
-    while (p && fgets(buf, sizeof buf, p)) {
-      std::string line = buf;
+    for (std::string line; std::getline(lines, line);) {
       if (line.rfind("NAME=", 0) == 0) out = line.substr(5, 8);
     }
-    if (p) pclose(p);
     return out;
   };
   const std::string a = first_name_of_child();

@@ -5,8 +5,6 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <iterator>
 #include <ostream>
 #include <string>
 #include <thread>
@@ -15,13 +13,17 @@
 #include "common/channel/channel.h"
 #include "tests/common/channel/channel_test_support.h"
 #include "tests/common/tls/tls_test_support.h"
+#include "tests/support/file_text.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
 using channel_test::ChannelPair;
 using channel_test::digestOf;
 using channel_test::fileSize;
-using tls_test::TempDir;
+using testsupport::TempDir;
+using testsupport::readFile;
+using testsupport::writeFile;
 
 // Keeps a running total, as a transfer's owner does.
 class TotalReporter : public Channel::ProgressReporter {
@@ -32,17 +34,6 @@ class TotalReporter : public Channel::ProgressReporter {
   }
   int calls = 0;
 };
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-bool writeFile(const std::string& path, const std::string& data) {
-  std::ofstream out(path, std::ios::binary);
-  out.write(data.data(), static_cast<std::streamsize>(data.size()));
-  return static_cast<bool>(out);
-}
 
 // Received files are made the way their owners make them: new, private, no links followed.
 int createTarget(const std::string& path) {

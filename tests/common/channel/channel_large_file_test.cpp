@@ -9,11 +9,12 @@
 #include "common/channel/channel.h"
 #include "tests/common/channel/channel_test_support.h"
 #include "tests/common/tls/tls_test_support.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
 using channel_test::ChannelPair;
-using tls_test::TempDir;
+using testsupport::TempDir;
 
 constexpr uint64_t kRegionBytes = 1ULL << 30;
 // Data islands in an otherwise sparse source, so the digest covers real content without

@@ -13,13 +13,14 @@
 #include "common/kov/abort_flag.h"
 #include "tests/common/channel/channel_test_support.h"
 #include "tests/common/tls/tls_test_support.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
 using channel_test::ChannelPair;
 using tls_test::CertFiles;
 using tls_test::Child;
-using tls_test::TempDir;
+using testsupport::TempDir;
 
 class ChannelTls : public ::testing::Test {
  protected:

@@ -7,10 +7,6 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 
@@ -18,6 +14,9 @@
 #include "common/ipc/ipc_sender.h"
 #include "common/log/logger.h"
 #include "platform/shm/share_memory.h"
+#include "tests/support/file_text.h"
+#include "tests/support/scoped_env.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -27,27 +26,15 @@ constexpr uint32_t kTimeoutSeconds = 10;
 class IpcLog {
  public:
   IpcLog() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "harbrix-ipc-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "mkdtemp failed";
-    dir_ = pattern;
-    std::ofstream(dir_ + "/levels") << "ipc = 6\n";
-    EXPECT_EQ(0, Logger::Initialize(Logger::FILE_LOGGER, dir_ + "/log.txt", dir_ + "/levels", 0,
+    testsupport::writeFile(dir_.file("levels"), "ipc = 6\n");
+    EXPECT_EQ(0, Logger::Initialize(Logger::FILE_LOGGER, dir_.file("log.txt"), dir_.file("levels"), 0,
                                     Logger::ThreadSafe));
   }
-  ~IpcLog() {
-    Logger::Destroy();
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-  }
-  std::string Text() const {
-    std::ifstream in(dir_ + "/log.txt");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
+  ~IpcLog() { Logger::Destroy(); }
+  std::string Text() const { return testsupport::readFile(dir_.file("log.txt")); }
 
  private:
-  std::string dir_;
+  testsupport::TempDir dir_;
 };
 
 // A socket bound to 127.0.0.1 at `port` (0: any), or -1 with errno.
@@ -93,7 +80,7 @@ std::thread ServeOne(IPCListener& listener, Serve serve) {
 TEST(Ipc, OneRequestAndOneResponseThroughThePublishedPort) {
   static std::atomic<int> counter{0};
   const std::string name = "/harbrix-ipc-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-  ::setenv(ShareMemory::kNameVariable, name.c_str(), 1);
+  testsupport::ScopedEnv block_name(ShareMemory::kNameVariable, name);
 
   // Service side: listen, publish the port, answer one request.
   IPCListener listener;
@@ -133,7 +120,6 @@ TEST(Ipc, OneRequestAndOneResponseThroughThePublishedPort) {
   EXPECT_EQ("get_status", seen["action"].asString());
   EXPECT_EQ(12u, seen["id"].asInteger());
   EXPECT_EQ("{\"content\": {\"echo\": \"get_status\"}, \"status\": 0}", response.toString());
-  ::unsetenv(ShareMemory::kNameVariable);
 }
 
 TEST(Ipc, ThePortSearchSkipsATakenPort) {

@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "tests/support/process.h"
+
 namespace {
 
 constexpr uint32_t kPort = 49153;
@@ -43,28 +45,6 @@ class ShareMemoryTest : public ::testing::Test {
   std::string name_;
 };
 
-// Runs a program and returns what it wrote on standard output.
-std::string RunAndCapture(const char* const argv[]) {
-  int pipe_fds[2];
-  if (::pipe(pipe_fds) != 0) return "";
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::dup2(pipe_fds[1], STDOUT_FILENO);
-    ::close(pipe_fds[0]);
-    ::close(pipe_fds[1]);
-    ::execvp(argv[0], const_cast<char* const*>(argv));
-    ::_exit(127);
-  }
-  ::close(pipe_fds[1]);
-  std::string out;
-  char buffer[256];
-  for (ssize_t n; (n = ::read(pipe_fds[0], buffer, sizeof(buffer))) > 0;) out.append(buffer, n);
-  ::close(pipe_fds[0]);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  return out;
-}
-
 TEST_F(ShareMemoryTest, ThePortIsPublishedLittleEndianAtOffsetZeroForOtherProcesses) {
   ShareMemory service;
   ASSERT_EQ(0, service.Create());
@@ -74,8 +54,8 @@ TEST_F(ShareMemoryTest, ThePortIsPublishedLittleEndianAtOffsetZeroForOtherProces
   // Another program reads the raw bytes: 49153 is C001 hex.
   const std::string shm_file = "/dev/shm" + name_;
   if (::access(shm_file.c_str(), R_OK) == 0) {
-    const char* const od[] = {"od", "-An", "-tx1", "-v", shm_file.c_str(), nullptr};
-    const std::string dump = RunAndCapture(od);
+    std::string dump;
+    testsupport::runProgram({"od", "-An", "-tx1", "-v", shm_file}, &dump);
     std::string compact;
     for (char c : dump) {
       if (c != ' ' && c != '\n') compact.push_back(c);

@@ -9,6 +9,7 @@
 #include "common/kov/buffered_io.h"
 #include "common/kov/elapsed_timer.h"
 #include "kov_test_util.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ TEST_F(ThrottledTransferTest, FileSendHonoursTheWriteRate) {
   constexpr uint64_t kLength = 2500000;
   FixedRates rates(0, kRate);
   m_controller.setBandwidthConfig(&rates);
-  kov_test::TempDir dir;
+  testsupport::TempDir dir;
   kov_test::Fd source(::open(dir.file("source").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
   std::string data(kLength, '\0');
   kov_test::fillPattern(&data[0], data.size(), 0);

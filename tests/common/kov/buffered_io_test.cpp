@@ -11,6 +11,7 @@
 #include "common/kov/file.h"
 #include "common/kov/socket.h"
 #include "kov_test_util.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -232,7 +233,7 @@ TEST_F(BufferedIOTest, HandoverMovesEndpointTimeoutAndController) {
 }
 
 TEST(BufferedIOOverFile, ReadsWritesAndCopiesRegions) {
-  kov_test::TempDir dir;
+  testsupport::TempDir dir;
   kov_test::Fd stream_fd(::open(dir.file("stream").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
   kov_test::Fd target_fd(::open(dir.file("target").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
   ASSERT_GE(stream_fd.get(), 0);

@@ -15,6 +15,7 @@
 #include "common/kov/mmap_handler.h"
 #include "common/kov/socket.h"
 #include "kov_test_util.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ class FileTransferTest : public ::testing::Test {
 
   // Programs that use the kit ignore SIGPIPE (sendfile(2) cannot suppress it).
   kov_test::SignalDisposition m_pipe{SIGPIPE, SIG_IGN};
-  kov_test::TempDir m_dir;
+  testsupport::TempDir m_dir;
   kov_test::SocketPair m_pair;
   BufferedIO m_receiver;
 };

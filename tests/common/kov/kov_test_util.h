@@ -1,6 +1,6 @@
 #pragma once
 
-// Helpers for the I/O kit tests: real loopback sockets and private temporary folders.
+// Helpers for the I/O kit tests: real loopback sockets and file patterns.
 
 #include <arpa/inet.h>
 #include <errno.h>
@@ -46,30 +46,6 @@ class Fd {
 
  private:
   int m_fd = -1;
-};
-
-// A unique folder under TMPDIR (or /tmp), removed with everything in it afterwards.
-class TempDir {
- public:
-  TempDir() {
-    const char* base = std::getenv("TMPDIR");
-    std::string pattern = std::string(base != nullptr && *base != '\0' ? base : "/tmp") + "/kov-test-XXXXXX";
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
-    if (::mkdtemp(buffer.data()) != nullptr) m_path = buffer.data();
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  ~TempDir() {
-    if (m_path.empty()) return;
-    std::error_code ignored;
-    std::filesystem::remove_all(m_path, ignored);
-  }
-  const std::string& path() const { return m_path; }
-  std::string file(const std::string& name) const { return m_path + "/" + name; }
-
- private:
-  std::string m_path;
 };
 
 // A listening TCP socket on 127.0.0.1 with a port the system picked.

@@ -11,6 +11,7 @@
 #include "common/kov/file.h"
 #include "common/kov/socket.h"
 #include "kov_test_util.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ class ReceiveLimitTest : public ::testing::TestWithParam<LimitCase> {
 
   Fd openFile(const std::string& path) { return Fd(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)); }
 
-  kov_test::TempDir m_dir;
+  testsupport::TempDir m_dir;
   kov_test::SocketPair m_pair;
   BufferedIO m_receiver;
 };

@@ -14,6 +14,7 @@
 #include "common/kov/file.h"
 #include "common/kov/sleep.h"
 #include "kov_test_util.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -201,7 +202,7 @@ TEST(SocketOptions, BlockingLingerShutdownAndClose) {
 }
 
 TEST(File, IsAlwaysReadyAndClosesOnlyWhenAsked) {
-  kov_test::TempDir dir;
+  testsupport::TempDir dir;
   const int fd = ::open(dir.file("f").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
   ASSERT_GE(fd, 0);
   kov::File f(fd);

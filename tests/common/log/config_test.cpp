@@ -6,6 +6,8 @@
 #include <string>
 
 #include "tests/common/log/log_test_util.h"
+#include "tests/support/file_text.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -21,12 +23,12 @@ struct LineCase {
 class ConfigLines : public ::testing::Test {
  protected:
   int ReadText(const std::string& text, Config* config) {
-    std::string path = dir_.File("level.debug");
-    logtest::WriteFile(path, text);
+    std::string path = dir_.file("level.debug");
+    testsupport::writeFile(path, text);
     return config->read(path);
   }
 
-  logtest::TempDir dir_;
+  testsupport::TempDir dir_;
 };
 
 TEST_F(ConfigLines, EachLineFormGivesItsEntryOrRejectsTheFile) {
@@ -135,7 +137,7 @@ TEST_F(ConfigLines, LongLinesAreParsedInPiecesOfTheBufferSize) {
 TEST_F(ConfigLines, UnusablePathsFail) {
   Config config;
   EXPECT_EQ(-1, config.read(""));
-  EXPECT_EQ(-1, config.read(dir_.File("missing.debug")));
+  EXPECT_EQ(-1, config.read(dir_.file("missing.debug")));
   EXPECT_EQ(-1, config.read(dir_.path()));
   EXPECT_EQ(-1, config.read("/" + std::string(Config::kMaxPathBytes, 'a')));
   EXPECT_TRUE(config.store.empty());

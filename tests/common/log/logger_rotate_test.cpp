@@ -8,12 +8,14 @@
 
 #include "common/log/logger.h"
 #include "tests/common/log/log_test_util.h"
+#include "tests/support/file_text.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
-using logtest::ReadFile;
 using logtest::ReadLines;
-using logtest::WriteFile;
+using testsupport::readFile;
+using testsupport::writeFile;
 
 constexpr std::size_t kPayload = 1000;
 // Messages are "line N ...".
@@ -63,8 +65,8 @@ class LoggerRotation : public ::testing::Test {
     return number;
   }
 
-  logtest::TempDir dir_;
-  std::string log_path_ = dir_.File("log.txt");
+  testsupport::TempDir dir_;
+  std::string log_path_ = dir_.file("log.txt");
 };
 
 TEST_F(LoggerRotation, KeepsExactlyTheNewestCopiesInOrder) {
@@ -79,7 +81,7 @@ TEST_F(LoggerRotation, KeepsExactlyTheNewestCopiesInOrder) {
   // Oldest copy first, live file last: one unbroken run of line numbers up to the last one.
   std::vector<int> all;
   for (const char* name : {"log.txt_2", "log.txt_1", "log.txt_0", "log.txt"}) {
-    std::vector<int> part = Numbers(dir_.File(name));
+    std::vector<int> part = Numbers(dir_.file(name));
     ASSERT_FALSE(part.empty()) << name;
     all.insert(all.end(), part.begin(), part.end());
   }
@@ -89,7 +91,7 @@ TEST_F(LoggerRotation, KeepsExactlyTheNewestCopiesInOrder) {
 
   // Each copy passed the limit only with its last line.
   for (const char* name : {"log.txt_0", "log.txt_1"}) {
-    std::string text = ReadFile(dir_.File(name));
+    std::string text = readFile(dir_.file(name));
     std::size_t last_line = text.size() - (text.rfind('\n', text.size() - 2) + 1);
     EXPECT_GT(static_cast<int64_t>(text.size()), Logger::kRotateSize) << name;
     EXPECT_LE(static_cast<int64_t>(text.size() - last_line), Logger::kRotateSize) << name;
@@ -98,12 +100,12 @@ TEST_F(LoggerRotation, KeepsExactlyTheNewestCopiesInOrder) {
 
 TEST_F(LoggerRotation, ExistingFileSizeCountsTowardsTheLimit) {
   const std::string old_text(static_cast<std::size_t>(Logger::kRotateSize) - 1, 'x');
-  WriteFile(log_path_, old_text);
+  writeFile(log_path_, old_text);
   ASSERT_EQ(0, Logger::Initialize(Logger::FILE_LOGGER, log_path_, "", 2, Logger::ThreadSafe));
   Logger::LogMsg(Logger::L_ERR, "default_component", "crossing\n");
   Logger::LogMsg(Logger::L_ERR, "default_component", "next\n");
 
-  std::string copy = ReadFile(dir_.File("log.txt_0"));
+  std::string copy = readFile(dir_.file("log.txt_0"));
   EXPECT_EQ(old_text, copy.substr(0, old_text.size()));
   EXPECT_EQ("crossing\n", copy.substr(old_text.size() + logtest::kStampLength));
   std::vector<std::string> live = ReadLines(log_path_);
@@ -116,7 +118,7 @@ TEST_F(LoggerRotation, RotatedFileIsPrivate) {
   WriteUntilRotated(1, 1);
   for (const char* name : {"log.txt", "log.txt_0"}) {
     struct stat st {};
-    ASSERT_EQ(0, stat(dir_.File(name).c_str(), &st)) << name;
+    ASSERT_EQ(0, stat(dir_.file(name).c_str(), &st)) << name;
     EXPECT_EQ(0600u, st.st_mode & 0777u) << name;
   }
 }
@@ -130,8 +132,8 @@ TEST_F(LoggerRotation, NoCopiesWantedStartsTheFileAfresh) {
 
 TEST_F(LoggerRotation, FileThatCannotBeMovedKeepsReceivingLines) {
   // A non-empty folder in the place of copy 0 cannot be replaced by the live file.
-  std::filesystem::create_directory(dir_.File("log.txt_0"));
-  WriteFile(dir_.File("log.txt_0/keep"), "k");
+  std::filesystem::create_directory(dir_.file("log.txt_0"));
+  writeFile(dir_.file("log.txt_0/keep"), "k");
   ASSERT_EQ(0, Logger::Initialize(Logger::FILE_LOGGER, log_path_, "", 1, Logger::ThreadSafe));
   const std::string payload(kPayload, 'p');
   int lines = static_cast<int>(Logger::kRotateSize / kPayload) + 10;
@@ -139,7 +141,7 @@ TEST_F(LoggerRotation, FileThatCannotBeMovedKeepsReceivingLines) {
     Logger::LogMsg(Logger::L_ERR, "default_component", "line %d %s\n", i, payload.c_str());
   }
   EXPECT_EQ(static_cast<std::size_t>(lines), ReadLines(log_path_).size());
-  EXPECT_TRUE(std::filesystem::is_directory(dir_.File("log.txt_0")));
+  EXPECT_TRUE(std::filesystem::is_directory(dir_.file("log.txt_0")));
 }
 
 }  // namespace

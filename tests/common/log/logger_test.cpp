@@ -13,12 +13,15 @@
 #include <vector>
 
 #include "tests/common/log/log_test_util.h"
+#include "tests/support/file_text.h"
+#include "tests/support/process.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
-using logtest::ReadFile;
 using logtest::ReadLines;
-using logtest::WriteFile;
+using testsupport::readFile;
+using testsupport::writeFile;
 
 const std::regex kStampedLine("^(Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) "
                               "[0-3][0-9] [0-2][0-9]:[0-5][0-9]:[0-6][0-9] (.*)$");
@@ -32,8 +35,8 @@ class LoggerFile : public ::testing::Test {
   int Start(const std::string& level_text) {
     std::string level_path;
     if (!level_text.empty()) {
-      level_path = dir_.File("service.debug");
-      WriteFile(level_path, level_text);
+      level_path = dir_.file("service.debug");
+      writeFile(level_path, level_text);
     }
     return Logger::Initialize(Logger::FILE_LOGGER, log_path_, level_path, 50, Logger::ThreadSafe);
   }
@@ -49,8 +52,8 @@ class LoggerFile : public ::testing::Test {
     return messages;
   }
 
-  logtest::TempDir dir_;
-  std::string log_path_ = dir_.File("log.txt");
+  testsupport::TempDir dir_;
+  std::string log_path_ = dir_.file("log.txt");
 };
 
 TEST_F(LoggerFile, ComponentLevelsDecideWhichLinesAreWritten) {
@@ -104,13 +107,13 @@ TEST_F(LoggerFile, BrokenOrMissingLevelFileLeavesEveryComponentAtFour) {
   EXPECT_EQ(4, Logger::GetCompLevel("bl_valid"));
   EXPECT_EQ(4, Logger::GetCompLevel("default_component"));
   Logger::Destroy();
-  ASSERT_EQ(0, Logger::Initialize(Logger::FILE_LOGGER, log_path_, dir_.File("missing.debug"), 50,
+  ASSERT_EQ(0, Logger::Initialize(Logger::FILE_LOGGER, log_path_, dir_.file("missing.debug"), 50,
                                   Logger::ThreadSafe));
   EXPECT_EQ(4, Logger::GetCompLevel("bl_valid"));
 }
 
 TEST_F(LoggerFile, LinesAreStampedAndEndedAndTheFileIsAppended) {
-  WriteFile(log_path_, "Jan 01 00:00:00 earlier line\n");
+  writeFile(log_path_, "Jan 01 00:00:00 earlier line\n");
   ASSERT_EQ(0, Start(""));
   Logger::LogMsg(Logger::L_ERR, "default_component", "[ERROR] %s (%d): no newline %llu",
                  "file.cpp", 12, 18446744073709551615ULL);
@@ -161,21 +164,21 @@ TEST_F(LoggerFile, DestroyDropsLinesUntilTheNextStart) {
 }
 
 TEST_F(LoggerFile, UnopenableFileLeavesTheLoggerOff) {
-  EXPECT_EQ(-1, Logger::Initialize(Logger::FILE_LOGGER, dir_.File("no/such/dir/log.txt"), "", 50,
+  EXPECT_EQ(-1, Logger::Initialize(Logger::FILE_LOGGER, dir_.file("no/such/dir/log.txt"), "", 50,
                                    Logger::ThreadSafe));
   EXPECT_FALSE(Logger::IsNeedToLog(Logger::L_EMERG, "default_component"));
   Logger::LogMsg(Logger::L_EMERG, "default_component", "dropped\n");
   EXPECT_EQ(-1, Logger::Initialize(Logger::FILE_LOGGER, "", "", 50, Logger::ThreadSafe));
   EXPECT_FALSE(Logger::IsNeedToLog(Logger::L_EMERG, "default_component"));
-  EXPECT_FALSE(std::filesystem::exists(dir_.File("no")));
+  EXPECT_FALSE(std::filesystem::exists(dir_.file("no")));
 }
 
 // Compiles a locale whose month names all differ from the C locale's into the temp folder.
 bool UseRussianLocale(const std::string& folder) {
   const char* kName = "ru_RU.UTF-8";
   if (setlocale(LC_ALL, kName) != nullptr) return true;
-  std::string command = "localedef -i ru_RU -f UTF-8 '" + folder + "/" + kName + "' >/dev/null 2>&1";
-  if (system(command.c_str()) == -1) return false;
+  // Its exit code says little: localedef warns (and exits 1) where it still builds the locale.
+  testsupport::runProgram({"localedef", "-i", "ru_RU", "-f", "UTF-8", folder + "/" + kName});
   setenv("LOCPATH", folder.c_str(), 1);
   return setlocale(LC_ALL, kName) != nullptr;
 }
@@ -201,7 +204,7 @@ TEST_F(LoggerFile, TimeStampIgnoresTheProcessLocale) {
 
 // Lines of the standard-stream types, caught by pointing descriptor 2 at a file.
 TEST(LoggerStreams, StandardErrorTypesStampOrPassTheTextThrough) {
-  logtest::TempDir dir;
+  testsupport::TempDir dir;
   struct Case {
     Logger::Type type;
     void (*log)();
@@ -218,7 +221,7 @@ TEST(LoggerStreams, StandardErrorTypesStampOrPassTheTextThrough) {
        "raw line 1\n"},
   };
   for (const Case& c : cases) {
-    std::string path = dir.File("stderr.txt");
+    std::string path = dir.file("stderr.txt");
     int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     ASSERT_GE(file, 0);
     fflush(stderr);
@@ -233,7 +236,7 @@ TEST(LoggerStreams, StandardErrorTypesStampOrPassTheTextThrough) {
     dup2(saved, STDERR_FILENO);
     close(saved);
 
-    std::string written = ReadFile(path);
+    std::string written = readFile(path);
     if (c.stamped) {
       ASSERT_GE(written.size(), logtest::kStampLength) << c.text;
       EXPECT_TRUE(std::regex_match(written.substr(0, written.size() - 1), kStampedLine)) << written;

@@ -8,6 +8,7 @@
 
 #include "common/log/logger.h"
 #include "tests/common/log/log_test_util.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -17,8 +18,8 @@ TEST(LoggerThreads, ConcurrentLinesStayWholeAcrossRotations) {
   constexpr int kCopies = 10;
   const std::string payload(300, 'q');
 
-  logtest::TempDir dir;
-  const std::string path = dir.File("log.txt");
+  testsupport::TempDir dir;
+  const std::string path = dir.file("log.txt");
   ASSERT_EQ(0, Logger::Initialize(Logger::FILE_LOGGER, path, "", kCopies, Logger::ThreadSafe));
   std::vector<std::thread> threads;
   for (int t = 0; t < kThreads; ++t) {

@@ -12,14 +12,16 @@
 #include "common/channel/channel.h"
 #include "common/stream/stream.h"
 #include "tests/common/stream/stream_test_util.h"
+#include "tests/support/file_text.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
 using stream_test::Buffer;
-using stream_test::ReadFile;
 using stream_test::Same;
-using stream_test::TempDir;
-using stream_test::WriteFile;
+using testsupport::TempDir;
+using testsupport::readFile;
+using testsupport::writeFile;
 
 std::string Md5Hex(const std::string& bytes) {
   unsigned char md[EVP_MAX_MD_SIZE];
@@ -66,8 +68,8 @@ TEST_F(StreamOverChannel, AMessageWithBuffersAndFilesArrivesIntact) {
   std::string big(1u << 20, '\0');
   for (size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 31 + 7);
   const std::string file_bytes = big.substr(0, 300000);
-  const std::string source = dir_.File("source");
-  WriteFile(source, file_bytes);
+  const std::string source = dir_.file("source");
+  writeFile(source, file_bytes);
 
   PObject message;
   message["_agent"]["version"]["build"] = "0621";
@@ -92,7 +94,7 @@ TEST_F(StreamOverChannel, AMessageWithBuffersAndFilesArrivesIntact) {
     send_rc = stream.Send(client_, message);
   });
   PStream receiver;
-  receiver.SetDefaultRecvLocation(dir_.File("in"));
+  receiver.SetDefaultRecvLocation(dir_.file("in"));
   receiver.SetDefaultHashAlgorithm("md5");
   PObject got;
   const int recv_rc = receiver.Recv(server_, got);
@@ -105,9 +107,9 @@ TEST_F(StreamOverChannel, AMessageWithBuffersAndFilesArrivesIntact) {
   EXPECT_EQ("upload", got["action"].asString());
   EXPECT_TRUE(Same(message["chunk"], got["chunk"]));
   EXPECT_TRUE(Same(message["sizes"], got["sizes"]));
-  EXPECT_EQ(file_bytes.substr(1000), ReadFile(got["file"].asBinary().path));
+  EXPECT_EQ(file_bytes.substr(1000), readFile(got["file"].asBinary().path));
   const PObject::binary_ex_type& ex = got["checked"].asBinaryEx();
-  EXPECT_EQ(file_bytes, ReadFile(ex.path));
+  EXPECT_EQ(file_bytes, readFile(ex.path));
   EXPECT_EQ(Md5Hex(file_bytes), ex.send_hash);
   EXPECT_EQ(ex.send_hash, ex.recv_hash);
 }
@@ -118,7 +120,7 @@ TEST_F(StreamOverChannel, APeerThatClosesMidMessageIsAnIoFailure) {
   ASSERT_EQ(0, client_.FlushWrite(0));
   client_.Close();
   PStream receiver;
-  receiver.SetDefaultRecvLocation(dir_.File("in"));
+  receiver.SetDefaultRecvLocation(dir_.file("in"));
   PObject got;
   EXPECT_EQ(PStream::ERR_IO, receiver.Recv(server_, got));
 }
@@ -132,10 +134,10 @@ TEST_F(StreamOverChannel, AFileCutShortOverTheChannelKeepsWhatArrived) {
   ASSERT_EQ(0, client_.FlushWrite(0));
   client_.Close();
   PStream receiver;
-  receiver.SetDefaultRecvLocation(dir_.File("in"));
+  receiver.SetDefaultRecvLocation(dir_.file("in"));
   PObject got;
   EXPECT_EQ(PStream::ERR_IO, receiver.Recv(server_, got));
-  EXPECT_EQ(bytes, ReadFile(got.asBinary().path));
+  EXPECT_EQ(bytes, readFile(got.asBinary().path));
   EXPECT_EQ(bytes.size(), got.asBinary().length);
 }
 

@@ -1,22 +1,19 @@
 #pragma once
 
-// Helpers for the stream encoding tests: hex text, deep comparison of values, private
-// temporary folders and log capture.
+// Helpers for the stream encoding tests: hex text, deep comparison of values, folder entries
+// and log capture.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cctype>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "common/log/logger.h"
 #include "common/value/pobject.h"
+#include "tests/support/file_text.h"
+#include "tests/support/temp_dir.h"
 
 namespace stream_test {
 
@@ -87,47 +84,15 @@ inline PObject Buffer(const std::string& bytes) {
   return PObject(b);
 }
 
-inline std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+// Entries in a folder.
+inline size_t CountEntries(const std::string& dir) {
+  size_t n = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    (void)entry;
+    ++n;
+  }
+  return n;
 }
-
-inline void WriteFile(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << bytes;
-}
-
-// A fresh private folder, removed with everything in it.
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "harbrix-stream-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "mkdtemp failed";
-    path_ = pattern;
-  }
-  ~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-
-  const std::string& path() const { return path_; }
-  std::string File(const std::string& name) const { return path_ + "/" + name; }
-  size_t Count() const {
-    size_t n = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(path_)) {
-      (void)entry;
-      ++n;
-    }
-    return n;
-  }
-
- private:
-  std::string path_;
-};
 
 // Sends log lines to a file of its own while it lives; Text() reads them back.
 class LogCapture {
@@ -135,20 +100,20 @@ class LogCapture {
   explicit LogCapture(const std::string& levels = "") {
     std::string level_path;
     if (!levels.empty()) {
-      level_path = dir_.File("levels");
-      WriteFile(level_path, levels);
+      level_path = dir_.file("levels");
+      testsupport::writeFile(level_path, levels);
     }
-    started_ = Logger::Initialize(Logger::FILE_LOGGER, dir_.File("log.txt"), level_path, 0, Logger::ThreadSafe) == 0;
+    started_ = Logger::Initialize(Logger::FILE_LOGGER, dir_.file("log.txt"), level_path, 0, Logger::ThreadSafe) == 0;
     EXPECT_TRUE(started_);
   }
   ~LogCapture() { Logger::Destroy(); }
   LogCapture(const LogCapture&) = delete;
   LogCapture& operator=(const LogCapture&) = delete;
 
-  std::string Text() const { return ReadFile(dir_.File("log.txt")); }
+  std::string Text() const { return testsupport::readFile(dir_.file("log.txt")); }
 
  private:
-  TempDir dir_;
+  testsupport::TempDir dir_;
   bool started_ = false;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// Helpers shared by the TLS and channel tests: temporary folders, certificates made with the
-// openssl command, child processes with pipes, and loopback listeners.
+// Helpers shared by the TLS and channel tests: certificates made with the openssl command, child
+// processes with pipes, and loopback listeners.
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -16,32 +16,16 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "tests/support/process.h"
+#include "tests/support/temp_dir.h"
+
 namespace tls_test {
 
-// A fresh folder under the system's temporary folder, removed with everything in it.
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "h10-tls-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) != nullptr) m_path = pattern;
-  }
-  ~TempDir() {
-    std::error_code ignored;
-    if (!m_path.empty()) std::filesystem::remove_all(m_path, ignored);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-
-  const std::string& path() const { return m_path; }
-  std::string file(const std::string& name) const { return m_path + "/" + name; }
-
- private:
-  std::string m_path;
-};
+// Still named here for the test folders that take it from this header.
+using testsupport::TempDir;
 
 // A child process with its standard input and output on pipes (standard error discarded).
 // The destructor kills it if it still runs and reaps it.
@@ -127,15 +111,6 @@ class Child {
   int m_out = -1;
 };
 
-// Runs a command to its end with its output discarded: true when it exited with 0.
-inline bool run(const std::vector<std::string>& argv) {
-  Child child(argv);
-  if (!child.started()) return false;
-  child.closeInput();
-  child.readAll();
-  return child.wait() == 0;
-}
-
 struct CertFiles {
   std::string cert;
   std::string key;
@@ -143,8 +118,8 @@ struct CertFiles {
 
 // A self-signed RSA 2048 certificate for `common_name` with the given subject alternative
 // names ("DNS:x" or "IP:x"; none when empty).
-inline CertFiles makeSelfSigned(const TempDir& dir, const std::string& name, const std::string& common_name,
-                                const std::string& alt_names) {
+inline CertFiles makeSelfSigned(const testsupport::TempDir& dir, const std::string& name,
+                                const std::string& common_name, const std::string& alt_names) {
   CertFiles files{dir.file(name + ".crt"), dir.file(name + ".key")};
   std::vector<std::string> argv = {"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2",
                                    "-keyout", files.key, "-out", files.cert, "-subj", "/CN=" + common_name};
@@ -152,7 +127,10 @@ inline CertFiles makeSelfSigned(const TempDir& dir, const std::string& name, con
     argv.push_back("-addext");
     argv.push_back("subjectAltName=" + alt_names);
   }
-  if (!run(argv)) return CertFiles{};
+  // The peers in these tests close connections while the other side still writes; like the
+  // programs that serve these certificates, the test process ignores SIGPIPE from here on.
+  ::signal(SIGPIPE, SIG_IGN);
+  if (testsupport::runProgram(argv) != 0) return CertFiles{};
   return files;
 }
 

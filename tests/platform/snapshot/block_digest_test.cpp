@@ -2,15 +2,15 @@
 
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "common/base/error_code.h"
 #include "platform/snapshot/block_digest_format.h"
+#include "tests/support/file_text.h"
+#include "tests/support/temp_dir.h"
 
 namespace platform {
 namespace {
@@ -34,28 +34,19 @@ uint64_t le(const std::string& bytes, size_t at, int width) {
 class BlockDigestTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = "/tmp/platform-digest-XXXXXX";
-    dir_ = mkdtemp(&pattern[0]);
     // Three whole blocks and 100 bytes.
     data_.resize(3 * fmt::kBlockSize + 100);
     for (size_t i = 0; i < data_.size(); ++i) data_[i] = static_cast<unsigned char>(i * 31 + i / 997);
-    std::ofstream(dir_ + "/s.vol", std::ios::binary)
+    std::ofstream(dir_.file("s.vol"), std::ios::binary)
         .write(reinterpret_cast<const char*>(data_.data()), static_cast<std::streamsize>(data_.size()));
   }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-
-  std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-
-  std::string dir_;
+  testsupport::TempDir dir_;
   std::vector<unsigned char> data_;
 };
 
 TEST_F(BlockDigestTest, FileHoldsTheHeaderAndOneSha256PerBlock) {
-  ASSERT_EQ(WriteBlockDigests(dir_ + "/s.vol", dir_ + "/s.digest"), ERR_OK);
-  const std::string file = readFile(dir_ + "/s.digest");
+  ASSERT_EQ(WriteBlockDigests(dir_.file("s.vol"), dir_.file("s.digest")), ERR_OK);
+  const std::string file = testsupport::readFile(dir_.file("s.digest"));
   ASSERT_EQ(file.size(), fmt::kHeaderSize + 4 * fmt::kDigestSize);
   EXPECT_EQ(file.substr(0, 8), "HXBLKDG1");
   EXPECT_EQ(le(file, fmt::kBlockSizeOffset, 4), 16384u);
@@ -71,7 +62,7 @@ TEST_F(BlockDigestTest, FileHoldsTheHeaderAndOneSha256PerBlock) {
   }
 
   BlockDigestReader reader;
-  ASSERT_EQ(reader.open(dir_ + "/s.digest"), ERR_OK);
+  ASSERT_EQ(reader.open(dir_.file("s.digest")), ERR_OK);
   EXPECT_EQ(reader.volumeSize(), data_.size());
   EXPECT_EQ(reader.blockCount(), 4u);
   std::vector<unsigned char> two(2 * fmt::kDigestSize);
@@ -82,8 +73,8 @@ TEST_F(BlockDigestTest, FileHoldsTheHeaderAndOneSha256PerBlock) {
 }
 
 TEST_F(BlockDigestTest, ReaderRefusesFilesThatDoNotAddUp) {
-  ASSERT_EQ(WriteBlockDigests(dir_ + "/s.vol", dir_ + "/s.digest"), ERR_OK);
-  const std::string good = readFile(dir_ + "/s.digest");
+  ASSERT_EQ(WriteBlockDigests(dir_.file("s.vol"), dir_.file("s.digest")), ERR_OK);
+  const std::string good = testsupport::readFile(dir_.file("s.digest"));
   struct Case {
     const char* what;
     size_t at;
@@ -104,13 +95,13 @@ TEST_F(BlockDigestTest, ReaderRefusesFilesThatDoNotAddUp) {
     } else {
       bad[c.at] = c.value;
     }
-    std::ofstream(dir_ + "/bad.digest", std::ios::binary | std::ios::trunc) << bad;
+    std::ofstream(dir_.file("bad.digest"), std::ios::binary | std::ios::trunc) << bad;
     BlockDigestReader reader;
-    EXPECT_EQ(reader.open(dir_ + "/bad.digest"), ERR_INVAL) << c.what;
+    EXPECT_EQ(reader.open(dir_.file("bad.digest")), ERR_INVAL) << c.what;
   }
   BlockDigestReader reader;
-  EXPECT_EQ(reader.open(dir_ + "/missing.digest"), ERR_NOENT);
-  EXPECT_EQ(WriteBlockDigests(dir_ + "/missing.vol", dir_ + "/m.digest"), ERR_IO);
+  EXPECT_EQ(reader.open(dir_.file("missing.digest")), ERR_NOENT);
+  EXPECT_EQ(WriteBlockDigests(dir_.file("missing.vol"), dir_.file("m.digest")), ERR_IO);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "platform/snapshot/snapshot_registry.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "common/base/error_code.h"
+#include "tests/support/temp_dir.h"
 
 namespace platform {
 namespace {
@@ -19,12 +19,6 @@ constexpr const char* kSet = "05000000-0000-4000-8000-000000000005";
 
 class SnapshotRegistryTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = "/tmp/platform-snapshot-XXXXXX";
-    dir_ = mkdtemp(&pattern[0]);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-
   static SnapshotRecord record(const char* id, int64_t time) {
     SnapshotRecord r;
     r.id = id;
@@ -35,11 +29,11 @@ class SnapshotRegistryTest : public ::testing::Test {
     return r;
   }
 
-  std::string dir_;
+  testsupport::TempDir dir_;
 };
 
 TEST_F(SnapshotRegistryTest, WritesRecordsAndListsThemByCreationTime) {
-  SnapshotRegistry registry(dir_ + "/a/b/shadow");  // parents are created
+  SnapshotRegistry registry(dir_.file("a/b/shadow"));  // parents are created
   ASSERT_EQ(registry.write(record(kIdA, 200)), ERR_OK);
   ASSERT_EQ(registry.write(record(kIdB, 100)), ERR_OK);
   std::vector<SnapshotRecord> list;
@@ -53,16 +47,16 @@ TEST_F(SnapshotRegistryTest, WritesRecordsAndListsThemByCreationTime) {
   SnapshotRecord found;
   ASSERT_EQ(registry.find(kIdA, &found), ERR_OK);
   EXPECT_EQ(found.setId, kSet);
-  EXPECT_EQ(registry.recordPath(kIdA), dir_ + "/a/b/shadow/" + kIdA + ".json");
-  EXPECT_EQ(registry.digestPath(kIdA), dir_ + "/a/b/shadow/" + kIdA + ".digest");
+  EXPECT_EQ(registry.recordPath(kIdA), dir_.path() + "/a/b/shadow/" + kIdA + ".json");
+  EXPECT_EQ(registry.digestPath(kIdA), dir_.path() + "/a/b/shadow/" + kIdA + ".digest");
 }
 
 TEST_F(SnapshotRegistryTest, IgnoresRecordsThatDoNotParseOrSitUnderAnotherName) {
-  SnapshotRegistry registry(dir_);
+  SnapshotRegistry registry(dir_.path());
   ASSERT_EQ(registry.write(record(kIdA, 1)), ERR_OK);
   std::filesystem::copy_file(registry.recordPath(kIdA), registry.recordPath(kIdB));
-  std::ofstream(dir_ + "/0c000000-0000-4000-8000-000000000003.json") << "{\"id\": 3}";
-  std::ofstream(dir_ + "/notes.json") << "{}";
+  std::ofstream(dir_.file("0c000000-0000-4000-8000-000000000003.json")) << "{\"id\": 3}";
+  std::ofstream(dir_.file("notes.json")) << "{}";
   std::vector<SnapshotRecord> list;
   ASSERT_EQ(registry.list(&list), ERR_OK);
   ASSERT_EQ(list.size(), 1u);
@@ -70,12 +64,12 @@ TEST_F(SnapshotRegistryTest, IgnoresRecordsThatDoNotParseOrSitUnderAnotherName) 
   SnapshotRecord found;
   EXPECT_EQ(registry.find(kIdB, &found), ERR_NOENT);
   EXPECT_EQ(registry.find("../../etc/passwd", &found), ERR_NOENT);
-  EXPECT_EQ(SnapshotRegistry(dir_ + "/missing").list(&list), ERR_OK);
+  EXPECT_EQ(SnapshotRegistry(dir_.file("missing")).list(&list), ERR_OK);
   EXPECT_TRUE(list.empty());
 }
 
 TEST_F(SnapshotRegistryTest, RecordsNeedLowerCaseIdentifiersAndEveryField) {
-  SnapshotRegistry registry(dir_);
+  SnapshotRegistry registry(dir_.path());
   SnapshotRecord upper = record("0A000000-0000-4000-8000-000000000001", 1);
   EXPECT_EQ(registry.write(upper), ERR_INVAL);
   SnapshotRecord braces = record(kIdA, 1);

@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,61 +13,24 @@
 #include "platform/volume/partition_table.h"
 #include "platform/volume/volume.h"
 #include "platform/volume/volume_name.h"
+#include "tests/support/process.h"
+#include "tests/support/scoped_env.h"
+#include "tests/support/temp_dir.h"
 
 namespace platform {
 namespace {
 
+using testsupport::ScopedEnv;
+using testsupport::TempDir;
+
 constexpr uint64_t kSector = 512;
 constexpr uint64_t kMiB = 1 << 20;
 
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = "/tmp/platform-volume-XXXXXX";
-    path = mkdtemp(&pattern[0]);
-  }
-  ~TempFolder() { std::filesystem::remove_all(path); }
-  std::string path;
-};
-
-class EnvVar {
- public:
-  EnvVar(const char* name, const std::string& value) : name_(name) {
-    const char* old = getenv(name);
-    had_ = old != nullptr;
-    if (had_) old_ = old;
-    setenv(name, value.c_str(), 1);
-  }
-  ~EnvVar() { had_ ? (void)setenv(name_.c_str(), old_.c_str(), 1) : (void)unsetenv(name_.c_str()); }
-
- private:
-  std::string name_, old_;
-  bool had_ = false;
-};
-
 // Runs a partitioning tool by argument list, feeding `input` on standard input.
 bool runTool(const std::vector<std::string>& args, const std::string& input = "") {
-  int pipeFds[2];
-  if (pipe(pipeFds) != 0) return false;
-  const pid_t pid = fork();
-  if (pid == 0) {
-    dup2(pipeFds[0], 0);
-    close(pipeFds[1]);
-    std::vector<char*> argv;
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    if (freopen("/dev/null", "w", stdout) == nullptr) _exit(126);
-    execvp(argv[0], argv.data());
-    _exit(127);
-  }
-  close(pipeFds[0]);
-  if (!input.empty() && write(pipeFds[1], input.data(), input.size()) != static_cast<ssize_t>(input.size())) {
-    close(pipeFds[1]);
-    return false;
-  }
-  close(pipeFds[1]);
-  int status = 0;
-  return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  testsupport::RunOptions options;
+  options.input = input;
+  return testsupport::runProgram(args, options) == 0;
 }
 
 std::string makeImage(const std::string& path, uint64_t size) {
@@ -82,21 +43,21 @@ std::string makeImage(const std::string& path, uint64_t size) {
 class VolumeListTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    dir_ = new TempFolder();
-    gpt_ = makeImage(dir_->path + "/gpt.img", 64 * kMiB);
+    dir_ = new TempDir();
+    gpt_ = makeImage(dir_->file("gpt.img"), 64 * kMiB);
     ready_ = runTool({"sgdisk", "-n", "1:2048:+8M", "-u", "1:6E4A0A7B-1C2D-4E5F-8091-A2B3C4D5E6F7",
                       "-n", "2:0:+16M", "-u", "2:11111111-2222-4333-8444-555555555555", gpt_});
-    mbr_ = makeImage(dir_->path + "/mbr.img", 64 * kMiB);
+    mbr_ = makeImage(dir_->file("mbr.img"), 64 * kMiB);
     ready_ = ready_ && runTool({"sfdisk", "-q", mbr_},
                                "label: dos\nlabel-id: 0x12345678\n"
                                "start=2048, size=8M, type=7\n"
                                "start=18432, size=40M, type=5\n"
                                "start=20480, size=8M, type=7\n"
                                "start=40960, size=8M, type=83\n");
-    bare_ = makeImage(dir_->path + "/bare.img", 4 * kMiB);
-    std::ofstream(dir_->path + "/machine.json")
+    bare_ = makeImage(dir_->file("bare.img"), 4 * kMiB);
+    std::ofstream(dir_->file("machine.json"))
         << "{\"disks\": [{\"path\": \"" << gpt_ << "\"}, {\"path\": \"" << bare_ << "\"}, "
-        << "{\"path\": \"" << dir_->path << "/missing.img\"}, {\"path\": \"" << mbr_ << "\"}]}";
+        << "{\"path\": \"" << dir_->path() << "/missing.img\"}, {\"path\": \"" << mbr_ << "\"}]}";
   }
   static void TearDownTestSuite() {
     delete dir_;
@@ -104,16 +65,16 @@ class VolumeListTest : public ::testing::Test {
   }
   void SetUp() override {
     ASSERT_TRUE(ready_) << "sgdisk or sfdisk failed";
-    machine_ = std::make_unique<EnvVar>("WARDEN_MACHINE", dir_->path + "/machine.json");
+    machine_ = std::make_unique<ScopedEnv>("WARDEN_MACHINE", dir_->file("machine.json"));
   }
 
-  static TempFolder* dir_;
+  static TempDir* dir_;
   static std::string gpt_, mbr_, bare_;
   static bool ready_;
-  std::unique_ptr<EnvVar> machine_;
+  std::unique_ptr<ScopedEnv> machine_;
 };
 
-TempFolder* VolumeListTest::dir_ = nullptr;
+TempDir* VolumeListTest::dir_ = nullptr;
 std::string VolumeListTest::gpt_, VolumeListTest::mbr_, VolumeListTest::bare_;
 bool VolumeListTest::ready_ = false;
 
@@ -158,7 +119,7 @@ TEST_F(VolumeListTest, FindsVolumesWithOrWithoutTheTrailingBackslashInAnyCase) {
 TEST_F(VolumeListTest, DiskWithoutPartitionTableHasNone) {
   PartitionTable table;
   EXPECT_EQ(ReadPartitionTable(bare_, &table), ERR_NOENT);
-  EXPECT_EQ(ReadPartitionTable(dir_->path + "/missing.img", &table), ERR_IO);
+  EXPECT_EQ(ReadPartitionTable(dir_->file("missing.img"), &table), ERR_IO);
   ASSERT_EQ(ReadPartitionTable(mbr_, &table), ERR_OK);
   EXPECT_EQ(table.kind, PartitionTable::kMbr);
   EXPECT_EQ(table.mbrSignature, 0x12345678u);
@@ -188,15 +149,15 @@ TEST(MachineDescriptionTest, AcceptsOnlyAListOfDiskPaths) {
 }
 
 TEST(MachineDescriptionTest, ComesFromTheDataDirectoryUnlessNamed) {
-  TempFolder dir;
-  EnvVar programData("PROGRAMDATA", dir.path);
-  unsetenv("WARDEN_MACHINE");
-  EXPECT_EQ(DataDirectory(), dir.path + "/HarbrixAgent");
-  EXPECT_EQ(MachineDescriptionPath(), dir.path + "/HarbrixAgent/machine.json");
+  TempDir dir;
+  ScopedEnv programData("PROGRAMDATA", dir.path());
+  ScopedEnv noMachine("WARDEN_MACHINE", std::nullopt);
+  EXPECT_EQ(DataDirectory(), dir.file("HarbrixAgent"));
+  EXPECT_EQ(MachineDescriptionPath(), dir.file("HarbrixAgent/machine.json"));
   MachineDescription d;
   EXPECT_EQ(LoadMachineDescription(&d), ERR_NOENT);
-  EnvVar machine("WARDEN_MACHINE", dir.path + "/m.json");
-  EXPECT_EQ(MachineDescriptionPath(), dir.path + "/m.json");
+  ScopedEnv machine("WARDEN_MACHINE", dir.file("m.json"));
+  EXPECT_EQ(MachineDescriptionPath(), dir.file("m.json"));
 }
 
 TEST(VolumeNameTest, MbrNamesAreVersion5GuidsOfSignatureAndOffset) {

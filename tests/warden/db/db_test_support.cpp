@@ -2,38 +2,24 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+
+#include "tests/support/file_text.h"
+#include "tests/support/process.h"
 
 namespace db_test {
 
-TempDataDir::TempDataDir(const std::string& tag) {
-  std::string pattern = std::filesystem::temp_directory_path().string() + "/warden-db" + tag +
-                        "-XXXXXX";
-  std::vector<char> buffer(pattern.begin(), pattern.end());
-  buffer.push_back('\0');
-  char* made = mkdtemp(buffer.data());
-  EXPECT_NE(nullptr, made);
-  root_ = made != nullptr ? made : "";
-  data_dir_ = root_ + "/HarbrixAgent";
-  std::filesystem::create_directory(data_dir_);
-  setenv("PROGRAMDATA", root_.c_str(), 1);
-}
-
-TempDataDir::~TempDataDir() {
-  unsetenv("PROGRAMDATA");
-  std::error_code ignored;
-  if (!root_.empty()) std::filesystem::remove_all(root_, ignored);
+TempDataDir::TempDataDir(const std::string& tag)
+    : program_data_(tag.empty() ? root_.path() : root_.file("programdata" + tag)),
+      data_dir_(program_data_ + "/HarbrixAgent"),
+      program_data_variable_("PROGRAMDATA", program_data_) {
+  std::filesystem::create_directories(data_dir_);
 }
 
 std::string fixture(const std::string& name) {
-  return readFile(std::string(HARBRIX_SOURCE_DIR) + "/tests/warden/db/" + name);
+  return testsupport::readFile(std::string(HARBRIX_SOURCE_DIR) + "/tests/warden/db/" + name);
 }
 
 void execSql(const std::string& path, const std::string& sql) {
@@ -72,25 +58,8 @@ std::vector<std::string> query(const std::string& path, const std::string& sql) 
 }
 
 std::string sqliteCli(const std::string& path, const std::string& command) {
-  int out[2];
-  if (pipe(out) != 0) return "";
-  pid_t pid = fork();
-  if (pid == 0) {
-    dup2(out[1], STDOUT_FILENO);
-    close(out[0]);
-    close(out[1]);
-    execlp("sqlite3", "sqlite3", path.c_str(), command.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  close(out[1]);
   std::string text;
-  char buffer[4096];
-  ssize_t n;
-  while ((n = read(out[0], buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<size_t>(n));
-  close(out[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "sqlite3 " << command;
+  EXPECT_EQ(0, testsupport::runProgram({"sqlite3", path, command}, &text)) << "sqlite3 " << command;
   return text;
 }
 
@@ -117,13 +86,6 @@ std::vector<std::string> normalisedStatements(const std::string& schema) {
   }
   std::sort(statements.begin(), statements.end());
   return statements;
-}
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 bool exists(const std::string& path) {

@@ -5,16 +5,19 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/scoped_env.h"
+#include "tests/support/temp_dir.h"
+
 // Helpers of the database tests: a private data directory per test, direct SQL on database
 // files, the sqlite3 command-line tool, and the SQL fixtures kept beside the tests.
 namespace db_test {
 
-// Makes "<fresh temp folder>/HarbrixAgent" (the folder name may carry `tag`), points
-// PROGRAMDATA at its parent and removes everything again when destroyed.
+// Makes "<fresh temp folder>/HarbrixAgent" (with a `tag`, "<fresh temp folder>/programdata<tag>/
+// HarbrixAgent", so that the path can carry awkward characters), points PROGRAMDATA at its
+// parent while it lives and removes everything again when destroyed.
 class TempDataDir {
  public:
   explicit TempDataDir(const std::string& tag = "");
-  ~TempDataDir();
   TempDataDir(const TempDataDir&) = delete;
   TempDataDir& operator=(const TempDataDir&) = delete;
 
@@ -22,8 +25,10 @@ class TempDataDir {
   std::string file(const std::string& name) const { return data_dir_ + "/" + name; }
 
  private:
-  std::string root_;
+  testsupport::TempDir root_;
+  std::string program_data_;
   std::string data_dir_;
+  testsupport::ScopedEnv program_data_variable_;
 };
 
 // The text of a fixture in the test folder.
@@ -40,7 +45,6 @@ std::string sqliteCli(const std::string& path, const std::string& command);
 // normalised, sorted.
 std::vector<std::string> normalisedStatements(const std::string& schema);
 
-std::string readFile(const std::string& path);
 bool exists(const std::string& path);
 // Permission bits of a file.
 unsigned modeOf(const std::string& path);

@@ -11,6 +11,7 @@
 
 #include "db_test_support.h"
 #include "migration_checks.h"
+#include "tests/support/file_text.h"
 #include "warden/db/database_files.h"
 #include "warden/db/database_migration.h"
 #include "warden/db/log_db.h"
@@ -100,7 +101,7 @@ TEST(MigrationCrash, KilledWritersLeaveNoUncommittedRow) {
   ASSERT_GT(sizeOf(log_db + "-wal"), 0) << "uncommitted frames are in the WAL";
 
   ASSERT_EQ(0, runDatabaseMigration());
-  EXPECT_EQ("running", db_test::readFile(dir.file("service-status")));
+  EXPECT_EQ("running", testsupport::readFile(dir.file("service-status")));
   EXPECT_TRUE(noCopiesLeft(dir));
   EXPECT_FALSE(db_test::exists(system_db + "-journal"));
   expectMigratedRows(dir, "1");
@@ -157,7 +158,7 @@ TEST(MigrationCrash, FailedMoveIsReportedAndFinishedByTheNextStart) {
       FailRename fail(c.failing_rename);
       EXPECT_EQ(-1, runDatabaseMigration()) << "a failed move is a failure";
     }
-    EXPECT_EQ("update_error", db_test::readFile(dir.file("service-status")));
+    EXPECT_EQ("update_error", testsupport::readFile(dir.file("service-status")));
     EXPECT_TRUE(noCopiesLeft(dir));
     EXPECT_EQ(c.system_version_after, version(dir, "system-db.sqlite"));
     EXPECT_EQ(c.log_version_after, version(dir, "log-db.sqlite"));
@@ -170,7 +171,7 @@ TEST(MigrationCrash, FailedMoveIsReportedAndFinishedByTheNextStart) {
 
     // The next start finishes the work without repeating a step on a migrated database.
     ASSERT_EQ(0, runDatabaseMigration());
-    EXPECT_EQ("running", db_test::readFile(dir.file("service-status")));
+    EXPECT_EQ("running", testsupport::readFile(dir.file("service-status")));
     EXPECT_TRUE(noCopiesLeft(dir));
     expectMigratedRows(dir, "0");
   }

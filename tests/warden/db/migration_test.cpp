@@ -4,6 +4,8 @@
 
 #include "db_test_support.h"
 #include "migration_checks.h"
+#include "tests/support/file_text.h"
+#include "tests/support/scoped_env.h"
 #include "warden/db/log_db.h"
 #include "warden/db/system_db.h"
 
@@ -23,7 +25,7 @@ TEST(Migration, OldVersionsReachTheCurrentSchemaWithTheirRows) {
     TempDataDir dir;
     makeDatabases(dir, c.system, c.log);
     ASSERT_EQ(0, runDatabaseMigration());
-    EXPECT_EQ("running", db_test::readFile(dir.file("service-status")));
+    EXPECT_EQ("running", testsupport::readFile(dir.file("service-status")));
     EXPECT_TRUE(noCopiesLeft(dir));
     EXPECT_TRUE(db_test::exists(dir.file("temp.sqlite"))) << "the scratch database stays";
     expectMigratedRows(dir, c.app_aware_first);
@@ -74,14 +76,14 @@ TEST(Migration, CurrentDatabasesPassUnchanged) {
   // A leftover copy from an earlier run is replaced, never used.
   db_test::execSql(dir.file("system-db.sqlite.bak"), "CREATE TABLE stale (x);");
   ASSERT_EQ(0, runDatabaseMigration());
-  EXPECT_EQ("running", db_test::readFile(dir.file("service-status")));
+  EXPECT_EQ("running", testsupport::readFile(dir.file("service-status")));
   EXPECT_TRUE(noCopiesLeft(dir));
   EXPECT_EQ((std::vector<std::string>{"X"}),
             rows(dir, "system-db.sqlite", "SELECT value FROM system_table WHERE key='device_uuid'"));
   EXPECT_EQ((std::vector<std::string>{"kept"}), rows(dir, "log-db.sqlite", "SELECT event FROM log_table"));
   EXPECT_TRUE(rows(dir, "system-db.sqlite", "SELECT name FROM sqlite_master WHERE name='stale'").empty());
   EXPECT_EQ(0600u, db_test::modeOf(dir.file("system-db.sqlite")));
-  std::string log = db_test::readFile(dir.file("log.txt"));
+  std::string log = testsupport::readFile(dir.file("log.txt"));
   EXPECT_NE(std::string::npos, log.find("do nothing")) << log;
 }
 
@@ -103,7 +105,7 @@ TEST(Migration, FailuresLeaveTheDatabasesAsTheyWere) {
     if (*c.tweak != '\0') db_test::execSql(dir.file("log-db.sqlite"), c.tweak);
     std::string before = db_test::sqliteCli(dir.file("system-db.sqlite"), ".dump");
     EXPECT_EQ(-1, runDatabaseMigration());
-    EXPECT_EQ("update_error", db_test::readFile(dir.file("service-status")));
+    EXPECT_EQ("update_error", testsupport::readFile(dir.file("service-status")));
     EXPECT_TRUE(noCopiesLeft(dir));
     EXPECT_EQ(before, db_test::sqliteCli(dir.file("system-db.sqlite"), ".dump"));
   }
@@ -116,7 +118,7 @@ TEST(Migration, FailedStepChangesNothingAndIsNotHalfDone) {
   db_test::execSql(dir.file("system-db.sqlite"), "CREATE TABLE task_table_old (x);");
   std::string before = db_test::sqliteCli(dir.file("system-db.sqlite"), ".dump");
   EXPECT_EQ(-1, runDatabaseMigration());
-  EXPECT_EQ("update_error", db_test::readFile(dir.file("service-status")));
+  EXPECT_EQ("update_error", testsupport::readFile(dir.file("service-status")));
   EXPECT_EQ(before, db_test::sqliteCli(dir.file("system-db.sqlite"), ".dump"));
   EXPECT_EQ("1", version(dir, "log-db.sqlite"));
   EXPECT_TRUE(noCopiesLeft(dir));
@@ -135,6 +137,6 @@ TEST(Migration, PathsWithQuotesAreAttached) {
 TEST(Migration, NoDataDirectoryMeansNothingToDo) {
   TempDataDir dir;
   std::string parent = dir.path().substr(0, dir.path().rfind('/'));
-  setenv("PROGRAMDATA", (parent + "/absent").c_str(), 1);
+  testsupport::ScopedEnv absent("PROGRAMDATA", parent + "/absent");
   EXPECT_EQ(0, runDatabaseMigration());
 }

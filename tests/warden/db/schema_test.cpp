@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "db_test_support.h"
+#include "tests/support/file_text.h"
 #include "warden/db/database_migration.h"
 #include "warden/db/log_db.h"
 #include "warden/db/system_db.h"
@@ -10,7 +11,7 @@ using db_test::TempDataDir;
 TEST(Schema, NewDataDirectoryGetsTheCurrentSchemas) {
   TempDataDir dir;
   ASSERT_EQ(0, runDatabaseMigration()) << "nothing to migrate";
-  EXPECT_EQ("running", db_test::readFile(dir.file("service-status")));
+  EXPECT_EQ("running", testsupport::readFile(dir.file("service-status")));
   EXPECT_EQ(0644u, db_test::modeOf(dir.file("service-status")));
   EXPECT_EQ((std::vector<std::string>{"service-status"}), db_test::listFolder(dir.path()));
 

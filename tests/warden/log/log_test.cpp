@@ -1,15 +1,15 @@
 #include "warden/log/log.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <unistd.h>
 
 #include <cstdint>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -18,30 +18,22 @@ namespace {
 class WardenLog : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "harbrix-wlog-XXXXXX").string();
-    ASSERT_NE(nullptr, mkdtemp(pattern.data()));
-    dir_ = pattern;
-    std::ofstream(dir_ + "/service.debug") << "wlog_test = 7\nwlog_quiet = 3\n";
-    ASSERT_EQ(0, Logger::Initialize(Logger::FILE_LOGGER, dir_ + "/log.txt",
-                                    dir_ + "/service.debug", 5, Logger::ThreadSafe));
+    std::ofstream(dir_.file("service.debug")) << "wlog_test = 7\nwlog_quiet = 3\n";
+    ASSERT_EQ(0, Logger::Initialize(Logger::FILE_LOGGER, dir_.file("log.txt"),
+                                    dir_.file("service.debug"), 5, Logger::ThreadSafe));
   }
-  void TearDown() override {
-    Logger::Destroy();
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-  }
+  void TearDown() override { Logger::Destroy(); }
 
   // The lines of the log file without their 16-character time stamps.
   std::vector<std::string> Messages() {
-    std::ifstream in(dir_ + "/log.txt");
+    std::ifstream in(dir_.file("log.txt"));
     std::vector<std::string> out;
     for (std::string line; std::getline(in, line);) out.push_back(line.substr(kStamp));
     return out;
   }
 
   static constexpr size_t kStamp = 16;
-  std::string dir_;
+  testsupport::TempDir dir_;
 };
 
 TEST_F(WardenLog, LinesCarryLevelWordFileNameAndLine) {

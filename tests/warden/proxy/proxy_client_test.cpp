@@ -9,12 +9,12 @@
 #include <string>
 #include <thread>
 
+#include "tests/support/temp_dir.h"
 #include "tests/warden/proxy/ntlm_test_util.h"
 #include "tests/warden/proxy/proxy_script_util.h"
 #include "tests/warden/proxy/support/loopback_server.h"
 #include "tests/warden/proxy/support/net_helpers.h"
 #include "tests/warden/proxy/support/real_proxies.h"
-#include "tests/warden/proxy/support/temp_dir.h"
 #include "warden/connection/proxy/ntlm_crypto.h"
 
 namespace {
@@ -40,7 +40,7 @@ class ProxyClientTest : public ::testing::Test {
  protected:
   ProxyEndpoint At(const ScriptedProxy& proxy) const { return {"127.0.0.1", proxy.port()}; }
 
-  TempDir dir_;
+  testsupport::TempDir dir_;
   LogCapture log_{dir_.path()};
   ProxyEndpoint target_{"127.0.0.1", 5510};
   ProxyCredentials credentials_{"Alice", "Secret123", "dom", "ws1"};
@@ -225,7 +225,7 @@ TEST_F(ProxyClientTest, AutomaticChoiceKeepsTheLowestMethodThatSucceeded) {
   };
   ProxyCredentials anonymous{nullptr, nullptr, "dom", "ws1"};
   for (const auto& c : cases) {
-    TempDir case_dir;
+    testsupport::TempDir case_dir;
     LogCapture case_log(case_dir.path());
     ScriptedProxy proxy(Policy(c.accepted));
     ProxyEndpoint at = At(proxy);

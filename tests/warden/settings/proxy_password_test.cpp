@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "tests/support/scoped_env.h"
 
 namespace {
+
+using testsupport::ScopedEnv;
 
 // Vectors from an independent Blowfish implementation (CFB, zero IV).
 struct Vector {
@@ -27,21 +32,6 @@ ProxyPasswordKey keyOf(const char* hex) {
   EXPECT_EQ(0, parseProxyPasswordKey(hex, &key));
   return key;
 }
-
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (value != nullptr) {
-      setenv(name, value, 1);
-    } else {
-      unsetenv(name);
-    }
-  }
-  ~ScopedEnv() { unsetenv(name_); }
-
- private:
-  const char* name_;
-};
 
 }  // namespace
 
@@ -78,7 +68,7 @@ TEST(ProxyPassword, StopsAtFirstZeroByte) {
 
 TEST(ProxyPasswordKey, DefaultAndSetting) {
   {
-    ScopedEnv env(kProxyPasswordKeyVariable, nullptr);
+    ScopedEnv env(kProxyPasswordKeyVariable, std::nullopt);
     EXPECT_EQ(defaultProxyPasswordKey(), proxyPasswordKey());
     EXPECT_EQ("o0YgmrF3YOQXq9Yg", encryptProxyPassword("proxy-secret"));
   }

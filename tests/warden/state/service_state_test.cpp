@@ -1,13 +1,14 @@
 #include "warden/state/service_state.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <atomic>
+#include <optional>
 #include <thread>
 #include <vector>
 
 #include "common/kov/abort_flag.h"
+#include "tests/support/scoped_env.h"
 #include "warden/state/service_status.h"
 
 namespace {
@@ -151,11 +152,12 @@ TEST_F(AgentState, FlagsAndPlainFields) {
 }
 
 TEST_F(AgentState, SystemDriveComesFromTheEnvironment) {
-  unsetenv("SystemDrive");
-  EXPECT_EQ("", state_.getSystemDrive());
-  setenv("SystemDrive", "C:", 1);
+  {
+    testsupport::ScopedEnv unset("SystemDrive", std::nullopt);
+    EXPECT_EQ("", state_.getSystemDrive());
+  }
+  testsupport::ScopedEnv drive("SystemDrive", "C:");
   EXPECT_EQ("C:", state_.getSystemDrive());
-  unsetenv("SystemDrive");
 }
 
 TEST_F(AgentState, StopFlagIsReadWhileOtherThreadsWrite) {

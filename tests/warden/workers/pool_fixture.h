@@ -1,16 +1,15 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <chrono>
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
 #include <thread>
 
 #include "common/log/logger.h"
+#include "tests/support/temp_dir.h"
 #include "warden/state/event_list.h"
 #include "warden/state/running_task_list.h"
 #include "warden/state/service_state.h"
@@ -24,10 +23,6 @@ namespace pooltest {
 class PoolTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "harbrix-pool-XXXXXX").string();
-    ASSERT_NE(nullptr, mkdtemp(pattern.data()));
-    dir_ = pattern;
     ASSERT_EQ(0, Logger::Initialize(Logger::FILE_LOGGER, log(), "", 5, Logger::ThreadSafe));
     reset();
   }
@@ -35,8 +30,6 @@ class PoolTest : public ::testing::Test {
     stopPool();
     reset();
     Logger::Destroy();
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
   }
 
   static void reset() {
@@ -66,7 +59,7 @@ class PoolTest : public ::testing::Test {
     return true;
   }
 
-  std::string log() const { return dir_ + "/log.txt"; }
+  std::string log() const { return dir_.file("log.txt"); }
   // Lines of the log file that contain the text.
   int countLogLines(const std::string& text) const {
     std::ifstream in(log());
@@ -77,7 +70,7 @@ class PoolTest : public ::testing::Test {
     return n;
   }
 
-  std::string dir_;
+  testsupport::TempDir dir_;
 };
 
 }  // namespace pooltest

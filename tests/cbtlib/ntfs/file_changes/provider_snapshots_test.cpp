@@ -12,12 +12,16 @@
 #include "platform/snapshot/block_digest.h"
 #include "platform/snapshot/snapshot_registry.h"
 #include "tests/cbtlib/ntfs/ntfs_image.h"
-#include "tests/cbtlib/ntfs/process.h"
-#include "tests/cbtlib/support/temp_dir.h"
+#include "tests/support/file_text.h"
+#include "tests/support/scoped_env.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
 using namespace ntfstest;
+using testsupport::ScopedEnv;
+using testsupport::TempDir;
+using testsupport::writeFile;
 
 constexpr uint64_t kBlockSize = 4096;
 constexpr uint64_t kImageSize = 32ull << 20;
@@ -62,7 +66,7 @@ class ProviderSnapshotFiles : public ::testing::Test {
     if (!haveNtfsTools()) {
       GTEST_SKIP() << "mkntfs/ntfscp missing";
     }
-    env = std::make_unique<cbtlib_test::ScopedEnv>("PROGRAMDATA", dir.path());
+    env = std::make_unique<ScopedEnv>("PROGRAMDATA", dir.path());
     registry = std::make_unique<platform::SnapshotRegistry>(platform::SnapshotRegistry::DefaultFolder());
     image = dir.file("volume.img");
     ASSERT_TRUE(makeNtfs(image, kImageSize, 4096, 512));
@@ -111,7 +115,7 @@ class ProviderSnapshotFiles : public ::testing::Test {
   }
 
   TempDir dir;
-  std::unique_ptr<cbtlib_test::ScopedEnv> env;
+  std::unique_ptr<ScopedEnv> env;
   std::unique_ptr<platform::SnapshotRegistry> registry;
   std::string image;
   std::string changeContent;

@@ -7,11 +7,12 @@
 
 #include <string>
 
+#include "tests/support/process.h"
+#include "tests/support/temp_dir.h"
 #include "tests/warden/proxy/support/child_process.h"
 #include "tests/warden/proxy/support/loopback_server.h"
 #include "tests/warden/proxy/support/net_helpers.h"
 #include "tests/warden/proxy/support/real_proxies.h"
-#include "tests/warden/proxy/support/temp_dir.h"
 #include "warden/connection/proxy/proxy_client.h"
 
 namespace {
@@ -27,8 +28,8 @@ class SquidTest : public ::testing::Test {
   }
 
   std::string Htpasswd() {
-    std::string path = dir_.Sub("htpasswd");
-    EXPECT_EQ(RunCommand({"/usr/bin/htpasswd", "-b", "-c", "-m", path, kUser, kPassword}, "", dir_.Sub("htpasswd.out")), 0);
+    std::string path = dir_.file("htpasswd");
+    EXPECT_EQ(testsupport::runProgram({"/usr/bin/htpasswd", "-b", "-c", "-m", path, kUser, kPassword}), 0);
     chmod(path.c_str(), 0644);
     return path;
   }
@@ -49,7 +50,7 @@ class SquidTest : public ::testing::Test {
     return rc;
   }
 
-  TempDir dir_;
+  testsupport::TempDir dir_;
   EchoServer echo_;
   ProxyEndpoint target_{"127.0.0.1", echo_.port()};
   SambaNtlm samba_;
@@ -60,7 +61,7 @@ TEST_F(SquidTest, BasicReachesTheServerOnlyWithTheRightPassword) {
   LogCapture log(dir_.path());
   SquidProxy::Options options;
   options.htpasswd = Htpasswd();
-  ASSERT_TRUE(squid_.Start(dir_.Sub("squid"), options)) << squid_.failure();
+  ASSERT_TRUE(squid_.Start(dir_.file("squid"), options)) << squid_.failure();
   EXPECT_EQ(Open(ProxyClient::kBasic, kPassword), 0);
   EXPECT_EQ(Open(ProxyClient::kBasic, "wrong"), -1);
   EXPECT_EQ(Open(ProxyClient::kNoAuth, nullptr), -1);
@@ -73,12 +74,12 @@ TEST_F(SquidTest, NtlmVersion1AndVersion2AreVerifiedBySamba) {
   if (!CanIsolateWinbind()) {
     GTEST_SKIP() << "no private mount namespace here: ntlm_auth cannot reach a winbindd of the test's own";
   }
-  ASSERT_TRUE(samba_.Start(dir_.Sub("samba"), kUser, kPassword)) << samba_.failure();
+  ASSERT_TRUE(samba_.Start(dir_.file("samba"), kUser, kPassword)) << samba_.failure();
   LogCapture log(dir_.path());
   SquidProxy::Options options;
   options.smb_conf = samba_.smb_conf();
   options.run_dir = samba_.run_dir();
-  ASSERT_TRUE(squid_.Start(dir_.Sub("squid"), options)) << squid_.failure();
+  ASSERT_TRUE(squid_.Start(dir_.file("squid"), options)) << squid_.failure();
   struct Case {
     int method;
     const char* password;
@@ -100,13 +101,13 @@ TEST_F(SquidTest, AutomaticChoicePicksBasicWhenBasicAndNtlmAreOffered) {
   if (!CanIsolateWinbind()) {
     GTEST_SKIP() << "no private mount namespace here: ntlm_auth cannot reach a winbindd of the test's own";
   }
-  ASSERT_TRUE(samba_.Start(dir_.Sub("samba"), kUser, kPassword)) << samba_.failure();
+  ASSERT_TRUE(samba_.Start(dir_.file("samba"), kUser, kPassword)) << samba_.failure();
   LogCapture log(dir_.path());
   SquidProxy::Options options;
   options.htpasswd = Htpasswd();
   options.smb_conf = samba_.smb_conf();
   options.run_dir = samba_.run_dir();
-  ASSERT_TRUE(squid_.Start(dir_.Sub("squid"), options)) << squid_.failure();
+  ASSERT_TRUE(squid_.Start(dir_.file("squid"), options)) << squid_.failure();
   EXPECT_EQ(Open(ProxyClient::kAuto, kPassword), 0);
 
   std::string text = log.Text();

@@ -6,10 +6,10 @@
 
 #include <string>
 
+#include "tests/support/temp_dir.h"
 #include "tests/warden/proxy/support/loopback_server.h"
 #include "tests/warden/proxy/support/net_helpers.h"
 #include "tests/warden/proxy/support/real_proxies.h"
-#include "tests/warden/proxy/support/temp_dir.h"
 #include "warden/connection/proxy/proxy_client.h"
 #include "warden/connection/proxy/proxy_connect.h"
 
@@ -31,21 +31,21 @@ class TinyproxyTest : public ::testing::Test {
     return rc;
   }
 
-  TempDir dir_;
+  testsupport::TempDir dir_;
   EchoServer echo_;
   ProxyEndpoint target_{"127.0.0.1", echo_.port()};
   Tinyproxy tinyproxy_;
 };
 
 TEST_F(TinyproxyTest, NoAuthenticationOpensTheTunnel) {
-  ASSERT_TRUE(tinyproxy_.Start(dir_.Sub("tinyproxy"), echo_.port(), "", "")) << tinyproxy_.failure();
+  ASSERT_TRUE(tinyproxy_.Start(dir_.file("tinyproxy"), echo_.port(), "", "")) << tinyproxy_.failure();
   EXPECT_EQ(Open(ProxyClient::kNoAuth, nullptr), 0);
   EXPECT_EQ(Open(ProxyClient::kAuto, nullptr), 0);
 }
 
 TEST_F(TinyproxyTest, BasicOpensTheTunnelAndRefusalsAreDrained) {
   LogCapture log(dir_.path());
-  ASSERT_TRUE(tinyproxy_.Start(dir_.Sub("tinyproxy"), echo_.port(), kUser, kPassword)) << tinyproxy_.failure();
+  ASSERT_TRUE(tinyproxy_.Start(dir_.file("tinyproxy"), echo_.port(), kUser, kPassword)) << tinyproxy_.failure();
   EXPECT_EQ(Open(ProxyClient::kBasic, kPassword), 0);
   EXPECT_EQ(Open(ProxyClient::kBasic, "wrong"), -1);
   EXPECT_EQ(Open(ProxyClient::kNoAuth, nullptr), -1);

@@ -26,8 +26,7 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
 }
 
 // Runs in the forked child: only system calls until exec.
-[[noreturn]] void ExecChild(char* const* argv, char* const* envp, const char* log_path, const char* run_dir,
-                            int stdin_fd) {
+[[noreturn]] void ExecChild(char* const* argv, char* const* envp, const char* log_path, const char* run_dir) {
   setpgid(0, 0);
   if (run_dir != nullptr) {
     if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
@@ -35,7 +34,7 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
       _exit(kNamespaceFailure);
     }
   }
-  int in = stdin_fd >= 0 ? stdin_fd : open("/dev/null", O_RDONLY);
+  int in = open("/dev/null", O_RDONLY);
   int out = open(log_path, O_WRONLY | O_CREAT | O_APPEND, 0644);
   if (in >= 0) dup2(in, 0);
   if (out >= 0) {
@@ -65,7 +64,7 @@ bool ChildProcess::Start(const std::vector<std::string>& argv, const Options& op
   const char* run_dir = options.run_dir.empty() ? nullptr : options.run_dir.c_str();
   pid_t pid = fork();
   if (pid < 0) return false;
-  if (pid == 0) ExecChild(arg_ptrs.data(), env_ptrs.data(), log.c_str(), run_dir, -1);
+  if (pid == 0) ExecChild(arg_ptrs.data(), env_ptrs.data(), log.c_str(), run_dir);
   setpgid(pid, pid);  // also set here so that Stop never races the child's own call
   pid_ = pid;
   return true;
@@ -98,34 +97,6 @@ void ChildProcess::Stop() {
     waitpid(pid_, &status, 0);
   }
   pid_ = -1;
-}
-
-int RunCommand(const std::vector<std::string>& argv, const std::string& stdin_text, const std::string& log_path) {
-  std::vector<std::string> args = argv;
-  std::vector<std::string> env = Environment({});
-  std::vector<char*> arg_ptrs = Pointers(args);
-  std::vector<char*> env_ptrs = Pointers(env);
-  std::string log = log_path.empty() ? "/dev/null" : log_path;
-  int fds[2];
-  if (pipe2(fds, O_CLOEXEC) != 0) return -1;
-  pid_t pid = fork();
-  if (pid < 0) {
-    close(fds[0]);
-    close(fds[1]);
-    return -1;
-  }
-  if (pid == 0) ExecChild(arg_ptrs.data(), env_ptrs.data(), log.c_str(), nullptr, fds[0]);
-  close(fds[0]);
-  size_t done = 0;
-  while (done < stdin_text.size()) {
-    ssize_t n = write(fds[1], stdin_text.data() + done, stdin_text.size() - done);
-    if (n <= 0) break;
-    done += static_cast<size_t>(n);
-  }
-  close(fds[1]);
-  int status = 0;
-  if (waitpid(pid, &status, 0) != pid) return -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 bool CanReplaceRun() {

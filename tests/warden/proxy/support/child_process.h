@@ -31,9 +31,5 @@ class ChildProcess {
   pid_t pid_ = -1;
 };
 
-// Runs argv to its end with stdin_text as standard input; output goes to log_path (or /dev/null).
-// The exit status, or -1.
-int RunCommand(const std::vector<std::string>& argv, const std::string& stdin_text, const std::string& log_path);
-
 // True when this process may start a program in a private mount namespace with /run replaced.
 bool CanReplaceRun();

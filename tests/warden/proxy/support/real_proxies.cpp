@@ -9,8 +9,14 @@
 #include <thread>
 
 #include "common/log/logger.h"
+#include "tests/support/file_text.h"
+#include "tests/support/process.h"
 #include "tests/warden/proxy/support/net_helpers.h"
-#include "tests/warden/proxy/support/temp_dir.h"
+
+using testsupport::RunOptions;
+using testsupport::readFile;
+using testsupport::runProgram;
+using testsupport::writeFile;
 
 namespace {
 
@@ -70,7 +76,7 @@ bool SambaNtlm::Start(const std::string& dir, const std::string& user, const std
   }
   run_dir_ = dir + "/run";
   smb_conf_ = dir + "/smb.conf";
-  WriteFile(smb_conf_, "[global]\n"
+  writeFile(smb_conf_, "[global]\n"
                        "  workgroup = HXTEST\n"
                        "  netbios name = " + std::string(kDomain) + "\n"
                        "  server role = standalone server\n"
@@ -87,9 +93,13 @@ bool SambaNtlm::Start(const std::string& dir, const std::string& user, const std
                        "  ntlm auth = yes\n"
                        "  load printers = no\n"
                        "  disable spoolss = yes\n");
-  std::string out = dir + "/logs/setup.out";
-  if (RunCommand({kSmbpasswd, "-c", smb_conf_, "-a", "-s", user}, password + "\n" + password + "\n", out) != 0) {
-    failure_ = "smbpasswd failed: " + ReadFile(out);
+  std::string out;
+  RunOptions setup;
+  setup.input = password + "\n" + password + "\n";
+  setup.output = &out;
+  setup.errorsToOutput = true;
+  if (runProgram({kSmbpasswd, "-c", smb_conf_, "-a", "-s", user}, setup) != 0) {
+    failure_ = "smbpasswd failed: " + out;
     return false;
   }
   std::string log = dir + "/logs/winbindd.out";
@@ -98,7 +108,7 @@ bool SambaNtlm::Start(const std::string& dir, const std::string& user, const std
   if (!winbindd_.Start({kWinbindd, "-F", "--no-process-group", "-s", smb_conf_, "--debug-stdout", "-d", "1"},
                        options) ||
       !WaitForUnixSocket(run_dir_ + "/samba/winbindd/pipe", kStartTimeoutMs)) {
-    failure_ = "winbindd did not start: " + ReadFile(log);
+    failure_ = "winbindd did not start: " + readFile(log);
     return false;
   }
   return true;
@@ -127,7 +137,7 @@ bool SquidProxy::Start(const std::string& dir, const Options& options) {
   for (int attempt = 0; attempt < kStartAttempts; ++attempt) {
     port_ = FreePort();
     service_ = "hx" + std::to_string(getpid()) + "p" + std::to_string(port_);
-    WriteFile(conf, "http_port 127.0.0.1:" + std::to_string(port_) + "\n" +
+    writeFile(conf, "http_port 127.0.0.1:" + std::to_string(port_) + "\n" +
                         "pid_filename " + dir + "/squid.pid\n" +
                         "cache_log " + dir + "/cache.log\n" +
                         "access_log stdio:" + dir + "/access.log\n" +
@@ -142,7 +152,7 @@ bool SquidProxy::Start(const std::string& dir, const Options& options) {
     if (squid_.Start({kSquid, "-N", "-n", service_, "-f", conf}, child) && WaitReady(squid_, port_)) return true;
     Stop();
   }
-  failure_ = "squid did not start: " + ReadFile(dir + "/squid.out") + ReadFile(dir + "/cache.log");
+  failure_ = "squid did not start: " + readFile(dir + "/squid.out") + readFile(dir + "/cache.log");
   return false;
 }
 
@@ -166,7 +176,7 @@ bool Tinyproxy::Start(const std::string& dir, uint16_t connect_port, const std::
   std::string log = dir + "/tinyproxy.out";
   for (int attempt = 0; attempt < kStartAttempts; ++attempt) {
     port_ = FreePort();
-    WriteFile(conf, "Port " + std::to_string(port_) + "\nListen 127.0.0.1\nTimeout 30\n" +
+    writeFile(conf, "Port " + std::to_string(port_) + "\nListen 127.0.0.1\nTimeout 30\n" +
                         "PidFile \"" + dir + "/tinyproxy.pid\"\n" +
                         "LogFile \"" + dir + "/tinyproxy.log\"\nLogLevel Info\nMaxClients 20\n" +
                         "ConnectPort " + std::to_string(connect_port) + "\n" +
@@ -176,16 +186,16 @@ bool Tinyproxy::Start(const std::string& dir, uint16_t connect_port, const std::
     if (tinyproxy_.Start({kTinyproxy, "-d", "-c", conf}, options) && WaitReady(tinyproxy_, port_)) return true;
     tinyproxy_.Stop();
   }
-  failure_ = "tinyproxy did not start: " + ReadFile(log);
+  failure_ = "tinyproxy did not start: " + readFile(log);
   return false;
 }
 
 LogCapture::LogCapture(const std::string& dir) : path_(dir + "/proxy.log") {
   std::string levels = dir + "/levels.debug";
-  WriteFile(levels, "proxy_debug = 7\n");
+  writeFile(levels, "proxy_debug = 7\n");
   Logger::Initialize(Logger::FILE_LOGGER, path_, levels, 0, Logger::ThreadSafe);
 }
 
 LogCapture::~LogCapture() { Logger::Destroy(); }
 
-std::string LogCapture::Text() const { return ReadFile(path_); }
+std::string LogCapture::Text() const { return readFile(path_); }

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace testsupport {
+
+// The whole content of a file, byte for byte; empty when it cannot be read.
+std::string readFile(const std::string& path);
+
+// Replaces the content of a file (creating it) with `bytes`; true when all were written.
+bool writeFile(const std::string& path, const std::string& bytes);
+
+}  // namespace testsupport

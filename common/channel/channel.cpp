@@ -188,7 +188,7 @@ void Channel::SetTimeout(uint32_t seconds) {
   if (m_bio != nullptr) m_bio->setTimeout(seconds);
 }
 
-void Channel::SetFlag(int* abort) { channel_controller->setFlag(abort); }
+void Channel::SetFlag(const int* abort) { channel_controller->setFlag(abort); }
 
 int Channel::ConvertToSSLChannel(bool server) {
   if (m_isSSL) {

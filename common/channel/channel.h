@@ -75,7 +75,7 @@ class Channel {
   virtual void SetTimeout(uint32_t seconds);
   // Not owned; null = never abort. A raised flag ends a connect within 0.8 s and a blocked
   // read, write, handshake or transfer within one 3 s slice (the step returns ERR_IO).
-  virtual void SetFlag(int* abort);
+  virtual void SetFlag(const int* abort);
 
   // Drops any running digest; with on, starts one by OpenSSL name ("md5", "sha256", "md4").
   // false when the name is unknown or the digest cannot start.

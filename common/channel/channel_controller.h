@@ -17,12 +17,12 @@ class ChannelController : public kov::BandwidthController {
   void handleAfterWrite(uint64_t n) override;
   void handleAfterRead(uint64_t n) override;
 
-  void setFlag(int* flag) { m_flag = flag; }
-  int* getFlag() const { return m_flag; }
+  void setFlag(const int* flag) { m_flag = flag; }
+  const int* getFlag() const { return m_flag; }
   // Set only while a file transfer runs; null otherwise.
   void setProgressReporter(Channel::ProgressReporter* reporter) { m_reporter = reporter; }
 
  private:
-  int* m_flag = nullptr;
+  const int* m_flag = nullptr;
   Channel::ProgressReporter* m_reporter = nullptr;
 };

@@ -19,7 +19,7 @@ class BadChannel : public Channel {
   int Open(const char* ip, int port) override;
   void Close() override {}
   void SetTimeout(uint32_t) override {}
-  void SetFlag(int*) override {}
+  void SetFlag(const int*) override {}
   int ConvertToSSLChannel(bool server) override;
   int ReadByte(uint8_t* value) override;
   int ReadInt16(uint16_t* value) override;

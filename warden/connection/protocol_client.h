@@ -65,9 +65,8 @@ class ProtocolClient {
   const std::string& peerSignature() const { return peer_signature_; }
 
  private:
-  // Channel::SetFlag takes a writable pointer, yet it only ever reads the flag.
-  int* sendFlag() const { return const_cast<int*>(send_abort_); }
-  int* receiveFlag() const { return const_cast<int*>(receive_abort_); }
+  const int* sendFlag() const { return send_abort_; }
+  const int* receiveFlag() const { return receive_abort_; }
 
   PStream* stream_;
   Connection connection_;

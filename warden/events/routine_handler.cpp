@@ -13,7 +13,7 @@
 #include "warden/control/server_version.h"
 #include "warden/device/device_info.h"
 #include "warden/events/auth_server_pin.h"
-#include "warden/events/routine_ip_list.h"
+#include "platform/sysinfo/host_addresses.h"
 #include "warden/log/hide_secrets.h"
 #include "warden/log/log.h"
 #include "warden/records/json_text.h"
@@ -231,7 +231,7 @@ void RoutineHandler::queryServerInfo() {
 
 void RoutineHandler::updateDeviceInfo() {
   const std::string name = getComputerName();
-  std::vector<std::string> list = getLocalIpList();
+  std::vector<std::string> list = platform::HostAddresses();
   if (name == reported_name_ && !isIpListChanged(list)) return;
 
   PObject request;

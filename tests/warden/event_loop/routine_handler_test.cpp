@@ -12,7 +12,7 @@
 #include "warden/device/device_info.h"
 #include "warden/events/auth_server_pin.h"
 #include "warden/events/routine_handler.h"
-#include "warden/events/routine_ip_list.h"
+#include "platform/sysinfo/host_addresses.h"
 #include "warden/state/event_list.h"
 #include "warden/state/proto_error.h"
 #include "warden/state/running_task_list.h"
@@ -183,7 +183,7 @@ TEST_F(RoutineHandlerTest, AddressChangesAreSetChanges) {
   RoutineHandler handler([](int) { raiseStopFlag(); });
   handler.handle(Event());  // reports the host's addresses
   ASSERT_EQ(1u, backend().reportedHostNames().size());
-  std::vector<std::string> now = getLocalIpList();
+  std::vector<std::string> now = platform::HostAddresses();
 
   std::vector<std::string> reordered(now.rbegin(), now.rend());
   EXPECT_FALSE(handler.isIpListChanged(reordered));
@@ -200,7 +200,7 @@ TEST_F(RoutineHandlerTest, AddressChangesAreSetChanges) {
 }
 
 TEST_F(RoutineHandlerTest, LocalAddressesIncludeLoopback) {
-  const std::vector<std::string> list = getLocalIpList();
+  const std::vector<std::string> list = platform::HostAddresses();
   EXPECT_NE(list.end(), std::find(list.begin(), list.end(), "127.0.0.1"));
 }
 

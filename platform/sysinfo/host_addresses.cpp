@@ -1,10 +1,11 @@
-#include "warden/events/routine_ip_list.h"
+#include "platform/sysinfo/host_addresses.h"
 
 #include <arpa/inet.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <netinet/in.h>
 
+namespace platform {
 namespace {
 
 // Enough for any IPv6 text with a zone and the terminator.
@@ -12,7 +13,7 @@ constexpr size_t kAddressTextBytes = 100;
 
 }  // namespace
 
-std::vector<std::string> getLocalIpList() {
+std::vector<std::string> HostAddresses() {
   std::vector<std::string> list;
   ifaddrs* head = nullptr;
   if (::getifaddrs(&head) != 0) return list;
@@ -35,3 +36,5 @@ std::vector<std::string> getLocalIpList() {
   ::freeifaddrs(head);
   return list;
 }
+
+}  // namespace platform

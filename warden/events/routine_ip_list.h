@@ -1,9 +1,0 @@
-#pragma once
-
-#include <string>
-#include <vector>
-
-// The host's addresses as the heartbeat watches them for a change: every IPv4 and IPv6 address
-// of the interfaces that are up and running, loopback and link-local included, as text, in the
-// order the system lists them. Empty when they cannot be read.
-std::vector<std::string> getLocalIpList();

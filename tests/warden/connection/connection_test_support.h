@@ -58,9 +58,10 @@ class LogCapture {
 
 // Two self-signed server certificates, made once per test program.
 struct Certificates {
+  // Made once per test program and removed with its folder when the program exits.
   static const Certificates& get() {
-    static Certificates* made = new Certificates;
-    return *made;
+    static const Certificates made;
+    return made;
   }
   tls_test::TempDir dir;
   tls_test::CertFiles server = tls_test::makeSelfSigned(dir, "server", "localhost", "DNS:localhost,IP:127.0.0.1");

@@ -20,8 +20,8 @@
 #include <string>
 
 #include "common/ipc/ipc_sender.h"
+#include "common/json/pobject_json.h"
 #include "platform/shm/share_memory.h"
-#include "tools/loopback_client/pobject_json.h"
 
 namespace {
 
@@ -104,7 +104,7 @@ int main(int argc, char** argv) {
   if (!Json::parseFromStream(reader, in, &json, &errors)) return fail("not JSON: " + errors);
   PObject request;
   std::string error;
-  if (!loopback_json::toPObject(json, request, error)) return fail(error);
+  if (!pobject_json::toPObject(json, request, error)) return fail(error);
 
   if (port == 0 && publishedPort(&port) != 0) {
     return fail("no service port published in shared memory '" +
@@ -121,6 +121,6 @@ int main(int argc, char** argv) {
 
   Json::StreamWriterBuilder writer;
   writer["indentation"] = "  ";
-  std::cout << Json::writeString(writer, loopback_json::toJson(response)) << std::endl;
+  std::cout << Json::writeString(writer, pobject_json::toJson(response)) << std::endl;
   return kOk;
 }

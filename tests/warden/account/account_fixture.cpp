@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <atomic>
+
 #include "platform/paths/data_directory.h"
-#include "tests/common/tls/tls_test_support.h"
+#include "tests/warden/support/test_servers.h"
 #include "warden/connection/connection.h"
 #include "warden/connection/connection_holder.h"
 #include "warden/db/system_db.h"
@@ -16,27 +18,6 @@
 
 namespace account_test {
 namespace {
-
-constexpr int kCertCount = 2;
-
-struct Certificates {
-  std::unique_ptr<testsupport::TempDir> dir;
-  tls_test::CertFiles files[kCertCount];
-  std::string signatures[kCertCount];
-};
-
-Certificates& certificates() {
-  static Certificates certs = [] {
-    Certificates made;
-    made.dir = std::make_unique<testsupport::TempDir>();
-    for (int i = 0; i < kCertCount; ++i) {
-      made.files[i] = tls_test::makeSelfSigned(*made.dir, "server" + std::to_string(i), "127.0.0.1", "IP:127.0.0.1");
-      made.signatures[i] = tls_test::signatureOf(made.files[i].cert);
-    }
-    return made;
-  }();
-  return certs;
-}
 
 std::atomic<int> test_connection_runs{0};
 
@@ -75,14 +56,8 @@ void AccountTest::TearDown() {
 }
 
 std::unique_ptr<testserver::TestServer> AccountTest::startServer(const std::string& script, int cert) {
-  testserver::TestServer::Options options;
-  options.cert_file = certificates().files[cert].cert;
-  options.key_file = certificates().files[cert].key;
-  auto server = std::make_unique<testserver::TestServer>(options);
-  testserver::Script parsed;
-  std::string error;
-  EXPECT_TRUE(testserver::Script::fromText(script, parsed, error)) << error;
-  server->setScript(parsed);
+  auto server = warden_test::newTestServer(warden_test::sharedCertificate(cert));
+  server->setScript(warden_test::scriptFrom(script));
   EXPECT_EQ(0, server->start()) << server->lastError();
   return server;
 }
@@ -91,8 +66,8 @@ std::string AccountTest::addressOf(const testserver::TestServer& server) {
   return "127.0.0.1:" + std::to_string(server.port());
 }
 
-std::string AccountTest::certPath(int cert) { return certificates().files[cert].cert; }
-std::string AccountTest::signatureOf(int cert) { return certificates().signatures[cert]; }
+std::string AccountTest::certPath(int cert) { return warden_test::sharedCertificate(cert).cert; }
+std::string AccountTest::signatureOf(int cert) { return warden_test::sharedCertificatePin(cert); }
 
 void AccountTest::startWorkers() {
   ActionTable actions = {
@@ -149,11 +124,7 @@ bool AccountTest::stored(ConnectionSetting* connection, ProxySetting* proxy) {
 }
 
 std::vector<PObject> AccountTest::requestsOf(const testserver::TestServer& server, const std::string& action) {
-  std::vector<PObject> found;
-  for (const testserver::RequestRecord& record : server.requests()) {
-    if (record.action == action) found.push_back(record.request);
-  }
-  return found;
+  return warden_test::requestsOf(server, action);
 }
 
 int AccountTest::slotStatus(int slot) {

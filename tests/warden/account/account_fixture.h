@@ -6,7 +6,7 @@
 
 #include "common/value/pobject.h"
 #include "testserver/core/test_server.h"
-#include "tests/warden/control/agent_fixture.h"
+#include "tests/warden/support/agent_fixture.h"
 #include "warden/connection/settings/connection_setting.h"
 #include "warden/connection/settings/proxy_setting.h"
 #include "warden/state/service_status.h"

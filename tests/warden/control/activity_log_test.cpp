@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "common/activity/log_type.h"
-#include "tests/warden/control/agent_fixture.h"
+#include "tests/warden/support/agent_fixture.h"
 #include "warden/db/log_db.h"
 #include "warden/db/log_report_queue.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "tests/warden/control/agent_fixture.h"
+#include "tests/warden/support/agent_fixture.h"
 #include "warden/records/json_text.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "common/activity/log_type.h"
-#include "tests/warden/control/agent_fixture.h"
+#include "tests/warden/support/agent_fixture.h"
 #include "warden/connection/connection_holder.h"
 #include "warden/control/connection_store.h"
 #include "warden/control/reconnect.h"

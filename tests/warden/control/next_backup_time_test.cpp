@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/warden/control/agent_fixture.h"
+#include "tests/warden/support/agent_fixture.h"
 #include "warden/db/system_db.h"
 #include "warden/state/service_state.h"
 

@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "tests/warden/control/agent_fixture.h"
+#include "tests/warden/support/agent_fixture.h"
 #include "warden/connection/connection_holder.h"
 #include "warden/control/connection_store.h"
 #include "warden/control/server_version.h"

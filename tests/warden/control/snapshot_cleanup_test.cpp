@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/snapshot/snapshot_registry.h"
-#include "tests/warden/control/agent_fixture.h"
+#include "tests/warden/support/agent_fixture.h"
 #include "warden/engine/contained_file_remove.h"
 #include "warden/engine/shadow_copy.h"
 

@@ -1,45 +1,24 @@
 #include "warden/control/test_connection.h"
 
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <string>
 
+#include "tests/warden/support/agent_fixture.h"
+#include "tests/warden/support/loopback_ports.h"
+#include "tests/warden/support/test_servers.h"
 #include "testserver/core/test_server.h"
-#include "tests/common/tls/tls_test_support.h"
-#include "tests/warden/control/agent_fixture.h"
 #include "warden/state/service_state.h"
 
 namespace {
 
-// A port on 127.0.0.1 where nothing listens: bound, then released.
-int closedPort() {
-  const int fd = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address = {};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof(address);
-  if (fd < 0 || bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
-      getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
-    if (fd >= 0) close(fd);
-    return -1;
-  }
-  close(fd);
-  return ntohs(address.sin_port);
-}
+using warden_test::closedPort;
 
 class TestConnectionTest : public agent_test::AgentTest {};
 
 TEST_F(TestConnectionTest, FindsTheServerAndSetsItsAddress) {
-  tls_test::TempDir certs;
-  const tls_test::CertFiles cert =
-      tls_test::makeSelfSigned(certs, "server", "127.0.0.1", "IP:127.0.0.1");
-  testserver::TestServer::Options options;
-  options.cert_file = cert.cert;
-  options.key_file = cert.key;
-  testserver::TestServer server(options);
+  const auto running = warden_test::newTestServer(warden_test::sharedCertificate());
+  testserver::TestServer& server = *running;
   ASSERT_EQ(0, server.start()) << server.lastError();
 
   ConnectionSetting conn;

@@ -1,24 +1,20 @@
 #include "tests/warden/event_loop/event_loop_fixture.h"
 
-#include <stdlib.h>
 #include <sys/stat.h>
-#include <time.h>
 
 #include <atomic>
-#include <filesystem>
 #include <fstream>
+#include <memory>
 #include <thread>
 
-#include "common/log/logger.h"
 #include "platform/paths/data_directory.h"
-#include "tests/common/tls/tls_test_support.h"
+#include "tests/support/temp_dir.h"
+#include "tests/warden/support/agent_data.h"
+#include "tests/warden/support/polling.h"
+#include "tests/warden/support/test_servers.h"
 #include "warden/connection/connection_holder.h"
-#include "warden/control/control_clock.h"
-#include "warden/db/log_db.h"
-#include "warden/db/log_report_queue.h"
 #include "warden/db/system_db.h"
 #include "warden/state/event_list.h"
-#include "warden/state/running_task_list.h"
 #include "warden/state/service_state.h"
 #include "warden/state/worker_signals.h"
 #include "warden/workers/worker_pool.h"
@@ -26,91 +22,40 @@
 namespace event_loop_test {
 namespace {
 
-constexpr int kLogRotations = 5;
 constexpr auto kGiveUp = std::chrono::seconds(60);
 constexpr auto kPollStep = std::chrono::milliseconds(5);
+constexpr mode_t kPrivateFolder = 0700;
 
-struct ProgramFiles {
-  tls_test::TempDir root;
-  tls_test::CertFiles cert;
-};
-
-ProgramFiles*& environment() {
-  static ProgramFiles* env = nullptr;
-  return env;
-}
-
-std::string logPath() { return platform::DataDirectory() + "/log.txt"; }
-
-size_t logSize() {
-  std::error_code ec;
-  const auto size = std::filesystem::file_size(logPath(), ec);
-  return ec ? 0 : static_cast<size_t>(size);
+std::unique_ptr<testsupport::TempDir>& programRoot() {
+  static std::unique_ptr<testsupport::TempDir> root;
+  return root;
 }
 
 class EventLoopEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
-    environment() = new ProgramFiles;
-    ProgramFiles& env = *environment();
-    env.cert = tls_test::makeSelfSigned(env.root, "server", "localhost", "DNS:localhost,IP:127.0.0.1");
-    const std::string programdata = env.root.file("programdata");
-    ASSERT_EQ(0, mkdir(programdata.c_str(), 0700));
-    ASSERT_EQ(0, setenv("PROGRAMDATA", programdata.c_str(), 1));
-    const std::string data_dir = platform::DataDirectory();
-    ASSERT_EQ(0, mkdir(data_dir.c_str(), 0700));
-    const std::string levels = env.root.file("levels.conf");
+    programRoot() = std::make_unique<testsupport::TempDir>();
+    const std::string programdata = programRoot()->file("programdata");
+    ASSERT_EQ(0, mkdir(programdata.c_str(), kPrivateFolder));
+    const std::string levels = programRoot()->file("levels.conf");
     std::ofstream(levels) << "default_component = 7\nserver_requester = 7\n";
-    ASSERT_EQ(0, Logger::Initialize(Logger::FILE_LOGGER, logPath(), levels, kLogRotations, Logger::ThreadSafe));
-    ASSERT_EQ(0, SystemDB::instance().init(data_dir + "/system-db.sqlite"));
-    ASSERT_EQ(0, LogDB::instance().init(data_dir + "/log-db.sqlite"));
-    ServiceState::getInstance().setDataDir(data_dir);
+    ASSERT_TRUE(warden_test::openAgentData(programdata, levels));
+    ServiceState::getInstance().setDataDir(platform::DataDirectory());
   }
   void TearDown() override {
     raiseStopFlag();
     WorkerPool::getInstance().stop();
-    LogDB::instance().deinit();
-    Logger::Destroy();
-    delete environment();
-    environment() = nullptr;
+    warden_test::closeAgentData();
+    programRoot().reset();
   }
 };
 
 [[maybe_unused]] ::testing::Environment* const kEnvironment =
     ::testing::AddGlobalTestEnvironment(new EventLoopEnvironment);
 
-void emptyDatabases() {
-  SystemDB& system_db = SystemDB::instance();
-  system_db.removeConnection();
-  system_db.removeAllTasks();
-  std::vector<SnapshotRecord> snapshots;
-  system_db.getSnapshotList("", &snapshots);
-  for (const SnapshotRecord& snapshot : snapshots) system_db.removeSnapshot(snapshot.id);
-  LogDB::instance().clearLogs();
-  // The second take ends the report that the first one started.
-  std::vector<LogData> drained;
-  LogReportQueue::instance().takeAll(&drained);
-  LogReportQueue::instance().takeAll(&drained);
-}
-
-void resetState() {
-  ServiceState& state = ServiceState::getInstance();
-  state.setStatus(STATUS_SLOT_BOTH, 0, PObject());
-  state.setNextBackupTime(0);
-  state.setToken("");
-  state.setDisconnected(false);
-  state.setRunningTaskAborted(false);
-  state.clearFinishedTasks();
-  state.setStopFlag(false);
-  EventList::getInstance().clear();
-  RunningTaskList::getInstance().clear();
-  ConnectionHolder::getInstance().clear();
-  WorkerSignals::getInstance().setPullPending(false);
-}
-
 }  // namespace
 
-std::string EventLoopTest::serverPin() { return tls_test::signatureOf(environment()->cert.cert); }
+std::string EventLoopTest::serverPin() { return warden_test::sharedCertificatePin(); }
 
 void raiseStopFlag() {
   ServiceState::getInstance().setStopFlag(true);
@@ -118,9 +63,9 @@ void raiseStopFlag() {
 }
 
 void EventLoopTest::SetUp() {
-  emptyDatabases();
-  resetState();
-  log_offset_ = logSize();
+  warden_test::emptyAgentDatabases();
+  warden_test::resetAgentState();
+  log_offset_ = warden_test::agentLogSize();
   backend_ = std::make_shared<testserver::EventLoopBackend>();
   startServer();
   ConnectionSetting connection;
@@ -140,15 +85,11 @@ void EventLoopTest::TearDown() {
   WorkerPool::getInstance().stop();
   if (backend_) backend_->stop();
   stopServer();
-  resetState();
+  warden_test::resetAgentState();
 }
 
 void EventLoopTest::startServer(uint16_t port) {
-  testserver::TestServer::Options options;
-  options.port = port;
-  options.cert_file = environment()->cert.cert;
-  options.key_file = environment()->cert.key;
-  server_ = std::make_unique<testserver::TestServer>(options);
+  server_ = warden_test::newTestServer(warden_test::sharedCertificate(), port);
   testserver::Script script;
   script.cb_id = kCbId;
   server_->setScript(script);
@@ -184,30 +125,15 @@ std::vector<std::string> EventLoopTest::actionsOf(const std::vector<Event>& even
 }
 
 std::vector<PObject> EventLoopTest::requestsOf(const std::string& action) const {
-  std::vector<PObject> out;
-  for (const testserver::RequestRecord& record : server_->requests()) {
-    if (record.action == action) out.push_back(record.request);
-  }
-  return out;
+  return warden_test::requestsOf(*server_, action);
 }
 
 int EventLoopTest::countLogLines(const std::string& text) const {
-  std::ifstream in(logPath());
-  in.seekg(static_cast<std::streamoff>(log_offset_));
-  int count = 0;
-  for (std::string line; std::getline(in, line);) {
-    if (line.find(text) != std::string::npos) ++count;
-  }
-  return count;
+  return warden_test::countLogLinesFrom(log_offset_, text);
 }
 
 bool EventLoopTest::waitFor(const std::function<bool()>& condition) {
-  const auto deadline = std::chrono::steady_clock::now() + kGiveUp;
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(kPollStep);
-  }
-  return true;
+  return warden_test::waitUntil(condition, kGiveUp, kPollStep);
 }
 
 struct Background::State {

@@ -9,6 +9,7 @@
 
 #include "common/activity/log_type.h"
 #include "tests/warden/event_loop/event_loop_fixture.h"
+#include "tests/warden/support/test_servers.h"
 #include "warden/control/activity_log.h"
 #include "warden/control/reconnect.h"
 #include "warden/db/system_db.h"
@@ -21,21 +22,10 @@
 namespace event_loop_test {
 namespace {
 
+using warden_test::listOf;
+using warden_test::serverTask;
+
 constexpr uint32_t kHoldMs = 200;
-
-PObject task(uint64_t id, const std::string& uuid) {
-  PObject t;
-  t["id"] = static_cast<unsigned long long>(id);
-  t["task_uuid"] = uuid;
-  t["name"] = "task " + uuid;
-  return t;
-}
-
-PObject listOf(const std::vector<PObject>& elements) {
-  PObject array;
-  array.asArray() = elements;
-  return array;
-}
 
 size_t storedTaskCount() {
   std::vector<TaskInfo> tasks;
@@ -48,7 +38,7 @@ class EventLoopFlowTest : public EventLoopTest {
   void SetUp() override {
     EventLoopTest::SetUp();
     backend().setLongPollHoldMs(kHoldMs);
-    backend().setTaskList(listOf({task(12, "U12")}));
+    backend().setTaskList(listOf({serverTask(12, "U12")}));
   }
 
   // The pool with every handler of the service; no backup or restore is run.
@@ -90,7 +80,7 @@ TEST_F(EventLoopFlowTest, ServerEventsTravelThroughTheLoop) {
   }());
 
   // A changed task list lands in the task table.
-  backend().setTaskList(listOf({task(12, "U12"), task(13, "U13")}));
+  backend().setTaskList(listOf({serverTask(12, "U12"), serverTask(13, "U13")}));
   const uint64_t change = backend().queueEvent("change_task");
   ASSERT_TRUE(waitFor([] { return storedTaskCount() == 2; }));
 

@@ -1,6 +1,8 @@
 // The activity-log and done-event reports against the test server.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <chrono>
 #include <set>
 #include <string>
@@ -145,18 +147,31 @@ TEST_F(ReportsTest, DoneEventsGoOutAscendingOnceEach) {
   Background loop(runDoneReport);
   ASSERT_TRUE(backend().waitUntil([&] { return backend().doneEventReports().size() == 1; }, std::chrono::seconds(30)));
   ASSERT_TRUE(waitFor([] { return doneIds().empty(); }));
+  // These finish one by one while the loop runs, so they may leave in one report or several.
   finishServerEvents({9, 1, 5});
-  ASSERT_TRUE(backend().waitUntil([&] { return backend().doneEventReports().size() == 2; }, std::chrono::seconds(30)));
+  auto reportedAfterFirst = [&] {
+    std::vector<uint64_t> ids;
+    const std::vector<std::vector<uint64_t>> reports = backend().doneEventReports();
+    for (size_t i = 1; i < reports.size(); ++i) ids.insert(ids.end(), reports[i].begin(), reports[i].end());
+    return ids;
+  };
+  ASSERT_TRUE(backend().waitUntil([&] { return reportedAfterFirst().size() >= 3; }, std::chrono::seconds(30)));
   ASSERT_TRUE(waitFor([] { return doneIds().empty(); }));
   // Nothing more to send: the loop waits without asking the server.
+  const size_t report_count = backend().doneEventReports().size();
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   raiseStopFlag();
   loop.join();
 
   const std::vector<std::vector<uint64_t>> reports = backend().doneEventReports();
-  ASSERT_EQ(2u, reports.size());
+  ASSERT_EQ(report_count, reports.size());
   EXPECT_EQ((std::vector<uint64_t>{3, 12}), reports[0]);
-  EXPECT_EQ((std::vector<uint64_t>{1, 5, 9}), reports[1]);
+  for (const std::vector<uint64_t>& report : reports) {
+    EXPECT_TRUE(std::is_sorted(report.begin(), report.end()));
+  }
+  std::vector<uint64_t> later = reportedAfterFirst();
+  std::sort(later.begin(), later.end());
+  EXPECT_EQ((std::vector<uint64_t>{1, 5, 9}), later);  // each once
   // Acknowledged ids are forgotten: the server may use them again.
   Event again;
   again.event_id = 3;

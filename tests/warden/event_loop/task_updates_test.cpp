@@ -9,6 +9,7 @@
 
 #include "platform/paths/data_directory.h"
 #include "tests/warden/event_loop/event_loop_fixture.h"
+#include "tests/warden/support/test_servers.h"
 #include "warden/connection/connection_holder.h"
 #include "warden/db/system_db.h"
 #include "warden/events/update_running_task_handler.h"
@@ -18,6 +19,8 @@
 
 namespace event_loop_test {
 namespace {
+
+using warden_test::listOf;
 
 PObject serverTask(uint64_t id, const std::string& uuid, const std::string& name) {
   PObject task;
@@ -36,12 +39,6 @@ PObject serverRunningTask(uint64_t id, int status, const std::string& task_name 
   task["backup_task"]["task_name"] = task_name;
   task["backup_task"]["running_task_id"] = static_cast<unsigned long long>(id);
   return task;
-}
-
-PObject arrayOf(const std::vector<PObject>& elements) {
-  PObject array;
-  array.asArray() = elements;
-  return array;
 }
 
 RunningTask agentTask(uint64_t id, int status) {
@@ -67,7 +64,7 @@ class TaskUpdatesTest : public EventLoopTest {
  protected:
   void SetUp() override {
     EventLoopTest::SetUp();
-    backend().setTaskList(arrayOf({serverTask(12, "U12", "nightly")}));
+    backend().setTaskList(listOf({serverTask(12, "U12", "nightly")}));
   }
 
   static SnapshotRecord snapshot(uint64_t task_id, const std::string& cb_id, const std::string& uuid,
@@ -110,7 +107,7 @@ TEST_F(TaskUpdatesTest, TheRunningListIsReplacedWhenItsFirstEntryChanged) {
     SystemDB::instance().removeAllTasks();
     server().clearRequests();
     RunningTaskList::getInstance().replaceAll(c.agent);
-    backend().setRunningTaskList(arrayOf(c.server));
+    backend().setRunningTaskList(listOf(c.server));
 
     UpdateRunningTaskHandler handler;
     EXPECT_EQ(0, handler.handle(Event()));
@@ -130,7 +127,7 @@ TEST_F(TaskUpdatesTest, TheRunningListIsReplacedWhenItsFirstEntryChanged) {
 
 TEST_F(TaskUpdatesTest, TheRunningListStaysWhenTheTaskUpdateFails) {
   RunningTaskList::getInstance().replaceAll({agentTask(5, 1)});
-  backend().setRunningTaskList(arrayOf({serverRunningTask(6, 1)}));
+  backend().setRunningTaskList(listOf({serverRunningTask(6, 1)}));
   PObject error;
   error["code"] = 12288;
   error["reason"] = "busy";
@@ -160,7 +157,7 @@ TEST_F(TaskUpdatesTest, TaskIdentifiersReachSnapshotsAndOrphansAreCleanedUp) {
   ASSERT_EQ(0, db.addSnapshot(snapshot(12, "cb-other-server", "")));
   ASSERT_EQ(0, db.addSnapshot(snapshot(99, kCbId, "U99", orphan_file)));
   ASSERT_EQ(0, db.addSnapshot(snapshot(13, kCbId, "U13")));
-  backend().setTaskList(arrayOf({serverTask(12, "U12", "nightly"), serverTask(13, "U13", "weekly")}));
+  backend().setTaskList(listOf({serverTask(12, "U12", "nightly"), serverTask(13, "U13", "weekly")}));
   ServiceState::getInstance().setNextBackupTime(1234);
 
   UpdateTaskHandler handler;
@@ -182,7 +179,7 @@ TEST_F(TaskUpdatesTest, TaskIdentifiersReachSnapshotsAndOrphansAreCleanedUp) {
   EXPECT_EQ(0, ServiceState::getInstance().getNextBackupTime());
 
   // The task goes on the server: its snapshots go here.
-  backend().setTaskList(arrayOf({serverTask(13, "U13", "weekly")}));
+  backend().setTaskList(listOf({serverTask(13, "U13", "weekly")}));
   UpdateTaskHandler again;
   EXPECT_EQ(0, again.handle(Event()));
   ASSERT_EQ(1u, storedSnapshots().size());
@@ -192,7 +189,7 @@ TEST_F(TaskUpdatesTest, TaskIdentifiersReachSnapshotsAndOrphansAreCleanedUp) {
 
 TEST_F(TaskUpdatesTest, NothingChangesWithoutTheServersList) {
   SystemDB& db = SystemDB::instance();
-  backend().setTaskList(arrayOf({serverTask(12, "U12", "nightly")}));
+  backend().setTaskList(listOf({serverTask(12, "U12", "nightly")}));
   UpdateTaskHandler first;
   ASSERT_EQ(0, first.handle(Event()));
   ASSERT_EQ(0, db.addSnapshot(snapshot(12, kCbId, "U12")));

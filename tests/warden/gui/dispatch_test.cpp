@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/warden/control/agent_fixture.h"
+#include "tests/warden/support/agent_fixture.h"
 #include "warden/state/service_state.h"
 #include "warden/state/service_status.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/warden/control/agent_fixture.h"
+#include "tests/warden/support/agent_fixture.h"
 #include "warden/connection/connection_holder.h"
 #include "warden/control/proxy_password_placeholder.h"
 #include "warden/gui/service_handler_registry.h"

@@ -11,12 +11,13 @@
 #include <string>
 #include <thread>
 
-#include "host_test_util.h"
 #include "platform/service/dir_service_files.h"
+#include "tests/support/file_text.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
-using host_test::TempDir;
+using testsupport::TempDir;
 using platform::DirServiceManager;
 using platform::ServiceState;
 using platform::ServiceStatus;
@@ -180,7 +181,7 @@ TEST_F(DirServiceManagerTest, MalformedStatusFilesAreRefused) {
       std::string(files::kMaxFileBytes + 1, 'a'),
   };
   for (const std::string& text : bad) {
-    host_test::writeFile(path, text);
+    testsupport::writeFile(path, text);
     ServiceStatus status;
     EXPECT_EQ(-EINVAL, manager_->Query("svc", &status)) << text.substr(0, 80);
   }

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fake_service_manager.h"
-#include "host_test_util.h"
+#include "tests/warden/support/warden_program.h"
 #include "warden/host/control_handler.h"
 #include "warden/host/service_context.h"
 
@@ -82,8 +82,8 @@ TEST_F(ServiceStatusTest, HandlerWritesEachControlToTheDebuggerOutput) {
   fake_.handler(platform::kServiceControlInterrogate);
   fake_.handler(platform::kServiceControlStop);
   const std::string lines = testing::internal::GetCapturedStderr();
-  EXPECT_TRUE(host_test::hasLine(lines, "ws-service", "Catch signal 4")) << lines;
-  EXPECT_TRUE(host_test::hasLine(lines, "ws-service", "Catch signal 1")) << lines;
+  EXPECT_TRUE(warden_test::hasLine(lines, "ws-service", "Catch signal 4")) << lines;
+  EXPECT_TRUE(warden_test::hasLine(lines, "ws-service", "Catch signal 1")) << lines;
   testing::internal::CaptureStderr();  // TearDown reads it again
 }
 

@@ -12,14 +12,16 @@
 #include <string>
 #include <vector>
 
-#include "host_test_util.h"
 #include "platform/service/systemd_unit.h"
+#include "tests/support/file_text.h"
+#include "tests/support/temp_dir.h"
+#include "tests/warden/support/warden_program.h"
 
 namespace {
 
-using host_test::readFile;
-using host_test::TempDir;
-using host_test::writeFile;
+using testsupport::readFile;
+using testsupport::TempDir;
+using testsupport::writeFile;
 using platform::ServiceState;
 using platform::ServiceStatus;
 using platform::SystemdServiceManager;
@@ -169,7 +171,7 @@ TEST_F(SystemdTest, SystemdAnalyzeAcceptsTheUnit) {
   // A unit known to be good tells whether the tool can run here at all.
   const std::string probe = units_ + "/probe.service";
   writeFile(probe, "[Service]\nType=oneshot\nExecStart=/bin/true\n");
-  if (host_test::runProgram({analyze, "verify", probe}, {}, dir_.path()).exit_status != 0) {
+  if (warden_test::runWithEnv({analyze, "verify", probe}, {}, dir_.path()).exit_status != 0) {
     GTEST_SKIP() << "systemd-analyze verify cannot run here";
   }
   const std::string blank_dir = dir_.path() + "/program folder";
@@ -179,7 +181,7 @@ TEST_F(SystemdTest, SystemdAnalyzeAcceptsTheUnit) {
     SCOPED_TRACE(program);
     std::filesystem::remove(units_ + "/Windows\\x20Warden.service");
     ASSERT_EQ(0, manager_->Install("Windows Warden", program));
-    host_test::RunResult run = host_test::runProgram(
+    warden_test::RunResult run = warden_test::runWithEnv(
         {analyze, "verify", manager_->UnitPath("Windows Warden")}, {}, dir_.path());
     EXPECT_EQ(0, run.exit_status) << run.output;
     EXPECT_EQ(std::string::npos, run.output.find("Windows")) << run.output;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "fake_service_manager.h"
-#include "host_test_util.h"
+#include "tests/warden/support/warden_program.h"
 #include "warden/host/control_handler.h"
 #include "warden/host/service_context.h"
 #include "warden/host/service_status.h"
@@ -14,7 +14,7 @@
 namespace {
 
 using host_test::FakeServiceManager;
-using host_test::hasLine;
+using warden_test::hasLine;
 using host_test::statusOf;
 using platform::ServiceState;
 

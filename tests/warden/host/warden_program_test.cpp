@@ -12,14 +12,16 @@
 #include <thread>
 #include <vector>
 
-#include "host_test_util.h"
 #include "platform/service/dir_service_files.h"
 #include "platform/service/dir_service_manager.h"
+#include "tests/support/file_text.h"
+#include "tests/support/temp_dir.h"
+#include "tests/warden/support/warden_program.h"
 
 namespace {
 
-using host_test::hasLine;
-using host_test::RunResult;
+using warden_test::hasLine;
+using warden_test::RunResult;
 using platform::ServiceState;
 using platform::ServiceStatus;
 namespace files = platform::dir_service_files;
@@ -48,7 +50,7 @@ class WardenProgram : public ::testing::Test {
 
   RunResult warden(std::vector<std::string> args, const std::string& program = WARDEN_PROGRAM) {
     args.insert(args.begin(), program);
-    return host_test::runProgram(args, env_, dir_.path());
+    return warden_test::runWithEnv(args, env_, dir_.path());
   }
   ServiceStatus query(const std::string& name = "Windows Warden") {
     ServiceStatus status;
@@ -56,11 +58,11 @@ class WardenProgram : public ::testing::Test {
     return status;
   }
   std::string serviceLog(const std::string& name = "Windows Warden") {
-    return host_test::readFile(manager_->FilePath(name, files::kLogSuffix));
+    return testsupport::readFile(manager_->FilePath(name, files::kLogSuffix));
   }
 
   static inline int instance_ = 0;
-  host_test::TempDir dir_;
+  testsupport::TempDir dir_;
   std::string scm_;
   std::vector<std::string> env_;
   std::unique_ptr<platform::DirServiceManager> manager_;

@@ -1,33 +1,16 @@
 #include "tests/warden/queries/query_fixture.h"
 
-#include <json/json.h>
-
 #include <algorithm>
 #include <fstream>
 
-#include "common/log/logger.h"
 #include "platform/paths/data_directory.h"
-
-#include "testserver/core/pobject_json.h"
-#include "tests/common/tls/tls_test_support.h"
+#include "tests/warden/support/agent_data.h"
+#include "tests/warden/support/test_servers.h"
 #include "warden/connection/connection_holder.h"
 #include "warden/db/log_db.h"
 
 namespace query_test {
 namespace {
-
-constexpr int kLogRotations = 5;
-
-// Made once per test program; its folder goes when the program ends.
-struct Certificate {
-  static const Certificate& get() {
-    static const Certificate made;
-    return made;
-  }
-  testsupport::TempDir dir;
-  tls_test::CertFiles files = tls_test::makeSelfSigned(dir, "server", "127.0.0.1", "IP:127.0.0.1");
-  std::string pin = tls_test::signatureOf(files.cert);
-};
 
 // The handlers' progress lines are INFO lines of "default_component"; the agent fixture's logger
 // keeps the default level, so it is started once more with a level file that names it.
@@ -37,9 +20,7 @@ void logInfoLines() {
   done = true;
   const std::string levels = platform::DataDirectory() + "/levels.conf";
   std::ofstream(levels) << "default_component = 6\n";
-  Logger::Destroy();
-  ASSERT_EQ(0, Logger::Initialize(Logger::FILE_LOGGER, platform::DataDirectory() + "/log.txt", levels,
-                                  kLogRotations, Logger::ThreadSafe));
+  ASSERT_TRUE(warden_test::restartAgentLog(levels));
 }
 
 }  // namespace
@@ -47,12 +28,8 @@ void logInfoLines() {
 void QueryTest::SetUp() {
   logInfoLines();
   AgentTest::SetUp();
-  const Certificate& cert = Certificate::get();
-  ASSERT_FALSE(cert.pin.empty());
-  testserver::TestServer::Options options;
-  options.cert_file = cert.files.cert;
-  options.key_file = cert.files.key;
-  server_ = std::make_unique<testserver::TestServer>(options);
+  ASSERT_FALSE(serverPin().empty());
+  server_ = warden_test::newTestServer(warden_test::sharedCertificate());
   ASSERT_EQ(0, server_->start()) << server_->lastError();
 }
 
@@ -62,7 +39,7 @@ void QueryTest::TearDown() {
   AgentTest::TearDown();
 }
 
-std::string QueryTest::serverPin() { return Certificate::get().pin; }
+std::string QueryTest::serverPin() { return warden_test::sharedCertificatePin(); }
 
 void QueryTest::connect(bool pinned) {
   ConnectionSetting settings;
@@ -86,13 +63,7 @@ void QueryTest::connectTo(const std::string& server_name, const std::string& ser
 }
 
 std::vector<PObject> QueryTest::requestsOf(const std::string& action, const std::string& subaction) const {
-  std::vector<PObject> out;
-  for (const testserver::RequestRecord& record : server_->requests()) {
-    if (record.action != action) continue;
-    if (!subaction.empty() && record.request["subaction"].asString() != subaction) continue;
-    out.push_back(record.request);
-  }
-  return out;
+  return warden_test::requestsOf(*server_, action, subaction);
 }
 
 std::vector<LogData> QueryTest::activityEntries() {
@@ -102,22 +73,6 @@ std::vector<LogData> QueryTest::activityEntries() {
   return entries;
 }
 
-testserver::ActionRule QueryTest::answerRule(const std::string& json) {
-  Json::Value value;
-  Json::Reader reader;
-  testserver::ActionRule rule;
-  if (!reader.parse(json, value)) {
-    ADD_FAILURE() << "bad JSON in test: " << json;
-    return rule;
-  }
-  PObject answer;
-  std::string error;
-  if (!testserver::jsonToPObject(value, answer, error)) {
-    ADD_FAILURE() << "unusable JSON in test: " << error;
-    return rule;
-  }
-  rule.answer = answer;
-  return rule;
-}
+testserver::ActionRule QueryTest::answerRule(const std::string& json) { return warden_test::answerRule(json); }
 
 }  // namespace query_test

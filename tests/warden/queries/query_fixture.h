@@ -7,7 +7,7 @@
 #include "common/activity/log_data.h"
 #include "testserver/core/test_server.h"
 #include "tests/support/temp_dir.h"
-#include "tests/warden/control/agent_fixture.h"
+#include "tests/warden/support/agent_fixture.h"
 
 // The query handlers against an embedded test server: the agent fixture's private data
 // directory and databases, plus a started server with a TLS certificate and the agent's

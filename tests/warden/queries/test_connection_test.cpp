@@ -1,13 +1,11 @@
 #include "warden/events/test_connection_handler.h"
 
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <string>
 
 #include "tests/warden/queries/query_fixture.h"
+#include "tests/warden/support/loopback_ports.h"
 #include "warden/connection/connection.h"
 #include "warden/connection/connection_holder.h"
 #include "warden/connection/server_requester.h"
@@ -15,21 +13,7 @@
 
 namespace {
 
-// A port on 127.0.0.1 where nothing listens: bound, then released.
-int closedPort() {
-  const int fd = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address = {};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof(address);
-  if (fd < 0 || bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
-      getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
-    if (fd >= 0) close(fd);
-    return -1;
-  }
-  close(fd);
-  return ntohs(address.sin_port);
-}
+using warden_test::closedPort;
 
 class TestConnectionHandlerTest : public query_test::QueryTest {
  protected:

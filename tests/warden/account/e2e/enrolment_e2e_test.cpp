@@ -2,10 +2,6 @@
 // desktop program sends them, the server is a test server in this process.
 #include <gtest/gtest.h>
 #include <json/json.h>
-#include <signal.h>
-#include <sqlite3.h>
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <memory>
@@ -13,18 +9,15 @@
 #include <thread>
 #include <vector>
 
-#include "platform/service/dir_service_files.h"
-#include "platform/service/dir_service_manager.h"
-#include "platform/shm/share_memory.h"
+#include "tests/support/file_text.h"
+#include "tests/warden/support/service_process_fixture.h"
+#include "tests/warden/support/test_servers.h"
 #include "testserver/core/test_server.h"
-#include "tests/common/tls/tls_test_support.h"
-#include "tests/warden/host/host_test_util.h"
 
 namespace {
 
-namespace files = platform::dir_service_files;
+using warden_test::requestsOf;
 
-constexpr const char kService[] = "Windows Warden";
 constexpr const char kUuid[] = "5E0C1D2A-3B4C-4D5E-8F60-718293A4B5C6";
 constexpr int kStatusAuthIdle = 0x1001;
 constexpr int kStatusAuthDone = 0x1003;
@@ -37,47 +30,14 @@ constexpr int kLoginWaitSeconds = 30;
 const char kServerRules[] = R"("heart_beat": {"answer": {"server": {"package_version": {"build": "621"}}}},
     "long_poll": {"delay_ms": 2000, "answer": {"has_event": 0}})";
 
-Json::Value parse(const std::string& text) {
-  Json::Value value;
-  Json::CharReaderBuilder builder;
-  std::string errors;
-  std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-  if (!reader->parse(text.data(), text.data() + text.size(), &value, &errors)) return Json::Value();
-  return value;
-}
-
-class EnrolmentE2E : public ::testing::Test {
+class EnrolmentE2E : public warden_test::ServiceProcessTest {
  protected:
-  void SetUp() override {
-    scm_ = dir_.path() + "/scm";
-    data_ = dir_.path() + "/programdata/HarbrixAgent";
-    shm_ = "/harbrix-account-" + std::to_string(::getpid()) + "-" + std::to_string(++counter_);
-    env_ = {"WARDEN_SCM=dir:" + scm_, "PROGRAMDATA=" + dir_.path() + "/programdata",
-            std::string(ShareMemory::kNameVariable) + "=" + shm_, std::string("WARDEN_PRODUCT_UUID=") + kUuid};
-    manager_ = std::make_unique<platform::DirServiceManager>(scm_);
-    cert_ = tls_test::makeSelfSigned(dir_, "server", "127.0.0.1", "IP:127.0.0.1");
-    ASSERT_FALSE(cert_.cert.empty());
-  }
-  void TearDown() override {
-    files::StatusRecord record;
-    if (files::ReadStatus(manager_->FilePath(kService, files::kStatusSuffix), &record) == 0 && record.pid > 0 &&
-        record.status.state != platform::ServiceState::kStopped) {
-      ::kill(record.pid, SIGKILL);
-    }
-    ::shm_unlink(shm_.c_str());
-  }
+  EnrolmentE2E() : ServiceProcessTest("account", kUuid) {}
 
   std::unique_ptr<testserver::TestServer> startServer(const std::string& cb_id, const std::string& account) {
-    testserver::TestServer::Options options;
-    options.cert_file = cert_.cert;
-    options.key_file = cert_.key;
-    auto server = std::make_unique<testserver::TestServer>(options);
-    testserver::Script script;
-    std::string error;
-    const std::string text = R"({"cb_id": ")" + cb_id + R"(", "actions": {"account": {"answer": )" + account +
-                             "}, " + kServerRules + "}}";
-    EXPECT_TRUE(testserver::Script::fromText(text, script, error)) << error;
-    server->setScript(script);
+    auto server = warden_test::newTestServer(warden_test::sharedCertificate());
+    server->setScript(warden_test::scriptFrom(R"({"cb_id": ")" + cb_id + R"(", "actions": {"account": {"answer": )" +
+                                              account + "}, " + kServerRules + "}}"));
     EXPECT_EQ(0, server->start()) << server->lastError();
     return server;
   }
@@ -85,14 +45,11 @@ class EnrolmentE2E : public ::testing::Test {
     return "127.0.0.1:" + std::to_string(server.port());
   }
 
-  host_test::RunResult warden(const std::string& action) {
-    return host_test::runProgram({WARDEN_PROGRAM, action}, env_, dir_.path());
-  }
   void start(bool install) {
     if (install) {
       ASSERT_EQ(0, warden("install").exit_status);
     }
-    const host_test::RunResult run = warden("start");
+    const warden_test::RunResult run = warden("start");
     ASSERT_EQ(0, run.exit_status) << run.output;
   }
   void stop(bool uninstall) {
@@ -100,12 +57,6 @@ class EnrolmentE2E : public ::testing::Test {
     if (uninstall) {
       EXPECT_EQ(0, warden("uninstall").exit_status);
     }
-  }
-  // One request through the loopback client; the answer as JSON (null when there was none).
-  Json::Value send(const std::string& request) {
-    const host_test::RunResult run = host_test::runProgram({LOOPBACK_CLIENT, request}, env_, dir_.path());
-    EXPECT_EQ(0, run.exit_status) << request << "\n" << run.output;
-    return parse(run.output);
   }
   Json::Value redirect(const std::string& content) {
     return send(R"({"action": "redirect", "synchronization": 1, "content": {"type": "auth", )" + content + "}}");
@@ -118,40 +69,7 @@ class EnrolmentE2E : public ::testing::Test {
     const Json::Value confirmed = redirect(R"("subaction": "confirm_auth", "backup_type": 1)");
     ASSERT_EQ(kStatusIdle, confirmed["status"].asInt()) << confirmed.toStyledString();
   }
-  // A value of the system database, read after the service stopped.
-  std::string systemValue(const std::string& sql) {
-    sqlite3* db = nullptr;
-    std::string value;
-    if (sqlite3_open_v2((data_ + "/system-db.sqlite").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-      sqlite3_stmt* st = nullptr;
-      if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
-        const unsigned char* text = sqlite3_column_text(st, 0);
-        value = text != nullptr ? reinterpret_cast<const char*>(text) : "";
-      }
-      sqlite3_finalize(st);
-    }
-    sqlite3_close(db);
-    return value;
-  }
-  static std::vector<PObject> requestsOf(const testserver::TestServer& server, const std::string& action) {
-    std::vector<PObject> found;
-    for (const testserver::RequestRecord& record : server.requests()) {
-      if (record.action == action) found.push_back(record.request);
-    }
-    return found;
-  }
-
-  static int counter_;
-  tls_test::TempDir dir_;
-  tls_test::CertFiles cert_;
-  std::string scm_;
-  std::string data_;
-  std::string shm_;
-  std::vector<std::string> env_;
-  std::unique_ptr<platform::DirServiceManager> manager_;
 };
-
-int EnrolmentE2E::counter_ = 0;
 
 TEST_F(EnrolmentE2E, PasswordEnrolmentThenTokenLoginAfterRestart) {
   auto server = startServer("cb-e2e", R"({"username": "alice", "password": "secret"})");
@@ -168,9 +86,9 @@ TEST_F(EnrolmentE2E, PasswordEnrolmentThenTokenLoginAfterRestart) {
   stop(false);
   const std::string token = systemValue("SELECT token FROM connection_table;");
   EXPECT_FALSE(token.empty());
-  EXPECT_EQ(tls_test::signatureOf(cert_.cert),
+  EXPECT_EQ(warden_test::sharedCertificatePin(),
             systemValue("SELECT value FROM system_table WHERE key = 'server_signature.cb-e2e';"));
-  EXPECT_EQ(std::string::npos, host_test::readFile(data_ + "/system-db.sqlite").find("secret"))
+  EXPECT_EQ(std::string::npos, testsupport::readFile(data_ + "/system-db.sqlite").find("secret"))
       << "no password is stored";
 
   start(false);
@@ -186,8 +104,8 @@ TEST_F(EnrolmentE2E, PasswordEnrolmentThenTokenLoginAfterRestart) {
   EXPECT_FALSE(logins[1].hasMember("password"));
   EXPECT_EQ(token, logins[1]["token"].asString());
   stop(true);
-  EXPECT_EQ(std::string::npos, host_test::readFile(data_ + "/log.txt").find("secret"));
-  EXPECT_EQ(std::string::npos, host_test::readFile(data_ + "/log.txt").find(token));
+  EXPECT_EQ(std::string::npos, testsupport::readFile(data_ + "/log.txt").find("secret"));
+  EXPECT_EQ(std::string::npos, testsupport::readFile(data_ + "/log.txt").find(token));
 }
 
 TEST_F(EnrolmentE2E, AccountCommandsAndAnEditToAnotherServer) {

@@ -3,31 +3,24 @@
 // for a while.
 #include <gtest/gtest.h>
 #include <json/json.h>
-#include <signal.h>
-#include <sqlite3.h>
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "platform/service/dir_service_files.h"
-#include "platform/service/dir_service_manager.h"
-#include "platform/shm/share_memory.h"
+#include "tests/support/file_text.h"
+#include "tests/warden/support/service_process_fixture.h"
+#include "tests/warden/support/test_servers.h"
 #include "testserver/core/event_loop_backend.h"
 #include "testserver/core/test_server.h"
-#include "tests/common/tls/tls_test_support.h"
-#include "tests/warden/host/host_test_util.h"
 
 namespace {
 
-namespace files = platform::dir_service_files;
+using warden_test::listOf;
+using warden_test::serverTask;
 
-constexpr const char kService[] = "Windows Warden";
 constexpr const char kUuid[] = "6F1D2E3B-4C5D-4E6F-8071-8293A4B5C6D7";
 constexpr int kStatusIdle = 0x2000;
 constexpr int kStatusError = 0xF000;
@@ -38,76 +31,26 @@ constexpr auto kWait = std::chrono::seconds(60);
 // Enrolment completes without a confirmation; the agent starts its loops at once.
 const char kScript[] = R"({"cb_id": "cb-loop-e2e", "actions": {"account": {"answer": {"auth_type": 5}}}})";
 
-Json::Value parse(const std::string& text) {
-  Json::Value value;
-  Json::CharReaderBuilder builder;
-  std::string errors;
-  std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-  if (!reader->parse(text.data(), text.data() + text.size(), &value, &errors)) return Json::Value();
-  return value;
-}
-
-PObject listOf(const std::vector<PObject>& elements) {
-  PObject array;
-  array.asArray() = elements;
-  return array;
-}
-
-PObject task(uint64_t id, const std::string& uuid) {
-  PObject t;
-  t["id"] = static_cast<unsigned long long>(id);
-  t["task_uuid"] = uuid;
-  t["name"] = "task " + uuid;
-  return t;
-}
-
-class EventLoopE2E : public ::testing::Test {
+class EventLoopE2E : public warden_test::ServiceProcessTest {
  protected:
+  EventLoopE2E() : ServiceProcessTest("event-loop", kUuid) {}
+
   void SetUp() override {
-    scm_ = dir_.path() + "/scm";
-    data_ = dir_.path() + "/programdata/HarbrixAgent";
-    shm_ = "/harbrix-event-loop-" + std::to_string(::getpid());
-    env_ = {"WARDEN_SCM=dir:" + scm_, "PROGRAMDATA=" + dir_.path() + "/programdata",
-            std::string(ShareMemory::kNameVariable) + "=" + shm_, std::string("WARDEN_PRODUCT_UUID=") + kUuid};
-    manager_ = std::make_unique<platform::DirServiceManager>(scm_);
-    cert_ = tls_test::makeSelfSigned(dir_, "server", "127.0.0.1", "IP:127.0.0.1");
-    ASSERT_FALSE(cert_.cert.empty());
+    ServiceProcessTest::SetUp();
     backend_ = std::make_shared<testserver::EventLoopBackend>();
     backend_->setLongPollHoldMs(kHoldMs);
     startServer(0);
   }
-  void TearDown() override {
-    files::StatusRecord record;
-    if (files::ReadStatus(manager_->FilePath(kService, files::kStatusSuffix), &record) == 0 && record.pid > 0 &&
-        record.status.state != platform::ServiceState::kStopped) {
-      ::kill(record.pid, SIGKILL);
-    }
-    ::shm_unlink(shm_.c_str());
-    backend_->stop();
+  void stopPeers() override {
+    if (backend_) backend_->stop();
     if (server_) server_->stop();
   }
 
   void startServer(uint16_t port) {
-    testserver::TestServer::Options options;
-    options.port = port;
-    options.cert_file = cert_.cert;
-    options.key_file = cert_.key;
-    server_ = std::make_unique<testserver::TestServer>(options);
-    testserver::Script script;
-    std::string error;
-    ASSERT_TRUE(testserver::Script::fromText(kScript, script, error)) << error;
-    server_->setScript(script);
+    server_ = warden_test::newTestServer(warden_test::sharedCertificate(), port);
+    server_->setScript(warden_test::scriptFrom(kScript));
     testserver::EventLoopBackend::addTo(backend_, *server_);
     ASSERT_EQ(0, server_->start()) << server_->lastError();
-  }
-
-  host_test::RunResult warden(const std::string& action) {
-    return host_test::runProgram({WARDEN_PROGRAM, action}, env_, dir_.path());
-  }
-  Json::Value send(const std::string& request) {
-    const host_test::RunResult run = host_test::runProgram({LOOPBACK_CLIENT, request}, env_, dir_.path());
-    EXPECT_EQ(0, run.exit_status) << request << "\n" << run.output;
-    return parse(run.output);
   }
 
   size_t requestCount(const std::string& action) const {
@@ -135,44 +78,15 @@ class EventLoopE2E : public ::testing::Test {
         },
         kWait);
   }
-  bool waitForStatus(int status) {
-    const auto deadline = std::chrono::steady_clock::now() + kWait;
-    while (std::chrono::steady_clock::now() < deadline) {
-      if (send(R"({"action": "get_status"})")["status"].asInt() == status) return true;
-      std::this_thread::sleep_for(kStatusPoll);
-    }
-    return false;
-  }
-  std::string systemValue(const std::string& sql) {
-    sqlite3* db = nullptr;
-    std::string value;
-    if (sqlite3_open_v2((data_ + "/system-db.sqlite").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-      sqlite3_stmt* st = nullptr;
-      if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
-        const unsigned char* text = sqlite3_column_text(st, 0);
-        value = text != nullptr ? reinterpret_cast<const char*>(text) : "";
-      }
-      sqlite3_finalize(st);
-    }
-    sqlite3_close(db);
-    return value;
-  }
 
-  tls_test::TempDir dir_;
-  tls_test::CertFiles cert_;
-  std::string scm_;
-  std::string data_;
-  std::string shm_;
-  std::vector<std::string> env_;
-  std::unique_ptr<platform::DirServiceManager> manager_;
   std::shared_ptr<testserver::EventLoopBackend> backend_;
   std::unique_ptr<testserver::TestServer> server_;
 };
 
 TEST_F(EventLoopE2E, EventsTasksAndAnOutage) {
-  backend_->setTaskList(listOf({task(12, "U12")}));
+  backend_->setTaskList(listOf({serverTask(12, "U12")}));
   ASSERT_EQ(0, warden("install").exit_status);
-  const host_test::RunResult started = warden("start");
+  const warden_test::RunResult started = warden("start");
   ASSERT_EQ(0, started.exit_status) << started.output;
 
   const uint16_t port = server_->port();
@@ -183,7 +97,7 @@ TEST_F(EventLoopE2E, EventsTasksAndAnOutage) {
   ASSERT_TRUE(backend_->waitUntil([&] { return backend_->reportedHostNames().size() == 1; }, kWait));
 
   // A changed task list and a running task, each announced by a server event.
-  backend_->setTaskList(listOf({task(12, "U12"), task(13, "U13")}));
+  backend_->setTaskList(listOf({serverTask(12, "U12"), serverTask(13, "U13")}));
   const uint64_t change = backend_->queueEvent("change_task");
   ASSERT_TRUE(waitForDone(change));
   PObject waiting;
@@ -197,7 +111,7 @@ TEST_F(EventLoopE2E, EventsTasksAndAnOutage) {
   // The server goes away until the agent shows the lost connection, then comes back on the
   // same address.
   server_->stop();
-  ASSERT_TRUE(waitForStatus(kStatusError));
+  ASSERT_TRUE(waitForStatus(kStatusError, kWait, kStatusPoll));
   startServer(port);
   const uint64_t after = backend_->queueEvent("change_task");
   ASSERT_TRUE(waitForDone(after));
@@ -213,7 +127,7 @@ TEST_F(EventLoopE2E, EventsTasksAndAnOutage) {
   EXPECT_EQ(0, warden("uninstall").exit_status);
   EXPECT_EQ("2", systemValue("SELECT count(*) FROM task_table;"));
   EXPECT_EQ("U13", systemValue("SELECT task_uuid FROM task_table WHERE id = 13;"));
-  EXPECT_EQ(std::string::npos, host_test::readFile(data_ + "/log.txt").find("secret"));
+  EXPECT_EQ(std::string::npos, testsupport::readFile(data_ + "/log.txt").find("secret"));
 }
 
 }  // namespace

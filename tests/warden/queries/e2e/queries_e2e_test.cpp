@@ -4,10 +4,7 @@
 // the desktop program's view (the loopback client) shows what they stored.
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -15,22 +12,17 @@
 #include <memory>
 #include <random>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/installer/installer.h"
-#include "platform/service/dir_service_files.h"
-#include "platform/service/dir_service_manager.h"
-#include "platform/shm/share_memory.h"
+#include "tests/support/file_text.h"
+#include "tests/warden/queries/installer_stub.h"
+#include "tests/warden/support/polling.h"
+#include "tests/warden/support/service_process_fixture.h"
+#include "tests/warden/support/test_servers.h"
 #include "testserver/core/event_loop_backend.h"
-#include "testserver/core/pobject_json.h"
 #include "testserver/core/query_installer_download.h"
 #include "testserver/core/test_server.h"
-#include "tests/common/tls/tls_test_support.h"
-#include "tests/support/file_text.h"
-#include "tests/warden/host/host_test_util.h"
-#include "tests/warden/queries/installer_stub.h"
-#include "tests/warden/service/service_test_util.h"
 #include "warden/connection/settings/connection_setting.h"
 #include "warden/connection/settings/proxy_setting.h"
 #include "warden/db/log_db.h"
@@ -38,12 +30,10 @@
 
 namespace {
 
-using host_test::RunResult;
-using platform::ServiceState;
 using query_test::InstallerRecord;
-namespace files = platform::dir_service_files;
+using warden_test::answerRule;
+using warden_test::RunResult;
 
-constexpr const char kService[] = "Windows Warden";
 constexpr const char kUuid[] = "0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9";
 constexpr const char kToken[] = "tok-e2e";
 constexpr const char kCbId[] = "testserver-0001";
@@ -54,70 +44,35 @@ constexpr size_t kPackageBytes = 200 * 1024;
 // No descriptor of this number is open in the service; the stand-in installer reports on it.
 constexpr int kUnusedFd = 200;
 
-bool waitUntil(const std::function<bool()>& condition) {
-  const auto deadline = std::chrono::steady_clock::now() + kWait;
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(kPoll);
-  }
-  return true;
-}
+bool waitUntil(const std::function<bool()>& condition) { return warden_test::waitUntil(condition, kWait, kPoll); }
 
-class QueriesEndToEnd : public ::testing::Test {
+class QueriesEndToEnd : public warden_test::ServiceProcessTest {
  protected:
+  QueriesEndToEnd() : ServiceProcessTest("queries", kUuid) {}
+
   void SetUp() override {
-    scm_ = dir_.path() + "/scm";
-    common_ = dir_.path() + "/programdata";
-    data_ = common_ + "/HarbrixAgent";
+    ServiceProcessTest::SetUp();
     tmp_ = dir_.path() + "/tmp";
     records_ = dir_.path() + "/records";
     stub_ = dir_.path() + "/installer-stub";
-    shm_ = service_test::privateShmName("queries");
     ASSERT_EQ(0, mkdir(tmp_.c_str(), 0700));
     ASSERT_EQ(0, mkdir(records_.c_str(), 0700));
     ASSERT_TRUE(query_test::writeInstallerStub(stub_, records_, kUnusedFd));
-    env_ = {"WARDEN_SCM=dir:" + scm_, "PROGRAMDATA=" + common_,
-            std::string(ShareMemory::kNameVariable) + "=" + shm_, std::string("WARDEN_PRODUCT_UUID=") + kUuid,
-            std::string(platform::kInstallerVariable) + "=" + stub_, "TMPDIR=" + tmp_};
-    ::setenv(ShareMemory::kNameVariable, shm_.c_str(), 1);
-    manager_ = std::make_unique<platform::DirServiceManager>(scm_);
+    env_.push_back(std::string(platform::kInstallerVariable) + "=" + stub_);
+    env_.push_back("TMPDIR=" + tmp_);
 
-    cert_ = tls_test::makeSelfSigned(certs_, "server", "127.0.0.1", "IP:127.0.0.1");
-    ASSERT_FALSE(cert_.cert.empty());
-    testserver::TestServer::Options options;
-    options.cert_file = cert_.cert;
-    options.key_file = cert_.key;
-    server_ = std::make_unique<testserver::TestServer>(options);
+    server_ = warden_test::newTestServer(warden_test::sharedCertificate());
     backend_ = std::make_shared<testserver::EventLoopBackend>();
     testserver::EventLoopBackend::addTo(backend_, *server_);
     account(R"({"token": ")" + std::string(kToken) + R"("})");
     ASSERT_EQ(0, server_->start()) << server_->lastError();
   }
-
-  void TearDown() override {
-    files::StatusRecord record;
-    if (files::ReadStatus(manager_->FilePath(kService, files::kStatusSuffix), &record) == 0 && record.pid > 0 &&
-        record.status.state != ServiceState::kStopped) {
-      ::kill(record.pid, SIGKILL);
-    }
-    backend_->stop();
-    server_->stop();
+  void stopPeers() override {
+    if (backend_) backend_->stop();
+    if (server_) server_->stop();
     query_test::releaseInstallers(records_);
-    ::shm_unlink(shm_.c_str());
-    ::unsetenv(ShareMemory::kNameVariable);
   }
 
-  // A rule whose answer is the JSON text.
-  static testserver::ActionRule answerRule(const std::string& json) {
-    Json::Value value;
-    Json::Reader().parse(json, value);
-    PObject answer;
-    std::string error;
-    EXPECT_TRUE(testserver::jsonToPObject(value, answer, error)) << error;
-    testserver::ActionRule rule;
-    rule.answer = answer;
-    return rule;
-  }
   void account(const std::string& json) { server_->setAction("account", answerRule(json)); }
   // Every heartbeat is told that the agent is too old (SPROTO_ERR_VERSION_TOO_LOW).
   void answerHeartbeatTooOld() {
@@ -148,13 +103,7 @@ class QueriesEndToEnd : public ::testing::Test {
     ASSERT_TRUE(testsupport::writeFile(data_ + "/service.debug", "default_component = 6\n"));
   }
 
-  RunResult warden(const std::string& action) {
-    return host_test::runProgram({WARDEN_PROGRAM, action}, env_, dir_.path());
-  }
-  RunResult client(const std::string& request) {
-    return host_test::runProgram({LOOPBACK_CLIENT, request}, env_, dir_.path());
-  }
-  std::string serviceLog() const { return host_test::readFile(data_ + "/log.txt"); }
+  std::string serviceLog() const { return dataLog(); }
 
   void installAndStart() {
     RunResult run = warden("install");
@@ -168,15 +117,8 @@ class QueriesEndToEnd : public ::testing::Test {
     EXPECT_EQ(0, warden("uninstall").exit_status);
   }
 
-  // The requests the server received with that action (and subaction).
   std::vector<PObject> requestsOf(const std::string& action, const std::string& subaction = "") const {
-    std::vector<PObject> out;
-    for (const testserver::RequestRecord& record : server_->requests()) {
-      if (record.action != action) continue;
-      if (!subaction.empty() && record.request["subaction"].asString() != subaction) continue;
-      out.push_back(record.request);
-    }
-    return out;
+    return warden_test::requestsOf(*server_, action, subaction);
   }
   bool waitForRequest(const std::string& action, const std::string& subaction = "") {
     return waitUntil([&] { return !requestsOf(action, subaction).empty(); });
@@ -202,18 +144,9 @@ class QueriesEndToEnd : public ::testing::Test {
     server_->addHandler("download_installer", testserver::installerDownloadHandler(options));
   }
 
-  host_test::TempDir dir_;
-  tls_test::TempDir certs_;
-  tls_test::CertFiles cert_;
-  std::string scm_;
-  std::string common_;
-  std::string data_;
   std::string tmp_;
   std::string records_;
   std::string stub_;
-  std::string shm_;
-  std::vector<std::string> env_;
-  std::unique_ptr<platform::DirServiceManager> manager_;
   std::unique_ptr<testserver::TestServer> server_;
   std::shared_ptr<testserver::EventLoopBackend> backend_;
 };

@@ -4,20 +4,16 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/mman.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/service/dir_service_files.h"
-#include "platform/service/dir_service_manager.h"
-#include "platform/shm/share_memory.h"
-#include "tests/warden/host/host_test_util.h"
-#include "tests/warden/service/service_test_util.h"
+#include "tests/support/file_text.h"
+#include "tests/warden/support/loopback_ports.h"
+#include "tests/warden/support/service_process_fixture.h"
 #include "warden/connection/settings/connection_setting.h"
 #include "warden/connection/settings/proxy_setting.h"
 #include "warden/db/log_db.h"
@@ -25,13 +21,13 @@
 
 namespace {
 
-using host_test::hasLine;
-using host_test::RunResult;
 using platform::ServiceState;
 using platform::ServiceStatus;
+using warden_test::hasLine;
+using warden_test::kServiceName;
+using warden_test::RunResult;
 namespace files = platform::dir_service_files;
 
-constexpr const char kService[] = "Windows Warden";
 constexpr int kFirstPort = 49152;
 constexpr const char kUuid[] = "0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9";
 
@@ -39,57 +35,25 @@ uint64_t signalBit(int signal) { return 1ull << (signal - 1); }
 
 // The "SigIgn" mask of a process.
 uint64_t ignoredSignals(pid_t pid) {
-  const std::string status = host_test::readFile("/proc/" + std::to_string(pid) + "/status");
+  const std::string status = testsupport::readFile("/proc/" + std::to_string(pid) + "/status");
   const std::string key = "SigIgn:";
   const size_t at = status.find(key);
   if (at == std::string::npos) return 0;
   return std::stoull(status.substr(at + key.size()), nullptr, 16);
 }
 
-class WardenService : public ::testing::Test {
+class WardenService : public warden_test::ServiceProcessTest {
  protected:
-  void SetUp() override {
-    scm_ = dir_.path() + "/scm";
-    common_ = dir_.path() + "/programdata";
-    data_ = common_ + "/HarbrixAgent";
-    shm_ = service_test::privateShmName("e2e");
-    env_ = {"WARDEN_SCM=dir:" + scm_, "PROGRAMDATA=" + common_,
-            std::string(ShareMemory::kNameVariable) + "=" + shm_,
-            std::string("WARDEN_PRODUCT_UUID=") + kUuid};
-    ::setenv(ShareMemory::kNameVariable, shm_.c_str(), 1);
-    manager_ = std::make_unique<platform::DirServiceManager>(scm_);
-  }
-  void TearDown() override {
-    // A service left running by a failed test must not outlive it.
-    files::StatusRecord record;
-    if (files::ReadStatus(manager_->FilePath(kService, files::kStatusSuffix), &record) == 0 &&
-        record.pid > 0 && record.status.state != ServiceState::kStopped) {
-      ::kill(record.pid, SIGKILL);
-    }
-    ::shm_unlink(shm_.c_str());
-    ::unsetenv(ShareMemory::kNameVariable);
-  }
+  WardenService() : ServiceProcessTest("e2e", kUuid) {}
 
-  RunResult warden(const std::string& action) {
-    return host_test::runProgram({WARDEN_PROGRAM, action}, env_, dir_.path());
-  }
-  // The loopback client with the request as its argument; its output is the answer's JSON.
-  RunResult client(const std::string& request) {
-    return host_test::runProgram({LOOPBACK_CLIENT, request}, env_, dir_.path());
-  }
-  ServiceStatus query() {
-    ServiceStatus status;
-    EXPECT_EQ(0, manager_->Query(kService, &status));
-    return status;
-  }
   std::string serviceLog() {
-    return host_test::readFile(manager_->FilePath(kService, files::kLogSuffix));
+    return testsupport::readFile(manager_->FilePath(kServiceName, files::kLogSuffix));
   }
   void installAndStart() {
     RunResult run = warden("install");
     ASSERT_EQ(0, run.exit_status) << run.output;
     run = warden("start");
-    ASSERT_EQ(0, run.exit_status) << run.output << serviceLog() << host_test::readFile(data_ + "/log.txt");
+    ASSERT_EQ(0, run.exit_status) << run.output << serviceLog() << dataLog();
     ASSERT_EQ(ServiceState::kRunning, query().state);
   }
   void stopAndUninstall() {
@@ -98,22 +62,14 @@ class WardenService : public ::testing::Test {
     const ServiceStatus status = query();
     EXPECT_EQ(ServiceState::kStopped, status.state);
     EXPECT_EQ(0, status.exit_code);
-    EXPECT_EQ(0u, service_test::publishedPort()) << "the port block outlived the service";
+    EXPECT_EQ(0u, warden_test::publishedPort()) << "the port block outlived the service";
     EXPECT_EQ(0, warden("uninstall").exit_status);
   }
-
-  host_test::TempDir dir_;
-  std::string scm_;
-  std::string common_;
-  std::string data_;
-  std::string shm_;
-  std::vector<std::string> env_;
-  std::unique_ptr<platform::DirServiceManager> manager_;
 };
 
 TEST_F(WardenService, RunsServesTheLoopbackProtocolAndStops) {
   installAndStart();
-  const uint32_t port = service_test::publishedPort();
+  const uint32_t port = warden_test::publishedPort();
   ASSERT_GE(port, static_cast<uint32_t>(kFirstPort));
   EXPECT_TRUE(hasLine(serviceLog(), "ws-service",
                       "Start running service from port " + std::to_string(port)))
@@ -121,7 +77,7 @@ TEST_F(WardenService, RunsServesTheLoopbackProtocolAndStops) {
 
   // Writes to a closed connection or past the file-size limit must fail, not end the service.
   files::StatusRecord record;
-  ASSERT_EQ(0, files::ReadStatus(manager_->FilePath(kService, files::kStatusSuffix), &record));
+  ASSERT_EQ(0, files::ReadStatus(manager_->FilePath(kServiceName, files::kStatusSuffix), &record));
   const uint64_t ignored = ignoredSignals(record.pid);
   EXPECT_NE(0u, ignored & signalBit(SIGPIPE));
   EXPECT_NE(0u, ignored & signalBit(SIGXFSZ));
@@ -206,22 +162,22 @@ TEST_F(WardenService, AFailedMigrationStopsTheServiceWithoutListening) {
   const ServiceStatus status = query();
   EXPECT_EQ(ServiceState::kStopped, status.state);
   EXPECT_EQ(-1, status.exit_code);
-  EXPECT_EQ(0u, service_test::publishedPort());
+  EXPECT_EQ(0u, warden_test::publishedPort());
   const std::string log = serviceLog();
   EXPECT_EQ(std::string::npos, log.find("Try to bind port")) << log;
   EXPECT_EQ(std::string::npos, log.find("Start running service")) << log;
-  EXPECT_EQ("update_error", host_test::readFile(data_ + "/service-status"));
+  EXPECT_EQ("update_error", testsupport::readFile(data_ + "/service-status"));
   EXPECT_EQ(0, warden("uninstall").exit_status);
 }
 
 TEST_F(WardenService, ATakenFirstPortMovesTheListenerToTheNext) {
-  if (!service_test::portFree(kFirstPort) || !service_test::portFree(kFirstPort + 1)) {
+  if (!warden_test::portFree(kFirstPort) || !warden_test::portFree(kFirstPort + 1)) {
     GTEST_SKIP() << "ports 49152 and 49153 must both be free";
   }
-  const int holder = service_test::holdPort(kFirstPort);
+  const int holder = warden_test::holdPort(kFirstPort);
   ASSERT_GE(holder, 0);
   installAndStart();
-  EXPECT_EQ(static_cast<uint32_t>(kFirstPort + 1), service_test::publishedPort());
+  EXPECT_EQ(static_cast<uint32_t>(kFirstPort + 1), warden_test::publishedPort());
   const std::string log = serviceLog();
   EXPECT_TRUE(hasLine(log, "ws-service", "Bind port 49152 failed (err = 98), try next one")) << log;
   EXPECT_TRUE(hasLine(log, "ws-service", "Bind port 49153 success")) << log;

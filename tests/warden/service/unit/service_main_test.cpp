@@ -20,7 +20,8 @@
 
 #include "common/stream/memory_port.h"
 #include "common/stream/stream.h"
-#include "tests/warden/service/service_test_util.h"
+#include "platform/shm/share_memory.h"
+#include "tests/warden/support/loopback_ports.h"
 #include "warden/host/service_context.h"
 #include "warden/host/service_status.h"
 #include "warden/service/loopback_session.h"
@@ -29,8 +30,8 @@ namespace {
 
 using platform::ServiceState;
 using platform::ServiceStatus;
-using service_test::exchange;
-using service_test::publishedPort;
+using warden_test::exchange;
+using warden_test::publishedPort;
 
 constexpr auto kPatience = std::chrono::seconds(30);
 
@@ -117,11 +118,11 @@ class ScriptedService : public WS::WindowsService {
 class ServiceMainTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    shm_name_ = service_test::privateShmName("svcmain");
+    shm_name_ = warden_test::privateShmName("svcmain");
     ::setenv(ShareMemory::kNameVariable, shm_name_.c_str(), 1);
     WS::resetServiceStatus();
     WS::setServiceManager(&manager_);
-    first_port_ = service_test::freePortPair();
+    first_port_ = warden_test::freePortPair();
     ASSERT_GT(first_port_, 0);
   }
   void TearDown() override {
@@ -175,11 +176,11 @@ TEST_F(ServiceMainTest, ServesRequestsUntilStoppedThenWithdrawsThePort) {
   EXPECT_EQ(0, manager_.last().exit_code);
   EXPECT_EQ(1, service_.stops.load());
   EXPECT_EQ(0u, publishedPort());
-  EXPECT_LT(service_test::connectTo(first_port_), 0) << "the listener is still open";
+  EXPECT_LT(warden_test::connectTo(first_port_), 0) << "the listener is still open";
 }
 
 TEST_F(ServiceMainTest, ATakenFirstPortMovesToTheNextOne) {
-  const int holder = service_test::holdPort(first_port_);
+  const int holder = warden_test::holdPort(first_port_);
   ASSERT_GE(holder, 0);
   run();
   ASSERT_TRUE(manager_.waitFor(ServiceState::kRunning));
@@ -199,12 +200,12 @@ TEST_F(ServiceMainTest, AFailedStartStopsTheServiceWithoutListening) {
   EXPECT_EQ(-1, manager_.last().exit_code);
   EXPECT_EQ(1, service_.stops.load());
   EXPECT_EQ(0u, publishedPort());
-  EXPECT_TRUE(service_test::portFree(first_port_));
+  EXPECT_TRUE(warden_test::portFree(first_port_));
 }
 
 TEST_F(ServiceMainTest, NoFreePortStopsTheServiceWithExitCodeMinusOne) {
   // The search ends at the last port, so holding it leaves nothing to bind.
-  const int holder = service_test::holdPort(WS::kLoopbackPortLimit - 1);
+  const int holder = warden_test::holdPort(WS::kLoopbackPortLimit - 1);
   if (holder < 0) GTEST_SKIP() << "port 65535 is in use";
   first_port_ = WS::kLoopbackPortLimit - 1;
   run();
@@ -262,7 +263,7 @@ class MisbehavingPeer : public ServiceMainTest,
 TEST_P(MisbehavingPeer, TheNextClientIsServed) {
   run();
   ASSERT_TRUE(manager_.waitFor(ServiceState::kRunning));
-  const int peer = service_test::connectTo(first_port_);
+  const int peer = warden_test::connectTo(first_port_);
   ASSERT_GE(peer, 0);
   GetParam()(peer);
 

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
+
+#include "tests/support/temp_dir.h"
 
 // The control utilities and the loopback handlers work on the process-wide agent state, queues,
 // connection holder and databases. Every test program gets one private data directory
@@ -40,7 +43,7 @@ class AgentTest : public ::testing::Test {
  private:
   int64_t now_ = kMonday10am;
   size_t log_offset_ = 0;
-  std::string outside_;
+  std::unique_ptr<testsupport::TempDir> outside_;
 };
 
 }  // namespace agent_test

@@ -1,0 +1,99 @@
+#include "tests/warden/support/service_process_fixture.h"
+
+#include <signal.h>
+#include <sqlite3.h>
+#include <stdlib.h>
+#include <sys/mman.h>
+
+#include <thread>
+
+#include "platform/service/dir_service_files.h"
+#include "platform/shm/share_memory.h"
+#include "tests/support/file_text.h"
+#include "tests/warden/support/loopback_ports.h"
+
+namespace warden_test {
+
+namespace files = platform::dir_service_files;
+
+ServiceProcessTest::ServiceProcessTest(const char* shm_tag, const char* product_uuid)
+    : shm_tag_(shm_tag), product_uuid_(product_uuid) {}
+
+void ServiceProcessTest::SetUp() {
+  scm_ = dir_.path() + "/scm";
+  common_ = dir_.path() + "/programdata";
+  data_ = common_ + "/HarbrixAgent";
+  shm_ = privateShmName(shm_tag_.c_str());
+  env_ = {"WARDEN_SCM=dir:" + scm_, "PROGRAMDATA=" + common_, std::string(ShareMemory::kNameVariable) + "=" + shm_,
+          "WARDEN_PRODUCT_UUID=" + product_uuid_};
+  ::setenv(ShareMemory::kNameVariable, shm_.c_str(), 1);
+  manager_ = std::make_unique<platform::DirServiceManager>(scm_);
+}
+
+void ServiceProcessTest::TearDown() {
+  files::StatusRecord record;
+  if (manager_ && files::ReadStatus(manager_->FilePath(kServiceName, files::kStatusSuffix), &record) == 0 &&
+      record.pid > 0 && record.status.state != platform::ServiceState::kStopped) {
+    ::kill(record.pid, SIGKILL);
+  }
+  stopPeers();
+  ::shm_unlink(shm_.c_str());
+  ::unsetenv(ShareMemory::kNameVariable);
+}
+
+RunResult ServiceProcessTest::warden(const std::string& action) {
+  return runWithEnv({WARDEN_PROGRAM, action}, env_, dir_.path());
+}
+
+RunResult ServiceProcessTest::client(const std::string& request) {
+  return runWithEnv({LOOPBACK_CLIENT, request}, env_, dir_.path());
+}
+
+Json::Value ServiceProcessTest::send(const std::string& request) {
+  const RunResult run = client(request);
+  EXPECT_EQ(0, run.exit_status) << request << "\n" << run.output;
+  return parse(run.output);
+}
+
+bool ServiceProcessTest::waitForStatus(int status, std::chrono::milliseconds limit, std::chrono::milliseconds step) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (send(R"({"action": "get_status"})")["status"].asInt() == status) return true;
+    std::this_thread::sleep_for(step);
+  }
+  return false;
+}
+
+platform::ServiceStatus ServiceProcessTest::query() {
+  platform::ServiceStatus status;
+  EXPECT_EQ(0, manager_->Query(kServiceName, &status));
+  return status;
+}
+
+std::string ServiceProcessTest::systemValue(const std::string& sql) const {
+  sqlite3* db = nullptr;
+  std::string value;
+  if (sqlite3_open_v2((data_ + "/system-db.sqlite").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
+      const unsigned char* text = sqlite3_column_text(st, 0);
+      value = text != nullptr ? reinterpret_cast<const char*>(text) : "";
+    }
+    sqlite3_finalize(st);
+  }
+  sqlite3_close(db);
+  return value;
+}
+
+std::string ServiceProcessTest::dataLog() const { return testsupport::readFile(data_ + "/log.txt"); }
+
+Json::Value ServiceProcessTest::parse(const std::string& text) {
+  Json::Value value;
+  Json::CharReaderBuilder builder;
+  std::string errors;
+  std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+  if (!reader->parse(text.data(), text.data() + text.size(), &value, &errors)) return Json::Value();
+  return value;
+}
+
+}  // namespace warden_test

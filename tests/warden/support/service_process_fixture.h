@@ -1,0 +1,63 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <json/json.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/service/dir_service_manager.h"
+#include "platform/service/service_manager.h"
+#include "tests/support/temp_dir.h"
+#include "tests/warden/support/warden_program.h"
+
+// The real warden program under the directory-backed service manager, with a private data
+// directory and shared-memory name, and the loopback client to talk to it. The programs are
+// WARDEN_PROGRAM and LOOPBACK_CLIENT of the test target.
+namespace warden_test {
+
+constexpr char kServiceName[] = "Windows Warden";
+
+class ServiceProcessTest : public ::testing::Test {
+ protected:
+  // `shm_tag` goes into the shared-memory name; `product_uuid` is the machine's identity.
+  ServiceProcessTest(const char* shm_tag, const char* product_uuid);
+
+  // Paths and environment of the service; the test process sees the shared-memory name too.
+  void SetUp() override;
+  // A service left running by a failed test must not outlive it; the shared memory goes.
+  void TearDown() override;
+  // Between the two steps of TearDown: whatever the service talked to.
+  virtual void stopPeers() {}
+
+  RunResult warden(const std::string& action);
+  // The loopback client with the request as its argument; its output is the answer's JSON.
+  RunResult client(const std::string& request);
+  // The loopback client's answer as JSON (null when there was none); expects it to succeed.
+  Json::Value send(const std::string& request);
+  // Asks for the status until it is `status`; false after `limit`.
+  bool waitForStatus(int status, std::chrono::milliseconds limit, std::chrono::milliseconds step);
+
+  platform::ServiceStatus query();
+  // A value of the service's system database, read after the service stopped.
+  std::string systemValue(const std::string& sql) const;
+  std::string dataLog() const;
+
+  static Json::Value parse(const std::string& text);
+
+  testsupport::TempDir dir_;
+  std::string scm_;
+  std::string common_;
+  std::string data_;
+  std::string shm_;
+  std::vector<std::string> env_;
+  std::unique_ptr<platform::DirServiceManager> manager_;
+
+ private:
+  std::string shm_tag_;
+  std::string product_uuid_;
+};
+
+}  // namespace warden_test

@@ -94,21 +94,7 @@ int SslClientSocket::getPeerSSLSignature(std::string& out) const {
 }
 
 int SslClientSocket::load(IOBase& io) {
-  auto* socket = dynamic_cast<Socket*>(&io);
-  if (socket == nullptr) {
-    setError(error_invalid_fd);
-    return -1;
-  }
-  if (createSsl(*socket) != 0) {
-    destroySsl();
-    setError(error_syscall);
-    return -1;
-  }
-  SSL_set_connect_state(m_ssl);
-  if (handshake() != 0) {
-    destroySsl();
-    return -1;
-  }
+  if (startTls(io, true) != 0) return -1;
   int verdict = error_none;
   if (m_need_verify) {
     if (verifyResult() != 0 || (!m_hostname.empty() && verifyHostname() != 0)) verdict = error_verify;

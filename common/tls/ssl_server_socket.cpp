@@ -34,23 +34,6 @@ int SslServerSocket::setPrivateKey(const std::string& path) {
   return rc;
 }
 
-int SslServerSocket::load(IOBase& io) {
-  auto* socket = dynamic_cast<Socket*>(&io);
-  if (socket == nullptr) {
-    setError(error_invalid_fd);
-    return -1;
-  }
-  if (createSsl(*socket) != 0) {
-    destroySsl();
-    setError(error_syscall);
-    return -1;
-  }
-  SSL_set_accept_state(m_ssl);
-  if (handshake() != 0) {
-    destroySsl();
-    return -1;
-  }
-  return 0;
-}
+int SslServerSocket::load(IOBase& io) { return startTls(io, false); }
 
 }  // namespace kov

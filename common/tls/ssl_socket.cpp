@@ -81,13 +81,14 @@ int SslSocket::wait_and_handshake() {
   return waitForIO(wait) == 0 ? 1 : -1;
 }
 
-int64_t SslSocket::wait_and_read(void* buffer, uint64_t n) {
+template <typename Step>
+int64_t SslSocket::waitAndStep(Step step) {
   if (functionAbort()) {
     setError(error_abort);
     return -1;
   }
   ERR_clear_error();
-  const int ret = SSL_read(m_ssl, buffer, static_cast<int>(capStep(n)));
+  const int ret = step();
   if (ret > 0) return ret;
   IOBase::Mode wait = IOBase::MODE_READ_WRITE;
   const int decision = handleError(ret, wait);
@@ -96,18 +97,34 @@ int64_t SslSocket::wait_and_read(void* buffer, uint64_t n) {
   return 0;
 }
 
+int64_t SslSocket::wait_and_read(void* buffer, uint64_t n) {
+  return waitAndStep([&] { return SSL_read(m_ssl, buffer, static_cast<int>(capStep(n))); });
+}
+
 int64_t SslSocket::wait_and_write(const void* data, uint64_t n) {
-  if (functionAbort()) {
-    setError(error_abort);
+  return waitAndStep([&] { return SSL_write(m_ssl, data, static_cast<int>(capStep(n))); });
+}
+
+int SslSocket::startTls(IOBase& io, bool as_client) {
+  auto* socket = dynamic_cast<Socket*>(&io);
+  if (socket == nullptr) {
+    setError(error_invalid_fd);
     return -1;
   }
-  ERR_clear_error();
-  const int ret = SSL_write(m_ssl, data, static_cast<int>(capStep(n)));
-  if (ret > 0) return ret;
-  IOBase::Mode wait = IOBase::MODE_READ_WRITE;
-  const int decision = handleError(ret, wait);
-  if (decision < 0) return -1;
-  if (decision > 0 && waitForIO(wait) != 0) return -1;
+  if (createSsl(*socket) != 0) {
+    destroySsl();
+    setError(error_syscall);
+    return -1;
+  }
+  if (as_client) {
+    SSL_set_connect_state(m_ssl);
+  } else {
+    SSL_set_accept_state(m_ssl);
+  }
+  if (handshake() != 0) {
+    destroySsl();
+    return -1;
+  }
   return 0;
 }
 

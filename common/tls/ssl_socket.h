@@ -54,6 +54,9 @@ class SslSocket : public BufferedIOBase {
   void destroySsl();
   // Runs handshake steps until done: 0, or -1 with the error stored.
   int handshake();
+  // createSsl over `io` (which must be a Socket) and the handshake in the given role:
+  // 0, or -1 with the error stored and the connection freed.
+  int startTls(IOBase& io, bool as_client);
   // One handshake step: 0 done, 1 go on, -1 failed.
   int wait_and_handshake();
   // One SSL_read / SSL_write step of at most n bytes: the bytes moved (0 when it had to
@@ -76,6 +79,10 @@ class SslSocket : public BufferedIOBase {
   int64_t writeThrough(const char* data, uint64_t n);
   // Writes out the gathered bytes: 0, or -1 (the unwritten rest stays gathered).
   int writePending();
+  // One SSL_read or SSL_write step (`step` returns its result) with the abort check before it
+  // and the wait its outcome asks for.
+  template <typename Step>
+  int64_t waitAndStep(Step step);
 
   std::vector<char> m_pending;
 };

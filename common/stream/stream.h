@@ -136,6 +136,9 @@ class PStream {
   int RecvDispatch(WirePort& port, uint8_t tag, PObject& target);
   int RecvNull(WirePort& port, PObject& target);
   int RecvInteger(WirePort& port, PObject& target);
+  // A length field of `width` bytes, checked against `limit` and the message's byte budget
+  // (which it then uses up) before anything is allocated.
+  int RecvLength(WirePort& port, size_t width, uint64_t limit, const char* what, uint64_t* length);
   int RecvStringBody(WirePort& port, std::string& out);
   int RecvBuffer(WirePort& port, PObject::buffer_type& target);
   int RecvArray(WirePort& port, PObject::array_type& target);

@@ -135,17 +135,24 @@ int PStream::RecvInteger(WirePort& port, PObject& target) {
   return ERR_OK;
 }
 
-int PStream::RecvStringBody(WirePort& port, std::string& out) {
-  uint8_t field[wire::kStringLengthBytes];
-  int rc = RecvBytes(port, field, sizeof(field));
+int PStream::RecvLength(WirePort& port, size_t width, uint64_t limit, const char* what, uint64_t* length) {
+  uint8_t field[sizeof(uint64_t)];
+  const int rc = RecvBytes(port, field, width);
   if (rc != ERR_OK) return rc;
-  const uint64_t length = GetBigEndian(field, wire::kStringLengthBytes);
-  if (length > m_limits.max_string_bytes || length > m_budget.bytes_left) {
-    Logger::LogMsg(Logger::L_ERR, kComponent, "[ERROR] stream(%d): string of %llu bytes is over the limit\n",
-                   __LINE__, static_cast<unsigned long long>(length));
+  *length = GetBigEndian(field, width);
+  if (*length > limit || *length > m_budget.bytes_left) {
+    Logger::LogMsg(Logger::L_ERR, kComponent, "[ERROR] stream(%d): %s of %llu bytes is over the limit\n", __LINE__,
+                   what, static_cast<unsigned long long>(*length));
     return ERR_STREAM;
   }
-  m_budget.bytes_left -= length;
+  m_budget.bytes_left -= *length;
+  return ERR_OK;
+}
+
+int PStream::RecvStringBody(WirePort& port, std::string& out) {
+  uint64_t length = 0;
+  int rc = RecvLength(port, wire::kStringLengthBytes, m_limits.max_string_bytes, "string", &length);
+  if (rc != ERR_OK) return rc;
   out.resize(length);
   rc = RecvBytes(port, &out[0], length);
   if (rc != ERR_OK) return rc;
@@ -157,16 +164,9 @@ int PStream::RecvStringBody(WirePort& port, std::string& out) {
 
 int PStream::RecvBuffer(WirePort& port, PObject::buffer_type& target) {
   ResetCounters();
-  uint8_t field[wire::kBufferLengthBytes];
-  int rc = RecvBytes(port, field, sizeof(field));
+  uint64_t length = 0;
+  int rc = RecvLength(port, wire::kBufferLengthBytes, m_limits.max_buffer_bytes, "buffer", &length);
   if (rc != ERR_OK) return rc;
-  const uint64_t length = GetBigEndian(field, wire::kBufferLengthBytes);
-  if (length > m_limits.max_buffer_bytes || length > m_budget.bytes_left) {
-    Logger::LogMsg(Logger::L_ERR, kComponent, "[ERROR] stream(%d): buffer of %llu bytes is over the limit\n",
-                   __LINE__, static_cast<unsigned long long>(length));
-    return ERR_STREAM;
-  }
-  m_budget.bytes_left -= length;
   if (m_dump) Logger::LogMsg(Logger::L_DEBUG, kComponent, "%s\"%d\"\n", Indent().c_str(), static_cast<int>(length));
   target.clear();
   const uint32_t total = static_cast<uint32_t>(length);

@@ -29,6 +29,15 @@ void addCandidate(const std::string& host, int port, int32_t kind, std::vector<C
 
 int portOrDefault(int parsed) { return parsed > 0 ? parsed : kDefaultServerPort; }
 
+// An address literal the user typed, as the candidate of its kind.
+void addLiteral(const std::string& input, const char* host, bool local, int parsed_port,
+                std::vector<ConnectionCandidate>& out) {
+  const int port = portOrDefault(parsed_port);
+  WLOG_DEBUG(kComponent, "ip '%s' is recognized as a %s address\n", input.c_str(), local ? "local" : "global");
+  WLOG_DEBUG(kComponent, "add %s:%u to test\n", host, static_cast<unsigned>(port));
+  addCandidate(host, port, local ? ConnectionCandidate::kLocalLiteral : ConnectionCandidate::kGlobalLiteral, out);
+}
+
 }  // namespace
 
 int tryIpv4Literal(const std::string& input, std::vector<ConnectionCandidate>& out) {
@@ -40,16 +49,7 @@ int tryIpv4Literal(const std::string& input, std::vector<ConnectionCandidate>& o
   }
   char host[INET_ADDRSTRLEN];
   std::snprintf(host, sizeof(host), "%u.%u.%u.%u", ip[0], ip[1], ip[2], ip[3]);
-  const int port = portOrDefault(parsed_port);
-  int32_t kind = ConnectionCandidate::kGlobalLiteral;
-  if (kov::Net::IsLocalAddressv4(ip)) {
-    kind = ConnectionCandidate::kLocalLiteral;
-    WLOG_DEBUG(kComponent, "ip '%s' is recognized as a local address\n", input.c_str());
-  } else {
-    WLOG_DEBUG(kComponent, "ip '%s' is recognized as a global address\n", input.c_str());
-  }
-  WLOG_DEBUG(kComponent, "add %s:%u to test\n", host, static_cast<unsigned>(port));
-  addCandidate(host, port, kind, out);
+  addLiteral(input, host, kov::Net::IsLocalAddressv4(ip), parsed_port, out);
   return 0;
 }
 
@@ -63,16 +63,7 @@ int tryIpv6Literal(const std::string& input, std::vector<ConnectionCandidate>& o
   char host[INET6_ADDRSTRLEN + 8];
   std::snprintf(host, sizeof(host), "%x:%x:%x:%x:%x:%x:%x:%x", ip[0], ip[1], ip[2], ip[3], ip[4], ip[5], ip[6],
                 ip[7]);
-  const int port = portOrDefault(parsed_port);
-  int32_t kind = ConnectionCandidate::kGlobalLiteral;
-  if (kov::Net::IsLocalAddressv6(ip)) {
-    kind = ConnectionCandidate::kLocalLiteral;
-    WLOG_DEBUG(kComponent, "ip '%s' is recognized as a local address\n", input.c_str());
-  } else {
-    WLOG_DEBUG(kComponent, "ip '%s' is recognized as a global address\n", input.c_str());
-  }
-  WLOG_DEBUG(kComponent, "add %s:%u to test\n", host, static_cast<unsigned>(port));
-  addCandidate(host, port, kind, out);
+  addLiteral(input, host, kov::Net::IsLocalAddressv6(ip), parsed_port, out);
   return 0;
 }
 

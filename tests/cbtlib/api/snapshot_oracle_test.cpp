@@ -107,6 +107,22 @@ TEST(SnapshotOracleTest, CraftedStoresWithOverlays) {
   }
 }
 
+// Flags bit 0 adds the blocks the newest store overlays, also one it lists only as an overlay.
+TEST(SnapshotOracleTest, OverlayModeAddsEveryOverlaidBlockOfTheNewestStore) {
+  testsupport::TempDir dir;
+  const std::string path = OverlayFixture::Build(dir.path());
+  testsupport::ScopedEnv programData("PROGRAMDATA", dir.file(OverlayFixture::kProgramData));
+  for (int32_t flags : {0, 1}) {
+    TrackerHandle* handle = nullptr;
+    ASSERT_EQ(Init(&handle, path.c_str(), OverlayFixture::kBaseId, OverlayFixture::kNewId, 16384, flags),
+              CBTLIB_OK);
+    const std::vector<uint64_t> expected =
+        flags == 0 ? std::vector<uint64_t>{2, 3, 4, 5} : std::vector<uint64_t>{2, 3, 4, 5, 6};
+    EXPECT_EQ(setBits(handle), expected) << "flags " << flags;
+    FreeHandle(handle);
+  }
+}
+
 class WindowsImagesOracleTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { images_ = WindowsImages::Open(&why_).release(); }

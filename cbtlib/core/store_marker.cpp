@@ -11,25 +11,19 @@ static_assert((1ull << kGranularityShift) == vss::layout::kStoreBlockSize, "stor
 
 void MarkBlockList(std::shared_ptr<vss::VssRecord> blockList, MarkMode mode, BitMap& target) {
   vss::BlockListReader reader(std::move(blockList));
-  std::unique_ptr<BitMap> seen;
-  if (mode == MarkMode::kOverlay) {
-    seen = std::make_unique<BitMap>(target.byteCount());
-  }
   vss::BlockDescriptor d;
   while (reader.next(&d)) {
+    const bool overlay = (d.flags & vss::layout::kFlagOverlay) != 0;
+    // An empty slot is all zero; an overlay is known by its flag, also on the volume's first block.
     if ((d.flags & vss::layout::kFlagNotUsed) != 0 ||
-        (d.originalOffset == 0 && d.relativeOffset == 0)) {
+        (!overlay && d.originalOffset == 0 && d.relativeOffset == 0)) {
       continue;
     }
-    const uint64_t bit = d.originalOffset >> kGranularityShift;
-    if (mode == MarkMode::kPlain) {
-      target.set(bit);
-      continue;
-    }
-    if (!seen->test(bit)) {
-      seen->set(bit);
-    } else if (!target.test(bit) && (d.flags & vss::layout::kFlagOverlay) != 0) {
-      target.set(bit);
+    // Plain: the store kept the block. Overlay: an overlay rewrites sectors of the snapshot
+    // itself, whether or not the store also kept the block and in whichever order the two are
+    // listed; a block only kept changes nothing.
+    if (mode == MarkMode::kPlain || overlay) {
+      target.set(d.originalOffset >> kGranularityShift);
     }
   }
 }

@@ -8,8 +8,9 @@
 namespace trevincore {
 
 // Marks the blocks a store's block list names into a 16 KiB-per-bit bitmap.
-// Plain: every listed block. Overlay: a block listed again, with the overlay flag on the repeat.
-// Unused descriptors and all-zero ones change nothing.
+// Plain: every listed block. Overlay: every block with an overlay descriptor, listed once or
+// more (the newest store's own changes to its snapshot).
+// Unused descriptors and empty (all-zero) slots change nothing.
 enum class MarkMode { kPlain, kOverlay };
 void MarkBlockList(std::shared_ptr<vss::VssRecord> blockList, MarkMode mode, BitMap& target);
 

@@ -32,6 +32,12 @@ CompressedReader::UnitLayout CompressedReader::layoutOf(uint64_t unit) const {
   UnitLayout layout;
   const std::vector<Run>& runs = inner_->runs();
   const uint64_t unitStart = unit * unitSize_;
+  if (unitStart >= runsEnd_) {
+    // Past the runs nothing follows, however large the data size claims to be: one hole to the
+    // end, so no walk over the data costs more than the runs hold.
+    layout.holeEnd = UINT64_MAX;
+    return layout;
+  }
   const uint64_t unitEnd = unitStart > UINT64_MAX - unitSize_ ? UINT64_MAX : unitStart + unitSize_;
   size_t r = static_cast<size_t>(
       std::upper_bound(runOffsets_.begin(), runOffsets_.end(), unitStart) - runOffsets_.begin());

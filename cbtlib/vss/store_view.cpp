@@ -1,6 +1,7 @@
 #include "cbtlib/vss/store_view.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "cbtlib/vss/block_list.h"
 #include "cbtlib/vss/store_layout.h"
@@ -8,6 +9,9 @@
 namespace trevincore {
 namespace vss {
 namespace {
+
+constexpr uint64_t kSectorSize = 512;
+static_assert(layout::kStoreBlockSize / kSectorSize == 32, "one overlay bit per sector");
 
 bool isBlockInside(uint64_t offset, uint64_t size) {
   return offset % layout::kStoreBlockSize == 0 && offset <= size &&
@@ -31,10 +35,24 @@ std::unique_ptr<StoreView> StoreView::create(std::shared_ptr<VssVolume> live,
     BlockListReader reader(diffArea->openRecord(snapshots[i].blockListOffset()));
     BlockDescriptor d;
     while (reader.next(&d)) {
-      if ((d.flags & (layout::kFlagNotUsed | layout::kFlagOverlay)) != 0 ||
-          (d.originalOffset == 0 && d.relativeOffset == 0) ||
+      if ((d.flags & layout::kFlagNotUsed) != 0 ||
           d.originalOffset % layout::kStoreBlockSize != 0) {
         continue;
+      }
+      if ((d.flags & layout::kFlagOverlay) != 0) {
+        // Overlays of one block add up; their sectors all lie in the first overlay's block.
+        const auto found = store.find(d.originalOffset);
+        if (found != store.end() && found->second.overlaySectors != 0) {
+          found->second.overlaySectors |= d.allocationBitmap;
+        } else if (isBlockInside(d.storeOffset, storageSize)) {
+          Entry& entry = store[d.originalOffset];
+          entry.overlayAt = d.storeOffset;
+          entry.overlaySectors = d.allocationBitmap;
+        }
+        continue;
+      }
+      if (d.originalOffset == 0 && d.relativeOffset == 0) {
+        continue;  // an empty slot
       }
       Kept kept;
       kept.forwarder = (d.flags & layout::kFlagForwarder) != 0;
@@ -42,32 +60,105 @@ std::unique_ptr<StoreView> StoreView::create(std::shared_ptr<VssVolume> live,
       // Kept contents must lie inside the storage volume, forward targets on a block boundary.
       const bool valid = kept.forwarder ? kept.at % layout::kStoreBlockSize == 0
                                         : isBlockInside(kept.at, storageSize);
-      if (valid) {
-        store.emplace(d.originalOffset, kept);  // the first descriptor of a block wins
+      if (!valid) {
+        continue;
+      }
+      Entry& entry = store[d.originalOffset];
+      if (!entry.copied) {  // the first copy of a block wins
+        entry.copied = true;
+        entry.copy = kept;
       }
     }
     view->stores_.push_back(std::move(store));
   }
+  if (index + 1 == snapshots.size()) {
+    view->loadUnused(*diffArea, snapshots[index]);
+  }
   return view;
 }
 
-void StoreView::locate(uint64_t block, bool* onStorage, uint64_t* at) const {
+void StoreView::loadUnused(const VssVolume& diffArea, const Snapshot& newest) {
+  const uint64_t blocks = (volumeSize_ + layout::kStoreBlockSize - 1) / layout::kStoreBlockSize;
+  const uint64_t bytes = (blocks + 7) / 8;
+  std::vector<unsigned char> current(static_cast<size_t>(bytes), 0);
+  diffArea.openRecord(newest.currentBitmapOffset())->read(current.data(), bytes, 0);
+  if (newest.previousBitmapOffset() != 0) {
+    std::vector<unsigned char> previous(static_cast<size_t>(bytes), 0);
+    diffArea.openRecord(newest.previousBitmapOffset())->read(previous.data(), bytes, 0);
+    for (size_t i = 0; i < current.size(); ++i) current[i] &= previous[i];
+  }
+  // A block that the store forwards another block to still holds what it held.
+  for (const auto& [block, entry] : stores_.front()) {
+    if (entry.copied && entry.copy.forwarder) {
+      const uint64_t bit = entry.copy.at / layout::kStoreBlockSize;
+      if (bit / 8 < current.size()) current[bit / 8] &= static_cast<unsigned char>(~(1u << (bit % 8)));
+    }
+  }
+  unused_ = std::move(current);
+}
+
+StoreView::Place StoreView::locate(uint64_t block, uint64_t* at) const {
   // Each store is consulted once, so a forwarder chain ends after the newest store.
   for (const Store& store : stores_) {
     const auto found = store.find(block);
-    if (found == store.end()) {
+    if (found == store.end() || !found->second.copied) {
       continue;
     }
-    if (found->second.forwarder) {
-      block = found->second.at;
+    if (found->second.copy.forwarder) {
+      block = found->second.copy.at;
       continue;
     }
-    *onStorage = true;
-    *at = found->second.at;
-    return;
+    *at = found->second.copy.at;
+    return Place::kStorage;
   }
-  *onStorage = false;
   *at = block;
+  const uint64_t bit = block / layout::kStoreBlockSize;
+  if (bit / 8 < unused_.size() && ((unused_[bit / 8] >> (bit % 8)) & 1u) != 0) {
+    return Place::kZeros;
+  }
+  return Place::kLive;
+}
+
+uint64_t StoreView::readFrom(Place place, unsigned char* out, uint64_t n, uint64_t at) const {
+  if (place == Place::kZeros) {
+    std::memset(out, 0, static_cast<size_t>(n));
+    return n;
+  }
+  const auto& source = place == Place::kStorage ? diffArea_->source() : live_->source();
+  return source ? source->read(out, n, at) : 0;
+}
+
+uint64_t StoreView::readInBlock(unsigned char* out, uint64_t n, uint64_t block,
+                                uint64_t inBlock) const {
+  uint64_t at = 0;
+  const Place place = locate(block, &at);
+  uint32_t overlay = 0;
+  uint64_t overlayAt = 0;
+  if (!stores_.empty()) {
+    const auto found = stores_.front().find(block);
+    if (found != stores_.front().end()) {
+      overlay = found->second.overlaySectors;
+      overlayAt = found->second.overlayAt;
+    }
+  }
+  // Runs of sectors that read from the same place: the overlay, or the block resolved above.
+  uint64_t done = 0;
+  while (done < n) {
+    const uint64_t p = inBlock + done;
+    const bool overlaid = ((overlay >> (p / kSectorSize)) & 1u) != 0;
+    uint64_t end = (p / kSectorSize + 1) * kSectorSize;
+    while (end < inBlock + n && (((overlay >> (end / kSectorSize)) & 1u) != 0) == overlaid) {
+      end += kSectorSize;
+    }
+    const uint64_t len = std::min(end, inBlock + n) - p;
+    const uint64_t got = overlaid ? readFrom(Place::kStorage, out + done, len, overlayAt + p)
+                                  : readFrom(place, out + done, len, at + p);
+    done += got;
+    if (got != len) {
+      break;
+    }
+  }
+  return done;
 }
 
 uint64_t StoreView::read(void* buffer, uint64_t length, uint64_t offset) {
@@ -82,11 +173,7 @@ uint64_t StoreView::read(void* buffer, uint64_t length, uint64_t offset) {
     const uint64_t block = p - p % layout::kStoreBlockSize;
     const uint64_t inBlock = p - block;
     const uint64_t n = std::min(length - done, layout::kStoreBlockSize - inBlock);
-    bool onStorage = false;
-    uint64_t at = 0;
-    locate(block, &onStorage, &at);
-    const auto& source = onStorage ? diffArea_->source() : live_->source();
-    const uint64_t got = source ? source->read(out + done, n, at + inBlock) : 0;
+    const uint64_t got = readInBlock(out + done, n, block, inBlock);
     done += got;
     if (got != n) {
       break;

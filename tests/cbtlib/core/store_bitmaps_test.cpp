@@ -149,5 +149,31 @@ TEST_F(StoreBitmapsTest, OverlayMarksBlocksListedAgainWithTheOverlayFlag) {
   EXPECT_EQ(bitsOf(target), (std::set<uint64_t>{2}));
 }
 
+// The newest store's own overlays mark their blocks however they are listed: alone, before or
+// after a kept copy, twice, or over the volume's first block; kept copies alone mark nothing.
+TEST_F(StoreBitmapsTest, OverlayMarksEveryBlockWithAnOverlayDescriptor) {
+  Bytes list;
+  for (const Bytes& d : {Descriptor(1 * kBlock, 0, 41 * kBlock, layout::kFlagOverlay),  // alone
+                         Descriptor(3 * kBlock, 0, 42 * kBlock, layout::kFlagOverlay),  // then kept
+                         Descriptor(3 * kBlock, kBlock, 40 * kBlock, 0),
+                         Descriptor(6 * kBlock, 0, 43 * kBlock, layout::kFlagOverlay),  // twice
+                         Descriptor(6 * kBlock, 1, 43 * kBlock, layout::kFlagOverlay),
+                         Descriptor(0, 0, 44 * kBlock, layout::kFlagOverlay),           // first block
+                         Descriptor(8 * kBlock, 0, 45 * kBlock,
+                                    layout::kFlagOverlay | layout::kFlagNotUsed),       // unused
+                         Descriptor(9 * kBlock, kBlock, 40 * kBlock, 0)}) {             // kept only
+    list.insert(list.end(), d.begin(), d.end());
+  }
+  FixtureStore s = store(1, freeBits({}));
+  s.blockList = list;
+  build({s});
+  BitMap overlay(3);
+  trevincore::MarkBlockList(diffArea_->openRecord(layout_.blockLists[0]), trevincore::MarkMode::kOverlay, overlay);
+  EXPECT_EQ(bitsOf(overlay), (std::set<uint64_t>{0, 1, 3, 6}));
+  BitMap plain(3);
+  trevincore::MarkBlockList(diffArea_->openRecord(layout_.blockLists[0]), trevincore::MarkMode::kPlain, plain);
+  EXPECT_EQ(bitsOf(plain), (std::set<uint64_t>{0, 1, 3, 6, 9}));
+}
+
 }  // namespace
 }  // namespace cbtlib_test

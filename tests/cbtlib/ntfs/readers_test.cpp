@@ -250,4 +250,28 @@ TEST(CompressedReader, HugeHoleIsOneExtent) {
   EXPECT_EQ(buffer[0], 0);
 }
 
+// A record may claim a data size far past its runs: whatever lies past them is one hole, so the
+// extents stay as many as the runs hold, whether the runs end with a hole or with clusters.
+TEST(CompressedReader, DataSizePastTheRunsIsOneHole) {
+  const uint64_t size = uint64_t{1} << 50;
+  struct Case {
+    const char* name;
+    std::vector<std::pair<uint64_t, std::optional<int64_t>>> runs;
+    std::vector<Extent> expected;
+  };
+  const std::vector<Case> cases = {
+      {"ends with a hole", {{3, 20}, {13, std::nullopt}},
+       {{kUnit, 20 * kCluster, 3 * kCluster}, {size - kUnit, 0, 0}}},
+      {"ends with clusters", {{16, 2}, {8, 20}},
+       {{kUnit, 2 * kCluster, kUnit}, {8 * kCluster, 20 * kCluster, 8 * kCluster},
+        {size - kUnit - 8 * kCluster, 0, 0}}},
+  };
+  for (const Case& c : cases) {
+    RecordBuilder b;
+    b.nonResident(attr::kTypeData, ntfstest::runList(c.runs), size, 1, 0, attr::kFlagCompressed, 4);
+    auto reader = readerFor(patternVolume(32), b);
+    EXPECT_EQ(reader->extents(), c.expected) << c.name;
+  }
+}
+
 }  // namespace

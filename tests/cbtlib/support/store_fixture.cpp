@@ -79,12 +79,20 @@ void StoreWriter::fill(uint64_t at, uint64_t length, unsigned char value) {
   writeBytes(at, Bytes(length, value));
 }
 
+// The format version Windows writes after the identifier of the volume header and of every
+// store block. The reader under test ignores it; other readers of the format insist on it.
+constexpr uint64_t kVersionOffset = 16;
+constexpr uint64_t kStoreCreationTime = 40;  // in the store entry's body
+constexpr uint64_t kFirstCreationTime = 133000000000000000ull;
+constexpr uint32_t kVersion = 1;
+
 void StoreWriter::writeVolumeHeader(const Guid& volumeId, const Guid& storageId,
                                     uint64_t catalogOffset, uint32_t recordType,
                                     uint64_t selfOffset) {
   Bytes header(layout::kVolumeHeaderSize, 0);
   std::memcpy(header.data() + layout::kVolumeHeaderIdentifier, layout::kVssIdentifier,
               layout::kGuidSize);
+  putLe(header, kVersionOffset, kVersion, 4);
   putLe(header, layout::kVolumeHeaderRecordType, recordType, 4);
   putLe(header, layout::kVolumeHeaderSelfOffset, selfOffset, 8);
   putLe(header, layout::kVolumeHeaderCatalogOffset, catalogOffset, 8);
@@ -102,6 +110,7 @@ void StoreWriter::writeBlockHeader(uint64_t at, uint64_t selfOffset, uint64_t ne
     std::memcpy(header.data() + layout::kBlockIdentifier, layout::kVssIdentifier,
                 layout::kGuidSize);
   }
+  putLe(header, kVersionOffset, kVersion, 4);
   putLe(header, layout::kBlockRecordType, recordType, 4);
   putLe(header, layout::kBlockSelfOffset, selfOffset, 8);
   putLe(header, layout::kBlockNextOffset, next, 8);
@@ -133,6 +142,9 @@ Bytes StoreEntry(uint64_t volumeSize, const Guid& storeId, uint64_t sequence) {
   putLe(out, body + layout::kStoreVolumeSize, volumeSize, 8);
   putGuid(out, body + layout::kStoreIdentifier, storeId);
   putLe(out, body + layout::kStoreSequence, sequence, 8);
+  // Stores made by Windows carry distinct creation times after the sequence; other readers of
+  // the format order the stores by them.
+  putLe(out, body + kStoreCreationTime, kFirstCreationTime + sequence, 8);
   return out;
 }
 
@@ -158,8 +170,10 @@ Bytes StoreInformation(const Guid& snapshotId, const Guid& setId) {
   return out;
 }
 
-Bytes Descriptor(uint64_t original, uint64_t relative, uint64_t store, uint32_t flags) {
+Bytes Descriptor(uint64_t original, uint64_t relative, uint64_t store, uint32_t flags,
+                 uint32_t allocationBitmap) {
   Bytes out(layout::kDescriptorSize, 0);
+  putLe(out, layout::kDescriptorAllocationBitmap, allocationBitmap, 4);
   putLe(out, layout::kDescriptorOriginalOffset, original, 8);
   putLe(out, layout::kDescriptorRelativeOffset, relative, 8);
   putLe(out, layout::kDescriptorStoreOffset, store, 8);

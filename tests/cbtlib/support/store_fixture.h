@@ -53,7 +53,9 @@ Bytes LocationEntry(const Guid& storeId, uint64_t blockList, uint64_t storeInfor
 Bytes EmptyEntry();
 Bytes EndEntry();
 Bytes StoreInformation(const Guid& snapshotId, const Guid& setId);
-Bytes Descriptor(uint64_t original, uint64_t relative, uint64_t store, uint32_t flags);
+// `allocationBitmap`: for an overlay, bit s set when the overlay holds 512-byte sector s.
+Bytes Descriptor(uint64_t original, uint64_t relative, uint64_t store, uint32_t flags,
+                 uint32_t allocationBitmap = 0);
 
 // A whole volume whose stores lie on itself: the stores are laid out from `firstFreeBlock` on,
 // each record in its own blocks.

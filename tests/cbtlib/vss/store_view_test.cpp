@@ -7,6 +7,7 @@
 
 #include "cbtlib/io/source_factory.h"
 #include "cbtlib/vss/store_layout.h"
+#include "tests/cbtlib/support/overlay_fixture.h"
 #include "tests/cbtlib/support/store_fixture.h"
 #include "tests/support/temp_dir.h"
 
@@ -78,6 +79,89 @@ TEST(StoreViewTest, BlocksComeFromTheFirstStoreThatKeptThemElseFromTheLiveVolume
   EXPECT_EQ(span[kBlock / 2], 'X');
   EXPECT_EQ(span[kBlock + kBlock / 2], 'd');
   EXPECT_EQ(trevincore::vss::StoreView::create(live, live, list, 2), nullptr);
+}
+
+// The viewed store's overlays replace the sectors their bitmaps name, over a kept block or over
+// what the block reads without them; a newer store's overlays are not read.
+TEST(StoreViewTest, OverlaysOfTheViewedStoreReplaceTheirSectors) {
+  TempDir dir;
+  const std::string path = OverlayFixture::Build(dir.path());
+  ntfsparsercore::io::SourceFactory factory;
+  auto live = std::make_shared<trevincore::vss::VssVolume>(
+      std::shared_ptr<ntfsparsercore::io::ISource>(factory.openFile(path)));
+  auto catalog = trevincore::vss::ReadCatalog(*live);
+  auto list = trevincore::vss::BuildSnapshotList(catalog, catalog);
+  ASSERT_EQ(list.size(), 2u);
+
+  // One letter per sector of blocks 2 to 6, as each snapshot holds them.
+  constexpr uint64_t kSectors = kBlock / 512;
+  using S = std::string;
+  const std::vector<S> expectedBase = {S(32, 'Y'), S(32, 'd'), S(32, 'e'),
+                                       S(8, 'F') + S(8, 'r') + S(16, 'F'), S(32, 'g')};
+  const std::vector<S> expectedNew = {S(4, 'o') + S(28, 'Y'), "p" + S(30, 'd') + "p",
+                                      S(4, 'e') + "qqeeqq" + S(22, 'e'), S(32, 'f'),
+                                      S(16, 'g') + S(16, 's')};
+  for (size_t index : {0u, 1u}) {
+    auto view = trevincore::vss::StoreView::create(live, live, list, index);
+    const auto& expected = index == 0 ? expectedBase : expectedNew;
+    for (uint64_t b = 2; b <= 6; ++b) {
+      std::string bytes(kBlock, '\0');
+      ASSERT_EQ(view->read(&bytes[0], kBlock, b * kBlock), kBlock);
+      std::string seen(kSectors, '\0');
+      for (uint64_t s = 0; s < kSectors; ++s) {
+        const std::string sector = bytes.substr(s * 512, 512);
+        seen[s] = sector.find_first_not_of(sector[0]) == std::string::npos ? sector[0] : '?';
+      }
+      EXPECT_EQ(seen, expected[b - 2]) << "store " << index << " block " << b;
+    }
+  }
+  // A read across sector and block boundaries takes each byte from where its sector lies.
+  auto view = trevincore::vss::StoreView::create(live, live, list, 1);
+  std::string span(3 * 512, '\0');
+  ASSERT_EQ(view->read(&span[0], span.size(), 3 * kBlock - 700), span.size());
+  EXPECT_EQ(span, std::string(700, 'Y') + std::string(512, 'p') + std::string(324, 'd'));
+}
+
+// The newest snapshot does not keep blocks that were not in use: they read as zeros, unless the
+// previous bitmap says they were in use or the store forwards another block to them. Older
+// snapshots read such blocks through the newer stores as before.
+TEST(StoreViewTest, BlocksNotInUseInTheNewestSnapshotReadAsZeros) {
+  TempDir dir;
+  SelfStoredVolume volume(dir.file("vol.img"), 64 * kBlock, G("11111111-0000-4000-8000-000000000000"), 30);
+  StoreWriter& w = volume.writer();
+  for (uint64_t b = 1; b < 10; ++b) w.fill(b * kBlock, kBlock, static_cast<unsigned char>('a' + b));
+  FixtureStore older;
+  older.storeId = G("5b000000-0000-4000-8000-000000000001");
+  older.sequence = 1;
+  older.currentBitmap = Bytes(8, 0);
+  FixtureStore newest = older;
+  newest.storeId = G("5b000000-0000-4000-8000-000000000002");
+  newest.sequence = 2;
+  // Blocks 2, 3, 4 and 5 not in use now; 3 was in use before; 5 holds what block 6 held.
+  newest.currentBitmap = Bytes{0x3C, 0, 0, 0, 0, 0, 0, 0};
+  newest.previousBitmap = Bytes{0x34, 0, 0, 0, 0, 0, 0, 0};
+  newest.blockList = Descriptor(6 * kBlock, 5 * kBlock, 0, layout::kFlagForwarder);
+  volume.build({older, newest});
+
+  ntfsparsercore::io::SourceFactory factory;
+  auto live = std::make_shared<trevincore::vss::VssVolume>(
+      std::shared_ptr<ntfsparsercore::io::ISource>(factory.openFile(dir.file("vol.img"))));
+  auto catalog = trevincore::vss::ReadCatalog(*live);
+  auto list = trevincore::vss::BuildSnapshotList(catalog, catalog);
+  ASSERT_EQ(list.size(), 2u);
+  auto byteOf = [&](size_t index, uint64_t block) {
+    auto view = trevincore::vss::StoreView::create(live, live, list, index);
+    unsigned char c = 0xEE;
+    EXPECT_EQ(view->read(&c, 1, block * kBlock + 100), 1u);
+    return c;
+  };
+  EXPECT_EQ(byteOf(1, 1), 'b');
+  EXPECT_EQ(byteOf(1, 2), 0);
+  EXPECT_EQ(byteOf(1, 3), 'd');  // in use before
+  EXPECT_EQ(byteOf(1, 4), 0);
+  EXPECT_EQ(byteOf(1, 5), 'f');  // forwarded to
+  EXPECT_EQ(byteOf(0, 2), 'c');
+  EXPECT_EQ(byteOf(0, 4), 'e');
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The `warden` program: the service and its own installer (see warden/host/warden_main.h).
 
+#include "common/log/logger.h"
+#include "common/stream/stream_log.h"
 #include "warden/host/warden_main.h"
 #include "warden/service/io_signals.h"
 #include "warden/service/service_main.h"
@@ -17,5 +19,8 @@ void wardenServiceMain(int /*argc*/, char** /*argv*/) {
 
 int main(int argc, char** argv) {
   WS::ignoreIoSignals();
+  // The service's stream encoding writes no lines: its result codes carry every failure to the
+  // caller, which logs what matters once (a channel closed at stop is no error).
+  Logger::Silence(stream_log::kComponent);
   return wardenMain(argc, argv, &wardenServiceMain);
 }

@@ -196,7 +196,12 @@ int ProtocolClient::recvResponse(ChannelPoolEntry& entry, PObject& answer, int t
 }
 
 int ProtocolClient::onRequestFailed(ChannelPoolEntry& entry, int code) {
-  WLOG_ERROR(kComponent, "Failed to send protocol. (code: %d)\n", code);
+  if (kov::abortRequested(send_abort_) || kov::abortRequested(receive_abort_)) {
+    // Cut short by the stop (or a restart of the workers): no fault of the connection.
+    WLOG_INFO(kComponent, "Request aborted. (code: %d)\n", code);
+  } else {
+    WLOG_ERROR(kComponent, "Failed to send protocol. (code: %d)\n", code);
+  }
   entry.expiry = ChannelPoolEntry::kNoChannel;
   if (entry.hasChannel()) entry.channel().Close();
   connection_.releaseChannel(entry);

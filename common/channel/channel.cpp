@@ -200,7 +200,10 @@ int Channel::ConvertToSSLChannel(bool server) {
   if (m_bio == nullptr) return ERR_IO;
   kov::SslSocket* tls = CreateSSLSocket(server);
   if (tls == nullptr) return ERR_IO;
-  if (m_bio->handoverTo(*tls) != 0) {
+  m_peer_sha256.clear();
+  const int handed_over = m_bio->handoverTo(*tls);
+  if (auto* client = dynamic_cast<kov::SslClientSocket*>(tls)) m_peer_sha256 = client->peerCertificateSha256();
+  if (handed_over != 0) {
     const int error = tls->error();
     delete tls;
     Logger::LogMsg(Logger::L_DEBUG, channelLogComponent(), "[DEBUG] %s (%d): ConvertToSSLChannel: failed [%d]\n",

@@ -134,6 +134,9 @@ class Channel {
   // The TLS server's certificate signature as "xx:xx:..." lower-case hex when the channel is
   // a TLS client, else ""; always 0. This is the value to pin with SetSSLSignature.
   virtual int GetPeerSSLSignature(std::string& out);
+  // SHA-256 of the certificate the TLS server showed at the last client upgrade, also one
+  // refused by the trust check ("AA:BB:..."); empty when there was none.
+  const std::string& GetPeerCertificateSha256() const { return m_peer_sha256; }
   virtual bool IsClosed() const;
 
   // The value with its bytes in reverse order.
@@ -183,6 +186,7 @@ class Channel {
   bool m_is_allowing_untrust = true;
   std::string m_ssl_hostname;
   std::string m_ssl_signature;
+  std::string m_peer_sha256;
   kov::BufferedIOBase* m_bio = nullptr;
   kov::Socket* m_socket = nullptr;
   HashHandler* m_hash_handler = nullptr;

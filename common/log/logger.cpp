@@ -9,9 +9,11 @@
 #include <cstring>
 #include <ctime>
 #include <locale>
+#include <set>
 #include <sstream>
 
 #include "common/log/config.h"
+#include "common/log/line_escape.h"
 
 namespace {
 
@@ -32,6 +34,7 @@ constexpr std::size_t kStampBytes = 64;
 // other static objects are built or torn down still find it.
 struct LoggerState {
   std::map<std::string, int> levels;
+  std::set<std::string> silenced;
   Logger::Type type = Logger::STDOUT_LOGGER;
   FILE* fp = stderr;
   bool owns_fp = false;  // fp is our log file, not a standard stream
@@ -76,16 +79,28 @@ int FormatStamp(char* buf, std::size_t len) {
                   local.tm_hour, local.tm_min, local.tm_sec);
 }
 
-bool EndsWithNewline(const char* format) {
-  std::size_t len = strlen(format);
-  return len > 0 && format[len - 1] == '\n';
+// The formatted message; an empty text when formatting fails.
+__attribute__((format(printf, 1, 0))) std::string FormatMessage(const char* format,
+                                                                 va_list args) {
+  va_list measure;
+  va_copy(measure, args);
+  int needed = vsnprintf(nullptr, 0, format, measure);
+  va_end(measure);
+  if (needed < 0) return std::string();
+  std::string text(static_cast<std::size_t>(needed) + 1, '\0');
+  if (vsnprintf(&text[0], text.size(), format, args) < 0) return std::string();
+  text.resize(static_cast<std::size_t>(needed));
+  return text;
 }
 
 // Writes one line as a whole (the stream's own lock keeps other stdio users out of it) and
-// flushes it. Returns the bytes written, or -1 when a write failed.
+// flushes it. The message's own control characters are escaped, so text from outside can
+// never start a line of its own. Returns the bytes written, or -1 when a write failed.
 __attribute__((format(printf, 3, 0))) int PrintLine(FILE* fp, bool stamped, const char* format,
                                                     va_list args) {
   if (fp == nullptr) return 0;
+  std::string line = logtext::escapeControlChars(FormatMessage(format, args));
+  if (stamped && (line.empty() || line.back() != '\n')) line += '\n';
   flockfile(fp);
   int total = 0;
   bool failed = false;
@@ -98,18 +113,10 @@ __attribute__((format(printf, 3, 0))) int PrintLine(FILE* fp, bool stamped, cons
       total += n;
     }
   }
-  int n = vfprintf(fp, format, args);
-  if (n < 0) {
+  if (fwrite(line.data(), 1, line.size(), fp) != line.size()) {
     failed = true;
   } else {
-    total += n;
-  }
-  if (stamped && !EndsWithNewline(format)) {
-    if (fputc('\n', fp) == EOF) {
-      failed = true;
-    } else {
-      total += 1;
-    }
+    total += static_cast<int>(line.size());
   }
   fflush(fp);
   funlockfile(fp);
@@ -256,8 +263,12 @@ bool Logger::IsNeedToLog(Level level, const std::string& component) {
   return State().initialized && level <= GetCompLevel(component);
 }
 
+void Logger::Silence(const std::string& component) { State().silenced.insert(component); }
+
 int Logger::GetCompLevel(const std::string& component) {
-  const std::map<std::string, int>& levels = State().levels;
+  const LoggerState& s = State();
+  if (s.silenced.count(component) != 0) return kSilencedLevel;
+  const std::map<std::string, int>& levels = s.levels;
   auto it = levels.find(component);
   return it == levels.end() ? kDefaultLevel : it->second;
 }

@@ -9,7 +9,9 @@
 
 // The one process-wide logger. Everything is static: there is no logger object.
 // Lines are UTF-8 text; each call passes a level, a component name and a printf format
-// that carries its own line end (one is added when it is missing).
+// that carries its own line end (one is added when it is missing). A line is always one line:
+// control characters in the formatted message, other than its final line feed, are written
+// escaped ("\n", "\x1b"), whoever passed them.
 // Initialize and Destroy run while no other thread logs; any thread may log otherwise.
 class Logger {
  public:
@@ -41,6 +43,8 @@ class Logger {
 
   // Level of a component that the level file does not name.
   static constexpr int kDefaultLevel = 4;
+  // Level of a silenced component: below every line's level.
+  static constexpr int kSilencedLevel = -1;
   // Size past which the live file is rotated.
   static constexpr int64_t kRotateSize = 0x100000;
 
@@ -56,6 +60,10 @@ class Logger {
       __attribute__((format(printf, 3, 4)));
   static void LogMsg2(Level level, const std::string& component, const char* format,
                       va_list args) __attribute__((format(printf, 3, 0)));
+
+  // Drops every line of `component` from now on, whatever the level file says: for a program
+  // whose build of a library must write none. Called before any other thread logs.
+  static void Silence(const std::string& component);
 
   // Callers ask before building costly arguments.
   static bool IsNeedToLog(Level level, const std::string& component);

@@ -1,6 +1,7 @@
 #include "common/tls/ssl_client_socket.h"
 
 #include <openssl/bio.h>
+#include <openssl/evp.h>
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
 
@@ -41,6 +42,20 @@ SSL_CTX* makeClientContext() {
 X509Ptr peerCertificate(SSL* ssl) {
   if (ssl == nullptr) return nullptr;
   return X509Ptr(SSL_get1_peer_certificate(ssl));
+}
+
+std::string sha256Fingerprint(const X509* cert) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int length = 0;
+  if (cert == nullptr || X509_digest(cert, EVP_sha256(), digest, &length) != 1) return std::string();
+  std::string text;
+  for (unsigned int i = 0; i < length; ++i) {
+    if (i > 0) text += ':';
+    text += kHex[digest[i] >> 4];
+    text += kHex[digest[i] & 0x0F];
+  }
+  return text;
 }
 
 }  // namespace
@@ -94,7 +109,9 @@ int SslClientSocket::getPeerSSLSignature(std::string& out) const {
 }
 
 int SslClientSocket::load(IOBase& io) {
+  m_peer_sha256.clear();
   if (startTls(io, true) != 0) return -1;
+  m_peer_sha256 = sha256Fingerprint(peerCertificate(m_ssl).get());
   int verdict = error_none;
   if (m_need_verify) {
     if (verifyResult() != 0 || (!m_hostname.empty() && verifyHostname() != 0)) verdict = error_verify;

@@ -41,6 +41,11 @@ class SslClientSocket : public SslSocket {
   // empty without a connection or a peer certificate. Always 0.
   int getPeerSSLSignature(std::string& out) const;
 
+  // SHA-256 of the peer's certificate (DER) as upper-case hex pairs joined by ':', taken at
+  // the last handshake, also one whose trust check failed; empty before one or without a
+  // certificate. What a person compares with the fingerprint the server shows.
+  const std::string& peerCertificateSha256() const { return m_peer_sha256; }
+
   // The client handshake over a connected socket, then the trust check. 0; -1 with error()
   // error_invalid_fd (not a socket), error_verify, error_change or a step's error. On
   // failure the connection is freed and the endpoint dropped.
@@ -50,6 +55,7 @@ class SslClientSocket : public SslSocket {
   bool m_need_verify = true;
   std::string m_hostname;
   std::string m_signature;
+  std::string m_peer_sha256;
 };
 
 }  // namespace kov

@@ -1,6 +1,13 @@
-// The `warden` program: the service and its own installer (see warden/host/warden_main.h).
+// The `warden` program: the service and its own installer (see warden/host/warden_main.h),
+// and the administrator's `warden forget-server` (see warden/service/forget_server.h).
 
+#include <cstring>
+#include <memory>
+
+#include "common/log/logger.h"
+#include "common/stream/stream_log.h"
 #include "warden/host/warden_main.h"
+#include "warden/service/forget_server.h"
 #include "warden/service/io_signals.h"
 #include "warden/service/service_main.h"
 #include "warden/service/warden.h"
@@ -17,5 +24,12 @@ void wardenServiceMain(int /*argc*/, char** /*argv*/) {
 
 int main(int argc, char** argv) {
   WS::ignoreIoSignals();
+  // The service's stream encoding writes no lines: its result codes carry every failure to the
+  // caller, which logs what matters once (a channel closed at stop is no error).
+  Logger::Silence(stream_log::kComponent);
+  if (argc >= 2 && argv[1] != nullptr && std::strcmp(argv[1], kForgetServerCommand) == 0) {
+    std::unique_ptr<platform::ServiceManager> manager = platform::MakeServiceManager();
+    return forgetServerMain(*manager);
+  }
   return wardenMain(argc, argv, &wardenServiceMain);
 }

@@ -5,6 +5,7 @@
 #include "common/base/error_code.h"
 #include "common/kov/abort_flag.h"
 #include "warden/connection/agent_version.h"
+#include "warden/connection/peer_certificates.h"
 #include "warden/log/hide_secrets.h"
 #include "warden/log/log.h"
 
@@ -120,9 +121,14 @@ int ProtocolClient::encryptChannel(Channel& channel) {
   rc = channel.ConvertToSSLChannel(false);
   if (rc < 0) {
     WLOG_ERROR(kComponent, "Convert to SSL channel failed. (code: %d)\n", rc);
+    if (rc == ERR_SSL_CHANGE) {
+      peer_certificates::noteRefused({connection_.settings().cb_id, connection_.pinnedSignature(),
+                                      channel.GetPeerCertificateSha256()});
+    }
     return rc;
   }
   channel.GetPeerSSLSignature(peer_signature_);
+  peer_certificates::noteAccepted(peer_signature_, channel.GetPeerCertificateSha256());
   WLOG_DEBUG(kComponent, "Channel is now encrypted using SSL.\n");
   return ERR_OK;
 }
@@ -196,7 +202,12 @@ int ProtocolClient::recvResponse(ChannelPoolEntry& entry, PObject& answer, int t
 }
 
 int ProtocolClient::onRequestFailed(ChannelPoolEntry& entry, int code) {
-  WLOG_ERROR(kComponent, "Failed to send protocol. (code: %d)\n", code);
+  if (kov::abortRequested(send_abort_) || kov::abortRequested(receive_abort_)) {
+    // Cut short by the stop (or a restart of the workers): no fault of the connection.
+    WLOG_INFO(kComponent, "Request aborted. (code: %d)\n", code);
+  } else {
+    WLOG_ERROR(kComponent, "Failed to send protocol. (code: %d)\n", code);
+  }
   entry.expiry = ChannelPoolEntry::kNoChannel;
   if (entry.hasChannel()) entry.channel().Close();
   connection_.releaseChannel(entry);

@@ -53,7 +53,9 @@ int ServerRequester::request(const Options& options, PObject& request, PObject& 
   }
 
   const int rc = client.request(request, response, options.timeout);
-  if (rc < 0) {
+  if (rc < 0 && state.isStopping()) {
+    WLOG_INFO(kComponent, "Request '%s' ended by the stop\n", hidePasswordAndOtp(request).c_str());
+  } else if (rc < 0) {
     WLOG_ERROR(kComponent, "Failed to request '%s'\n", hidePasswordAndOtp(request).c_str());
   } else if (quiet) {
     WLOG_DEBUG(kComponent, "get response '%s'\n", logText(quiet, response).c_str());

@@ -8,12 +8,16 @@
 namespace {
 
 constexpr int kHoursPerDay = 24;
-constexpr int kMaxHour = 23;
-constexpr int kMaxMinute = 59;
+constexpr int kMinutesPerHour = 60;
+// Hours and minutes outside a day are left to the calendar to normalise; only values beyond
+// four years are refused, long before the calendar's int fields could overflow.
+constexpr int64_t kMaxScheduleHours = int64_t{kHoursPerDay} * 366 * 4;
+constexpr int64_t kMaxScheduleMinutes = kMaxScheduleHours * kMinutesPerHour;
 constexpr int kDailyStepHours = kHoursPerDay;
 constexpr int kHourlyStepHours = 1;
-// A week of hourly steps plus one day change per day, with room to spare: the search always
-// ends well before, but a calendar that misbehaves must not keep it going.
+// A week of hourly steps plus one day change per day, with room to spare. A schedule whose day
+// change never lands on a marked day (an hour below 0, or one that moves a whole week at a
+// time) would search for ever: it ends here with no next run.
 constexpr int kMaxSearchSteps = 1024;
 
 const char kEnableKey[] = "enable_schedule";
@@ -48,8 +52,10 @@ BackupSchedule BackupSchedule::fromJson(const Json::Value& schedule) {
   int64_t hour = 0;
   int64_t minute = 0;
   int64_t repeat = 0;
-  if (!readInteger(schedule, kHourKey, &hour) || !inRange(hour, 0, kMaxHour) ||
-      !readInteger(schedule, kMinuteKey, &minute) || !inRange(minute, 0, kMaxMinute) ||
+  if (!readInteger(schedule, kHourKey, &hour) ||
+      !inRange(hour, -kMaxScheduleHours, kMaxScheduleHours) ||
+      !readInteger(schedule, kMinuteKey, &minute) ||
+      !inRange(minute, -kMaxScheduleMinutes, kMaxScheduleMinutes) ||
       !readInteger(schedule, kRepeatKey, &repeat)) {
     return result;
   }
@@ -58,8 +64,9 @@ BackupSchedule BackupSchedule::fromJson(const Json::Value& schedule) {
   if (!weekdays.isNull()) {
     if (!weekdays.isArray()) return result;
     for (const Json::Value& day : weekdays) {
-      if (!day.isInt64() || !inRange(day.asInt64(), 0, kDaysPerWeek - 1)) return result;
-      days[static_cast<size_t>(day.asInt64())] = true;
+      if (!day.isInt64()) return result;
+      // A day outside the week marks nothing; the others still count.
+      if (inRange(day.asInt64(), 0, kDaysPerWeek - 1)) days[static_cast<size_t>(day.asInt64())] = true;
     }
   }
 

@@ -169,6 +169,22 @@ int SystemDB::getSystemValue(const std::string& key, std::string* value) {
   return -1;
 }
 
+int SystemDB::removeSystemValue(const std::string& key) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (db_ == nullptr) return -1;
+  Statement st;
+  int rc = st.prepare(db_, kRemoveSystemValue);
+  if (rc == SQLITE_OK) {
+    st.bindText(1, key);
+    rc = st.step();
+  }
+  if (rc != SQLITE_DONE) {
+    WLOG_ERROR(kComponent, "sqlite3_step failed: ret = %d [%s]\n", rc, sqlite3_errmsg(db_));
+    return -1;
+  }
+  return 0;
+}
+
 int SystemDB::runLocked(const char* sql, const char* operation) {
   if (db_ == nullptr) return -1;
   std::string message;

@@ -67,6 +67,8 @@ class SystemDB {
   int setSystemValue(const std::string& key, const std::string& value);
   // 0 with *value set, 1 when no value is stored under `key` (*value emptied), -1 on error.
   int getSystemValue(const std::string& key, std::string* value);
+  // Removes the value under `key`; 0 also when there was none.
+  int removeSystemValue(const std::string& key);
 
  private:
   int writeTaskLocked(const TaskInfo& task);

@@ -37,6 +37,7 @@ inline constexpr const char* kSelectTasks =
     "SELECT id, name, task_uuid, enabled, source_type, custom_volume, trigger_type, "
     "compression, encryption, app_aware_bkp, schedule_content FROM task_table ORDER BY id;";
 inline constexpr const char* kGetSystemValue = "SELECT value FROM system_table WHERE key = ?1;";
+inline constexpr const char* kRemoveSystemValue = "DELETE FROM system_table WHERE key = ?1;";
 inline constexpr const char* kSetSystemValue =
     "INSERT OR REPLACE INTO system_table (key, value) VALUES (?1, ?2);";
 

@@ -8,6 +8,7 @@
 #include "warden/db/system_db.h"
 #include "warden/events/auth_handler.h"
 #include "warden/events/auth_requests.h"
+#include "warden/events/certificate_notice.h"
 #include "warden/events/auth_server_pin.h"
 #include "warden/log/hide_secrets.h"
 #include "warden/log/log.h"
@@ -80,7 +81,7 @@ int AuthHandler::editConnection(const Event& event) {
 
   if (TestConnection(candidate, proxy) != 0) {
     WLOG_ERROR(kComponent, "Failed to test connection\n");
-    failEdit(errorContent(SPROTO_ERR_CONNECTION));
+    failEdit(connectionErrorContent());
     return -1;
   }
 
@@ -91,7 +92,7 @@ int AuthHandler::editConnection(const Event& event) {
   PObject server_info;
   std::string seen;
   if (requestOnFreshConnection(candidate, proxy, info_request, server_info, std::string(), &seen) != 0) {
-    failEdit(errorContent(SPROTO_ERR_CONNECTION));
+    failEdit(connectionErrorContent());
     return -1;
   }
   const std::string cb_id = static_cast<const PObject&>(server_info)["cb_id"].asString();
@@ -107,7 +108,7 @@ int AuthHandler::editConnection(const Event& event) {
   PObject answer;
   if (requestOnFreshConnection(candidate, proxy, request, answer, login_pin) != 0) {
     logRequestFailed(request);
-    failEdit(errorContent(SPROTO_ERR_CONNECTION));
+    failEdit(connectionErrorContent());
     return -1;
   }
   const PObject& reply = answer;
@@ -129,7 +130,7 @@ int AuthHandler::editConnection(const Event& event) {
 
   if (SystemDB::instance().updateConnection(candidate, proxy) != 0) {
     WLOG_ERROR(kComponent, "Failed to update connection table\n");
-    failEdit(errorContent(SPROTO_ERR_CONNECTION));
+    failEdit(connectionErrorContent());
     return -1;
   }
   if (current_pin.empty()) storeServerPin(candidate.cb_id, login_pin);

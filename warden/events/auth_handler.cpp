@@ -8,6 +8,7 @@
 #include "warden/db/log_db.h"
 #include "warden/db/system_db.h"
 #include "warden/events/auth_requests.h"
+#include "warden/events/certificate_notice.h"
 #include "warden/events/auth_server_pin.h"
 #include "warden/log/log.h"
 #include "warden/state/proto_error.h"
@@ -63,10 +64,10 @@ int AuthHandler::auth(const Event& event) {
   int result = -1;
   if (!pin_known) {
     // Without the pin the server cannot be told from another one: nothing is sent.
-    state.setStatus(STATUS_SLOT_BOTH, failure, errorContent(SPROTO_ERR_CONNECTION));
+    state.setStatus(STATUS_SLOT_BOTH, failure, connectionErrorContent());
   } else if (TestConnection(candidate, proxy) != 0) {
     WLOG_ERROR(kComponent, "Failed to test connection\n");
-    state.setStatus(STATUS_SLOT_BOTH, failure, errorContent(SPROTO_ERR_CONNECTION));
+    state.setStatus(STATUS_SLOT_BOTH, failure, connectionErrorContent());
   } else {
     installSettings(candidate, proxy, pin);
     PObject request;
@@ -75,7 +76,7 @@ int AuthHandler::auth(const Event& event) {
     std::string seen;
     if (requestOnHolder(request, server_info, kRequestTimeout, &seen) != 0) {
       logRequestFailed(request);
-      state.setStatus(STATUS_SLOT_BOTH, failure, errorContent(SPROTO_ERR_CONNECTION));
+      state.setStatus(STATUS_SLOT_BOTH, failure, connectionErrorContent());
     } else {
       // Enrolment (or a connection stored before pins were kept): from here on every channel
       // must reach the server that just answered.
@@ -102,7 +103,7 @@ int AuthHandler::confirmAuth(const Event& event) {
   PObject answer;
   if (ServerRequester::requestWithTimeout(request, answer, kConfirmTimeout) != 0) {
     logRequestFailed(request);
-    state.setStatus(STATUS_SLOT_SYNC_RESULT, SS_AUTH_ERROR, errorContent(SPROTO_ERR_CONNECTION));
+    state.setStatus(STATUS_SLOT_SYNC_RESULT, SS_AUTH_ERROR, connectionErrorContent());
     return -1;
   }
   const PObject& reply = answer;

@@ -5,6 +5,7 @@
 #include "warden/control/reconnect.h"
 #include "warden/events/auth_handler.h"
 #include "warden/events/auth_requests.h"
+#include "warden/events/certificate_notice.h"
 #include "warden/events/auth_server_pin.h"
 #include "warden/log/log.h"
 #include "warden/state/event_list.h"
@@ -46,7 +47,7 @@ int AuthHandler::authByPassword(const Event& event, const PObject& server_info) 
   PObject answer;
   if (ServerRequester::requestWithTimeout(request, answer, kRequestTimeout) != 0) {
     logRequestFailed(request);
-    state.setStatus(STATUS_SLOT_SYNC_RESULT, SS_AUTH_ERROR, errorContent(SPROTO_ERR_CONNECTION));
+    state.setStatus(STATUS_SLOT_SYNC_RESULT, SS_AUTH_ERROR, connectionErrorContent());
     return -1;
   }
   checkLoginAnswerVersion(answer);
@@ -95,7 +96,7 @@ int AuthHandler::authByToken(const Event& event) {
   PObject answer;
   if (ServerRequester::requestWithTimeout(request, answer, kRequestTimeout) != 0) {
     logRequestFailed(request);
-    state.setStatus(STATUS_SLOT_AGENT, SS_ERROR, errorContent(SPROTO_ERR_CONNECTION));
+    state.setStatus(STATUS_SLOT_AGENT, SS_ERROR, connectionErrorContent());
     return -1;
   }
   checkLoginAnswerVersion(answer);
@@ -137,6 +138,7 @@ int AuthHandler::authByToken(const Event& event) {
   // pinned to the certificate it has just shown.
   std::string stored_pin;
   if (loadServerPin(connection.cb_id, &stored_pin) == 1) storeServerPin(connection.cb_id, pin);
+  completeServerFingerprint(connection.cb_id, pin);
 
   queueReconnectEvents();
   return 0;

@@ -13,6 +13,7 @@
 #include "warden/control/server_version.h"
 #include "warden/device/device_info.h"
 #include "warden/events/auth_server_pin.h"
+#include "warden/events/certificate_notice.h"
 #include "platform/sysinfo/host_addresses.h"
 #include "warden/log/hide_secrets.h"
 #include "warden/log/log.h"
@@ -100,9 +101,7 @@ int RoutineHandler::heartbeat() {
   if (ServerRequester::requestWithTimeout(request, answer, kRequestTimeoutSeconds) != 0) {
     // The requester has marked the agent disconnected.
     WLOG_ERROR(kComponent, "Failed to send heartbeat\n");
-    PObject content;
-    content["error"]["code"] = static_cast<int>(SPROTO_ERR_CONNECTION);
-    state.setStatus(STATUS_SLOT_AGENT, SS_ERROR, content);
+    state.setStatus(STATUS_SLOT_AGENT, SS_ERROR, connectionErrorContent());
     return kBad;
   }
   const PObject& got = answer;

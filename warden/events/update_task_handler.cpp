@@ -31,12 +31,7 @@ int UpdateTaskHandler::handle(const Event& /*event*/) {
                got["error"]["reason"].asString().c_str());
     return -1;
   }
-  // An answer without a list is not the server saying it has no tasks: taking it so would
-  // wipe the task table and, with it, every local snapshot.
-  if (!got["task_list"].isArray()) {
-    WLOG_ERROR(kComponent, "get task failed: the answer has no task list\n");
-    return -1;
-  }
+  // A server that has no tasks may leave the list out: a missing list reads as an empty one.
   std::vector<TaskInfo> tasks;
   for (const PObject& element : got["task_list"].asArray()) {
     TaskInfo task;

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <vector>
 
+#include "common/log/line_escape.h"
+
 namespace wlog {
 
 namespace {
@@ -70,7 +72,9 @@ void debugPrint(const char* format, ...) {
   va_start(args, format);
   std::string text = formatText(format, args);
   va_end(args);
-  fputs(text.c_str(), stderr);
+  // Requests from outside are quoted in these lines too: one call, one line.
+  text = logtext::escapeControlChars(text);
+  fwrite(text.data(), 1, text.size(), stderr);
   fflush(stderr);
 }
 

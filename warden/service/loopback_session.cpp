@@ -1,9 +1,6 @@
 #include "warden/service/loopback_session.h"
 
-#include <fcntl.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
+#include "common/stream/memory_port.h"
 #include "common/stream/stream.h"
 #include "warden/host/host_print.h"
 #include "warden/log/hide_secrets.h"
@@ -11,19 +8,6 @@
 
 namespace WS {
 namespace {
-
-// Closes the accepted socket on every path.
-class AcceptedSocket {
- public:
-  explicit AcceptedSocket(int fd) : fd_(fd) {}
-  ~AcceptedSocket() { ::close(fd_); }
-  AcceptedSocket(const AcceptedSocket&) = delete;
-  AcceptedSocket& operator=(const AcceptedSocket&) = delete;
-  int fd() const { return fd_; }
-
- private:
-  int fd_;
-};
 
 StreamLimits requestLimits() {
   StreamLimits limits;
@@ -35,39 +19,18 @@ StreamLimits requestLimits() {
   return limits;
 }
 
-bool makeNonBlocking(int fd) {
-  const int flags = ::fcntl(fd, F_GETFL);
-  return flags >= 0 && ::fcntl(fd, F_SETFL, flags | O_NONBLOCK) == 0;
-}
-
 }  // namespace
 
-void serveLoopbackConnection(int fd, WindowsService& service) {
-  AcceptedSocket socket(fd);
-  if (!makeNonBlocking(socket.fd())) {
-    hostPrint("ws-service(%d)open channel fail.\n", __LINE__);
-    return;
-  }
-  BoundedSocketPort port(socket.fd(), kMaxRequestBytes);
+void serveLoopbackRequest(int fd, const std::string& bytes, WindowsService& service) {
   PStream stream;
   stream.SetLimits(requestLimits());
-
-  port.setTimeout(kRequestTimeout);
+  MemoryPort input(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
   PObject request;
   // Discard: a request never leaves a file behind, whatever it carries.
-  const int received = stream.Discard(port, request);
-  if (received != PStream::ERR_OK) {
+  if (stream.Discard(input, request) != PStream::ERR_OK) {
     hostPrint("ws-service(%d)Failed to recieve message from channel.\n", __LINE__);
-    if (port.timedOut()) {
-      hostPrint("ws-service(%d)No complete request within %lld ms, connection dropped.\n",
-                __LINE__, static_cast<long long>(kRequestTimeout.count()));
-    } else if (port.overBudget()) {
-      hostPrint("ws-service(%d)Request larger than %llu bytes refused.\n", __LINE__,
-                static_cast<unsigned long long>(kMaxRequestBytes));
-    } else if (received == PStream::ERR_STREAM) {
-      hostPrint("ws-service(%d)Request malformed or over its limits, connection dropped.\n",
-                __LINE__);
-    }
+    hostPrint("ws-service(%d)Request malformed or over its limits, connection dropped.\n",
+              __LINE__);
     return;
   }
   hostPrint("ws-service(%d)recieve msg >>> %s\n", __LINE__, hidePasswordAndOtp(request).c_str());
@@ -76,6 +39,7 @@ void serveLoopbackConnection(int fd, WindowsService& service) {
   service.handle(request, response);
   hostPrint("ws-service(%d)send msg >>> %s\n", __LINE__, hidePasswordAndOtp(response).c_str());
 
+  BoundedSocketPort port(fd, 0);
   port.setTimeout(kResponseTimeout);
   if (stream.Send(port, response) != PStream::ERR_OK) {
     hostPrint("ws-service(%d)Failed to send response from channel.\n", __LINE__);

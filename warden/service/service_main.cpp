@@ -1,8 +1,5 @@
 #include "warden/service/service_main.h"
 
-#include <errno.h>
-#include <poll.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <clocale>
@@ -12,49 +9,13 @@
 #include "warden/host/service_context.h"
 #include "warden/host/service_status.h"
 #include "warden/service/deferred_stop.h"
-#include "warden/service/loopback_session.h"
+#include "warden/service/loopback_server.h"
 #include "warden/service/service_port.h"
 
 namespace WS {
 namespace {
 
 constexpr int kFailureExitCode = -1;
-// How long the accept loop waits before it looks at the stop event again.
-constexpr int kAcceptWaitMs = 1000;
-// The pause after a failed accept, so that a lasting failure (no descriptors left) does not
-// turn the loop into a busy one.
-constexpr int kAcceptRetryMs = 100;
-
-void serveUntilStopped(int listener, WindowsService& service) {
-  platform::ManualEvent& stop = stopEvent();
-  for (;;) {
-    pollfd entries[2] = {};
-    entries[0].fd = listener;
-    entries[0].events = POLLIN;
-    entries[1].fd = stop.Fd();
-    entries[1].events = POLLIN;
-    const int ready = ::poll(entries, 2, kAcceptWaitMs);
-    const int poll_error = errno;
-    if (stop.IsSet()) return;
-    if (ready < 0) {
-      if (poll_error != EINTR) {
-        hostPrint("ws-service(%d)Select socket fail: %d", __LINE__, poll_error);
-      }
-      continue;
-    }
-    if (ready == 0 || (entries[0].revents & POLLIN) == 0) continue;
-    const int connection = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
-    if (connection < 0) {
-      const int accept_error = errno;
-      if (accept_error != EINTR && accept_error != EAGAIN && accept_error != ECONNABORTED) {
-        hostPrint("ws-service(%d)Accept socket fail: %d", __LINE__, accept_error);
-        stop.Wait(kAcceptRetryMs);
-      }
-      continue;
-    }
-    serveLoopbackConnection(connection, service);
-  }
-}
 
 void failStart(WindowsService& service) {
   service.stop();
@@ -95,7 +56,7 @@ void runServiceMain(WindowsService& service, int first_port) {
   reportRunning();
   hostPrint("ws-service(%d)Start running service from port %d", __LINE__, port);
   honourDeferredStop();
-  serveUntilStopped(listener, service);
+  serveLoopback(listener, stopEvent(), service);
 
   hostPrint("ws-service(%d)Service try to stop", __LINE__);
   service.stop();

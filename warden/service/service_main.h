@@ -10,7 +10,7 @@
 //   service.start();
 //   listen on 127.0.0.1 from `first_port` upward and publish the port in shared memory;
 //   report running, then serve one request per connection until the stop event is set
-//   (looked at with every connection and at least once a second);
+//   (loopback_server.h: connections read side by side, requests handled one at a time);
 //   service.stop(), close the listener, withdraw the port, report stopped with exit code 0.
 //
 // A failed start, listener or publication stops the service object, opens no listener (or

@@ -8,6 +8,7 @@
 
 #include "common/log/logger.h"
 #include "platform/paths/data_directory.h"
+#include "platform/paths/folder_mode.h"
 #include "platform/service/program_path.h"
 #include "warden/connection/connection_holder.h"
 #include "warden/db/database_migration.h"
@@ -83,9 +84,12 @@ int Warden::start() {
 
   const std::string program_dir = programFolder();
   // The folder's own failure shows up at the logger or the databases below.
-  const std::string data_dir = platform::CommonDataFolder() + "/" + kDataFolderName;
+  const std::string common_dir = platform::CommonDataFolder();
+  const std::string data_dir = common_dir + "/" + kDataFolderName;
   std::error_code ignored;
-  std::filesystem::create_directories(data_dir, ignored);
+  std::filesystem::create_directories(common_dir, ignored);
+  // Its mode never follows the umask, and one left too open by an earlier start is corrected.
+  platform::MakeFolder(data_dir, platform::kDataFolderMode);
   ServiceState& state = ServiceState::getInstance();
   state.setDataDir(data_dir);
 

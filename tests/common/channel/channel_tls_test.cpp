@@ -63,6 +63,19 @@ class ChannelTls : public ::testing::Test {
 TempDir* ChannelTls::dir = nullptr;
 CertFiles ChannelTls::server_cert, ChannelTls::other_cert;
 
+// "AA:BB:..." from `openssl x509 -fingerprint -sha256`.
+std::string opensslSha256(const std::string& cert) {
+  std::string out;
+  if (testsupport::runProgram({"openssl", "x509", "-noout", "-fingerprint", "-sha256", "-in", cert}, &out) != 0) {
+    return std::string();
+  }
+  const size_t at = out.find('=');
+  if (at == std::string::npos) return std::string();
+  out = out.substr(at + 1);
+  while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
+  return out;
+}
+
 // Our client against a standard TLS server, under each trust setting.
 TEST_F(ChannelTls, ClientAgainstOpensslServer) {
   const std::string pin = tls_test::signatureOf(server_cert.cert);
@@ -103,6 +116,10 @@ TEST_F(ChannelTls, ClientAgainstOpensslServer) {
     if (!c.ca.empty()) Channel::SetVerifyCAPath(c.ca);
     ASSERT_EQ(channel.Open("127.0.0.1", port), ERR_OK);
     EXPECT_EQ(channel.ConvertToSSLChannel(false), c.rc);
+    // The certificate shown is named also when it was refused, as the openssl command names it.
+    if (c.rc == ERR_OK || c.rc == ERR_SSL_CHANGE) {
+      EXPECT_EQ(opensslSha256(c.served->cert), channel.GetPeerCertificateSha256());
+    }
     if (c.rc != ERR_OK) continue;
     std::string seen;
     EXPECT_EQ(channel.GetPeerSSLSignature(seen), ERR_OK);

@@ -129,6 +129,41 @@ TEST_F(LoggerFile, LinesAreStampedAndEndedAndTheFileIsAppended) {
             Messages());
 }
 
+// Text from outside (a request's action, a server's reason) must never forge a line of its own.
+TEST_F(LoggerFile, ControlCharactersInTheMessageAreEscapedOnOneLine) {
+  ASSERT_EQ(0, Start(""));
+  struct Case {
+    std::string value;
+    std::string logged;
+  };
+  const Case cases[] = {
+      {"get_status\nJan 01 00:00:00 [ERROR] forged", "get_status\\nJan 01 00:00:00 [ERROR] forged"},
+      {"a\x1b[31mred", "a\\x1b[31mred"},
+      {"cr\rtab\tdel\x7f", "cr\\rtab\\tdel\\x7f"},
+      {"c0 \x01\x1f", "c0 \\x01\\x1f"},
+      {"utf8 \xD0\x9F \xff raw", "utf8 \xD0\x9F \xff raw"},
+      {"two\n\n", "two\\n\\n"},
+  };
+  std::vector<std::string> expected;
+  for (const Case& c : cases) {
+    Logger::LogMsg(Logger::L_ERR, "default_component", "action '%s'\n", c.value.c_str());
+    expected.push_back("action '" + c.logged + "'");
+  }
+  Logger::LogMsg(Logger::L_ERR, "default_component", "%s", "ends in its own line feed\n");
+  expected.push_back("ends in its own line feed");
+  EXPECT_EQ(expected, Messages());
+}
+
+TEST_F(LoggerFile, ASilencedComponentWritesNothingWhateverItsLevel) {
+  Logger::Silence("sl_muted");
+  ASSERT_EQ(0, Start("sl_muted = 7\nsl_other = 7\n"));
+  EXPECT_EQ(Logger::kSilencedLevel, Logger::GetCompLevel("sl_muted"));
+  EXPECT_FALSE(Logger::IsNeedToLog(Logger::L_EMERG, "sl_muted"));
+  Logger::LogMsg(Logger::L_EMERG, "sl_muted", "[ERROR] stream(1): Error stack: a.b\n");
+  Logger::LogMsg(Logger::L_DEBUG, "sl_other", "still written\n");
+  EXPECT_EQ((std::vector<std::string>{"still written"}), Messages());
+}
+
 TEST_F(LoggerFile, LogFileIsPrivateAndNotInherited) {
   ASSERT_EQ(0, Start(""));
   struct stat st {};

@@ -206,15 +206,42 @@ TEST_F(TaskUpdatesTest, NothingChangesWithoutTheServersList) {
     UpdateTaskHandler handler;
     EXPECT_EQ(-1, handler.handle(Event()));
   }
-  // An answer that lacks the list is no word of the server about its tasks.
-  server().clearAction("get_task");
-  server().addHandler("get_task", [](testserver::ActionContext&) { return testserver::HandlerResult::kAnswer; });
-  UpdateTaskHandler without_list;
-  EXPECT_EQ(-1, without_list.handle(Event()));
 
   EXPECT_EQ(1u, storedTasks().size());
   EXPECT_EQ(1u, storedSnapshots().size());
   EXPECT_EQ(1234, ServiceState::getInstance().getNextBackupTime());
+}
+
+// A server with no tasks may leave the list out of its answer: the table empties and the
+// snapshots of the tasks that went go with them.
+TEST_F(TaskUpdatesTest, AnAnswerWithoutAListEmptiesTheTaskTable) {
+  const std::string image = platform::DataDirectory() + "/task12.vol";
+  std::ofstream(image) << "image";
+  backend().setTaskList(listOf({serverTask(12, "U12", "nightly")}));
+  UpdateTaskHandler first;
+  ASSERT_EQ(0, first.handle(Event()));
+  ASSERT_EQ(0, SystemDB::instance().addSnapshot(snapshot(12, kCbId, "U12", image)));
+  ServiceState::getInstance().setNextBackupTime(1234);
+
+  server().addHandler("get_task", [](testserver::ActionContext&) { return testserver::HandlerResult::kAnswer; });
+  UpdateTaskHandler without_list;
+  EXPECT_EQ(0, without_list.handle(Event()));
+  EXPECT_TRUE(storedTasks().empty());
+  EXPECT_TRUE(storedSnapshots().empty());
+  struct stat st;
+  EXPECT_NE(0, ::stat(image.c_str(), &st));
+  EXPECT_EQ(0, ServiceState::getInstance().getNextBackupTime());
+}
+
+// The same for the running tasks: no list is an empty list.
+TEST_F(TaskUpdatesTest, ARunningTaskAnswerWithoutAListEmptiesTheRunningList) {
+  RunningTaskList::getInstance().replaceAll({agentTask(5, 1)});
+  server().addHandler("get_running_task",
+                      [](testserver::ActionContext&) { return testserver::HandlerResult::kAnswer; });
+  UpdateRunningTaskHandler handler;
+  EXPECT_EQ(0, handler.handle(Event()));
+  EXPECT_TRUE(RunningTaskList::getInstance().snapshot().empty());
+  EXPECT_EQ(1u, requestsOf("get_task").size());
 }
 
 TEST_F(TaskUpdatesTest, WithoutAConnectionTheTableIsNotRewritten) {

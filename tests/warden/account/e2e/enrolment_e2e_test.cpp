@@ -108,6 +108,22 @@ TEST_F(EnrolmentE2E, PasswordEnrolmentThenTokenLoginAfterRestart) {
   EXPECT_EQ(std::string::npos, testsupport::readFile(data_ + "/log.txt").find(token));
 }
 
+// Stopping cuts the exchanges in flight (a long poll is held by the server); that is no error,
+// and the service's stream encoding writes no lines of its own.
+TEST_F(EnrolmentE2E, ANormalStopLeavesNoErrorInTheLog) {
+  auto server = startServer("cb-e2e", R"({"username": "alice", "password": "secret"})");
+  start(true);
+  enrol(*server);
+  for (int i = 0; i < kLoginWaitSeconds && requestsOf(*server, "long_poll").empty(); ++i) {
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+  }
+  ASSERT_FALSE(requestsOf(*server, "long_poll").empty());
+  stop(true);
+  const std::string log = testsupport::readFile(data_ + "/log.txt");
+  EXPECT_EQ(std::string::npos, log.find("[ERROR]")) << log;
+  EXPECT_EQ(std::string::npos, log.find("stream(")) << log;
+}
+
 TEST_F(EnrolmentE2E, AccountCommandsAndAnEditToAnotherServer) {
   auto server = startServer("cb-e2e", R"({"admin_username": "root", "admin_password": "toor"})");
   auto other = startServer("cb-other", "{}");

@@ -4,6 +4,8 @@
 #include "warden/service/service_main.h"
 
 #include <gtest/gtest.h>
+#include <errno.h>
+#include <poll.h>
 #include <stdlib.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -24,6 +26,7 @@
 #include "tests/warden/support/loopback_ports.h"
 #include "warden/host/service_context.h"
 #include "warden/host/service_status.h"
+#include "warden/service/loopback_server.h"
 #include "warden/service/loopback_session.h"
 
 namespace {
@@ -98,9 +101,11 @@ class ScriptedService : public WS::WindowsService {
   std::atomic<int> starts{0};
   std::atomic<int> stops{0};
   std::atomic<int> handled{0};
+  std::function<void(const PObject&)> on_handle;  // called on the service thread when set
 
   int handle(const PObject& request, PObject& response) override {
     ++handled;
+    if (on_handle) on_handle(request);
     response["echo"] = request;
     return 0;
   }
@@ -256,6 +261,173 @@ TEST_F(ServiceMainTest, ARequestJustWithinTheLimitsIsAnswered) {
   stopAndJoin();
 }
 
+// An encoded request {"action": "get_status", "pad": <string of `pad` bytes>}.
+std::string encodedRequest(size_t pad) {
+  PObject r = request("get_status");
+  r["pad"] = std::string(pad, 'x');
+  MemoryPort port;
+  PStream stream;
+  EXPECT_EQ(0, stream.Send(port, r));
+  return port.takeOutput();
+}
+
+void sendAll(int fd, const std::string& bytes) {
+  size_t sent = 0;
+  while (sent < bytes.size()) {
+    const ssize_t n = ::send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+    if (n <= 0) return;  // the service may close on us half-way
+    sent += static_cast<size_t>(n);
+  }
+}
+
+// Whether the socket is still open on the service's side: nothing to read, no end of stream.
+bool stillOpen(int fd) {
+  char byte;
+  const ssize_t n = ::recv(fd, &byte, 1, MSG_DONTWAIT);
+  return n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+}
+
+// Whether the service closed the socket, waiting for it at most `patience`.
+bool closedByService(int fd, std::chrono::milliseconds patience) {
+  pollfd entry{fd, POLLIN, 0};
+  if (::poll(&entry, 1, static_cast<int>(patience.count())) <= 0) return false;
+  char byte;
+  return ::recv(fd, &byte, 1, MSG_DONTWAIT) == 0;
+}
+
+// Reads the service's answer up to the end of the stream and decodes it.
+bool receiveAnswer(int fd, PObject* answer) {
+  std::string received;
+  char buffer[4096];
+  pollfd entry{fd, POLLIN, 0};
+  while (::poll(&entry, 1, static_cast<int>(std::chrono::milliseconds(kPatience).count())) > 0) {
+    const ssize_t n = ::recv(fd, buffer, sizeof(buffer), 0);
+    if (n <= 0) break;
+    received.append(buffer, static_cast<size_t>(n));
+  }
+  MemoryPort port(received);
+  PStream stream;
+  return stream.Recv(port, *answer) == PStream::ERR_OK;
+}
+
+// Sockets opened by a test, closed with it.
+class Peers {
+ public:
+  ~Peers() {
+    for (int fd : fds_) ::close(fd);
+  }
+  int open(int port) {
+    const int fd = warden_test::connectTo(port);
+    EXPECT_GE(fd, 0);
+    fds_.push_back(fd);
+    return fd;
+  }
+  const std::vector<int>& fds() const { return fds_; }
+
+ private:
+  std::vector<int> fds_;
+};
+
+// Only a run that ended before the first idle peer's time-out can tell whether the service
+// waited for that peer; a slower run proves nothing either way.
+bool withinRequestTimeout(std::chrono::steady_clock::time_point since) {
+  return std::chrono::steady_clock::now() - since < WS::kRequestTimeout;
+}
+
+TEST_F(ServiceMainTest, IdleConnectionsDoNotHoldUpARequest) {
+  run();
+  ASSERT_TRUE(manager_.waitFor(ServiceState::kRunning));
+  for (size_t idle : {size_t{12}, size_t{200}}) {
+    SCOPED_TRACE(idle);
+    Peers peers;
+    const auto start = std::chrono::steady_clock::now();
+    for (size_t i = 0; i < idle; ++i) peers.open(first_port_);
+    PObject answer;
+    ASSERT_EQ(0, exchange(first_port_, request("get_status"), &answer));
+    EXPECT_EQ("get_status", answer["echo"]["action"].asString());
+    if (!withinRequestTimeout(start)) continue;
+    // The newest idle peers still wait for their time-out; beyond the cap the oldest went.
+    const std::vector<int>& fds = peers.fds();
+    const size_t kept = std::min(idle, WS::kMaxOpenConnections - 1);
+    for (size_t i = fds.size() - kept; i < fds.size(); ++i) EXPECT_TRUE(stillOpen(fds[i])) << i;
+    if (idle > WS::kMaxOpenConnections) {
+      EXPECT_TRUE(closedByService(fds.front(), std::chrono::milliseconds(0)));
+    }
+  }
+  stopAndJoin();
+}
+
+TEST_F(ServiceMainTest, SlowPeersDoNotHoldUpARequest) {
+  run();
+  ASSERT_TRUE(manager_.waitFor(ServiceState::kRunning));
+  const std::string bytes = encodedRequest(10);
+  Peers peers;
+  const auto start = std::chrono::steady_clock::now();
+  constexpr size_t kSlowPeers = 50;
+  for (size_t i = 0; i < kSlowPeers; ++i) sendAll(peers.open(first_port_), bytes.substr(0, 1));
+  PObject answer;
+  ASSERT_EQ(0, exchange(first_port_, request("get_status"), &answer));
+  EXPECT_EQ(1, service_.handled.load());
+  if (withinRequestTimeout(start)) {
+    for (int fd : peers.fds()) EXPECT_TRUE(stillOpen(fd));
+  }
+  // The second byte of every slow peer, then the rest: each is answered once it is whole.
+  for (int fd : peers.fds()) sendAll(fd, bytes.substr(1, 1));
+  for (int fd : peers.fds()) sendAll(fd, bytes.substr(2));
+  if (!withinRequestTimeout(start)) {
+    stopAndJoin();
+    GTEST_SKIP() << "too slow a run: the slow peers may have timed out";
+  }
+  for (int fd : peers.fds()) {
+    PObject echoed;
+    ASSERT_TRUE(receiveAnswer(fd, &echoed)) << "a slow peer was not answered";
+    EXPECT_EQ("get_status", echoed["echo"]["action"].asString());
+  }
+  EXPECT_EQ(static_cast<int>(kSlowPeers) + 1, service_.handled.load());
+  stopAndJoin();
+}
+
+TEST_F(ServiceMainTest, RequestsAreHandledInTheOrderTheyBecameWhole) {
+  std::vector<std::string> order;
+  service_.on_handle = [&](const PObject& r) { order.push_back(r["action"].asString()); };
+  run();
+  ASSERT_TRUE(manager_.waitFor(ServiceState::kRunning));
+  PObject first = request("first");
+  MemoryPort encoded;
+  PStream stream;
+  ASSERT_EQ(0, stream.Send(encoded, first));
+  const std::string bytes = encoded.takeOutput();
+  Peers peers;
+  const auto start = std::chrono::steady_clock::now();
+  const int early = peers.open(first_port_);
+  sendAll(early, bytes.substr(0, bytes.size() - 1));
+  PObject answer;
+  ASSERT_EQ(0, exchange(first_port_, request("second"), &answer));
+  sendAll(early, bytes.substr(bytes.size() - 1));
+  if (!withinRequestTimeout(start)) {
+    stopAndJoin();
+    GTEST_SKIP() << "too slow a run: the early peer may have timed out";
+  }
+  PObject late;
+  ASSERT_TRUE(receiveAnswer(early, &late)) << "the early peer was not answered";
+  EXPECT_EQ("first", late["echo"]["action"].asString());
+  stopAndJoin();
+  EXPECT_EQ((std::vector<std::string>{"second", "first"}), order);
+}
+
+TEST_F(ServiceMainTest, AStopEndsTheServiceWithIdleConnectionsOpen) {
+  run();
+  ASSERT_TRUE(manager_.waitFor(ServiceState::kRunning));
+  Peers peers;
+  for (int i = 0; i < 5; ++i) peers.open(first_port_);
+  sendAll(peers.fds().back(), encodedRequest(10).substr(0, 3));
+  PObject answer;
+  ASSERT_EQ(0, exchange(first_port_, request("get_status"), &answer));
+  stopAndJoin();
+  EXPECT_EQ(ServiceState::kStopped, manager_.last().state);
+  for (int fd : peers.fds()) EXPECT_TRUE(closedByService(fd, std::chrono::milliseconds(0)));
+}
+
 // Peers that misbehave lose their own connection only; the next client is served.
 class MisbehavingPeer : public ServiceMainTest,
                         public ::testing::WithParamInterface<std::function<void(int)>> {};
@@ -276,25 +448,6 @@ TEST_P(MisbehavingPeer, TheNextClientIsServed) {
   EXPECT_EQ(1, service_.handled.load());
   ::close(peer);
   stopAndJoin();
-}
-
-// An encoded request {"action": "get_status", "pad": <string of `pad` bytes>}.
-std::string encodedRequest(size_t pad) {
-  PObject r = request("get_status");
-  r["pad"] = std::string(pad, 'x');
-  MemoryPort port;
-  PStream stream;
-  EXPECT_EQ(0, stream.Send(port, r));
-  return port.takeOutput();
-}
-
-void sendAll(int fd, const std::string& bytes) {
-  size_t sent = 0;
-  while (sent < bytes.size()) {
-    const ssize_t n = ::send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
-    if (n <= 0) return;  // the service may close on us half-way
-    sent += static_cast<size_t>(n);
-  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

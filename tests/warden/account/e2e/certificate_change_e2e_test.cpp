@@ -1,0 +1,163 @@
+// A server that comes back with another certificate, with the real warden program: the agent
+// keeps refusing it and says why with both fingerprints, `warden forget-server` drops the
+// connection and its pin (as root only), and the agent enrols again through the loopback.
+#include <gtest/gtest.h>
+#include <json/json.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "tests/support/file_text.h"
+#include "tests/support/process.h"
+#include "tests/warden/support/service_process_fixture.h"
+#include "tests/warden/support/test_servers.h"
+#include "testserver/core/test_server.h"
+
+namespace {
+
+constexpr const char kUuid[] = "7A1B2C3D-4E5F-4A6B-9C7D-8E9FA0B1C2D3";
+constexpr const char kCbId[] = "cb-renewed";
+constexpr int kStatusAuthIdle = 0x1001;
+constexpr int kStatusIdle = 0x2000;
+constexpr int kStatusError = 0xF000;
+constexpr int kConnectionError = 0xD000;
+constexpr auto kWait = std::chrono::seconds(60);
+constexpr auto kPoll = std::chrono::milliseconds(300);
+
+// The fingerprint as the openssl command prints it ("AA:BB:...").
+std::string opensslSha256(const std::string& cert) {
+  std::string out;
+  EXPECT_EQ(0, testsupport::runProgram({"openssl", "x509", "-noout", "-fingerprint", "-sha256", "-in", cert}, &out));
+  const size_t at = out.find('=');
+  if (at == std::string::npos) return std::string();
+  std::string value = out.substr(at + 1);
+  while (!value.empty() && (value.back() == '\n' || value.back() == '\r')) value.pop_back();
+  return value;
+}
+
+class CertificateChangeE2E : public warden_test::ServiceProcessTest {
+ protected:
+  CertificateChangeE2E() : ServiceProcessTest("cert-change", kUuid) {}
+
+  void stopPeers() override {
+    if (server_) server_->stop();
+  }
+
+  void startServer(int certificate, uint16_t port) {
+    server_ = warden_test::newTestServer(warden_test::sharedCertificate(certificate), port);
+    server_->setScript(warden_test::scriptFrom(
+        std::string(R"({"cb_id": ")") + kCbId + R"(", "actions": {"account": {"answer": {"auth_type": 5}}, )" +
+        R"("heart_beat": {"answer": {"server": {"package_version": {"build": "621"}}}}, )" +
+        R"("long_poll": {"delay_ms": 500, "answer": {"has_event": 0}}}})"));
+    ASSERT_EQ(0, server_->start()) << server_->lastError();
+  }
+
+  Json::Value enrol() {
+    return send(R"({"action": "redirect", "synchronization": 1, "content": {"type": "auth", "subaction": "auth", )"
+                R"("address": "127.0.0.1:)" + std::to_string(server_->port()) +
+                R"(", "username": "alice", "password": "secret"}})");
+  }
+
+  // Polls get_status until `done` says yes; the last answer.
+  template <typename Done>
+  Json::Value statusUntil(Done done) {
+    const auto deadline = std::chrono::steady_clock::now() + kWait;
+    Json::Value status;
+    while (std::chrono::steady_clock::now() < deadline) {
+      status = send(R"({"action": "get_status", "log_id": 0})");
+      if (done(status)) break;
+      std::this_thread::sleep_for(kPoll);
+    }
+    return status;
+  }
+
+  std::string storedCount(const std::string& where) const {
+    return systemValue("SELECT count(*) FROM system_table WHERE " + where + ";");
+  }
+
+  std::unique_ptr<testserver::TestServer> server_;
+};
+
+TEST_F(CertificateChangeE2E, AChangedCertificateIsShownThenForgottenByRootAndEnrolledAgain) {
+  startServer(0, 0);
+  const uint16_t port = server_->port();
+  ASSERT_EQ(0, warden("install").exit_status);
+  ASSERT_EQ(0, warden("start").exit_status);
+  ASSERT_EQ(kStatusIdle, enrol()["status"].asInt());
+  ASSERT_EQ(kStatusIdle, statusUntil([](const Json::Value& s) { return s["status"].asInt() == kStatusIdle; })["status"].asInt());
+
+  const std::string stored = opensslSha256(warden_test::sharedCertificate(0).cert);
+  const std::string presented = opensslSha256(warden_test::sharedCertificate(1).cert);
+  ASSERT_FALSE(stored.empty());
+  ASSERT_NE(stored, presented);
+
+  // The server renews its certificate: same address, same identifier, another key.
+  server_->stop();
+  startServer(1, port);
+  const Json::Value status = statusUntil([](const Json::Value& s) {
+    return s["status"].asInt() == kStatusError && s["content"]["error"].isMember("presented_certificate_sha256");
+  });
+  ASSERT_EQ(kStatusError, status["status"].asInt()) << status.toStyledString();
+  const Json::Value& error = status["content"]["error"];
+  EXPECT_EQ(kConnectionError, error["code"].asInt());
+  EXPECT_EQ("The server's certificate changed", error["reason"].asString());
+  EXPECT_EQ(stored, error["stored_certificate_sha256"].asString());
+  EXPECT_EQ(presented, error["presented_certificate_sha256"].asString());
+  const std::string answer = status.toStyledString();
+  EXPECT_NE(std::string::npos, answer.find("\"type\" : 7019")) << answer;
+  const std::string log = dataLog();
+  EXPECT_NE(std::string::npos, log.find(stored)) << log;
+  EXPECT_NE(std::string::npos, log.find(presented)) << log;
+  EXPECT_EQ("1", systemValue("SELECT count(*) FROM connection_table;"));
+
+  // Anyone but root is refused, and nothing changes.
+  if (testsupport::haveProgram("setpriv")) {
+    const warden_test::RunResult refused = warden_test::runWithEnv(
+        {testsupport::findProgram("setpriv"), "--reuid=65534", "--regid=65534", "--clear-groups", WARDEN_PROGRAM,
+         "forget-server"},
+        env_, dir_.path());
+    EXPECT_NE(0, refused.exit_status);
+    EXPECT_NE(std::string::npos, refused.output.find("only root")) << refused.output;
+    EXPECT_EQ("1", systemValue("SELECT count(*) FROM connection_table;"));
+    EXPECT_EQ("1", storedCount("key = 'server_signature." + std::string(kCbId) + "'"));
+  }
+
+  // Root drops connection and pin with the service running; it comes back without them.
+  const warden_test::RunResult forgotten = warden("forget-server");
+  ASSERT_EQ(0, forgotten.exit_status) << forgotten.output;
+  EXPECT_EQ("0", systemValue("SELECT count(*) FROM connection_table;"));
+  EXPECT_EQ("0", storedCount("key LIKE 'server_signature.%' OR key LIKE 'server_certificate_sha256.%'"));
+  EXPECT_EQ(kStatusAuthIdle, send(R"({"action": "get_status"})")["status"].asInt());
+
+  // The wizard's enrolment now meets the new certificate as on first use.
+  ASSERT_EQ(kStatusIdle, enrol()["status"].asInt());
+  EXPECT_EQ(warden_test::sharedCertificatePin(1),
+            systemValue("SELECT value FROM system_table WHERE key = 'server_signature." + std::string(kCbId) + "';"));
+  EXPECT_EQ(presented,
+            systemValue("SELECT value FROM system_table WHERE key = 'server_certificate_sha256." + std::string(kCbId) +
+                        "';"));
+  EXPECT_EQ(0, warden("stop").exit_status);
+  EXPECT_EQ(0, warden("uninstall").exit_status);
+}
+
+TEST_F(CertificateChangeE2E, ForgetServerWorksWhileTheServiceIsStopped) {
+  startServer(0, 0);
+  ASSERT_EQ(0, warden("install").exit_status);
+  ASSERT_EQ(0, warden("start").exit_status);
+  ASSERT_EQ(kStatusIdle, enrol()["status"].asInt());
+  ASSERT_EQ(0, warden("stop").exit_status);
+  EXPECT_EQ("1", systemValue("SELECT count(*) FROM connection_table;"));
+
+  const warden_test::RunResult forgotten = warden("forget-server");
+  ASSERT_EQ(0, forgotten.exit_status) << forgotten.output;
+  EXPECT_EQ(platform::ServiceState::kStopped, query().state) << "a stopped service stays stopped";
+  EXPECT_EQ("0", systemValue("SELECT count(*) FROM connection_table;"));
+  EXPECT_EQ("0", storedCount("key LIKE 'server_signature.%'"));
+  // Nothing left to forget is no failure.
+  EXPECT_EQ(0, warden("forget-server").exit_status);
+  EXPECT_EQ(0, warden("uninstall").exit_status);
+}
+
+}  // namespace

@@ -1,12 +1,12 @@
 #include "warden/control/reconnect.h"
 
+#include "common/base/service_status.h"
 #include "warden/connection/connection_holder.h"
 #include "warden/db/system_db.h"
 #include "warden/log/log.h"
 #include "warden/state/event_list.h"
 #include "warden/state/running_task_list.h"
 #include "warden/state/service_state.h"
-#include "warden/state/service_status.h"
 #include "warden/state/worker_signals.h"
 #include "warden/workers/worker_pool.h"
 

@@ -1,4 +1,6 @@
 // "edit_connection": moving an enrolled agent to another address or proxy of the same server.
+#include "common/base/proto_error.h"
+#include "common/base/service_status.h"
 #include "common/stream/stream.h"
 #include "warden/connection/connection.h"
 #include "warden/connection/connection_holder.h"
@@ -12,9 +14,7 @@
 #include "warden/events/auth_server_pin.h"
 #include "warden/log/hide_secrets.h"
 #include "warden/log/log.h"
-#include "warden/state/proto_error.h"
 #include "warden/state/service_state.h"
-#include "warden/state/service_status.h"
 
 using namespace auth_requests;
 

@@ -1,5 +1,7 @@
 #include "warden/events/auth_handler.h"
 
+#include "common/base/proto_error.h"
+#include "common/base/service_status.h"
 #include "warden/connection/connection_holder.h"
 #include "warden/connection/server_requester.h"
 #include "warden/control/connection_store.h"
@@ -11,9 +13,7 @@
 #include "warden/events/certificate_notice.h"
 #include "warden/events/auth_server_pin.h"
 #include "warden/log/log.h"
-#include "warden/state/proto_error.h"
 #include "warden/state/service_state.h"
-#include "warden/state/service_status.h"
 
 using namespace auth_requests;
 

@@ -1,4 +1,6 @@
 // The two logins of the "auth" step: by password (enrolment) and by the stored token.
+#include "common/base/proto_error.h"
+#include "common/base/service_status.h"
 #include "warden/connection/connection_holder.h"
 #include "warden/connection/server_requester.h"
 #include "warden/control/connection_store.h"
@@ -9,9 +11,7 @@
 #include "warden/events/auth_server_pin.h"
 #include "warden/log/log.h"
 #include "warden/state/event_list.h"
-#include "warden/state/proto_error.h"
 #include "warden/state/service_state.h"
-#include "warden/state/service_status.h"
 #include "warden/state/worker_signals.h"
 
 using namespace auth_requests;

@@ -1,5 +1,6 @@
 #include "warden/events/auth_requests.h"
 
+#include "common/base/proto_error.h"
 #include "common/stream/stream.h"
 #include "warden/connection/connection.h"
 #include "warden/connection/connection_holder.h"
@@ -8,7 +9,6 @@
 #include "warden/device/device_info.h"
 #include "warden/log/hide_secrets.h"
 #include "warden/log/log.h"
-#include "warden/state/proto_error.h"
 #include "warden/state/service_state.h"
 
 namespace auth_requests {

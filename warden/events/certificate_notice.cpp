@@ -11,7 +11,7 @@
 #include "warden/events/auth_server_pin.h"
 #include "warden/log/log.h"
 #include "warden/records/json_text.h"
-#include "warden/state/proto_error.h"
+#include "common/base/proto_error.h"
 
 namespace {
 

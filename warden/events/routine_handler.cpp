@@ -6,6 +6,9 @@
 #include <utility>
 
 #include "common/activity/log_type.h"
+#include "common/base/proto_error.h"
+#include "common/base/service_status.h"
+#include "platform/sysinfo/host_addresses.h"
 #include "warden/connection/connection_holder.h"
 #include "warden/connection/server_requester.h"
 #include "warden/control/activity_log.h"
@@ -14,15 +17,12 @@
 #include "warden/device/device_info.h"
 #include "warden/events/auth_server_pin.h"
 #include "warden/events/certificate_notice.h"
-#include "platform/sysinfo/host_addresses.h"
 #include "warden/log/hide_secrets.h"
 #include "warden/log/log.h"
 #include "warden/records/json_text.h"
 #include "warden/state/event_list.h"
-#include "warden/state/proto_error.h"
 #include "warden/state/running_task_list.h"
 #include "warden/state/service_state.h"
-#include "warden/state/service_status.h"
 #include "warden/state/worker_signals.h"
 
 namespace {

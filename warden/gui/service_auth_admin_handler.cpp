@@ -3,12 +3,12 @@
 #include <chrono>
 #include <mutex>
 
+#include "common/base/proto_error.h"
 #include "warden/connection/connection_holder.h"
 #include "warden/connection/server_requester.h"
 #include "warden/log/hide_secrets.h"
 #include "warden/log/log.h"
 #include "warden/state/event_list.h"
-#include "warden/state/proto_error.h"
 #include "warden/state/worker_signals.h"
 
 namespace {

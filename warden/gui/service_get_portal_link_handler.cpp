@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "common/base/proto_error.h"
 #include "common/kov/net.h"
 #include "warden/connection/connection_holder.h"
 #include "warden/connection/server_requester.h"
 #include "warden/log/log.h"
-#include "warden/state/proto_error.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "common/activity/log_data.h"
+#include "common/base/service_status.h"
 #include "warden/control/next_backup_time.h"
 #include "warden/db/log_db.h"
 #include "warden/state/service_state.h"
-#include "warden/state/service_status.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "warden/gui/service_redirect_handler.h"
 
+#include "common/base/service_status.h"
 #include "warden/connection/connection_holder.h"
 #include "warden/control/proxy_password_placeholder.h"
 #include "warden/control/reconnect.h"
@@ -10,7 +11,6 @@
 #include "warden/state/event_list.h"
 #include "warden/state/running_task_list.h"
 #include "warden/state/service_state.h"
-#include "warden/state/service_status.h"
 #include "warden/state/worker_signals.h"
 #include "warden/workers/worker_pool.h"
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "common/base/service_status.h"
 #include "common/log/logger.h"
 #include "platform/paths/data_directory.h"
 #include "platform/paths/folder_mode.h"
@@ -21,7 +22,6 @@
 #include "warden/log/log.h"
 #include "warden/state/event_list.h"
 #include "warden/state/service_state.h"
-#include "warden/state/service_status.h"
 #include "warden/state/worker_signals.h"
 #include "warden/workers/worker_pool.h"
 

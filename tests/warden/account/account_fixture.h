@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "common/base/service_status.h"
 #include "common/value/pobject.h"
-#include "testserver/core/test_server.h"
 #include "tests/warden/support/agent_fixture.h"
+#include "testserver/core/test_server.h"
 #include "warden/connection/settings/connection_setting.h"
 #include "warden/connection/settings/proxy_setting.h"
-#include "warden/state/service_status.h"
 
 // The enrolment tests run the agent's handlers in this process against test servers on
 // 127.0.0.1 that speak TLS with one of two self-signed certificates (made once per program).

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/activity/log_type.h"
+#include "common/base/service_status.h"
 #include "tests/warden/support/agent_fixture.h"
 #include "warden/connection/connection_holder.h"
 #include "warden/control/connection_store.h"
@@ -15,7 +16,6 @@
 #include "warden/state/event_list.h"
 #include "warden/state/running_task_list.h"
 #include "warden/state/service_state.h"
-#include "warden/state/service_status.h"
 #include "warden/state/worker_signals.h"
 
 namespace {

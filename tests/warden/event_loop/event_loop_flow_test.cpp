@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/activity/log_type.h"
+#include "common/base/service_status.h"
 #include "tests/warden/event_loop/event_loop_fixture.h"
 #include "tests/warden/support/test_servers.h"
 #include "warden/control/activity_log.h"
@@ -16,7 +17,6 @@
 #include "warden/events/action_table.h"
 #include "warden/state/running_task_list.h"
 #include "warden/state/service_state.h"
-#include "warden/state/service_status.h"
 #include "warden/workers/worker_pool.h"
 
 namespace event_loop_test {

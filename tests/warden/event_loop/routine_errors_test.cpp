@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "common/activity/log_type.h"
+#include "common/base/proto_error.h"
 #include "tests/warden/event_loop/routine_fixture.h"
 #include "warden/db/log_db.h"
 #include "warden/db/log_report_queue.h"
-#include "warden/state/proto_error.h"
 #include "warden/state/running_task_list.h"
 
 namespace event_loop_test {

@@ -3,11 +3,11 @@
 #include <functional>
 #include <vector>
 
+#include "common/base/service_status.h"
 #include "tests/warden/event_loop/event_loop_fixture.h"
 #include "warden/events/routine_handler.h"
 #include "warden/state/running_task.h"
 #include "warden/state/service_state.h"
-#include "warden/state/service_status.h"
 
 namespace event_loop_test {
 

@@ -6,18 +6,18 @@
 #include <thread>
 #include <vector>
 
+#include "common/base/proto_error.h"
+#include "common/base/service_status.h"
+#include "platform/sysinfo/host_addresses.h"
 #include "tests/warden/event_loop/routine_fixture.h"
 #include "warden/connection/connection_holder.h"
 #include "warden/db/system_db.h"
 #include "warden/device/device_info.h"
 #include "warden/events/auth_server_pin.h"
 #include "warden/events/routine_handler.h"
-#include "platform/sysinfo/host_addresses.h"
 #include "warden/state/event_list.h"
-#include "warden/state/proto_error.h"
 #include "warden/state/running_task_list.h"
 #include "warden/state/service_state.h"
-#include "warden/state/service_status.h"
 
 namespace event_loop_test {
 namespace {

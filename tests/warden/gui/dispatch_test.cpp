@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "common/base/service_status.h"
 #include "tests/warden/support/agent_fixture.h"
 #include "warden/state/service_state.h"
-#include "warden/state/service_status.h"
 
 namespace {
 

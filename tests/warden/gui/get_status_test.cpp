@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "common/base/service_status.h"
 #include "tests/warden/support/agent_fixture.h"
 #include "warden/control/activity_log.h"
 #include "warden/db/log_db.h"
 #include "warden/db/system_db.h"
 #include "warden/gui/service_handler_registry.h"
 #include "warden/state/service_state.h"
-#include "warden/state/service_status.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <thread>
 #include <vector>
 
+#include "common/base/service_status.h"
 #include "common/kov/abort_flag.h"
 #include "tests/support/scoped_env.h"
-#include "warden/state/service_status.h"
 
 namespace {
 

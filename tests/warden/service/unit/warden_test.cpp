@@ -11,6 +11,7 @@
 #include <fstream>
 #include <string>
 
+#include "common/base/service_status.h"
 #include "platform/paths/data_directory.h"
 #include "warden/connection/connection_holder.h"
 #include "warden/db/log_db.h"
@@ -18,7 +19,6 @@
 #include "warden/device/device_info.h"
 #include "warden/state/event_list.h"
 #include "warden/state/service_state.h"
-#include "warden/state/service_status.h"
 
 namespace {
 

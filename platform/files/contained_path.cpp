@@ -15,7 +15,7 @@ constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
 
 int FolderOpenError(int parent, const std::string& name, int error, int not_folder) {
   if (error == ENOENT) return kErrorPathNotFound;
-  if (error != ENOTDIR && error != ELOOP) return WindowsErrorFromErrno(error);
+  if (error != ENOTDIR && error != ELOOP) return WindowsFileError(error);
   struct stat st;
   if (fstatat(parent, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode)) {
     return kErrorCantAccessFile;

@@ -24,14 +24,14 @@ constexpr int kMaxDepth = 1024;
 int OpenError(int error) {
   if (error == ELOOP) return kErrorCantAccessFile;
   if (error == ENOENT) return kErrorPathNotFound;
-  return WindowsErrorFromErrno(error);
+  return WindowsFileError(error);
 }
 
 // Opens (making it when missing) the folder `name` in `parent`; *existed tells which.
 int OpenOrMakeFolder(int parent, const std::string& name, UniqueFd* out, bool* existed) {
   *existed = false;
   if (mkdirat(parent, name.c_str(), kFolderMode) != 0) {
-    if (errno != EEXIST) return WindowsErrorFromErrno(errno);
+    if (errno != EEXIST) return WindowsFileError(errno);
     *existed = true;
   }
   UniqueFd folder(openat(parent, name.c_str(), kFolderFlags));
@@ -45,12 +45,12 @@ int RemoveEntry(int parent, const std::string& name, int depth);
 // Empties the folder open as `folder`.
 int RemoveContents(int folder, int depth) {
   const int listing = dup(folder);
-  if (listing < 0) return WindowsErrorFromErrno(errno);
+  if (listing < 0) return WindowsFileError(errno);
   DIR* dir = fdopendir(listing);
   if (dir == nullptr) {
     const int error = errno;
     close(listing);
-    return WindowsErrorFromErrno(error);
+    return WindowsFileError(error);
   }
   std::vector<std::string> names;
   while (const dirent* entry = readdir(dir)) {
@@ -69,24 +69,24 @@ int RemoveEntry(int parent, const std::string& name, int depth) {
   if (depth > kMaxDepth) return kErrorFilenameTooLong;
   struct stat st;
   if (fstatat(parent, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-    return errno == ENOENT ? kErrorFileNotFound : WindowsErrorFromErrno(errno);
+    return errno == ENOENT ? kErrorFileNotFound : WindowsFileError(errno);
   }
   if (!S_ISDIR(st.st_mode)) {
-    return unlinkat(parent, name.c_str(), 0) == 0 ? kErrorSuccess : WindowsErrorFromErrno(errno);
+    return unlinkat(parent, name.c_str(), 0) == 0 ? kErrorSuccess : WindowsFileError(errno);
   }
   UniqueFd folder(openat(parent, name.c_str(), kFolderFlags));
   if (!folder.valid()) return FolderOpenError(parent, name, errno, kErrorDirectory);
   const int rc = RemoveContents(folder.get(), depth);
   if (rc != kErrorSuccess) return rc;
   folder.reset();
-  return unlinkat(parent, name.c_str(), AT_REMOVEDIR) == 0 ? kErrorSuccess : WindowsErrorFromErrno(errno);
+  return unlinkat(parent, name.c_str(), AT_REMOVEDIR) == 0 ? kErrorSuccess : WindowsFileError(errno);
 }
 
 int CopyInto(const std::string& from, int parent, const std::string& leaf) {
   UniqueFd in(open(from.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
   if (!in.valid()) return OpenError(errno);
   UniqueFd out(openat(parent, leaf.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kCopiedFileMode));
-  if (!out.valid()) return WindowsErrorFromErrno(errno);
+  if (!out.valid()) return WindowsFileError(errno);
   int rc = CopyFileData(in.get(), out.get());
   if (rc == 0) rc = fsync(out.get());
   int error = errno;
@@ -100,7 +100,7 @@ int CopyInto(const std::string& from, int parent, const std::string& leaf) {
   }
   if (rc != 0) {
     unlinkat(parent, leaf.c_str(), 0);
-    return WindowsErrorFromErrno(error);
+    return WindowsFileError(error);
   }
   return kErrorSuccess;
 }
@@ -153,7 +153,7 @@ int MoveFileBelow(const std::string& from, const ContainedPath& to) {
   if (renameat2(AT_FDCWD, from.c_str(), parent.get(), leaf.c_str(), RENAME_NOREPLACE) == 0) return kErrorSuccess;
   if (errno == EEXIST) return kErrorAlreadyExists;
   if (errno == ENOENT) return kErrorFileNotFound;
-  if (errno != EXDEV) return WindowsErrorFromErrno(errno);
+  if (errno != EXDEV) return WindowsFileError(errno);
   return CopyInto(from, parent.get(), leaf);
 }
 

@@ -14,14 +14,14 @@
 namespace platform {
 
 int MakePrivateFolderAt(const std::string& path) {
-  if (mkdir(path.c_str(), kPrivateFolderMode) != 0 && errno != EEXIST) return WindowsErrorFromErrno(errno);
+  if (mkdir(path.c_str(), kPrivateFolderMode) != 0 && errno != EEXIST) return WindowsFileError(errno);
   UniqueFd folder(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
   if (!folder.valid()) return FolderOpenError(AT_FDCWD, path, errno, kErrorDirectory);
   struct stat st;
-  if (fstat(folder.get(), &st) != 0) return WindowsErrorFromErrno(errno);
+  if (fstat(folder.get(), &st) != 0) return WindowsFileError(errno);
   if (st.st_uid != geteuid()) return kErrorAccessDenied;
   if ((st.st_mode & 07777) != kPrivateFolderMode && fchmod(folder.get(), kPrivateFolderMode) != 0) {
-    return WindowsErrorFromErrno(errno);
+    return WindowsFileError(errno);
   }
   return kErrorSuccess;
 }
@@ -37,21 +37,21 @@ int WriteFileAt(const std::string& path, bool create_new, uint64_t offset, const
   UniqueFd file(open(path.c_str(), flags, kPrivateFileMode));
   if (!file.valid()) {
     if (errno == ENOENT) return kErrorFileNotFound;
-    return errno == ELOOP ? kErrorCantAccessFile : WindowsErrorFromErrno(errno);
+    return errno == ELOOP ? kErrorCantAccessFile : WindowsFileError(errno);
   }
   if (opened != nullptr) *opened = true;
   struct stat st;
-  if (fstat(file.get(), &st) != 0) return WindowsErrorFromErrno(errno);
+  if (fstat(file.get(), &st) != 0) return WindowsFileError(errno);
   if (!S_ISREG(st.st_mode)) return kErrorAccessDenied;
   const char* bytes = static_cast<const char*>(data);
   size_t done = 0;
   while (done < length) {
     const ssize_t put = pwrite(file.get(), bytes + done, length - done, static_cast<off_t>(offset + done));
     if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) return put < 0 ? WindowsErrorFromErrno(errno) : kErrorWriteFault;
+    if (put <= 0) return put < 0 ? WindowsFileError(errno) : kErrorWriteFault;
     done += static_cast<size_t>(put);
   }
-  return file.reset() == 0 ? kErrorSuccess : WindowsErrorFromErrno(errno);
+  return file.reset() == 0 ? kErrorSuccess : WindowsFileError(errno);
 }
 
 }  // namespace platform

@@ -4,7 +4,7 @@
 
 namespace platform {
 
-int WindowsErrorFromErrno(int error) {
+int WindowsFileError(int error) {
   switch (error) {
     case 0: return kErrorSuccess;
     case ENOENT: return kErrorPathNotFound;

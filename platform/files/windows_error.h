@@ -22,7 +22,7 @@ constexpr int kErrorDirectory = 267;
 // A link where none may be followed: the walk stops as if the name were a reparse point.
 constexpr int kErrorCantAccessFile = 1920;
 
-// The Windows code closest to an errno value.
-int WindowsErrorFromErrno(int error);
+// The Windows code closest to the errno value of a failed file operation.
+int WindowsFileError(int error);
 
 }  // namespace platform

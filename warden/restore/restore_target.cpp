@@ -1,7 +1,14 @@
 #include "warden/restore/restore_target.h"
 
+#include <cctype>
+#include <map>
+
+#include "platform/volume/machine_description.h"
+#include "warden/log/log.h"
+
 namespace {
 
+constexpr char kComponent[] = "running_task_file_restore";
 constexpr char kSeparator = '\\';
 constexpr char kDriveMark = ':';
 constexpr size_t kDrivePrefix = 2;  // "C:"
@@ -34,4 +41,19 @@ RestoreTargetResult resolveRestoreTarget(const std::string& target, const DriveF
   out->root = folder;
   out->relative = relative;
   return RESTORE_TARGET_OK;
+}
+
+DriveFolderLookup machineDriveFolders() {
+  platform::MachineDescription machine;
+  if (platform::LoadMachineDescription(&machine) != 0) {
+    WLOG_ERROR(kComponent, "No drive folders: cannot read '%s'\n", platform::MachineDescriptionPath().c_str());
+  }
+  const std::map<char, std::string> folders = machine.driveFolders;
+  return [folders](const std::string& letter, std::string* folder) {
+    if (letter.size() != 1) return false;
+    const auto it = folders.find(static_cast<char>(std::toupper(static_cast<unsigned char>(letter[0]))));
+    if (it == folders.end()) return false;
+    *folder = it->second;
+    return true;
+  };
 }

@@ -23,3 +23,7 @@ enum RestoreTargetResult {
 // The drive folder and the names below it ('/'-joined; empty for the drive's root).
 RestoreTargetResult resolveRestoreTarget(const std::string& target, const DriveFolderLookup& drives,
                                          platform::ContainedPath* out);
+
+// The drive folders of the machine description as it is now (read once; a letter in either
+// case); no letter is mapped when there is no readable description.
+DriveFolderLookup machineDriveFolders();

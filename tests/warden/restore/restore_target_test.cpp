@@ -53,7 +53,7 @@ TEST(RestoreTarget, RefusesWhatCouldLeaveTheDrive) {
       {"", RESTORE_TARGET_MALFORMED},
       {std::string("C:\\a\0b", 6), RESTORE_TARGET_MALFORMED},
       {"E:\\x", RESTORE_TARGET_UNMAPPED},
-      {"c:\\x", RESTORE_TARGET_UNMAPPED},                   // letters compare exactly
+      {"c:\\x", RESTORE_TARGET_UNMAPPED},                   // the lookup decides about case
       {"D:\\x", RESTORE_TARGET_UNMAPPED},                   // a folder that is not absolute
   };
   for (const Case& c : cases) {

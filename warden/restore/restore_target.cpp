@@ -1,14 +1,10 @@
 #include "warden/restore/restore_target.h"
 
-#include <cctype>
-#include <map>
-
-#include "platform/volume/machine_description.h"
-#include "warden/log/log.h"
+#include "common/base/error_code.h"
+#include "platform/winpath/windows_path.h"
 
 namespace {
 
-constexpr char kComponent[] = "running_task_file_restore";
 constexpr char kSeparator = '\\';
 constexpr char kDriveMark = ':';
 constexpr size_t kDrivePrefix = 2;  // "C:"
@@ -44,16 +40,7 @@ RestoreTargetResult resolveRestoreTarget(const std::string& target, const DriveF
 }
 
 DriveFolderLookup machineDriveFolders() {
-  platform::MachineDescription machine;
-  if (platform::LoadMachineDescription(&machine) != 0) {
-    WLOG_ERROR(kComponent, "No drive folders: cannot read '%s'\n", platform::MachineDescriptionPath().c_str());
-  }
-  const std::map<char, std::string> folders = machine.driveFolders;
-  return [folders](const std::string& letter, std::string* folder) {
-    if (letter.size() != 1) return false;
-    const auto it = folders.find(static_cast<char>(std::toupper(static_cast<unsigned char>(letter[0]))));
-    if (it == folders.end()) return false;
-    *folder = it->second;
-    return true;
+  return [](const std::string& letter, std::string* folder) {
+    return letter.size() == 1 && platform::DriveFolder(letter[0], folder) == ERR_OK;
   };
 }

@@ -24,6 +24,6 @@ enum RestoreTargetResult {
 RestoreTargetResult resolveRestoreTarget(const std::string& target, const DriveFolderLookup& drives,
                                          platform::ContainedPath* out);
 
-// The drive folders of the machine description as it is now (read once; a letter in either
+// The drive folders of the machine description (platform::DriveFolder: a letter in either
 // case); no letter is mapped when there is no readable description.
 DriveFolderLookup machineDriveFolders();

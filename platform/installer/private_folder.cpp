@@ -13,55 +13,7 @@
 namespace platform {
 namespace {
 
-constexpr mode_t kPrivateFileMode = 0600;
-constexpr size_t kCopyChunk = 1 << 20;
 constexpr char kDefaultTempFolder[] = "/tmp/";
-
-int CopyInto(int in, int out) {
-  std::vector<char> buffer(kCopyChunk);
-  for (;;) {
-    const ssize_t got = read(in, buffer.data(), buffer.size());
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return -1;
-    if (got == 0) return 0;
-    for (ssize_t done = 0; done < got;) {
-      const ssize_t put = write(out, buffer.data() + done, static_cast<size_t>(got - done));
-      if (put < 0 && errno == EINTR) continue;
-      if (put < 0) return -1;
-      done += put;
-    }
-  }
-}
-
-// The copy half of a move across file systems.
-int CopyAcross(const std::string& from, const std::string& to) {
-  const int in = open(from.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-  if (in < 0) return -1;
-  const int out = open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kPrivateFileMode);
-  if (out < 0) {
-    const int saved = errno;
-    close(in);
-    errno = saved;
-    return -1;
-  }
-  int rc = CopyInto(in, out);
-  if (rc == 0) rc = fsync(out);
-  const int saved = errno;
-  close(in);
-  if (close(out) != 0 && rc == 0) rc = -1;
-  if (rc != 0) {
-    unlink(to.c_str());
-    errno = saved;
-    return -1;
-  }
-  if (unlink(from.c_str()) != 0) {
-    const int unlink_error = errno;
-    unlink(to.c_str());
-    errno = unlink_error;
-    return -1;
-  }
-  return 0;
-}
 
 }  // namespace
 
@@ -98,18 +50,5 @@ void RemovePrivateFolder(const std::string& folder) {
   closedir(dir);
   (void)rmdir(folder.c_str());
 }
-
-bool PathExists(const std::string& path) {
-  struct stat st;
-  return lstat(path.c_str(), &st) == 0;
-}
-
-int MoveFile(const std::string& from, const std::string& to) {
-  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
-  if (errno != EXDEV) return -1;
-  return CopyAcross(from, to);
-}
-
-int DeleteFile(const std::string& path) { return unlink(path.c_str()); }
 
 }  // namespace platform

@@ -24,15 +24,4 @@ int MakePrivateFolder(const std::string& parent, const std::string& prefix, std:
 // are removed, never followed; nested folders are left (and with them the folder).
 void RemovePrivateFolder(const std::string& folder);
 
-// Whether something (a file, folder or link) exists at the path.
-bool PathExists(const std::string& path);
-
-// Gives the file `from` the name `to`, never replacing an existing `to` (then -1, EEXIST).
-// Across file systems the bytes are copied into a new file (mode 0600, created exclusively,
-// synced) and `from` is deleted. 0, or -1 with errno set and `from` left as it was.
-int MoveFile(const std::string& from, const std::string& to);
-
-// Deletes the file (a link is removed, not followed). 0, or -1 with errno set.
-int DeleteFile(const std::string& path);
-
 }  // namespace platform

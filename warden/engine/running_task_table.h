@@ -13,6 +13,4 @@ using RunningTaskHandlerFactory = std::function<std::unique_ptr<RunningTaskHandl
 // the table is not run.
 using RunningTaskTable = std::map<int, RunningTaskHandlerFactory>;
 
-// The service's table: the backup (type 0) and file-restore (type 1) handlers, as far as the
-// engine provides them.
-RunningTaskTable defaultRunningTaskTable();
+// The service's own table is defaultRunningTaskTable (warden/tasks/running_task_handlers.h).

@@ -10,6 +10,7 @@
 
 #include "common/activity/log_type.h"
 #include "platform/installer/installer.h"
+#include "platform/files/move_file.h"
 #include "platform/installer/private_folder.h"
 #include "warden/connection/connection.h"
 #include "warden/connection/connection_holder.h"

@@ -3,6 +3,7 @@
 #include <errno.h>
 
 #include "common/base/tmp_name_gen.h"
+#include "platform/files/move_file.h"
 #include "platform/installer/private_folder.h"
 #include "warden/log/log.h"
 

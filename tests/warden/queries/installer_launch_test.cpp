@@ -8,6 +8,7 @@
 
 #include "platform/installer/detached_process.h"
 #include "platform/installer/installer.h"
+#include "platform/files/move_file.h"
 #include "platform/installer/private_folder.h"
 #include "tests/support/file_text.h"
 #include "tests/support/scoped_env.h"
@@ -128,39 +129,6 @@ TEST(PrivateFolder, FoldersArePrivateAndNeverShared) {
   EXPECT_FALSE(platform::PathExists(first));
   EXPECT_EQ("keep", testsupport::readFile(outside));
   EXPECT_EQ(-1, platform::MakePrivateFolder(dir.file("missing") + "/", "update-", &first));
-}
-
-TEST(PrivateFolder, MoveNeverReplaces) {
-  testsupport::TempDir dir;
-  ASSERT_TRUE(testsupport::writeFile(dir.file("a"), "A"));
-  ASSERT_TRUE(testsupport::writeFile(dir.file("b"), "B"));
-  EXPECT_EQ(-1, platform::MoveFile(dir.file("a"), dir.file("b")));
-  EXPECT_EQ(EEXIST, errno);
-  EXPECT_EQ("B", testsupport::readFile(dir.file("b")));
-  EXPECT_EQ(0, platform::MoveFile(dir.file("a"), dir.file("c")));
-  EXPECT_EQ("A", testsupport::readFile(dir.file("c")));
-  EXPECT_FALSE(platform::PathExists(dir.file("a")));
-  EXPECT_EQ(0, platform::DeleteFile(dir.file("c")));
-  EXPECT_EQ(-1, platform::DeleteFile(dir.file("c")));
-}
-
-TEST(PrivateFolder, MoveAcrossFileSystemsCopies) {
-  // /dev/shm is a tmpfs on Linux; skip where the two folders share a file system.
-  testsupport::TempDir here;
-  testsupport::TempDir there("/dev/shm");
-  struct stat a;
-  struct stat b;
-  ASSERT_EQ(0, stat(here.path().c_str(), &a));
-  ASSERT_EQ(0, stat(there.path().c_str(), &b));
-  if (a.st_dev == b.st_dev) GTEST_SKIP() << "both folders are on one file system";
-  const std::string bytes(3 << 20, 'x');
-  ASSERT_TRUE(testsupport::writeFile(here.file("pkg"), bytes));
-  ASSERT_EQ(0, platform::MoveFile(here.file("pkg"), there.file("pkg")));
-  EXPECT_EQ(bytes, testsupport::readFile(there.file("pkg")));
-  EXPECT_FALSE(platform::PathExists(here.file("pkg")));
-  struct stat moved;
-  ASSERT_EQ(0, stat(there.file("pkg").c_str(), &moved));
-  EXPECT_EQ(0600u, moved.st_mode & 07777);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "platform/files/move_file.h"
 #include "platform/installer/private_folder.h"
 #include "tests/support/file_text.h"
 #include "tests/support/temp_dir.h"

@@ -1,0 +1,58 @@
+#include "platform/files/contained_path.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include "platform/files/windows_error.h"
+
+namespace platform {
+namespace {
+
+constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+
+}  // namespace
+
+int FolderOpenError(int parent, const std::string& name, int error, int not_folder) {
+  if (error == ENOENT) return kErrorPathNotFound;
+  if (error != ENOTDIR && error != ELOOP) return WindowsFileError(error);
+  struct stat st;
+  if (fstatat(parent, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode)) {
+    return kErrorCantAccessFile;
+  }
+  return not_folder;
+}
+
+bool SplitRelativePath(const std::string& relative, std::vector<std::string>* names) {
+  names->clear();
+  if (relative.empty()) return true;
+  if (relative.find('\0') != std::string::npos) return false;
+  size_t start = 0;
+  for (;;) {
+    const size_t end = relative.find('/', start);
+    const std::string name = relative.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (name.empty() || name == "." || name == "..") return false;
+    names->push_back(name);
+    if (end == std::string::npos) return true;
+    start = end + 1;
+  }
+}
+
+int OpenParentBelow(const ContainedPath& path, UniqueFd* parent, std::string* leaf) {
+  std::vector<std::string> names;
+  if (path.root.empty() || path.root[0] != '/' || !SplitRelativePath(path.relative, &names) || names.empty()) {
+    return kErrorBadPathname;
+  }
+  UniqueFd folder(open(path.root.c_str(), kFolderFlags));
+  if (!folder.valid()) return FolderOpenError(AT_FDCWD, path.root, errno, kErrorDirectory);
+  for (size_t i = 0; i + 1 < names.size(); ++i) {
+    UniqueFd next(openat(folder.get(), names[i].c_str(), kFolderFlags | O_NOFOLLOW));
+    if (!next.valid()) return FolderOpenError(folder.get(), names[i], errno, kErrorDirectory);
+    folder = std::move(next);
+  }
+  *parent = std::move(folder);
+  *leaf = names.back();
+  return kErrorSuccess;
+}
+
+}  // namespace platform

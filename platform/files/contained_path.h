@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/files/unique_fd.h"
+
+// A path below a trusted folder. The folder itself may be reached through links (it is the
+// operator's choice, such as a drive's folder); nothing below it ever is: every name is
+// opened relative to its parent without following a link, so a link planted in the tree can
+// neither lead an operation out of the folder nor be followed at its end.
+namespace platform {
+
+struct ContainedPath {
+  std::string root;      // absolute path of the trusted folder
+  std::string relative;  // names below it joined by '/'; empty: the folder itself
+};
+
+// The names of `relative`; false when one is empty, ".", ".." or holds a NUL byte.
+bool SplitRelativePath(const std::string& relative, std::vector<std::string>* names);
+
+// Opens the folder that holds the last name of `path` (the root itself when there is one
+// name) and gives that name in *leaf. 0, or a Windows error: 1920 when a link is on the way,
+// 3 when a folder on the way is missing, 267 when a file is, 161 when the path is malformed
+// or names the root itself (no leaf).
+int OpenParentBelow(const ContainedPath& path, UniqueFd* parent, std::string* leaf);
+
+// The Windows error of a failed no-follow open of the folder `name` in `parent` (AT_FDCWD for
+// a whole path) that set `error`: 1920 for a link, `not_folder` for anything else that is not
+// a folder, 3 when missing.
+int FolderOpenError(int parent, const std::string& name, int error, int not_folder);
+
+}  // namespace platform

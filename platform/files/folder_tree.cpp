@@ -1,0 +1,160 @@
+#include "platform/files/folder_tree.h"
+
+#include <dirent.h>
+#include <errno.h>
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <vector>
+
+#include "platform/files/file_copy.h"
+#include "platform/files/windows_error.h"
+
+namespace platform {
+namespace {
+
+constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+constexpr mode_t kFolderMode = 0755;
+constexpr mode_t kCopiedFileMode = 0600;
+// Deeper trees are refused rather than walked without end.
+constexpr int kMaxDepth = 1024;
+
+int OpenError(int error) {
+  if (error == ELOOP) return kErrorCantAccessFile;
+  if (error == ENOENT) return kErrorPathNotFound;
+  return WindowsFileError(error);
+}
+
+// Opens (making it when missing) the folder `name` in `parent`; *existed tells which.
+int OpenOrMakeFolder(int parent, const std::string& name, UniqueFd* out, bool* existed) {
+  *existed = false;
+  if (mkdirat(parent, name.c_str(), kFolderMode) != 0) {
+    if (errno != EEXIST) return WindowsFileError(errno);
+    *existed = true;
+  }
+  UniqueFd folder(openat(parent, name.c_str(), kFolderFlags));
+  if (!folder.valid()) return FolderOpenError(parent, name, errno, kErrorFileExists);
+  *out = std::move(folder);
+  return kErrorSuccess;
+}
+
+int RemoveEntry(int parent, const std::string& name, int depth);
+
+// Empties the folder open as `folder`.
+int RemoveContents(int folder, int depth) {
+  const int listing = dup(folder);
+  if (listing < 0) return WindowsFileError(errno);
+  DIR* dir = fdopendir(listing);
+  if (dir == nullptr) {
+    const int error = errno;
+    close(listing);
+    return WindowsFileError(error);
+  }
+  std::vector<std::string> names;
+  while (const dirent* entry = readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name != "." && name != "..") names.push_back(name);
+  }
+  closedir(dir);
+  for (const std::string& name : names) {
+    const int rc = RemoveEntry(folder, name, depth + 1);
+    if (rc != kErrorSuccess && rc != kErrorFileNotFound) return rc;
+  }
+  return kErrorSuccess;
+}
+
+int RemoveEntry(int parent, const std::string& name, int depth) {
+  if (depth > kMaxDepth) return kErrorFilenameTooLong;
+  struct stat st;
+  if (fstatat(parent, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+    return errno == ENOENT ? kErrorFileNotFound : WindowsFileError(errno);
+  }
+  if (!S_ISDIR(st.st_mode)) {
+    return unlinkat(parent, name.c_str(), 0) == 0 ? kErrorSuccess : WindowsFileError(errno);
+  }
+  UniqueFd folder(openat(parent, name.c_str(), kFolderFlags));
+  if (!folder.valid()) return FolderOpenError(parent, name, errno, kErrorDirectory);
+  const int rc = RemoveContents(folder.get(), depth);
+  if (rc != kErrorSuccess) return rc;
+  folder.reset();
+  return unlinkat(parent, name.c_str(), AT_REMOVEDIR) == 0 ? kErrorSuccess : WindowsFileError(errno);
+}
+
+int CopyInto(const std::string& from, int parent, const std::string& leaf) {
+  UniqueFd in(open(from.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+  if (!in.valid()) return OpenError(errno);
+  UniqueFd out(openat(parent, leaf.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kCopiedFileMode));
+  if (!out.valid()) return WindowsFileError(errno);
+  int rc = CopyFileData(in.get(), out.get());
+  if (rc == 0) rc = fsync(out.get());
+  int error = errno;
+  if (out.reset() != 0 && rc == 0) {
+    rc = -1;
+    error = errno;
+  }
+  if (rc == 0 && unlink(from.c_str()) != 0) {
+    rc = -1;
+    error = errno;
+  }
+  if (rc != 0) {
+    unlinkat(parent, leaf.c_str(), 0);
+    return WindowsFileError(error);
+  }
+  return kErrorSuccess;
+}
+
+}  // namespace
+
+int CreateDirectoryTree(const ContainedPath& path) {
+  std::vector<std::string> names;
+  if (path.root.empty() || path.root[0] != '/' || !SplitRelativePath(path.relative, &names)) {
+    return kErrorBadPathname;
+  }
+  UniqueFd folder(open(path.root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!folder.valid()) return OpenError(errno);
+  bool existed = true;
+  for (const std::string& name : names) {
+    UniqueFd next;
+    const int rc = OpenOrMakeFolder(folder.get(), name, &next, &existed);
+    if (rc != kErrorSuccess) return rc;
+    folder = std::move(next);
+  }
+  return existed ? kErrorAlreadyExists : kErrorSuccess;
+}
+
+int DeleteTree(const ContainedPath& path) {
+  UniqueFd parent;
+  std::string leaf;
+  const int rc = OpenParentBelow(path, &parent, &leaf);
+  if (rc == kErrorPathNotFound) return kErrorFileNotFound;
+  if (rc != kErrorSuccess) return rc;
+  return RemoveEntry(parent.get(), leaf, 0);
+}
+
+bool PathExistsBelow(const ContainedPath& path) {
+  if (path.relative.empty()) {
+    struct stat st;
+    return !path.root.empty() && stat(path.root.c_str(), &st) == 0;
+  }
+  UniqueFd parent;
+  std::string leaf;
+  if (OpenParentBelow(path, &parent, &leaf) != kErrorSuccess) return false;
+  struct stat st;
+  return fstatat(parent.get(), leaf.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+int MoveFileBelow(const std::string& from, const ContainedPath& to) {
+  UniqueFd parent;
+  std::string leaf;
+  const int rc = OpenParentBelow(to, &parent, &leaf);
+  if (rc != kErrorSuccess) return rc;
+  if (renameat2(AT_FDCWD, from.c_str(), parent.get(), leaf.c_str(), RENAME_NOREPLACE) == 0) return kErrorSuccess;
+  if (errno == EEXIST) return kErrorAlreadyExists;
+  if (errno == ENOENT) return kErrorFileNotFound;
+  if (errno != EXDEV) return WindowsFileError(errno);
+  return CopyInto(from, parent.get(), leaf);
+}
+
+}  // namespace platform

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "platform/files/contained_path.h"
+
+// Folder and file operations below a trusted folder (see contained_path.h), with Windows
+// results: 0 or a Windows error code (windows_error.h). No operation follows a link below the
+// root; a link met on the way fails the operation with 1920.
+namespace platform {
+
+// Creates the folder with every missing parent (mode 0755 before the umask). 0 when it was
+// created, 183 when it was a folder already, 80 when something else has its name.
+int CreateDirectoryTree(const ContainedPath& path);
+
+// Deletes what the path names: a file or link (the link itself), or a folder with everything
+// in it; links inside are removed, never followed. 0, 2 when nothing has that name, else the
+// error of the first step that failed (what was deleted before it stays deleted). The root
+// itself is never deleted (161).
+int DeleteTree(const ContainedPath& path);
+
+// Whether something (file, folder or link) has that name, reached without following links.
+bool PathExistsBelow(const ContainedPath& path);
+
+// Gives the file `from` (a whole path of the agent's own) the name `to`, never replacing
+// anything there (183). Across file systems the bytes are copied into a new file (mode 0600,
+// created exclusively, synced) and `from` is deleted. 0, or a Windows error with `from` left.
+int MoveFileBelow(const std::string& from, const ContainedPath& to);
+
+}  // namespace platform

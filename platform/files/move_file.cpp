@@ -1,0 +1,56 @@
+#include "platform/files/move_file.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/files/unique_fd.h"
+#include "platform/files/file_copy.h"
+
+namespace platform {
+namespace {
+
+constexpr mode_t kPrivateFileMode = 0600;
+
+// The copy half of a move across file systems.
+int CopyAcross(const std::string& from, const std::string& to) {
+  UniqueFd in(open(from.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+  if (!in.valid()) return -1;
+  UniqueFd out(open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kPrivateFileMode));
+  if (!out.valid()) return -1;
+  int rc = CopyFileData(in.get(), out.get());
+  if (rc == 0) rc = fsync(out.get());
+  const int saved = errno;
+  if (out.reset() != 0 && rc == 0) rc = -1;
+  if (rc != 0) {
+    unlink(to.c_str());
+    errno = saved;
+    return -1;
+  }
+  if (unlink(from.c_str()) != 0) {
+    const int unlink_error = errno;
+    unlink(to.c_str());
+    errno = unlink_error;
+    return -1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+bool PathExists(const std::string& path) {
+  struct stat st;
+  return lstat(path.c_str(), &st) == 0;
+}
+
+int MoveFile(const std::string& from, const std::string& to) {
+  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EXDEV) return -1;
+  return CopyAcross(from, to);
+}
+
+int DeleteFile(const std::string& path) { return unlink(path.c_str()); }
+
+}  // namespace platform

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+// Folders and files that hold data on the agent's own account before it is placed (restore
+// temporaries): the folder is 0700 and this user's, each file is made anew (never taken over
+// through a link or an existing name) with mode 0600. Results are 0 or a Windows error.
+namespace platform {
+
+constexpr unsigned kPrivateFolderMode = 0700;
+constexpr unsigned kPrivateFileMode = 0600;
+
+// Makes the folder `path` (its parent must exist) with mode 0700, or takes the folder already
+// there when it is a real folder (not a link) of this user, setting its mode to 0700.
+int MakePrivateFolderAt(const std::string& path);
+
+// Writes `length` bytes at `offset` of the file `path`. With `create_new` the file is created
+// (O_EXCL, no link followed, mode 0600) and anything already of that name fails it (183);
+// otherwise only an existing regular file is opened, never through a link (missing: 2).
+// *opened (when given) tells whether the failure, if any, came after the file was open.
+int WriteFileAt(const std::string& path, bool create_new, uint64_t offset, const void* data, size_t length,
+                bool* opened = nullptr);
+
+}  // namespace platform

@@ -1,0 +1,28 @@
+#include "platform/files/windows_error.h"
+
+#include <errno.h>
+
+namespace platform {
+
+int WindowsFileError(int error) {
+  switch (error) {
+    case 0: return kErrorSuccess;
+    case ENOENT: return kErrorPathNotFound;
+    case EACCES:
+    case EPERM:
+    case EROFS: return kErrorAccessDenied;
+    case ENOMEM: return kErrorNotEnoughMemory;
+    case EEXIST: return kErrorAlreadyExists;
+    case EINVAL: return kErrorInvalidParameter;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return kErrorDiskFull;
+    case ENOTEMPTY: return kErrorDirNotEmpty;
+    case ENAMETOOLONG: return kErrorFilenameTooLong;
+    case ENOTDIR: return kErrorDirectory;
+    case ELOOP: return kErrorCantAccessFile;
+    default: return kErrorWriteFault;
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <string>
+
+#include "warden/state/running_task.h"
+
+// The state of one file restore, shared by its handler and its three stages. Every operation
+// takes the context's mutex for its copy or update only and never calls out while holding it.
+// The status moves from "" to "error" or "disconnected" (the first of the two stays).
+class FileRestoreContext {
+ public:
+  static constexpr const char* kStatusError = "error";
+  static constexpr const char* kStatusDisconnected = "disconnected";
+
+  FileRestoreContext() = default;
+  FileRestoreContext(const FileRestoreContext&) = delete;
+  FileRestoreContext& operator=(const FileRestoreContext&) = delete;
+
+  // Copies the header fields and the file-restore part.
+  void init(const RunningTask& task);
+
+  // The header fields (no backup or file-restore part); id first.
+  RunningTask getHeader() const;
+  FileRestoreTask getRestoreTask() const;
+
+  // current_size grows by n, never past total_size.
+  void addProgress(uint64_t n);
+
+  // Records a finished file or folder (0 restored, skipped or overwritten; 1 failed);
+  // a second record of the same id replaces the flag.
+  void setDoneId(uint64_t id, int error);
+  std::map<uint64_t, int> getDoneIds() const;
+  // Forgets the ids of `reported` (their flags are not compared).
+  void removeDoneIds(const std::map<uint64_t, int>& reported);
+
+  // "error" or "disconnected"; once one of them is set, a later call keeps it.
+  void setStatus(const std::string& status);
+  std::string getStatus() const;
+
+  // The abort word for the download's protocol client: always 0, so its exchanges end only
+  // by an answer or a time-out. Valid for the life of the context.
+  const int* abortWord() const { return &abort_word_; }
+
+ private:
+  mutable std::mutex mutex_;
+  const int abort_word_ = 0;
+  RunningTask header_;          // guarded by mutex_; parts left at their defaults
+  FileRestoreTask restore_task_;  // guarded by mutex_
+  std::map<uint64_t, int> done_ids_;  // guarded by mutex_
+  std::string status_;          // guarded by mutex_
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/files/contained_path.h"
+
+// Where a restored entry goes. The server names it by a Windows path ("C:\Users\a.txt"; its
+// '/' already turned into '\'); the entry lands inside the folder that the drive letter stands
+// for, and nowhere else: only "<letter>:" alone or followed by '\' is accepted (no UNC or
+// device path, no drive-relative or rooted path), ".." is refused, empty and "." names are
+// skipped, and the later file operations never follow a link below the drive's folder.
+
+// The folder of a drive letter (one character), or false when the letter is not mapped.
+using DriveFolderLookup = std::function<bool(const std::string& letter, std::string* folder)>;
+
+enum RestoreTargetResult {
+  RESTORE_TARGET_OK = 0,
+  RESTORE_TARGET_MALFORMED = -1,  // not "<letter>:\...", a NUL byte, or a ".." name
+  RESTORE_TARGET_UNMAPPED = -2,   // the drive letter has no folder
+};
+
+// The drive folder and the names below it ('/'-joined; empty for the drive's root).
+RestoreTargetResult resolveRestoreTarget(const std::string& target, const DriveFolderLookup& drives,
+                                         platform::ContainedPath* out);
+
+// The drive folders of the machine description (platform::DriveFolder: a letter in either
+// case); no letter is mapped when there is no readable description.
+DriveFolderLookup machineDriveFolders();

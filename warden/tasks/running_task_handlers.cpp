@@ -1,0 +1,17 @@
+#include "warden/tasks/running_task_handlers.h"
+
+#include <memory>
+
+#include "warden/restore/file_restore_handler.h"
+#include "warden/restore/restore_settings.h"
+#include "warden/restore/restore_target.h"
+#include "warden/state/running_task.h"
+
+RunningTaskTable defaultRunningTaskTable() {
+  RunningTaskTable table;
+  table[RUNNING_TASK_FILE_RESTORE] = [] {
+    return std::make_unique<FileRestoreHandler>(std::make_unique<FileRestoreContext>(),
+                                                RestoreSettings::fromEnvironment(), machineDriveFolders());
+  };
+  return table;
+}

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "warden/records/snapshot_record.h"
 
@@ -16,6 +17,12 @@ class BlockMap {
   // True when any block covering volume bytes [offset, offset + length) is set, or the range
   // reaches past the map.
   virtual bool checkBlock(uint64_t offset, uint64_t length) const = 0;
+  // Volume bytes per bit; bit k (least significant first) covers [k * g, (k + 1) * g).
+  virtual uint64_t granularity() const = 0;
+  virtual const std::vector<uint8_t>& bytes() const = 0;
+  // The same map at another granularity: a new bit is set when any old bit it covers is set
+  // or it reaches past the old map.
+  virtual std::shared_ptr<const BlockMap> regranulated(uint64_t granularity) const = 0;
 };
 
 // Where a run gets the maps of its volumes. The changed-block map of a volume is computed once

@@ -17,6 +17,13 @@ bool BitsMap::checkBlock(uint64_t offset, uint64_t length) const {
   return false;
 }
 
+std::shared_ptr<const BlockMap> BitsMap::regranulated(uint64_t granularity) const {
+  const uint64_t covered = bytes_.size() * 8 * granularity_;
+  std::vector<bool> bits((covered / granularity + 7) / 8 * 8);
+  for (uint64_t k = 0; k < bits.size(); ++k) bits[k] = checkBlock(k * granularity, granularity);
+  return std::make_shared<BitsMap>(granularity, bits);
+}
+
 std::shared_ptr<const BlockMap> FixedMapSource::usedBlocks(const std::string& path) {
   const auto it = used.find(path);
   return it == used.end() ? nullptr : it->second;

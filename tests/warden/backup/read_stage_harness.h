@@ -20,12 +20,20 @@ namespace enginetest {
 class BitsMap : public BlockMap {
  public:
   BitsMap(uint64_t granularity, std::vector<bool> bits)
-      : granularity_(granularity), bits_(std::move(bits)) {}
+      : granularity_(granularity), bits_(std::move(bits)), bytes_((bits_.size() + 7) / 8) {
+    for (size_t k = 0; k < bits_.size(); ++k) {
+      if (bits_[k]) bytes_[k / 8] |= static_cast<uint8_t>(1u << (k % 8));
+    }
+  }
   bool checkBlock(uint64_t offset, uint64_t length) const override;
+  uint64_t granularity() const override { return granularity_; }
+  const std::vector<uint8_t>& bytes() const override { return bytes_; }
+  std::shared_ptr<const BlockMap> regranulated(uint64_t granularity) const override;
 
  private:
   uint64_t granularity_;
   std::vector<bool> bits_;
+  std::vector<uint8_t> bytes_;
 };
 
 // Maps by source path (used) and by volume name (changed); none where not given.

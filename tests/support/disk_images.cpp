@@ -83,6 +83,8 @@ bool formatPartition(const std::string& disk, uint64_t offset, uint64_t bytes,
   std::vector<std::string> args;
   if (type == "ntfs") {
     args = {"mkntfs", "-q", "-F", "-f", "-L", label, scratch};
+  } else if (type == "exfat") {
+    args = {"mkfs.exfat", "-L", label, scratch};
   } else {
     args = {"mkfs.vfat", "-F", type == "fat32" ? "32" : "16", "-n", label, scratch};
   }

@@ -22,7 +22,7 @@ bool makeGptTestDisk(const std::string& path, std::string* error);
 bool makeMbrTestDisk(const std::string& path, std::string* error);
 
 // Makes a file system of `bytes` in a scratch file beside `disk` and copies it into the disk
-// at `offset`. type: "ntfs", "fat16", "fat32". False when the tool fails.
+// at `offset`. type: "ntfs", "fat16", "fat32", "exfat". False when the tool fails.
 bool formatPartition(const std::string& disk, uint64_t offset, uint64_t bytes,
                      const std::string& type, const std::string& label);
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/uikit/single_application.h"
+#include "tests/support/qt_lsan_suppressions.h"
 
 namespace {
 

@@ -21,11 +21,13 @@ function(harbrix_library name)
   endif()
 endfunction()
 
-# harbrix_tests(NAME DIR <dir> [DEPS ...] [LABELS ...])
+# harbrix_tests(NAME DIR <dir> [DEPS ...] [LABELS ...] [EXTRA ...] [LAUNCHER ...])
 # One GoogleTest executable of every *_test.cpp in <dir>, its cases registered with CTest.
+# LAUNCHER is a command that CTest puts before the program (listing and running), such as
+# xvfb-run for the tests that need an X server.
 # Every test program links the shared test helpers (tests/support), which tests/ defines first.
 function(harbrix_tests name)
-  cmake_parse_arguments(A "" "DIR" "DEPS;LABELS;EXTRA" ${ARGN})
+  cmake_parse_arguments(A "" "DIR" "DEPS;LABELS;EXTRA;LAUNCHER" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${A_DIR}/*_test.cpp)
   if(NOT srcs)
     return()
@@ -38,6 +40,9 @@ function(harbrix_tests name)
     HARBRIX_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     HARBRIX_BINARY_DIR="${PROJECT_BINARY_DIR}")
   harbrix_warnings(${name})
+  if(A_LAUNCHER)
+    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${A_LAUNCHER}")
+  endif()
   set(labels ${A_LABELS})
   if(NOT labels)
     set(labels unit)

@@ -129,6 +129,13 @@ TEST(StrTableTest, GermanReplacesEnglishOnlyWhileInstalled) {
   EXPECT_EQ(LoadStr(act_tray_logout), QStringLiteral("Log out"));
 }
 
+TEST(StrTableTest, FrenchIsTranslatedToo) {
+  InstalledTranslator french(LoadLanguage("fre"));
+  EXPECT_EQ(LoadStr(act_tray_logout), QString::fromUtf8("Se d\xc3\xa9" "connecter"));
+  EXPECT_EQ(LoadStr(desc_username), LoadStr(proxy_auth_username));
+  EXPECT_TRUE(LoadStr(task_start).contains(QStringLiteral("{task}")));
+}
+
 // Through Qt's own loader, not our generator: every language file translates every distinct
 // text, keeps its named markers, and English maps each text to itself.
 TEST(StrTableTest, EveryLanguageFileTranslatesEveryDistinctText) {

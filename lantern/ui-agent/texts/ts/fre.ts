@@ -5,11 +5,11 @@
     <name>global</name>
     <message>
         <source>About</source>
-        <translation>About</translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation>Help</translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Retry connection</source>
@@ -17,23 +17,23 @@
     </message>
     <message>
         <source>Edit connection</source>
-        <translation>Edit connection</translation>
+        <translation>Modifier la connexion</translation>
     </message>
     <message>
         <source>Log out</source>
-        <translation>Log out</translation>
+        <translation>Se déconnecter</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation>Exit</translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>View backup status</source>
-        <translation>View backup status</translation>
+        <translation>Afficher l'état de la sauvegarde</translation>
     </message>
     <message>
         <source>This application is already opened by another user.</source>
-        <translation>This application is already opened by another user.</translation>
+        <translation>Cette application est déjà ouverte par un autre utilisateur.</translation>
     </message>
     <message>
         <source>Harbrix</source>
@@ -41,15 +41,15 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Cancel</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation>Connect</translation>
+        <translation>Se connecter</translation>
     </message>
     <message>
         <source>Restore portal</source>
-        <translation>Restore portal</translation>
+        <translation>Portail de restauration</translation>
     </message>
     <message>
         <source>OK</source>
@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>Change the backup type</source>
-        <translation>Change the backup type</translation>
+        <translation>Changer le type de sauvegarde</translation>
     </message>
     <message>
         <source>Harbrix agent backs up this device to the backup server.</source>
@@ -65,35 +65,35 @@
     </message>
     <message>
         <source>Server address</source>
-        <translation>Server address</translation>
+        <translation>Adresse du serveur</translation>
     </message>
     <message>
         <source>Canceled</source>
-        <translation>Canceled</translation>
+        <translation>Annulée</translation>
     </message>
     <message>
         <source>Backup destination</source>
-        <translation>Backup destination</translation>
+        <translation>Destination de la sauvegarde</translation>
     </message>
     <message>
         <source>Backup source type</source>
-        <translation>Backup source type</translation>
+        <translation>Type de source de sauvegarde</translation>
     </message>
     <message>
         <source>Bare-metal backup</source>
-        <translation>Bare-metal backup</translation>
+        <translation>Sauvegarde complète du système (bare metal)</translation>
     </message>
     <message>
         <source>Custom volume %1</source>
-        <translation>Custom volume %1</translation>
+        <translation>Volume personnalisé %1</translation>
     </message>
     <message>
         <source>None</source>
-        <translation>None</translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>System volumes backup</source>
-        <translation>System volumes backup</translation>
+        <translation>Sauvegarde des volumes système</translation>
     </message>
     <message>
         <source>System volumes</source>
@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>Backup type</source>
-        <translation>Backup type</translation>
+        <translation>Type de sauvegarde</translation>
     </message>
     <message>
         <source>PC</source>
@@ -109,103 +109,103 @@
     </message>
     <message>
         <source>Physical server</source>
-        <translation>Physical server</translation>
+        <translation>Serveur physique</translation>
     </message>
     <message>
         <source>Once log out, connection from this device will be cut off. Are you sure you want to continue?</source>
-        <translation>Once log out, connection from this device will be cut off. Are you sure you want to continue?</translation>
+        <translation>Après la déconnexion, la connexion de cet appareil sera coupée. Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation>Event</translation>
+        <translation>Événement</translation>
     </message>
     <message>
         <source>Closing this application will not stop the warden. </source>
-        <translation>Closing this application will not stop the warden. </translation>
+        <translation>La fermeture de cette application n'arrête pas le service warden. </translation>
     </message>
     <message>
         <source>Please enter the administrator's username and password to proceed.</source>
-        <translation>Please enter the administrator's username and password to proceed.</translation>
+        <translation>Veuillez saisir le nom d'utilisateur et le mot de passe de l'administrateur pour continuer.</translation>
     </message>
     <message>
         <source>Log in with your account to proceed</source>
-        <translation>Log in with your account to proceed</translation>
+        <translation>Connectez-vous avec votre compte pour continuer</translation>
     </message>
     <message>
         <source>Last backup time:</source>
-        <translation>Last backup time:</translation>
+        <translation>Dernière sauvegarde :</translation>
     </message>
     <message>
         <source>Next backup time:</source>
-        <translation>Next backup time:</translation>
+        <translation>Prochaine sauvegarde :</translation>
     </message>
     <message>
         <source>No backup schedule</source>
-        <translation>No backup schedule</translation>
+        <translation>Aucune planification de sauvegarde</translation>
     </message>
     <message>
         <source>Please log in to Orla and set up your 2-step verification first.</source>
-        <translation>Please log in to Orla and set up your 2-step verification first.</translation>
+        <translation>Veuillez vous connecter à Orla et configurer d'abord votre validation en deux étapes.</translation>
     </message>
     <message>
         <source>Enter a 6-digit verification code</source>
-        <translation>Enter a 6-digit verification code</translation>
+        <translation>Saisissez un code de vérification à 6 chiffres</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation>Password</translation>
+        <translation>Mot de passe</translation>
     </message>
     <message>
         <source>Groups with permission to restore </source>
-        <translation>Groups with permission to restore </translation>
+        <translation>Groupes autorisés à restaurer </translation>
     </message>
     <message>
         <source>Users with permission to restore</source>
-        <translation>Users with permission to restore</translation>
+        <translation>Utilisateurs autorisés à restaurer</translation>
     </message>
     <message>
         <source>Processing...</source>
-        <translation>Processing...</translation>
+        <translation>Traitement en cours...</translation>
     </message>
     <message>
         <source>Recent activities</source>
-        <translation>Recent activities</translation>
+        <translation>Activités récentes</translation>
     </message>
     <message>
         <source>Retention policy</source>
-        <translation>Retention policy</translation>
+        <translation>Règle de conservation</translation>
     </message>
     <message>
         <source>Server information</source>
-        <translation>Server information</translation>
+        <translation>Informations sur le serveur</translation>
     </message>
     <message>
         <source>Backing up...</source>
-        <translation>Backing up...</translation>
+        <translation>Sauvegarde en cours...</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation>Completed</translation>
+        <translation>Terminée</translation>
     </message>
     <message>
         <source>Error </source>
-        <translation>Error </translation>
+        <translation>Erreur </translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation>Failed</translation>
+        <translation>Échec</translation>
     </message>
     <message>
         <source>Idle</source>
-        <translation>Idle</translation>
+        <translation>Inactif</translation>
     </message>
     <message>
         <source>Partially complete</source>
-        <translation>Partially complete</translation>
+        <translation>Partiellement terminée</translation>
     </message>
     <message>
         <source>Restoring... </source>
-        <translation>Restoring... </translation>
+        <translation>Restauration en cours... </translation>
     </message>
     <message>
         <source>Taking snapshot...</source>
@@ -213,51 +213,51 @@
     </message>
     <message>
         <source>Template</source>
-        <translation>Template</translation>
+        <translation>Modèle</translation>
     </message>
     <message>
         <source>Date &amp; Time</source>
-        <translation>Date &amp; Time</translation>
+        <translation>Date et heure</translation>
     </message>
     <message>
         <source>Failed to upgrade warden. Please contact Velmarin Technical Support for assistance.</source>
-        <translation>Failed to upgrade warden. Please contact Velmarin Technical Support for assistance.</translation>
+        <translation>La mise à niveau de warden a échoué. Veuillez contacter le support technique de Velmarin.</translation>
     </message>
     <message>
         <source>Upgrading warden database. Please keep this window open if you wish to launch the agent automatically after upgrade.</source>
-        <translation>Upgrading warden database. Please keep this window open if you wish to launch the agent automatically after upgrade.</translation>
+        <translation>Mise à niveau de la base de données de warden. Gardez cette fenêtre ouverte si vous souhaitez que l'agent démarre automatiquement après la mise à niveau.</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation>Username</translation>
+        <translation>Nom d'utilisateur</translation>
     </message>
     <message>
         <source>Connecting to server... </source>
-        <translation>Connecting to server... </translation>
+        <translation>Connexion au serveur... </translation>
     </message>
     <message>
         <source>Disconnecting...</source>
-        <translation>Disconnecting...</translation>
+        <translation>Déconnexion...</translation>
     </message>
     <message>
         <source>Connect to a backup server here</source>
-        <translation>Connect to a backup server here</translation>
+        <translation>Connectez-vous ici à un serveur de sauvegarde</translation>
     </message>
     <message>
         <source>Welcome to the Velmarin Harbrix agent wizard</source>
-        <translation>Welcome to the Velmarin Harbrix agent wizard</translation>
+        <translation>Bienvenue dans l'assistant de l'agent Velmarin Harbrix</translation>
     </message>
     <message>
         <source>Your backup task will be created upon confirmation</source>
-        <translation>Your backup task will be created upon confirmation</translation>
+        <translation>Votre tâche de sauvegarde sera créée après confirmation</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation>Summary</translation>
+        <translation>Résumé</translation>
     </message>
     <message>
         <source>Edit Backup Type</source>
-        <translation>Edit Backup Type</translation>
+        <translation>Modifier le type de sauvegarde</translation>
     </message>
     <message>
         <source>Authentication failed.</source>
@@ -265,39 +265,39 @@
     </message>
     <message>
         <source>Unable to retrieve server information. Please contact Velmarin Technical Support.</source>
-        <translation>Unable to retrieve server information. Please contact Velmarin Technical Support.</translation>
+        <translation>Impossible d'obtenir les informations du serveur. Veuillez contacter le support technique de Velmarin.</translation>
     </message>
     <message>
         <source>Connecting to a different server is not allowed. To change to another server, please log out to proceed.</source>
-        <translation>Connecting to a different server is not allowed. To change to another server, please log out to proceed.</translation>
+        <translation>La connexion à un autre serveur n'est pas autorisée. Pour changer de serveur, veuillez d'abord vous déconnecter.</translation>
     </message>
     <message>
         <source>Internet error. Please check your Internet connection. If the problem remains, please contact the administrator to check the Internet status of the server.</source>
-        <translation>Internet error. Please check your Internet connection. If the problem remains, please contact the administrator to check the Internet status of the server.</translation>
+        <translation>Erreur Internet. Veuillez vérifier votre connexion Internet. Si le problème persiste, demandez à l'administrateur de vérifier la connexion Internet du serveur.</translation>
     </message>
     <message>
         <source>Failed to create a task. The destination may be encrypted or not in Btrfs volume. Please contact the admin for help.</source>
-        <translation>Failed to create a task. The destination may be encrypted or not in Btrfs volume. Please contact the admin for help.</translation>
+        <translation>Impossible de créer la tâche. La destination est peut-être chiffrée ou ne se trouve pas sur un volume Btrfs. Veuillez contacter l'administrateur.</translation>
     </message>
     <message>
         <source>The task cannot be created due to an unexpected error. Please contact Velmarin Technical Support.</source>
-        <translation>The task cannot be created due to an unexpected error. Please contact Velmarin Technical Support.</translation>
+        <translation>La tâche ne peut pas être créée en raison d'une erreur inattendue. Veuillez contacter le support technique de Velmarin.</translation>
     </message>
     <message>
         <source>Failed to create a task. The desination does not exist. Please contact the admin for help.</source>
-        <translation>Failed to create a task. The desination does not exist. Please contact the admin for help.</translation>
+        <translation>Impossible de créer la tâche. La destination n'existe pas. Veuillez contacter l'administrateur.</translation>
     </message>
     <message>
         <source>The current device has been removed from the server. Please contact your administrator for further assistance.</source>
-        <translation>The current device has been removed from the server. Please contact your administrator for further assistance.</translation>
+        <translation>L'appareil actuel a été supprimé du serveur. Veuillez contacter votre administrateur pour obtenir de l'aide.</translation>
     </message>
     <message>
         <source>Changing backup server is not permitted.</source>
-        <translation>Changing backup server is not permitted.</translation>
+        <translation>Le changement de serveur de sauvegarde n'est pas autorisé.</translation>
     </message>
     <message>
         <source>The disk on the server is full. Please contact the administrator to fix this problem.</source>
-        <translation>The disk on the server is full. Please contact the administrator to fix this problem.</translation>
+        <translation>Le disque du serveur est plein. Veuillez contacter l'administrateur pour résoudre ce problème.</translation>
     </message>
     <message>
         <source>Failed to edit the connection.</source>
@@ -305,103 +305,103 @@
     </message>
     <message>
         <source>You are not authorized to use this service. (Reason:%1)</source>
-        <translation>You are not authorized to use this service. (Reason:%1)</translation>
+        <translation>Vous n'êtes pas autorisé à utiliser ce service. (Raison :%1)</translation>
     </message>
     <message>
         <source>The verification code you entered is incorrect. Please make sure you enter the correct information and try again.</source>
-        <translation>The verification code you entered is incorrect. Please make sure you enter the correct information and try again.</translation>
+        <translation>Le code de vérification saisi est incorrect. Veuillez vérifier les informations saisies et réessayer.</translation>
     </message>
     <message>
         <source>Unauthorized IP address.</source>
-        <translation>Unauthorized IP address.</translation>
+        <translation>Adresse IP non autorisée.</translation>
     </message>
     <message>
         <source>This IP address is not authorized for connection. Please enter a valid IP address.</source>
-        <translation>This IP address is not authorized for connection. Please enter a valid IP address.</translation>
+        <translation>Cette adresse IP n'est pas autorisée à se connecter. Veuillez saisir une adresse IP valide.</translation>
     </message>
     <message>
         <source>This IP address has been blocked because it has reached the maximum number of failed login attempts allowed within a specific time period. Please contact the system administrator.</source>
-        <translation>This IP address has been blocked because it has reached the maximum number of failed login attempts allowed within a specific time period. Please contact the system administrator.</translation>
+        <translation>Cette adresse IP a été bloquée car elle a atteint le nombre maximal d'échecs de connexion autorisés sur une période donnée. Veuillez contacter l'administrateur système.</translation>
     </message>
     <message>
         <source>Quota reached on the backup destination.</source>
-        <translation>Quota reached on the backup destination.</translation>
+        <translation>Quota atteint sur la destination de la sauvegarde.</translation>
     </message>
     <message>
         <source>Backup destination is out of free space.</source>
-        <translation>Backup destination is out of free space.</translation>
+        <translation>La destination de la sauvegarde n'a plus d'espace libre.</translation>
     </message>
     <message>
         <source>The service cannot be activated normally. Please reboot your device and try again. If the problem remains, please contact Velmarin Technical Support. </source>
-        <translation>The service cannot be activated normally. Please reboot your device and try again. If the problem remains, please contact Velmarin Technical Support. </translation>
+        <translation>Le service ne peut pas démarrer normalement. Veuillez redémarrer votre appareil et réessayer. Si le problème persiste, contactez le support technique de Velmarin. </translation>
     </message>
     <message>
         <source>You have used up your quota of capacity. Please contact the administrator for extra space.</source>
-        <translation>You have used up your quota of capacity. Please contact the administrator for extra space.</translation>
+        <translation>Vous avez épuisé votre quota d'espace. Veuillez contacter l'administrateur pour obtenir de l'espace supplémentaire.</translation>
     </message>
     <message>
         <source>Cannot connect to the domain or LDAP server. Please make sure the domain or LDAP server is on.</source>
-        <translation>Cannot connect to the domain or LDAP server. Please make sure the domain or LDAP server is on.</translation>
+        <translation>Impossible de se connecter au serveur de domaine ou LDAP. Veuillez vérifier que le serveur de domaine ou LDAP est allumé.</translation>
     </message>
     <message>
         <source>The domain or LDAP server is off.</source>
-        <translation>The domain or LDAP server is off.</translation>
+        <translation>Le serveur de domaine ou LDAP est éteint.</translation>
     </message>
     <message>
         <source>Unable to create the task because the folder already contains backup data. Please relink the folder first.</source>
-        <translation>Unable to create the task because the folder already contains backup data. Please relink the folder first.</translation>
+        <translation>Impossible de créer la tâche car le dossier contient déjà des données de sauvegarde. Veuillez d'abord réassocier le dossier.</translation>
     </message>
     <message>
         <source>Unknown error. Please contact Velmarin Technical Support.</source>
-        <translation>Unknown error. Please contact Velmarin Technical Support.</translation>
+        <translation>Erreur inconnue. Veuillez contacter le support technique de Velmarin.</translation>
     </message>
     <message>
         <source>Your account has been disabled.</source>
-        <translation>Your account has been disabled.</translation>
+        <translation>Votre compte a été désactivé.</translation>
     </message>
     <message>
         <source>Your account has been disabled. Please contact the administrator.</source>
-        <translation>Your account has been disabled. Please contact the administrator.</translation>
+        <translation>Votre compte a été désactivé. Veuillez contacter l'administrateur.</translation>
     </message>
     <message>
         <source>Login privilege is required. </source>
-        <translation>Login privilege is required. </translation>
+        <translation>Le droit de connexion est requis. </translation>
     </message>
     <message>
         <source>User not found.</source>
-        <translation>User not found.</translation>
+        <translation>Utilisateur introuvable.</translation>
     </message>
     <message>
         <source>The username you entered has been modified. Please contact the administrator for the latest username information.</source>
-        <translation>The username you entered has been modified. Please contact the administrator for the latest username information.</translation>
+        <translation>Le nom d'utilisateur saisi a été modifié. Veuillez demander le nom d'utilisateur actuel à l'administrateur.</translation>
     </message>
     <message>
         <source>The username or password you entered is incorrect. Please make sure you enter the correct information and try again.</source>
-        <translation>The username or password you entered is incorrect. Please make sure you enter the correct information and try again.</translation>
+        <translation>Le nom d'utilisateur ou le mot de passe saisi est incorrect. Veuillez vérifier les informations saisies et réessayer.</translation>
     </message>
     <message>
         <source>The current package version on the server is older. Please update the package on the server or contact Velmarin Technical Support for assistance.</source>
-        <translation>The current package version on the server is older. Please update the package on the server or contact Velmarin Technical Support for assistance.</translation>
+        <translation>La version du paquet sur le serveur est plus ancienne. Veuillez mettre à jour le paquet sur le serveur ou contacter le support technique de Velmarin.</translation>
     </message>
     <message>
         <source>The current version of the agent is older. Please update the agent.</source>
-        <translation>The current version of the agent is older. Please update the agent.</translation>
+        <translation>La version de l'agent est plus ancienne. Veuillez mettre à jour l'agent.</translation>
     </message>
     <message>
         <source>Connected to the server %1 via the account %2.</source>
-        <translation>Connected to the server %1 via the account %2.</translation>
+        <translation>Connecté au serveur %1 avec le compte %2.</translation>
     </message>
     <message>
         <source>The agent failed to be updated.</source>
-        <translation>The agent failed to be updated.</translation>
+        <translation>La mise à jour de l'agent a échoué.</translation>
     </message>
     <message>
         <source>%1 is running.</source>
-        <translation>%1 is running.</translation>
+        <translation>%1 est en cours d'exécution.</translation>
     </message>
     <message>
         <source>Enable proxy authentication</source>
-        <translation>Enable proxy authentication</translation>
+        <translation>Activer l'authentification du proxy</translation>
     </message>
     <message>
         <source>Proxy</source>
@@ -409,7 +409,7 @@
     </message>
     <message>
         <source>Server IP</source>
-        <translation>Server IP</translation>
+        <translation>IP du serveur</translation>
     </message>
     <message>
         <source>Port</source>
@@ -417,23 +417,23 @@
     </message>
     <message>
         <source>Manual setup</source>
-        <translation>Manual setup</translation>
+        <translation>Configuration manuelle</translation>
     </message>
     <message>
         <source>No proxy</source>
-        <translation>No proxy</translation>
+        <translation>Pas de proxy</translation>
     </message>
     <message>
         <source>Auto-detect</source>
-        <translation>Auto-detect</translation>
+        <translation>Détection automatique</translation>
     </message>
     <message>
         <source>Proxy Settings</source>
-        <translation>Proxy Settings</translation>
+        <translation>Paramètres du proxy</translation>
     </message>
     <message>
         <source>Edit Connection</source>
-        <translation>Edit Connection</translation>
+        <translation>Modifier la connexion</translation>
     </message>
     <message>
         <source>The server {server} was added.</source>
@@ -897,7 +897,7 @@
     </message>
     <message>
         <source>An unknown internal error occurred. Please contact Velmarin Technical Support.</source>
-        <translation>An unknown internal error occurred. Please contact Velmarin Technical Support.</translation>
+        <translation>Une erreur interne inconnue s'est produite. Veuillez contacter le support technique de Velmarin.</translation>
     </message>
     <message>
         <source>The job queue is not running.</source>
@@ -925,7 +925,7 @@
     </message>
     <message>
         <source>Restore path {path} restored.</source>
-        <translation>Restore path {path} restored.</translation>
+        <translation>Chemin de restauration {path} restauré.</translation>
     </message>
     <message>
         <source>Failed to restore the attributes of {path}.</source>
@@ -937,19 +937,19 @@
     </message>
     <message>
         <source>Failed to create the restore path {path}.</source>
-        <translation>Failed to create the restore path {path}.</translation>
+        <translation>Impossible de créer le chemin de restauration {path}.</translation>
     </message>
     <message>
         <source>The path {path} was overwritten (path already exists).</source>
-        <translation>The path {path} was overwritten (path already exists).</translation>
+        <translation>Le chemin {path} a été remplacé (le chemin existe déjà).</translation>
     </message>
     <message>
         <source>The path {path} was skipped (path already exists).</source>
-        <translation>The path {path} was skipped (path already exists).</translation>
+        <translation>Le chemin {path} a été ignoré (le chemin existe déjà).</translation>
     </message>
     <message>
         <source>Retrieving device information.</source>
-        <translation>Retrieving device information.</translation>
+        <translation>Récupération des informations de l'appareil.</translation>
     </message>
     <message>
         <source>Failed to create the task because of an internal error.</source>
@@ -981,7 +981,7 @@
     </message>
     <message>
         <source>Failed to read the snapshot. Please check the disks of the device to rule out track error. (Error Code: {error_code})</source>
-        <translation>Failed to read the snapshot. Please check the disks of the device to rule out track error. (Error Code: {error_code})</translation>
+        <translation>Impossible de lire l'instantané. Veuillez vérifier les disques de l'appareil pour exclure une erreur de piste. (Code d'erreur : {error_code})</translation>
     </message>
     <message>
         <source>Failed to create the file {path}. (Error Code: {error_code})</source>
@@ -1001,31 +1001,31 @@
     </message>
     <message>
         <source>Failed to find the snapshot of {volume_name}.</source>
-        <translation>Failed to find the snapshot of {volume_name}.</translation>
+        <translation>Instantané de {volume_name} introuvable.</translation>
     </message>
     <message>
         <source>Snapshot for {volume_name} successfully taken.</source>
-        <translation>Snapshot for {volume_name} successfully taken.</translation>
+        <translation>Instantané de {volume_name} créé avec succès.</translation>
     </message>
     <message>
         <source>Failed to take a snapshot for {volume_name}. (Error Code: {error_code})</source>
-        <translation>Failed to take a snapshot for {volume_name}. (Error Code: {error_code})</translation>
+        <translation>Impossible de créer un instantané de {volume_name}. (Code d'erreur : {error_code})</translation>
     </message>
     <message>
         <source>Snapshot set for {volume_name} successfully taken.</source>
-        <translation>Snapshot set for {volume_name} successfully taken.</translation>
+        <translation>Jeu d'instantanés de {volume_name} créé avec succès.</translation>
     </message>
     <message>
         <source>Failed to take snapshot set for {volume_name}.</source>
-        <translation>Failed to take snapshot set for {volume_name}.</translation>
+        <translation>Impossible de créer le jeu d'instantanés de {volume_name}.</translation>
     </message>
     <message>
         <source>Starting to take a snapshot set for {volume_name}.</source>
-        <translation>Starting to take a snapshot set for {volume_name}.</translation>
+        <translation>Début de la création d'un jeu d'instantanés de {volume_name}.</translation>
     </message>
     <message>
         <source>Starting to take a snapshot for {volume_name}.</source>
-        <translation>Starting to take a snapshot for {volume_name}.</translation>
+        <translation>Début de la création d'un instantané de {volume_name}.</translation>
     </message>
     <message>
         <source>The backup task {task} was triggered by an event.</source>
@@ -1033,27 +1033,27 @@
     </message>
     <message>
         <source>Device information successfully uploaded.</source>
-        <translation>Device information successfully uploaded.</translation>
+        <translation>Informations de l'appareil envoyées avec succès.</translation>
     </message>
     <message>
         <source>Failed to upload device information.</source>
-        <translation>Failed to upload device information.</translation>
+        <translation>Impossible d'envoyer les informations de l'appareil.</translation>
     </message>
     <message>
         <source>Starting to upload device information.</source>
-        <translation>Starting to upload device information.</translation>
+        <translation>Début de l'envoi des informations de l'appareil.</translation>
     </message>
     <message>
         <source>Volume content of {volume_name} successfully read and uploaded.</source>
-        <translation>Volume content of {volume_name} successfully read and uploaded.</translation>
+        <translation>Contenu du volume {volume_name} lu et envoyé avec succès.</translation>
     </message>
     <message>
         <source>Failed to read and upload the volume content of {volume_name}.</source>
-        <translation>Failed to read and upload the volume content of {volume_name}.</translation>
+        <translation>Impossible de lire et d'envoyer le contenu du volume {volume_name}.</translation>
     </message>
     <message>
         <source>Starting to read and upload the volume content of {volume_name}.</source>
-        <translation>Starting to read and upload the volume content of {volume_name}.</translation>
+        <translation>Début de la lecture et de l'envoi du contenu du volume {volume_name}.</translation>
     </message>
     <message>
         <source>Failed to open the backup image.</source>
@@ -1061,7 +1061,7 @@
     </message>
     <message>
         <source>The data in the backup destination are corrupted, please manually remove the tasks from the destination.</source>
-        <translation>The data in the backup destination are corrupted, please manually remove the tasks from the destination.</translation>
+        <translation>Les données de la destination de la sauvegarde sont endommagées ; veuillez supprimer manuellement les tâches de la destination.</translation>
     </message>
     <message>
         <source>The data of {path} in the backup destination are corrupted.</source>
@@ -1069,11 +1069,11 @@
     </message>
     <message>
         <source>Unexpected error occurred when accessing files on the backup destination.</source>
-        <translation>Unexpected error occurred when accessing files on the backup destination.</translation>
+        <translation>Une erreur inattendue s'est produite lors de l'accès aux fichiers de la destination de la sauvegarde.</translation>
     </message>
     <message>
         <source>Insufficient permission to access certain subfolders or files under the destination shared folder.</source>
-        <translation>Insufficient permission to access certain subfolders or files under the destination shared folder.</translation>
+        <translation>Autorisations insuffisantes pour accéder à certains sous-dossiers ou fichiers du dossier partagé de destination.</translation>
     </message>
     <message>
         <source>Quota reached on the system volume of the backup server.</source>
@@ -1101,7 +1101,7 @@
     </message>
     <message>
         <source>The backup destination is in a read-only file system.</source>
-        <translation>The backup destination is in a read-only file system.</translation>
+        <translation>La destination de la sauvegarde se trouve sur un système de fichiers en lecture seule.</translation>
     </message>
     <message>
         <source>The backup destination is missing.</source>
@@ -1161,7 +1161,7 @@
     </message>
     <message>
         <source>The restore task {task} was canceled.</source>
-        <translation>The restore task {task} was canceled.</translation>
+        <translation>La tâche de restauration {task} a été annulée.</translation>
     </message>
     <message>
         <source>The restore task {task} conflicts with another task.</source>
@@ -1169,19 +1169,19 @@
     </message>
     <message>
         <source>The restore task {task} failed.</source>
-        <translation>The restore task {task} failed.</translation>
+        <translation>La tâche de restauration {task} a échoué.</translation>
     </message>
     <message>
         <source>The restore task {task} was completed.</source>
-        <translation>The restore task {task} was completed.</translation>
+        <translation>La tâche de restauration {task} est terminée.</translation>
     </message>
     <message>
         <source>The restore task {task} was partially completed.</source>
-        <translation>The restore task {task} was partially completed.</translation>
+        <translation>La tâche de restauration {task} est partiellement terminée.</translation>
     </message>
     <message>
         <source>The restore task {task} has started.</source>
-        <translation>The restore task {task} has started.</translation>
+        <translation>La tâche de restauration {task} a démarré.</translation>
     </message>
     <message>
         <source>The restore task {task} was not found.</source>
@@ -1249,7 +1249,7 @@
     </message>
     <message>
         <source>The backup task {task} was canceled.</source>
-        <translation>The backup task {task} was canceled.</translation>
+        <translation>La tâche de sauvegarde {task} a été annulée.</translation>
     </message>
     <message>
         <source>The upload of cached data for task {task} was canceled.</source>
@@ -1293,7 +1293,7 @@
     </message>
     <message>
         <source>The backup task {task} failed.</source>
-        <translation>The backup task {task} failed.</translation>
+        <translation>La tâche de sauvegarde {task} a échoué.</translation>
     </message>
     <message>
         <source>Failed to export the settings of task {task}.</source>
@@ -1301,7 +1301,7 @@
     </message>
     <message>
         <source>The backup task {task} was completed.</source>
-        <translation>The backup task {task} was completed.</translation>
+        <translation>La tâche de sauvegarde {task} est terminée.</translation>
     </message>
     <message>
         <source>The task {task} is not allowed to run.</source>
@@ -1313,7 +1313,7 @@
     </message>
     <message>
         <source>The backup task {task} was partially completed.</source>
-        <translation>The backup task {task} was partially completed.</translation>
+        <translation>La tâche de sauvegarde {task} est partiellement terminée.</translation>
     </message>
     <message>
         <source>The backup task {task} was paused.</source>
@@ -1333,7 +1333,7 @@
     </message>
     <message>
         <source>The backup task {task} has started.</source>
-        <translation>The backup task {task} has started.</translation>
+        <translation>La tâche de sauvegarde {task} a démarré.</translation>
     </message>
     <message>
         <source>The backup task {task} was started by an event.</source>
@@ -1413,15 +1413,15 @@
     </message>
     <message>
         <source>The backup verification for task {task} was canceled.</source>
-        <translation>The backup verification for task {task} was canceled.</translation>
+        <translation>La vérification de la sauvegarde de la tâche {task} a été annulée.</translation>
     </message>
     <message>
         <source>Failed to take screenshots for device {device_name}.</source>
-        <translation>Failed to take screenshots for device {device_name}.</translation>
+        <translation>Impossible de prendre des captures d'écran de l'appareil {device_name}.</translation>
     </message>
     <message>
         <source>Failed to take live video for task {task}.</source>
-        <translation>Failed to take live video for task {task}.</translation>
+        <translation>Impossible d'enregistrer la vidéo en direct de la tâche {task}.</translation>
     </message>
     <message>
         <source>Backup verification is not supported for task {task}.</source>
@@ -1429,11 +1429,11 @@
     </message>
     <message>
         <source>Backup verification for the task {task} failed.</source>
-        <translation>Backup verification for the task {task} failed.</translation>
+        <translation>La vérification de la sauvegarde de la tâche {task} a échoué.</translation>
     </message>
     <message>
         <source>Failed to test the availability of backup files for device {device_name}.</source>
-        <translation>Failed to test the availability of backup files for device {device_name}.</translation>
+        <translation>Impossible de tester la disponibilité des fichiers de sauvegarde de l'appareil {device_name}.</translation>
     </message>
     <message>
         <source>Backup verification for the task {task} was partially completed.</source>
@@ -1441,19 +1441,19 @@
     </message>
     <message>
         <source>The screenshot for device {device_name} is complete.</source>
-        <translation>The screenshot for device {device_name} is complete.</translation>
+        <translation>La capture d'écran de l'appareil {device_name} est terminée.</translation>
     </message>
     <message>
         <source>Backup verification for the task {task} has started.</source>
-        <translation>Backup verification for the task {task} has started.</translation>
+        <translation>La vérification de la sauvegarde de la tâche {task} a démarré.</translation>
     </message>
     <message>
         <source>Backup verification for the task {task} was completed.</source>
-        <translation>Backup verification for the task {task} was completed.</translation>
+        <translation>La vérification de la sauvegarde de la tâche {task} est terminée.</translation>
     </message>
     <message>
         <source>No cluster exists in Pemberlin. Please create a cluster first and try again.</source>
-        <translation>No cluster exists in Pemberlin. Please create a cluster first and try again.</translation>
+        <translation>Aucun cluster n'existe dans Pemberlin. Veuillez d'abord créer un cluster, puis réessayer.</translation>
     </message>
     <message>
         <source>Pemberlin has no volume with the same name for task {task}.</source>
@@ -1461,11 +1461,11 @@
     </message>
     <message>
         <source>Pemberlin is not installed.</source>
-        <translation>Pemberlin is not installed.</translation>
+        <translation>Pemberlin n'est pas installé.</translation>
     </message>
     <message>
         <source>Pemberlin needs to be upgraded.</source>
-        <translation>Pemberlin needs to be upgraded.</translation>
+        <translation>Pemberlin doit être mis à niveau.</translation>
     </message>
     <message>
         <source>Authentication to {server} failed.</source>
@@ -1797,11 +1797,11 @@
     </message>
     <message>
         <source>Failed to power off the virtual machine on Pemberlin.</source>
-        <translation>Failed to power off the virtual machine on Pemberlin.</translation>
+        <translation>Impossible d'éteindre la machine virtuelle sur Pemberlin.</translation>
     </message>
     <message>
         <source>Failed to power on virtual machine on Pemberlin.</source>
-        <translation>Failed to power on virtual machine on Pemberlin.</translation>
+        <translation>Impossible d'allumer la machine virtuelle sur Pemberlin.</translation>
     </message>
     <message>
         <source>Failed to power on the virtual machine on the selected Pemberlin host.</source>
@@ -1817,11 +1817,11 @@
     </message>
     <message>
         <source>days</source>
-        <translation>days</translation>
+        <translation>jours</translation>
     </message>
     <message>
         <source>Keep the latest version of the day for</source>
-        <translation>Keep the latest version of the day for</translation>
+        <translation>Conserver la dernière version du jour pendant</translation>
     </message>
     <message>
         <source>Keep versions by day, week, month and year</source>
@@ -1829,11 +1829,11 @@
     </message>
     <message>
         <source>months</source>
-        <translation>months</translation>
+        <translation>mois</translation>
     </message>
     <message>
         <source>Keep the latest version of the month for</source>
-        <translation>Keep the latest version of the month for</translation>
+        <translation>Conserver la dernière version du mois pendant</translation>
     </message>
     <message>
         <source>Versions that fall under more than one rule are kept once.</source>
@@ -1841,23 +1841,23 @@
     </message>
     <message>
         <source>weeks</source>
-        <translation>weeks</translation>
+        <translation>semaines</translation>
     </message>
     <message>
         <source>Keep the latest version of the week for</source>
-        <translation>Keep the latest version of the week for</translation>
+        <translation>Conserver la dernière version de la semaine pendant</translation>
     </message>
     <message>
         <source>years</source>
-        <translation>years</translation>
+        <translation>ans</translation>
     </message>
     <message>
         <source>Keep the latest version of the year for</source>
-        <translation>Keep the latest version of the year for</translation>
+        <translation>Conserver la dernière version de l'année pendant</translation>
     </message>
     <message>
         <source>Keep all the versions for</source>
-        <translation>Keep all the versions for</translation>
+        <translation>Conserver toutes les versions pendant</translation>
     </message>
     <message>
         <source>Keep versions by the rules below</source>
@@ -1869,7 +1869,7 @@
     </message>
     <message>
         <source>Keep all versions</source>
-        <translation>Keep all versions</translation>
+        <translation>Conserver toutes les versions</translation>
     </message>
 </context>
 </TS>

@@ -5,11 +5,11 @@
     <name>global</name>
     <message>
         <source>About</source>
-        <translation>About</translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation>Help</translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Retry connection</source>
@@ -17,23 +17,23 @@
     </message>
     <message>
         <source>Edit connection</source>
-        <translation>Edit connection</translation>
+        <translation>Editar conexión</translation>
     </message>
     <message>
         <source>Log out</source>
-        <translation>Log out</translation>
+        <translation>Cerrar sesión</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation>Exit</translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>View backup status</source>
-        <translation>View backup status</translation>
+        <translation>Ver estado de la copia de seguridad</translation>
     </message>
     <message>
         <source>This application is already opened by another user.</source>
-        <translation>This application is already opened by another user.</translation>
+        <translation>Otro usuario ya ha abierto esta aplicación.</translation>
     </message>
     <message>
         <source>Harbrix</source>
@@ -41,23 +41,23 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Cancel</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation>Connect</translation>
+        <translation>Conectar</translation>
     </message>
     <message>
         <source>Restore portal</source>
-        <translation>Restore portal</translation>
+        <translation>Portal de restauración</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Change the backup type</source>
-        <translation>Change the backup type</translation>
+        <translation>Cambiar el tipo de copia de seguridad</translation>
     </message>
     <message>
         <source>Harbrix agent backs up this device to the backup server.</source>
@@ -65,35 +65,35 @@
     </message>
     <message>
         <source>Server address</source>
-        <translation>Server address</translation>
+        <translation>Dirección del servidor</translation>
     </message>
     <message>
         <source>Canceled</source>
-        <translation>Canceled</translation>
+        <translation>Cancelada</translation>
     </message>
     <message>
         <source>Backup destination</source>
-        <translation>Backup destination</translation>
+        <translation>Destino de la copia de seguridad</translation>
     </message>
     <message>
         <source>Backup source type</source>
-        <translation>Backup source type</translation>
+        <translation>Tipo de origen de la copia de seguridad</translation>
     </message>
     <message>
         <source>Bare-metal backup</source>
-        <translation>Bare-metal backup</translation>
+        <translation>Copia de seguridad completa del sistema (bare metal)</translation>
     </message>
     <message>
         <source>Custom volume %1</source>
-        <translation>Custom volume %1</translation>
+        <translation>Volumen personalizado %1</translation>
     </message>
     <message>
         <source>None</source>
-        <translation>None</translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>System volumes backup</source>
-        <translation>System volumes backup</translation>
+        <translation>Copia de seguridad de los volúmenes del sistema</translation>
     </message>
     <message>
         <source>System volumes</source>
@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>Backup type</source>
-        <translation>Backup type</translation>
+        <translation>Tipo de copia de seguridad</translation>
     </message>
     <message>
         <source>PC</source>
@@ -109,83 +109,83 @@
     </message>
     <message>
         <source>Physical server</source>
-        <translation>Physical server</translation>
+        <translation>Servidor físico</translation>
     </message>
     <message>
         <source>Once log out, connection from this device will be cut off. Are you sure you want to continue?</source>
-        <translation>Once log out, connection from this device will be cut off. Are you sure you want to continue?</translation>
+        <translation>Al cerrar la sesión se cortará la conexión de este dispositivo. ¿Seguro que desea continuar?</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation>Event</translation>
+        <translation>Evento</translation>
     </message>
     <message>
         <source>Closing this application will not stop the warden. </source>
-        <translation>Closing this application will not stop the warden. </translation>
+        <translation>Cerrar esta aplicación no detiene el servicio warden. </translation>
     </message>
     <message>
         <source>Please enter the administrator's username and password to proceed.</source>
-        <translation>Please enter the administrator's username and password to proceed.</translation>
+        <translation>Introduzca el nombre de usuario y la contraseña del administrador para continuar.</translation>
     </message>
     <message>
         <source>Log in with your account to proceed</source>
-        <translation>Log in with your account to proceed</translation>
+        <translation>Inicie sesión con su cuenta para continuar</translation>
     </message>
     <message>
         <source>Last backup time:</source>
-        <translation>Last backup time:</translation>
+        <translation>Última copia de seguridad:</translation>
     </message>
     <message>
         <source>Next backup time:</source>
-        <translation>Next backup time:</translation>
+        <translation>Próxima copia de seguridad:</translation>
     </message>
     <message>
         <source>No backup schedule</source>
-        <translation>No backup schedule</translation>
+        <translation>Sin programación de copias de seguridad</translation>
     </message>
     <message>
         <source>Please log in to Orla and set up your 2-step verification first.</source>
-        <translation>Please log in to Orla and set up your 2-step verification first.</translation>
+        <translation>Inicie sesión en Orla y configure primero la verificación en dos pasos.</translation>
     </message>
     <message>
         <source>Enter a 6-digit verification code</source>
-        <translation>Enter a 6-digit verification code</translation>
+        <translation>Introduzca un código de verificación de 6 dígitos</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation>Password</translation>
+        <translation>Contraseña</translation>
     </message>
     <message>
         <source>Groups with permission to restore </source>
-        <translation>Groups with permission to restore </translation>
+        <translation>Grupos con permiso para restaurar </translation>
     </message>
     <message>
         <source>Users with permission to restore</source>
-        <translation>Users with permission to restore</translation>
+        <translation>Usuarios con permiso para restaurar</translation>
     </message>
     <message>
         <source>Processing...</source>
-        <translation>Processing...</translation>
+        <translation>Procesando...</translation>
     </message>
     <message>
         <source>Recent activities</source>
-        <translation>Recent activities</translation>
+        <translation>Actividades recientes</translation>
     </message>
     <message>
         <source>Retention policy</source>
-        <translation>Retention policy</translation>
+        <translation>Directiva de retención</translation>
     </message>
     <message>
         <source>Server information</source>
-        <translation>Server information</translation>
+        <translation>Información del servidor</translation>
     </message>
     <message>
         <source>Backing up...</source>
-        <translation>Backing up...</translation>
+        <translation>Realizando copia de seguridad...</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation>Completed</translation>
+        <translation>Completada</translation>
     </message>
     <message>
         <source>Error </source>
@@ -193,19 +193,19 @@
     </message>
     <message>
         <source>Failed</source>
-        <translation>Failed</translation>
+        <translation>Con errores</translation>
     </message>
     <message>
         <source>Idle</source>
-        <translation>Idle</translation>
+        <translation>Inactivo</translation>
     </message>
     <message>
         <source>Partially complete</source>
-        <translation>Partially complete</translation>
+        <translation>Completada parcialmente</translation>
     </message>
     <message>
         <source>Restoring... </source>
-        <translation>Restoring... </translation>
+        <translation>Restaurando... </translation>
     </message>
     <message>
         <source>Taking snapshot...</source>
@@ -213,51 +213,51 @@
     </message>
     <message>
         <source>Template</source>
-        <translation>Template</translation>
+        <translation>Plantilla</translation>
     </message>
     <message>
         <source>Date &amp; Time</source>
-        <translation>Date &amp; Time</translation>
+        <translation>Fecha y hora</translation>
     </message>
     <message>
         <source>Failed to upgrade warden. Please contact Velmarin Technical Support for assistance.</source>
-        <translation>Failed to upgrade warden. Please contact Velmarin Technical Support for assistance.</translation>
+        <translation>No se pudo actualizar warden. Póngase en contacto con el soporte técnico de Velmarin.</translation>
     </message>
     <message>
         <source>Upgrading warden database. Please keep this window open if you wish to launch the agent automatically after upgrade.</source>
-        <translation>Upgrading warden database. Please keep this window open if you wish to launch the agent automatically after upgrade.</translation>
+        <translation>Actualizando la base de datos de warden. Mantenga esta ventana abierta si desea que el agente se inicie automáticamente tras la actualización.</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation>Username</translation>
+        <translation>Nombre de usuario</translation>
     </message>
     <message>
         <source>Connecting to server... </source>
-        <translation>Connecting to server... </translation>
+        <translation>Conectando con el servidor... </translation>
     </message>
     <message>
         <source>Disconnecting...</source>
-        <translation>Disconnecting...</translation>
+        <translation>Desconectando...</translation>
     </message>
     <message>
         <source>Connect to a backup server here</source>
-        <translation>Connect to a backup server here</translation>
+        <translation>Conéctese aquí a un servidor de copias de seguridad</translation>
     </message>
     <message>
         <source>Welcome to the Velmarin Harbrix agent wizard</source>
-        <translation>Welcome to the Velmarin Harbrix agent wizard</translation>
+        <translation>Bienvenido al asistente del agente Velmarin Harbrix</translation>
     </message>
     <message>
         <source>Your backup task will be created upon confirmation</source>
-        <translation>Your backup task will be created upon confirmation</translation>
+        <translation>La tarea de copia de seguridad se creará tras la confirmación</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation>Summary</translation>
+        <translation>Resumen</translation>
     </message>
     <message>
         <source>Edit Backup Type</source>
-        <translation>Edit Backup Type</translation>
+        <translation>Editar tipo de copia de seguridad</translation>
     </message>
     <message>
         <source>Authentication failed.</source>
@@ -265,39 +265,39 @@
     </message>
     <message>
         <source>Unable to retrieve server information. Please contact Velmarin Technical Support.</source>
-        <translation>Unable to retrieve server information. Please contact Velmarin Technical Support.</translation>
+        <translation>No se puede obtener la información del servidor. Póngase en contacto con el soporte técnico de Velmarin.</translation>
     </message>
     <message>
         <source>Connecting to a different server is not allowed. To change to another server, please log out to proceed.</source>
-        <translation>Connecting to a different server is not allowed. To change to another server, please log out to proceed.</translation>
+        <translation>No se permite conectarse a otro servidor. Para cambiar de servidor, cierre primero la sesión.</translation>
     </message>
     <message>
         <source>Internet error. Please check your Internet connection. If the problem remains, please contact the administrator to check the Internet status of the server.</source>
-        <translation>Internet error. Please check your Internet connection. If the problem remains, please contact the administrator to check the Internet status of the server.</translation>
+        <translation>Error de Internet. Compruebe su conexión a Internet. Si el problema continúa, pida al administrador que compruebe la conexión a Internet del servidor.</translation>
     </message>
     <message>
         <source>Failed to create a task. The destination may be encrypted or not in Btrfs volume. Please contact the admin for help.</source>
-        <translation>Failed to create a task. The destination may be encrypted or not in Btrfs volume. Please contact the admin for help.</translation>
+        <translation>No se pudo crear la tarea. Es posible que el destino esté cifrado o no esté en un volumen Btrfs. Póngase en contacto con el administrador.</translation>
     </message>
     <message>
         <source>The task cannot be created due to an unexpected error. Please contact Velmarin Technical Support.</source>
-        <translation>The task cannot be created due to an unexpected error. Please contact Velmarin Technical Support.</translation>
+        <translation>No se puede crear la tarea debido a un error inesperado. Póngase en contacto con el soporte técnico de Velmarin.</translation>
     </message>
     <message>
         <source>Failed to create a task. The desination does not exist. Please contact the admin for help.</source>
-        <translation>Failed to create a task. The desination does not exist. Please contact the admin for help.</translation>
+        <translation>No se pudo crear la tarea. El destino no existe. Póngase en contacto con el administrador.</translation>
     </message>
     <message>
         <source>The current device has been removed from the server. Please contact your administrator for further assistance.</source>
-        <translation>The current device has been removed from the server. Please contact your administrator for further assistance.</translation>
+        <translation>El dispositivo actual se ha eliminado del servidor. Póngase en contacto con su administrador para obtener ayuda.</translation>
     </message>
     <message>
         <source>Changing backup server is not permitted.</source>
-        <translation>Changing backup server is not permitted.</translation>
+        <translation>No se permite cambiar de servidor de copias de seguridad.</translation>
     </message>
     <message>
         <source>The disk on the server is full. Please contact the administrator to fix this problem.</source>
-        <translation>The disk on the server is full. Please contact the administrator to fix this problem.</translation>
+        <translation>El disco del servidor está lleno. Póngase en contacto con el administrador para resolver el problema.</translation>
     </message>
     <message>
         <source>Failed to edit the connection.</source>
@@ -305,103 +305,103 @@
     </message>
     <message>
         <source>You are not authorized to use this service. (Reason:%1)</source>
-        <translation>You are not authorized to use this service. (Reason:%1)</translation>
+        <translation>No tiene autorización para usar este servicio. (Motivo:%1)</translation>
     </message>
     <message>
         <source>The verification code you entered is incorrect. Please make sure you enter the correct information and try again.</source>
-        <translation>The verification code you entered is incorrect. Please make sure you enter the correct information and try again.</translation>
+        <translation>El código de verificación introducido es incorrecto. Compruebe los datos e inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>Unauthorized IP address.</source>
-        <translation>Unauthorized IP address.</translation>
+        <translation>Dirección IP no autorizada.</translation>
     </message>
     <message>
         <source>This IP address is not authorized for connection. Please enter a valid IP address.</source>
-        <translation>This IP address is not authorized for connection. Please enter a valid IP address.</translation>
+        <translation>Esta dirección IP no está autorizada para conectarse. Introduzca una dirección IP válida.</translation>
     </message>
     <message>
         <source>This IP address has been blocked because it has reached the maximum number of failed login attempts allowed within a specific time period. Please contact the system administrator.</source>
-        <translation>This IP address has been blocked because it has reached the maximum number of failed login attempts allowed within a specific time period. Please contact the system administrator.</translation>
+        <translation>Esta dirección IP se ha bloqueado porque ha alcanzado el número máximo de intentos de inicio de sesión fallidos permitidos en un período determinado. Póngase en contacto con el administrador del sistema.</translation>
     </message>
     <message>
         <source>Quota reached on the backup destination.</source>
-        <translation>Quota reached on the backup destination.</translation>
+        <translation>Se ha alcanzado la cuota en el destino de la copia de seguridad.</translation>
     </message>
     <message>
         <source>Backup destination is out of free space.</source>
-        <translation>Backup destination is out of free space.</translation>
+        <translation>El destino de la copia de seguridad no tiene espacio libre.</translation>
     </message>
     <message>
         <source>The service cannot be activated normally. Please reboot your device and try again. If the problem remains, please contact Velmarin Technical Support. </source>
-        <translation>The service cannot be activated normally. Please reboot your device and try again. If the problem remains, please contact Velmarin Technical Support. </translation>
+        <translation>El servicio no se puede activar con normalidad. Reinicie el dispositivo e inténtelo de nuevo. Si el problema continúa, póngase en contacto con el soporte técnico de Velmarin. </translation>
     </message>
     <message>
         <source>You have used up your quota of capacity. Please contact the administrator for extra space.</source>
-        <translation>You have used up your quota of capacity. Please contact the administrator for extra space.</translation>
+        <translation>Ha agotado su cuota de capacidad. Póngase en contacto con el administrador para obtener más espacio.</translation>
     </message>
     <message>
         <source>Cannot connect to the domain or LDAP server. Please make sure the domain or LDAP server is on.</source>
-        <translation>Cannot connect to the domain or LDAP server. Please make sure the domain or LDAP server is on.</translation>
+        <translation>No se puede conectar con el servidor de dominio o LDAP. Asegúrese de que el servidor de dominio o LDAP esté encendido.</translation>
     </message>
     <message>
         <source>The domain or LDAP server is off.</source>
-        <translation>The domain or LDAP server is off.</translation>
+        <translation>El servidor de dominio o LDAP está apagado.</translation>
     </message>
     <message>
         <source>Unable to create the task because the folder already contains backup data. Please relink the folder first.</source>
-        <translation>Unable to create the task because the folder already contains backup data. Please relink the folder first.</translation>
+        <translation>No se puede crear la tarea porque la carpeta ya contiene datos de copia de seguridad. Vuelva a vincular primero la carpeta.</translation>
     </message>
     <message>
         <source>Unknown error. Please contact Velmarin Technical Support.</source>
-        <translation>Unknown error. Please contact Velmarin Technical Support.</translation>
+        <translation>Error desconocido. Póngase en contacto con el soporte técnico de Velmarin.</translation>
     </message>
     <message>
         <source>Your account has been disabled.</source>
-        <translation>Your account has been disabled.</translation>
+        <translation>Su cuenta se ha desactivado.</translation>
     </message>
     <message>
         <source>Your account has been disabled. Please contact the administrator.</source>
-        <translation>Your account has been disabled. Please contact the administrator.</translation>
+        <translation>Su cuenta se ha desactivado. Póngase en contacto con el administrador.</translation>
     </message>
     <message>
         <source>Login privilege is required. </source>
-        <translation>Login privilege is required. </translation>
+        <translation>Se requiere el privilegio de inicio de sesión. </translation>
     </message>
     <message>
         <source>User not found.</source>
-        <translation>User not found.</translation>
+        <translation>Usuario no encontrado.</translation>
     </message>
     <message>
         <source>The username you entered has been modified. Please contact the administrator for the latest username information.</source>
-        <translation>The username you entered has been modified. Please contact the administrator for the latest username information.</translation>
+        <translation>El nombre de usuario introducido ha cambiado. Pida al administrador el nombre de usuario actual.</translation>
     </message>
     <message>
         <source>The username or password you entered is incorrect. Please make sure you enter the correct information and try again.</source>
-        <translation>The username or password you entered is incorrect. Please make sure you enter the correct information and try again.</translation>
+        <translation>El nombre de usuario o la contraseña introducidos son incorrectos. Compruebe los datos e inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>The current package version on the server is older. Please update the package on the server or contact Velmarin Technical Support for assistance.</source>
-        <translation>The current package version on the server is older. Please update the package on the server or contact Velmarin Technical Support for assistance.</translation>
+        <translation>La versión del paquete en el servidor es anterior. Actualice el paquete en el servidor o póngase en contacto con el soporte técnico de Velmarin.</translation>
     </message>
     <message>
         <source>The current version of the agent is older. Please update the agent.</source>
-        <translation>The current version of the agent is older. Please update the agent.</translation>
+        <translation>La versión del agente es anterior. Actualice el agente.</translation>
     </message>
     <message>
         <source>Connected to the server %1 via the account %2.</source>
-        <translation>Connected to the server %1 via the account %2.</translation>
+        <translation>Conectado al servidor %1 con la cuenta %2.</translation>
     </message>
     <message>
         <source>The agent failed to be updated.</source>
-        <translation>The agent failed to be updated.</translation>
+        <translation>No se pudo actualizar el agente.</translation>
     </message>
     <message>
         <source>%1 is running.</source>
-        <translation>%1 is running.</translation>
+        <translation>%1 se está ejecutando.</translation>
     </message>
     <message>
         <source>Enable proxy authentication</source>
-        <translation>Enable proxy authentication</translation>
+        <translation>Activar la autenticación del proxy</translation>
     </message>
     <message>
         <source>Proxy</source>
@@ -409,31 +409,31 @@
     </message>
     <message>
         <source>Server IP</source>
-        <translation>Server IP</translation>
+        <translation>IP del servidor</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation>Port</translation>
+        <translation>Puerto</translation>
     </message>
     <message>
         <source>Manual setup</source>
-        <translation>Manual setup</translation>
+        <translation>Configuración manual</translation>
     </message>
     <message>
         <source>No proxy</source>
-        <translation>No proxy</translation>
+        <translation>Sin proxy</translation>
     </message>
     <message>
         <source>Auto-detect</source>
-        <translation>Auto-detect</translation>
+        <translation>Detección automática</translation>
     </message>
     <message>
         <source>Proxy Settings</source>
-        <translation>Proxy Settings</translation>
+        <translation>Configuración del proxy</translation>
     </message>
     <message>
         <source>Edit Connection</source>
-        <translation>Edit Connection</translation>
+        <translation>Editar conexión</translation>
     </message>
     <message>
         <source>The server {server} was added.</source>
@@ -897,7 +897,7 @@
     </message>
     <message>
         <source>An unknown internal error occurred. Please contact Velmarin Technical Support.</source>
-        <translation>An unknown internal error occurred. Please contact Velmarin Technical Support.</translation>
+        <translation>Se ha producido un error interno desconocido. Póngase en contacto con el soporte técnico de Velmarin.</translation>
     </message>
     <message>
         <source>The job queue is not running.</source>
@@ -925,7 +925,7 @@
     </message>
     <message>
         <source>Restore path {path} restored.</source>
-        <translation>Restore path {path} restored.</translation>
+        <translation>Ruta de restauración {path} restaurada.</translation>
     </message>
     <message>
         <source>Failed to restore the attributes of {path}.</source>
@@ -937,19 +937,19 @@
     </message>
     <message>
         <source>Failed to create the restore path {path}.</source>
-        <translation>Failed to create the restore path {path}.</translation>
+        <translation>No se pudo crear la ruta de restauración {path}.</translation>
     </message>
     <message>
         <source>The path {path} was overwritten (path already exists).</source>
-        <translation>The path {path} was overwritten (path already exists).</translation>
+        <translation>La ruta {path} se ha sobrescrito (la ruta ya existe).</translation>
     </message>
     <message>
         <source>The path {path} was skipped (path already exists).</source>
-        <translation>The path {path} was skipped (path already exists).</translation>
+        <translation>La ruta {path} se ha omitido (la ruta ya existe).</translation>
     </message>
     <message>
         <source>Retrieving device information.</source>
-        <translation>Retrieving device information.</translation>
+        <translation>Obteniendo la información del dispositivo.</translation>
     </message>
     <message>
         <source>Failed to create the task because of an internal error.</source>
@@ -981,7 +981,7 @@
     </message>
     <message>
         <source>Failed to read the snapshot. Please check the disks of the device to rule out track error. (Error Code: {error_code})</source>
-        <translation>Failed to read the snapshot. Please check the disks of the device to rule out track error. (Error Code: {error_code})</translation>
+        <translation>No se pudo leer la instantánea. Compruebe los discos del dispositivo para descartar errores de pista. (Código de error: {error_code})</translation>
     </message>
     <message>
         <source>Failed to create the file {path}. (Error Code: {error_code})</source>
@@ -1001,31 +1001,31 @@
     </message>
     <message>
         <source>Failed to find the snapshot of {volume_name}.</source>
-        <translation>Failed to find the snapshot of {volume_name}.</translation>
+        <translation>No se encontró la instantánea de {volume_name}.</translation>
     </message>
     <message>
         <source>Snapshot for {volume_name} successfully taken.</source>
-        <translation>Snapshot for {volume_name} successfully taken.</translation>
+        <translation>Instantánea de {volume_name} creada correctamente.</translation>
     </message>
     <message>
         <source>Failed to take a snapshot for {volume_name}. (Error Code: {error_code})</source>
-        <translation>Failed to take a snapshot for {volume_name}. (Error Code: {error_code})</translation>
+        <translation>No se pudo crear una instantánea de {volume_name}. (Código de error: {error_code})</translation>
     </message>
     <message>
         <source>Snapshot set for {volume_name} successfully taken.</source>
-        <translation>Snapshot set for {volume_name} successfully taken.</translation>
+        <translation>Conjunto de instantáneas de {volume_name} creado correctamente.</translation>
     </message>
     <message>
         <source>Failed to take snapshot set for {volume_name}.</source>
-        <translation>Failed to take snapshot set for {volume_name}.</translation>
+        <translation>No se pudo crear el conjunto de instantáneas de {volume_name}.</translation>
     </message>
     <message>
         <source>Starting to take a snapshot set for {volume_name}.</source>
-        <translation>Starting to take a snapshot set for {volume_name}.</translation>
+        <translation>Iniciando la creación de un conjunto de instantáneas de {volume_name}.</translation>
     </message>
     <message>
         <source>Starting to take a snapshot for {volume_name}.</source>
-        <translation>Starting to take a snapshot for {volume_name}.</translation>
+        <translation>Iniciando la creación de una instantánea de {volume_name}.</translation>
     </message>
     <message>
         <source>The backup task {task} was triggered by an event.</source>
@@ -1033,27 +1033,27 @@
     </message>
     <message>
         <source>Device information successfully uploaded.</source>
-        <translation>Device information successfully uploaded.</translation>
+        <translation>Información del dispositivo cargada correctamente.</translation>
     </message>
     <message>
         <source>Failed to upload device information.</source>
-        <translation>Failed to upload device information.</translation>
+        <translation>No se pudo cargar la información del dispositivo.</translation>
     </message>
     <message>
         <source>Starting to upload device information.</source>
-        <translation>Starting to upload device information.</translation>
+        <translation>Iniciando la carga de la información del dispositivo.</translation>
     </message>
     <message>
         <source>Volume content of {volume_name} successfully read and uploaded.</source>
-        <translation>Volume content of {volume_name} successfully read and uploaded.</translation>
+        <translation>Contenido del volumen {volume_name} leído y cargado correctamente.</translation>
     </message>
     <message>
         <source>Failed to read and upload the volume content of {volume_name}.</source>
-        <translation>Failed to read and upload the volume content of {volume_name}.</translation>
+        <translation>No se pudo leer y cargar el contenido del volumen {volume_name}.</translation>
     </message>
     <message>
         <source>Starting to read and upload the volume content of {volume_name}.</source>
-        <translation>Starting to read and upload the volume content of {volume_name}.</translation>
+        <translation>Iniciando la lectura y carga del contenido del volumen {volume_name}.</translation>
     </message>
     <message>
         <source>Failed to open the backup image.</source>
@@ -1061,7 +1061,7 @@
     </message>
     <message>
         <source>The data in the backup destination are corrupted, please manually remove the tasks from the destination.</source>
-        <translation>The data in the backup destination are corrupted, please manually remove the tasks from the destination.</translation>
+        <translation>Los datos del destino de la copia de seguridad están dañados; elimine manualmente las tareas del destino.</translation>
     </message>
     <message>
         <source>The data of {path} in the backup destination are corrupted.</source>
@@ -1069,11 +1069,11 @@
     </message>
     <message>
         <source>Unexpected error occurred when accessing files on the backup destination.</source>
-        <translation>Unexpected error occurred when accessing files on the backup destination.</translation>
+        <translation>Se produjo un error inesperado al acceder a los archivos del destino de la copia de seguridad.</translation>
     </message>
     <message>
         <source>Insufficient permission to access certain subfolders or files under the destination shared folder.</source>
-        <translation>Insufficient permission to access certain subfolders or files under the destination shared folder.</translation>
+        <translation>Permisos insuficientes para acceder a algunas subcarpetas o archivos de la carpeta compartida de destino.</translation>
     </message>
     <message>
         <source>Quota reached on the system volume of the backup server.</source>
@@ -1101,7 +1101,7 @@
     </message>
     <message>
         <source>The backup destination is in a read-only file system.</source>
-        <translation>The backup destination is in a read-only file system.</translation>
+        <translation>El destino de la copia de seguridad está en un sistema de archivos de solo lectura.</translation>
     </message>
     <message>
         <source>The backup destination is missing.</source>
@@ -1161,7 +1161,7 @@
     </message>
     <message>
         <source>The restore task {task} was canceled.</source>
-        <translation>The restore task {task} was canceled.</translation>
+        <translation>La tarea de restauración {task} se ha cancelado.</translation>
     </message>
     <message>
         <source>The restore task {task} conflicts with another task.</source>
@@ -1169,19 +1169,19 @@
     </message>
     <message>
         <source>The restore task {task} failed.</source>
-        <translation>The restore task {task} failed.</translation>
+        <translation>La tarea de restauración {task} ha fallado.</translation>
     </message>
     <message>
         <source>The restore task {task} was completed.</source>
-        <translation>The restore task {task} was completed.</translation>
+        <translation>La tarea de restauración {task} se ha completado.</translation>
     </message>
     <message>
         <source>The restore task {task} was partially completed.</source>
-        <translation>The restore task {task} was partially completed.</translation>
+        <translation>La tarea de restauración {task} se ha completado parcialmente.</translation>
     </message>
     <message>
         <source>The restore task {task} has started.</source>
-        <translation>The restore task {task} has started.</translation>
+        <translation>La tarea de restauración {task} se ha iniciado.</translation>
     </message>
     <message>
         <source>The restore task {task} was not found.</source>
@@ -1249,7 +1249,7 @@
     </message>
     <message>
         <source>The backup task {task} was canceled.</source>
-        <translation>The backup task {task} was canceled.</translation>
+        <translation>La tarea de copia de seguridad {task} se ha cancelado.</translation>
     </message>
     <message>
         <source>The upload of cached data for task {task} was canceled.</source>
@@ -1293,7 +1293,7 @@
     </message>
     <message>
         <source>The backup task {task} failed.</source>
-        <translation>The backup task {task} failed.</translation>
+        <translation>La tarea de copia de seguridad {task} ha fallado.</translation>
     </message>
     <message>
         <source>Failed to export the settings of task {task}.</source>
@@ -1301,7 +1301,7 @@
     </message>
     <message>
         <source>The backup task {task} was completed.</source>
-        <translation>The backup task {task} was completed.</translation>
+        <translation>La tarea de copia de seguridad {task} se ha completado.</translation>
     </message>
     <message>
         <source>The task {task} is not allowed to run.</source>
@@ -1313,7 +1313,7 @@
     </message>
     <message>
         <source>The backup task {task} was partially completed.</source>
-        <translation>The backup task {task} was partially completed.</translation>
+        <translation>La tarea de copia de seguridad {task} se ha completado parcialmente.</translation>
     </message>
     <message>
         <source>The backup task {task} was paused.</source>
@@ -1333,7 +1333,7 @@
     </message>
     <message>
         <source>The backup task {task} has started.</source>
-        <translation>The backup task {task} has started.</translation>
+        <translation>La tarea de copia de seguridad {task} se ha iniciado.</translation>
     </message>
     <message>
         <source>The backup task {task} was started by an event.</source>
@@ -1413,15 +1413,15 @@
     </message>
     <message>
         <source>The backup verification for task {task} was canceled.</source>
-        <translation>The backup verification for task {task} was canceled.</translation>
+        <translation>La verificación de la copia de seguridad de la tarea {task} se ha cancelado.</translation>
     </message>
     <message>
         <source>Failed to take screenshots for device {device_name}.</source>
-        <translation>Failed to take screenshots for device {device_name}.</translation>
+        <translation>No se pudieron tomar capturas de pantalla del dispositivo {device_name}.</translation>
     </message>
     <message>
         <source>Failed to take live video for task {task}.</source>
-        <translation>Failed to take live video for task {task}.</translation>
+        <translation>No se pudo grabar el vídeo en directo de la tarea {task}.</translation>
     </message>
     <message>
         <source>Backup verification is not supported for task {task}.</source>
@@ -1429,11 +1429,11 @@
     </message>
     <message>
         <source>Backup verification for the task {task} failed.</source>
-        <translation>Backup verification for the task {task} failed.</translation>
+        <translation>La verificación de la copia de seguridad de la tarea {task} ha fallado.</translation>
     </message>
     <message>
         <source>Failed to test the availability of backup files for device {device_name}.</source>
-        <translation>Failed to test the availability of backup files for device {device_name}.</translation>
+        <translation>No se pudo comprobar la disponibilidad de los archivos de copia de seguridad del dispositivo {device_name}.</translation>
     </message>
     <message>
         <source>Backup verification for the task {task} was partially completed.</source>
@@ -1441,19 +1441,19 @@
     </message>
     <message>
         <source>The screenshot for device {device_name} is complete.</source>
-        <translation>The screenshot for device {device_name} is complete.</translation>
+        <translation>La captura de pantalla del dispositivo {device_name} se ha completado.</translation>
     </message>
     <message>
         <source>Backup verification for the task {task} has started.</source>
-        <translation>Backup verification for the task {task} has started.</translation>
+        <translation>La verificación de la copia de seguridad de la tarea {task} se ha iniciado.</translation>
     </message>
     <message>
         <source>Backup verification for the task {task} was completed.</source>
-        <translation>Backup verification for the task {task} was completed.</translation>
+        <translation>La verificación de la copia de seguridad de la tarea {task} se ha completado.</translation>
     </message>
     <message>
         <source>No cluster exists in Pemberlin. Please create a cluster first and try again.</source>
-        <translation>No cluster exists in Pemberlin. Please create a cluster first and try again.</translation>
+        <translation>No existe ningún clúster en Pemberlin. Cree primero un clúster e inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>Pemberlin has no volume with the same name for task {task}.</source>
@@ -1461,11 +1461,11 @@
     </message>
     <message>
         <source>Pemberlin is not installed.</source>
-        <translation>Pemberlin is not installed.</translation>
+        <translation>Pemberlin no está instalado.</translation>
     </message>
     <message>
         <source>Pemberlin needs to be upgraded.</source>
-        <translation>Pemberlin needs to be upgraded.</translation>
+        <translation>Es necesario actualizar Pemberlin.</translation>
     </message>
     <message>
         <source>Authentication to {server} failed.</source>
@@ -1797,11 +1797,11 @@
     </message>
     <message>
         <source>Failed to power off the virtual machine on Pemberlin.</source>
-        <translation>Failed to power off the virtual machine on Pemberlin.</translation>
+        <translation>No se pudo apagar la máquina virtual en Pemberlin.</translation>
     </message>
     <message>
         <source>Failed to power on virtual machine on Pemberlin.</source>
-        <translation>Failed to power on virtual machine on Pemberlin.</translation>
+        <translation>No se pudo encender la máquina virtual en Pemberlin.</translation>
     </message>
     <message>
         <source>Failed to power on the virtual machine on the selected Pemberlin host.</source>
@@ -1817,11 +1817,11 @@
     </message>
     <message>
         <source>days</source>
-        <translation>days</translation>
+        <translation>días</translation>
     </message>
     <message>
         <source>Keep the latest version of the day for</source>
-        <translation>Keep the latest version of the day for</translation>
+        <translation>Conservar la última versión del día durante</translation>
     </message>
     <message>
         <source>Keep versions by day, week, month and year</source>
@@ -1829,11 +1829,11 @@
     </message>
     <message>
         <source>months</source>
-        <translation>months</translation>
+        <translation>meses</translation>
     </message>
     <message>
         <source>Keep the latest version of the month for</source>
-        <translation>Keep the latest version of the month for</translation>
+        <translation>Conservar la última versión del mes durante</translation>
     </message>
     <message>
         <source>Versions that fall under more than one rule are kept once.</source>
@@ -1841,23 +1841,23 @@
     </message>
     <message>
         <source>weeks</source>
-        <translation>weeks</translation>
+        <translation>semanas</translation>
     </message>
     <message>
         <source>Keep the latest version of the week for</source>
-        <translation>Keep the latest version of the week for</translation>
+        <translation>Conservar la última versión de la semana durante</translation>
     </message>
     <message>
         <source>years</source>
-        <translation>years</translation>
+        <translation>años</translation>
     </message>
     <message>
         <source>Keep the latest version of the year for</source>
-        <translation>Keep the latest version of the year for</translation>
+        <translation>Conservar la última versión del año durante</translation>
     </message>
     <message>
         <source>Keep all the versions for</source>
-        <translation>Keep all the versions for</translation>
+        <translation>Conservar todas las versiones durante</translation>
     </message>
     <message>
         <source>Keep versions by the rules below</source>
@@ -1869,7 +1869,7 @@
     </message>
     <message>
         <source>Keep all versions</source>
-        <translation>Keep all versions</translation>
+        <translation>Conservar todas las versiones</translation>
     </message>
 </context>
 </TS>

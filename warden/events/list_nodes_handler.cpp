@@ -70,6 +70,7 @@ int ListNodesHandler::listDirectory(const std::string& node_path, bool dir_only,
                node_path.c_str());
     return rc;
   }
+  node_list.asArray().reserve(node_list.asArray().size() + entries.size());
   for (const platform::DirectoryEntry& entry : entries) {
     if (!entry.isDirectory && dir_only) {
       continue;

@@ -25,7 +25,6 @@ using testserver_test::text;
 namespace {
 
 constexpr uint64_t kTaskId = 21;
-constexpr uint32_t kPiece = 1000;
 
 // What a client makes of one "file" map.
 struct Piece {

@@ -204,7 +204,7 @@ int ProtocolClient::recvResponse(ChannelPoolEntry& entry, PObject& answer, int t
 int ProtocolClient::onRequestFailed(ChannelPoolEntry& entry, int code) {
   if (kov::abortRequested(send_abort_) || kov::abortRequested(receive_abort_)) {
     // Cut short by the stop (or a restart of the workers): no fault of the connection.
-    WLOG_INFO(kComponent, "Request aborted. (code: %d)\n", code);
+    WLOG_INFO(kComponent, "Failed to send protocol. (code: %d)\n", code);
   } else {
     WLOG_ERROR(kComponent, "Failed to send protocol. (code: %d)\n", code);
   }

@@ -10,8 +10,8 @@
 #include "warden/db/log_db.h"
 #include "warden/db/system_db.h"
 #include "warden/events/auth_requests.h"
-#include "warden/events/certificate_notice.h"
 #include "warden/events/auth_server_pin.h"
+#include "warden/events/certificate_notice.h"
 #include "warden/log/log.h"
 #include "warden/state/service_state.h"
 

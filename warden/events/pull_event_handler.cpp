@@ -61,8 +61,15 @@ int PullEventHandler::handle(const Event& /*event*/) {
   PObject request;
   request["action"] = "pull_event";
   PObject answer;
-  if (ServerRequester::requestWithTimeout(request, answer, kRequestTimeoutSeconds) != 0) return -1;
+  EventList& events = EventList::getInstance();
+  // Events the server acknowledges while this pull is in flight may still be in its answer.
+  events.beginPull();
+  if (ServerRequester::requestWithTimeout(request, answer, kRequestTimeoutSeconds) != 0) {
+    events.endPull();
+    return -1;
+  }
   queueServerEvents(answer);
+  events.endPull();
   return 0;
 }
 

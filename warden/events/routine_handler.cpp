@@ -99,6 +99,11 @@ int RoutineHandler::heartbeat() {
   request["action"] = "heart_beat";
   PObject answer;
   if (ServerRequester::requestWithTimeout(request, answer, kRequestTimeoutSeconds) != 0) {
+    if (state.isStopping()) {
+      // Cut short by the stop: no connection fault to report.
+      WLOG_INFO(kComponent, "Heartbeat ended by the stop\n");
+      return kBad;
+    }
     // The requester has marked the agent disconnected.
     WLOG_ERROR(kComponent, "Failed to send heartbeat\n");
     state.setStatus(STATUS_SLOT_AGENT, SS_ERROR, connectionErrorContent());

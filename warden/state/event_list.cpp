@@ -48,7 +48,10 @@ void EventList::push(Event& event) {
   bool duplicate_unique = false;
   {
     std::lock_guard<std::mutex> guard(lock_);
-    if (event.event_id != 0 && seen_ids_.count(event.event_id) != 0) return;
+    if (event.event_id != 0 &&
+        (seen_ids_.count(event.event_id) != 0 || acknowledged_during_pull_.count(event.event_id) != 0)) {
+      return;
+    }
     auto blocks = [&event](const Event& e) { return e.unique && e.action == event.action; };
     duplicate_unique = std::any_of(pending_.begin(), pending_.end(), blocks) ||
                        std::any_of(in_process_.begin(), in_process_.end(), blocks);
@@ -115,7 +118,19 @@ void EventList::removeDoneIds(const std::set<uint64_t>& ids) {
   for (uint64_t id : ids) {
     seen_ids_.erase(id);
     done_ids_.erase(id);
+    if (pulls_in_flight_ > 0) acknowledged_during_pull_.insert(id);
   }
+}
+
+void EventList::beginPull() {
+  std::lock_guard<std::mutex> guard(lock_);
+  ++pulls_in_flight_;
+}
+
+void EventList::endPull() {
+  std::lock_guard<std::mutex> guard(lock_);
+  if (pulls_in_flight_ > 0) --pulls_in_flight_;
+  if (pulls_in_flight_ == 0) acknowledged_during_pull_.clear();
 }
 
 void EventList::clear() {
@@ -126,6 +141,7 @@ void EventList::clear() {
   in_process.swap(in_process_);
   seen_ids_.clear();
   done_ids_.clear();
+  acknowledged_during_pull_.clear();
 }
 
 uint64_t EventList::getLastEventId() const {

@@ -48,6 +48,12 @@ class EventList {
   void finish(uint64_t seq);
   // Forgets the ids in both the seen and the done set (after the server acknowledged them).
   void removeDoneIds(const std::set<uint64_t>& ids);
+  // A pull of the server's event list is in flight from beginPull to endPull. Its answer may
+  // have been made before the server took a done report that was acknowledged meanwhile, and so
+  // still list those events: ids acknowledged while a pull is in flight stay refused until no
+  // pull is in flight any more. Each beginPull is matched by one endPull.
+  void beginPull();
+  void endPull();
   // Empties both lists and both sets; the next seq and the highest event id stay.
   void clear();
   uint64_t getLastEventId() const;
@@ -73,4 +79,6 @@ class EventList {
   std::list<Event> in_process_;
   std::set<uint64_t> seen_ids_;
   std::set<uint64_t> done_ids_;
+  int pulls_in_flight_ = 0;
+  std::set<uint64_t> acknowledged_during_pull_;
 };

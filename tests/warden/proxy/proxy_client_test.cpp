@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include "common/log/line_escape.h"
 #include "tests/support/temp_dir.h"
 #include "tests/warden/proxy/ntlm_test_util.h"
 #include "tests/warden/proxy/proxy_script_util.h"
@@ -109,7 +110,8 @@ TEST_F(ProxyClientTest, NtlmSecondLegFollowsTheChallengeOnTheSameConnection) {
   const std::string sent = requests[1].substr(requests[1].find("NTLM ") + 5, 40);
   EXPECT_EQ(log.find(sent), std::string::npos);  // the authenticate message is not logged
   EXPECT_NE(log.find("Proxy-Authorization: NTLM ********"), std::string::npos);
-  EXPECT_NE(log.find(requests[0].substr(0, requests[0].size() - 4)), std::string::npos);  // the negotiate is
+  // The negotiate is logged, its line ends written as escapes like every control character.
+  EXPECT_NE(log.find(logtext::escapeControlChars(requests[0].substr(0, requests[0].size() - 4))), std::string::npos);
   EXPECT_EQ(log.find("Secret123"), std::string::npos);
 }
 

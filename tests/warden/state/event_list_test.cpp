@@ -168,6 +168,31 @@ TEST_F(EventQueue, SeenAndDoneServerIds) {
   EXPECT_EQ(7u, list_.getLastEventId());
 }
 
+// A pull answer made before the server took a done report may still list that event; it
+// must not run a second time once the report is acknowledged.
+TEST_F(EventQueue, AnIdAcknowledgedDuringAPullStaysRefusedUntilThePullEnds) {
+  const uint64_t seq = push(make("update_task", 7));
+  Event out;
+  ASSERT_TRUE(list_.pop(out));
+  list_.finish(seq);
+
+  list_.beginPull();
+  list_.removeDoneIds({7});
+  EXPECT_TRUE(list_.getDoneIds().empty());
+  EXPECT_EQ(0u, push(make("update_task", 7))) << "the stale answer's copy ran again";
+  EXPECT_NE(0u, push(make("update_task", 8))) << "a new event of the same pull";
+  list_.beginPull();
+  list_.endPull();
+  EXPECT_EQ(0u, push(make("update_task", 7))) << "another pull is still in flight";
+  list_.endPull();
+  // No pull in flight: an id the server hands out again is a new event, as before.
+  EXPECT_NE(0u, push(make("update_task", 7)));
+  // An acknowledgement with no pull in flight is forgotten at once.
+  list_.removeDoneIds({7});
+  list_.endPull();  // unmatched: changes nothing
+  EXPECT_NE(0u, push(make("update_task", 7)));
+}
+
 TEST_F(EventQueue, ClearKeepsTheSequenceAndTheHighestEventId) {
   EXPECT_EQ(1u, push(make("a")));
   EXPECT_EQ(2u, push(make("b", 42)));

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <sstream>
 #include <string>
@@ -18,7 +19,6 @@
 #include "tests/support/file_text.h"
 #include "tests/warden/support/loopback_ports.h"
 #include "tests/warden/support/service_process_fixture.h"
-#include "warden/service/loopback_server.h"
 #include "warden/service/loopback_session.h"
 
 namespace {

@@ -223,6 +223,19 @@ TEST_F(RestoreE2E, AStoppedTaskLogsItsErrorAndSendsNoCompletion) {
   finish();
 }
 
+// No answer within the download's 10 s: the agent counts itself disconnected and sends no
+// completion.
+TEST_F(RestoreE2E, ASilentServerIsADisconnection) {
+  serve("a.txt", "a");
+  serve("b.txt", "b");
+  startWith(script({restoreTask(65, "C:\\silent")}, R"("steps": [{"after_pieces": 1, "silence_ms": 12000}])"));
+  ASSERT_TRUE(warden_test::waitUntil([&] { return dataLog().find("Failed to recv response") != std::string::npos; },
+                                     kWait, kStep));
+  ASSERT_TRUE(waitForStatus(kStatusIdle, kWait, kStep));
+  EXPECT_TRUE(requests("check_complete").empty());
+  finish();
+}
+
 TEST_F(RestoreE2E, TargetsOutsideTheDrivesAreRefused) {
   serve("f.txt", "data");
   serveFolder("sub");

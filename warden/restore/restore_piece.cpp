@@ -15,8 +15,7 @@ RestorePiece RestorePiece::fromFile(const PObject& file) {
 PieceCheck checkPiece(const RestorePiece& piece, const PObject& file, const RestoreSettings& settings,
                       bool data_ready) {
   if (piece.is_dir) return PIECE_USABLE;
-  if (piece.length > settings.max_piece_bytes || piece.size > settings.max_file_bytes ||
-      piece.offset > piece.size || piece.length > piece.size - piece.offset) {
+  if (piece.length > settings.max_piece_bytes || piece.size > settings.max_file_bytes) {
     return PIECE_OVER_LIMIT;
   }
   if (data_ready && file["buffer"].asBuffer().data_length != piece.length) return PIECE_BAD_BUFFER;

@@ -26,7 +26,7 @@ struct RestorePiece {
 // Why a file piece cannot be used as it is.
 enum PieceCheck {
   PIECE_USABLE = 0,
-  PIECE_OVER_LIMIT,   // "length" or "size" over the settings, or the piece ends past "size"
+  PIECE_OVER_LIMIT,   // "length" or "size" over the settings
   PIECE_BAD_BUFFER,   // the data held is not exactly "length" bytes
 };
 

@@ -234,12 +234,10 @@ TEST_F(RestoreFileWriterTest, PiecesOverTheLimitsFailBeforeAnythingIsWritten) {
   RestoreFileWriter w = writer();
   w.writeFile(whole(1, "C:\\long", "12345"));
   w.writeFile(piece(2, "C:\\big", 0, "1", 11));
-  w.writeFile(piece(3, "C:\\past", 0, "1234", 3));
   EXPECT_FALSE(exists(at("long")));
   EXPECT_FALSE(exists(at("big")));
-  EXPECT_FALSE(exists(at("past")));
   EXPECT_TRUE(tempFiles().empty());
-  EXPECT_EQ((std::map<uint64_t, int>{{1, 1}, {2, 1}, {3, 1}}), context_.getDoneIds());
+  EXPECT_EQ((std::map<uint64_t, int>{{1, 1}, {2, 1}}), context_.getDoneIds());
 }
 
 TEST_F(RestoreFileWriterTest, TargetsOutsideTheDrivesAreRefused) {

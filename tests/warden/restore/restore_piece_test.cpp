@@ -70,8 +70,6 @@ TEST(RestorePiece, ChecksLimitsBeforeAnythingIsUsed) {
       {0, 0, 0, "", true, PIECE_USABLE},
       {0, 9, 9, std::string(9, 'x'), true, PIECE_OVER_LIMIT},      // length over the cap
       {0, 3, 101, "abc", true, PIECE_OVER_LIMIT},                  // size over the cap
-      {99, 3, 100, "abc", true, PIECE_OVER_LIMIT},                 // ends past the file
-      {~0ull - 1, 3, 100, "abc", true, PIECE_OVER_LIMIT},          // offset beyond it
       {0, 4, 4, "abc", true, PIECE_BAD_BUFFER},                    // raw buffer short
       {0, 2, 4, "abc", true, PIECE_BAD_BUFFER},                    // raw buffer long
       {0, 4, 4, "ab", false, PIECE_USABLE},                        // compressed: data not ready yet

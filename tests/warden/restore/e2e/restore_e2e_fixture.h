@@ -1,0 +1,59 @@
+#pragma once
+
+#include <json/json.h>
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/value/pobject.h"
+#include "testserver/core/test_server.h"
+#include "tests/support/temp_dir.h"
+#include "tests/warden/support/service_process_fixture.h"
+
+// The real warden program enrolled with a test server in this process that lists file
+// restores and serves a folder for them; C: stands for a folder of the test.
+namespace restore_e2e {
+
+constexpr auto kWait = std::chrono::seconds(60);
+constexpr auto kStep = std::chrono::milliseconds(200);
+
+class RestoreE2E : public warden_test::ServiceProcessTest {
+ protected:
+  RestoreE2E();
+
+  void SetUp() override;
+  void stopPeers() override;
+
+  // A running-task map of a file restore into `destination`.
+  static std::string restoreTask(uint64_t id, const std::string& destination, const std::string& conflict = "overwrite",
+                                 uint64_t total_size = 0);
+  // Starts the server with the script (JSON text; "SERVED" stands for the served folder's
+  // path), installs and starts warden and enrols it.
+  void startWith(const std::string& script);
+  // Waits for `count` check_complete requests (or `count` restore get_file requests when
+  // `subaction` says so).
+  bool waitForRequests(const std::string& subaction, size_t count);
+  std::vector<PObject> requests(const std::string& subaction) const;
+  // The activity entries of get_status, oldest first: (type, event JSON).
+  std::vector<std::pair<int, Json::Value>> activity();
+  // Stops and uninstalls warden.
+  void finish();
+
+  // Writes a served file (folders made as needed).
+  void serve(const std::string& relative, const std::string& bytes);
+  void serveFolder(const std::string& relative);
+  // sha256sum's digests of every file below `folder`, by relative path.
+  static std::vector<std::string> digests(const std::string& folder);
+  // Whether a folder holds nothing.
+  static bool isEmptyFolder(const std::string& folder);
+
+  testsupport::TempDir served_;
+  testsupport::TempDir drive_;
+  testsupport::TempDir outside_;
+  std::unique_ptr<testserver::TestServer> server_;
+};
+
+}  // namespace restore_e2e

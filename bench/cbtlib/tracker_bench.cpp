@@ -24,6 +24,8 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+// Init plus GetDiffBitmap should cost at most this many times a plain read of the store blocks.
+constexpr double kTargetRatioToPlainRead = 3;
 namespace layout = trevincore::vss::layout;
 
 double seconds(Clock::time_point from) {
@@ -102,6 +104,7 @@ void BM_InitAndBitmapVsStoreRead(benchmark::State& state) {
   close(fd);
   state.counters["store_blocks"] = static_cast<double>(blocks.size());
   state.counters["ratio_to_plain_read"] = plain > 0 ? tracker / plain : 0;
+  state.counters["target_ratio"] = kTargetRatioToPlainRead;
 }
 BENCHMARK(BM_InitAndBitmapVsStoreRead)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -7,6 +7,24 @@
 namespace trevincore {
 namespace {
 
+// mine[i] = op(mine[i], theirs[i]) for n bytes, eight at a time where it can (the bitmaps of a
+// large volume run to megabytes); `theirs` may be null for an operation that ignores it.
+template <typename Op>
+void combine(unsigned char* mine, const unsigned char* theirs, size_t n, Op op) {
+  size_t i = 0;
+  for (; n - i >= sizeof(uint64_t); i += sizeof(uint64_t)) {
+    uint64_t a = 0;
+    uint64_t b = 0;
+    std::memcpy(&a, mine + i, sizeof(a));
+    if (theirs != nullptr) std::memcpy(&b, theirs + i, sizeof(b));
+    a = op(a, b);
+    std::memcpy(mine + i, &a, sizeof(a));
+  }
+  for (; i < n; ++i) {
+    mine[i] = static_cast<unsigned char>(op(mine[i], theirs != nullptr ? theirs[i] : 0));
+  }
+}
+
 constexpr uint64_t kBitsPerByte = 8;
 
 // Each source bit spread over `Factor` target bits: the table maps a source byte to the
@@ -92,23 +110,17 @@ bool BitMap::any() const {
 void BitMap::copyTo(void* buffer) const { std::memcpy(buffer, bytes_.data(), bytes_.size()); }
 
 void BitMap::invert() {
-  for (unsigned char& b : bytes_) {
-    b = static_cast<unsigned char>(~b);
-  }
+  combine(bytes_.data(), nullptr, bytes_.size(), [](uint64_t mine, uint64_t) { return ~mine; });
 }
 
 void BitMap::assignAndNot(const BitMap& other) {
-  const size_t n = std::min(bytes_.size(), other.bytes_.size());
-  for (size_t i = 0; i < n; ++i) {
-    bytes_[i] = static_cast<unsigned char>(other.bytes_[i] & ~bytes_[i]);
-  }
+  combine(bytes_.data(), other.bytes_.data(), std::min(bytes_.size(), other.bytes_.size()),
+          [](uint64_t mine, uint64_t theirs) { return theirs & ~mine; });
 }
 
 void BitMap::orWith(const BitMap& other) {
-  const size_t n = std::min(bytes_.size(), other.bytes_.size());
-  for (size_t i = 0; i < n; ++i) {
-    bytes_[i] = static_cast<unsigned char>(bytes_[i] | other.bytes_[i]);
-  }
+  combine(bytes_.data(), other.bytes_.data(), std::min(bytes_.size(), other.bytes_.size()),
+          [](uint64_t mine, uint64_t theirs) { return mine | theirs; });
 }
 
 std::shared_ptr<BitMap> BitMap::rescale(uint64_t from, uint64_t to) const {

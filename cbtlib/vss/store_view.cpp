@@ -27,12 +27,16 @@ std::unique_ptr<StoreView> StoreView::create(std::shared_ptr<VssVolume> live,
   if (!live || !diffArea || index >= snapshots.size()) {
     return nullptr;
   }
-  std::unique_ptr<StoreView> view(
-      new StoreView(live, diffArea, snapshots[index].volumeSize()));
-  const uint64_t storageSize = diffArea->size();
-  for (size_t i = index; i < snapshots.size(); ++i) {
+  return std::unique_ptr<StoreView>(
+      new StoreView(std::move(live), std::move(diffArea), snapshots, index));
+}
+
+void StoreView::load() {
+  loaded_ = true;
+  const uint64_t storageSize = diffArea_->size();
+  for (size_t i = index_; i < snapshots_.size(); ++i) {
     Store store;
-    BlockListReader reader(diffArea->openRecord(snapshots[i].blockListOffset()));
+    BlockListReader reader(diffArea_->openRecord(snapshots_[i].blockListOffset()));
     BlockDescriptor d;
     while (reader.next(&d)) {
       if ((d.flags & layout::kFlagNotUsed) != 0 ||
@@ -69,12 +73,11 @@ std::unique_ptr<StoreView> StoreView::create(std::shared_ptr<VssVolume> live,
         entry.copy = kept;
       }
     }
-    view->stores_.push_back(std::move(store));
+    stores_.push_back(std::move(store));
   }
-  if (index + 1 == snapshots.size()) {
-    view->loadUnused(*diffArea, snapshots[index]);
+  if (index_ + 1 == snapshots_.size()) {
+    loadUnused(*diffArea_, snapshots_[index_]);
   }
-  return view;
 }
 
 void StoreView::loadUnused(const VssVolume& diffArea, const Snapshot& newest) {
@@ -164,6 +167,9 @@ uint64_t StoreView::readInBlock(unsigned char* out, uint64_t n, uint64_t block,
 uint64_t StoreView::read(void* buffer, uint64_t length, uint64_t offset) {
   if (buffer == nullptr || offset >= volumeSize_) {
     return 0;
+  }
+  if (!loaded_) {
+    load();
   }
   length = std::min(length, volumeSize_ - offset);
   auto* out = static_cast<unsigned char*>(buffer);

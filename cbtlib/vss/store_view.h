@@ -21,6 +21,7 @@ namespace vss {
 // zeros: the system does not keep such blocks, so the live volume holds later contents there.
 // The viewed store's own overlays then replace the 512-byte sectors their bitmaps name; overlays
 // of the newer stores belong to those snapshots and are not read. Unused descriptors are ignored.
+// The block lists are read on the first read, not when the view is made: Init only makes it.
 // Shares the live volume and the storage volume; one thread at a time.
 class StoreView : public ntfsparsercore::io::ISource {
  public:
@@ -47,8 +48,15 @@ class StoreView : public ntfsparsercore::io::ISource {
   using Store = std::unordered_map<uint64_t, Entry>;
 
   StoreView(std::shared_ptr<VssVolume> live, std::shared_ptr<VssVolume> diffArea,
-            uint64_t volumeSize)
-      : live_(std::move(live)), diffArea_(std::move(diffArea)), volumeSize_(volumeSize) {}
+            std::vector<Snapshot> snapshots, size_t index)
+      : live_(std::move(live)),
+        diffArea_(std::move(diffArea)),
+        snapshots_(std::move(snapshots)),
+        index_(index),
+        volumeSize_(snapshots_[index].volumeSize()) {}
+
+  // Reads the block lists of the viewed store and every newer one.
+  void load();
 
   enum class Place { kStorage, kLive, kZeros };
   // Where the block at `block` lies without the viewed store's overlays.
@@ -62,7 +70,10 @@ class StoreView : public ntfsparsercore::io::ISource {
 
   std::shared_ptr<VssVolume> live_;
   std::shared_ptr<VssVolume> diffArea_;
+  std::vector<Snapshot> snapshots_;
+  size_t index_;
   uint64_t volumeSize_;
+  bool loaded_ = false;
   std::vector<Store> stores_;  // the viewed store first, then every newer one
   std::vector<unsigned char> unused_;  // bit per 16 KiB block; empty unless the newest is viewed
 };

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "cbtlib/vss/store_block_cache.h"
 #include "cbtlib/vss/store_layout.h"
 
 namespace trevincore {
@@ -12,6 +13,7 @@ VssVolume::VssVolume(std::shared_ptr<ntfsparsercore::io::ISource> source)
   if (!source_) {
     return;
   }
+  records_ = std::make_shared<StoreBlockCache>(source_);
   unsigned char header[layout::kVolumeHeaderSize];
   if (source_->read(header, sizeof(header), layout::kVolumeHeaderOffset) != sizeof(header) ||
       std::memcmp(header + layout::kVolumeHeaderIdentifier, layout::kVssIdentifier,
@@ -26,7 +28,7 @@ VssVolume::VssVolume(std::shared_ptr<ntfsparsercore::io::ISource> source)
 }
 
 std::shared_ptr<VssRecord> VssVolume::openRecord(uint64_t offset) const {
-  return std::make_shared<VssRecord>(source_, offset);
+  return std::make_shared<VssRecord>(records_, offset);
 }
 
 }  // namespace vss

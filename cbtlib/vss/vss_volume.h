@@ -31,6 +31,8 @@ class VssVolume {
 
  private:
   std::shared_ptr<ntfsparsercore::io::ISource> source_;
+  // The same bytes through a cache of recent store blocks: what records read.
+  std::shared_ptr<ntfsparsercore::io::ISource> records_;
   uint64_t catalogOffset_ = 0;
   Guid volumeId_{};
   Guid storageId_{};

@@ -153,12 +153,16 @@ int LoadMachineDescription(MachineDescription* out) {
   if (!in) {
     return ERR_NOENT;
   }
-  std::string text(static_cast<size_t>(kMaxDescriptionBytes) + 1, '\0');
-  in.read(&text[0], kMaxDescriptionBytes + 1);
-  if (in.gcount() > kMaxDescriptionBytes) {
-    return ERR_INVAL;
+  // Read as far as the file goes, not into a buffer of the largest size allowed: every
+  // volume lookup reads the description.
+  std::string text;
+  char chunk[4096];
+  while (in.read(chunk, sizeof(chunk)) || in.gcount() > 0) {
+    text.append(chunk, static_cast<size_t>(in.gcount()));
+    if (text.size() > static_cast<size_t>(kMaxDescriptionBytes)) {
+      return ERR_INVAL;
+    }
   }
-  text.resize(static_cast<size_t>(in.gcount()));
   return ParseMachineDescription(text, out);
 }
 

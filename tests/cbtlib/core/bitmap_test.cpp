@@ -61,6 +61,31 @@ TEST(BitMapTest, AssignAndNotWorksOverTheShorterMap) {
   EXPECT_EQ(current.data()[0], 0x30);
 }
 
+// The whole-map operations work eight bytes at a time and byte by byte at the tail: maps of
+// sizes on both sides of a multiple of eight give the same bits as bit-by-bit logic.
+TEST(BitMapTest, WholeMapOperationsMatchBitByBitLogicAtEverySize) {
+  for (uint64_t bytes : {1u, 7u, 8u, 9u, 23u, 64u}) {
+    trevincore::BitMap a(bytes);
+    trevincore::BitMap b(bytes + 3);
+    for (uint64_t i = 0; i < a.bitCount(); i += 3) a.set(i);
+    for (uint64_t i = 0; i < b.bitCount(); i += 5) b.set(i);
+    trevincore::BitMap ored(bytes);
+    ored.orWith(a);
+    ored.orWith(b);
+    trevincore::BitMap andNot(bytes);
+    andNot.orWith(a);
+    andNot.assignAndNot(b);  // b AND NOT a
+    trevincore::BitMap inverted(bytes);
+    inverted.orWith(a);
+    inverted.invert();
+    for (uint64_t i = 0; i < a.bitCount(); ++i) {
+      EXPECT_EQ(ored.test(i), a.test(i) || b.test(i)) << bytes << " " << i;
+      EXPECT_EQ(andNot.test(i), b.test(i) && !a.test(i)) << bytes << " " << i;
+      EXPECT_EQ(inverted.test(i), !a.test(i)) << bytes << " " << i;
+    }
+  }
+}
+
 TEST(BitMapTest, RescaleSetsEveryTargetBitItsSourceBitsOverlap) {
   struct Case {
     const char* what;

@@ -160,6 +160,25 @@ TEST(MachineDescriptionTest, ComesFromTheDataDirectoryUnlessNamed) {
   EXPECT_EQ(MachineDescriptionPath(), dir.file("m.json"));
 }
 
+// The description is read whole up to 1 MiB: a larger file is refused, a small one parses.
+TEST(MachineDescriptionTest, LoadsAFileOfUpToOneMebibyte) {
+  TempDir dir;
+  ScopedEnv machine("WARDEN_MACHINE", dir.file("m.json"));
+  const std::string disks = "{\"disks\": [{\"path\": \"/tmp/disk.img\"}]}";
+  struct Case {
+    size_t padding;
+    int result;
+  };
+  for (const Case& c : {Case{0, 0}, Case{kMiB - disks.size(), 0}, Case{kMiB - disks.size() + 1, ERR_INVAL}}) {
+    std::ofstream(dir.file("m.json"), std::ios::binary | std::ios::trunc) << disks << std::string(c.padding, ' ');
+    MachineDescription d;
+    EXPECT_EQ(LoadMachineDescription(&d), c.result) << c.padding;
+    if (c.result == 0) {
+      ASSERT_EQ(d.disks.size(), 1u);
+    }
+  }
+}
+
 TEST(VolumeNameTest, MbrNamesAreVersion5GuidsOfSignatureAndOffset) {
   const std::string a = MbrVolumeName(0x74091d91, 1048576);
   EXPECT_EQ(a, MbrVolumeName(0x74091d91, 1048576));

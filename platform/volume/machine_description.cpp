@@ -2,6 +2,7 @@
 
 #include <json/json.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -17,7 +18,70 @@ constexpr const char* kMachineFile = "machine.json";
 // A description lists a handful of disks; anything larger is not one.
 constexpr std::streamsize kMaxDescriptionBytes = 1 << 20;
 constexpr size_t kMaxDisks = 256;
+constexpr size_t kMaxPartitions = 256;
+constexpr size_t kMaxMountPaths = 32;
 constexpr int kMaxJsonDepth = 16;
+
+bool parseMountPaths(const Json::Value& json, std::vector<std::string>* out) {
+  if (!json.isArray() || json.size() > kMaxMountPaths) {
+    return false;
+  }
+  for (const Json::Value& path : json) {
+    const std::string normal = path.isString() ? NormalizeMountPath(path.asString()) : "";
+    if (normal.empty()) {
+      return false;
+    }
+    out->push_back(normal);
+  }
+  return true;
+}
+
+bool parseDisk(const Json::Value& json, DiskDescription* out) {
+  if (!json.isObject() || !json["path"].isString() || json["path"].asString().empty()) {
+    return false;
+  }
+  out->path = json["path"].asString();
+  if (json.isMember("removable")) {
+    if (!json["removable"].isBool()) {
+      return false;
+    }
+    out->removable = json["removable"].asBool();
+  }
+  if (!json.isMember("partitions")) {
+    return true;
+  }
+  const Json::Value& partitions = json["partitions"];
+  if (!partitions.isArray() || partitions.size() > kMaxPartitions) {
+    return false;
+  }
+  for (const Json::Value& partition : partitions) {
+    if (!partition.isObject() || !partition["number"].isInt() ||
+        partition["number"].asInt() < 1) {
+      return false;
+    }
+    std::vector<std::string>& paths = out->mountPaths[partition["number"].asInt()];
+    if (partition.isMember("mount_paths") && !parseMountPaths(partition["mount_paths"], &paths)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool parseDrives(const Json::Value& json, std::map<char, std::string>* out) {
+  if (!json.isObject()) {
+    return false;
+  }
+  for (const std::string& key : json.getMemberNames()) {
+    const Json::Value& folder = json[key];
+    if (key.size() != 1 || !std::isalpha(static_cast<unsigned char>(key[0])) ||
+        !folder.isString() || folder.asString().empty() || folder.asString()[0] != '/') {
+      return false;
+    }
+    (*out)[static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])))] = folder.asString();
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string MachineDescriptionPath() {
@@ -26,6 +90,32 @@ std::string MachineDescriptionPath() {
     return path;
   }
   return DataDirectory() + "/" + kMachineFile;
+}
+
+std::string NormalizeMountPath(const std::string& text) {
+  auto isSeparator = [](char c) { return c == '\\' || c == '/'; };
+  if (text.size() < 2 || !std::isalpha(static_cast<unsigned char>(text[0])) || text[1] != ':' ||
+      (text.size() > 2 && !isSeparator(text[2]))) {
+    return std::string();
+  }
+  std::string out;
+  out += static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+  out += ":\\";
+  std::string name;
+  for (size_t i = 3; i <= text.size(); ++i) {
+    if (i < text.size() && !isSeparator(text[i])) {
+      name += text[i];
+      continue;
+    }
+    if (name.empty() ? i < text.size() : (name == "." || name == "..")) {
+      return std::string();  // a doubled separator, or a "." or ".." folder
+    }
+    if (!name.empty()) {
+      out += name + "\\";
+      name.clear();
+    }
+  }
+  return out;
 }
 
 int ParseMachineDescription(const std::string& text, MachineDescription* out) {
@@ -44,11 +134,15 @@ int ParseMachineDescription(const std::string& text, MachineDescription* out) {
     return ERR_INVAL;
   }
   MachineDescription parsed;
-  for (const Json::Value& disk : disks) {
-    if (!disk.isObject() || !disk["path"].isString() || disk["path"].asString().empty()) {
+  for (const Json::Value& json : disks) {
+    DiskDescription disk;
+    if (!parseDisk(json, &disk)) {
       return ERR_INVAL;
     }
-    parsed.disks.push_back(disk["path"].asString());
+    parsed.disks.push_back(disk);
+  }
+  if (root.isMember("drives") && !parseDrives(root["drives"], &parsed.driveFolders)) {
+    return ERR_INVAL;
   }
   *out = std::move(parsed);
   return ERR_OK;

@@ -1,15 +1,32 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
 namespace platform {
 
-// What the machine looks like to the agent: its disks, as image files or block devices.
+// One disk of the machine description.
+struct DiskDescription {
+  std::string path;        // image file or block device
+  bool removable = false;  // as the storage property query would report it
+  // Partition number (as the partition table numbers it) to its Windows mount paths, each
+  // "X:\" or "X:\folder\...\" with a trailing backslash; the first is the volume's mount path.
+  std::map<int, std::vector<std::string>> mountPaths;
+};
+
+// What the machine looks like to the agent: its disks, and the folder each drive letter
+// stands for (listings of Windows paths and restores resolve inside it).
 // JSON, from the file named by $WARDEN_MACHINE, else "<data dir>/machine.json":
-//   {"disks": [{"path": "/images/disk0.raw"}, {"path": "/dev/sdb"}]}
+//   {"disks": [{"path": "/images/disk0.raw", "removable": false,
+//               "partitions": [{"number": 2, "mount_paths": ["C:\\"]}]},
+//              {"path": "/dev/sdb"}],
+//    "drives": {"C": "/srv/drive-c"}}
+// Only "disks" with each "path" is required; mount paths may use '/' and may leave out the
+// final backslash (they are stored in the form above, drive letter in upper case).
 struct MachineDescription {
-  std::vector<std::string> disks;
+  std::vector<DiskDescription> disks;
+  std::map<char, std::string> driveFolders;  // upper-case drive letter to an absolute folder
 };
 
 // Where the description is looked for.
@@ -19,5 +36,9 @@ std::string MachineDescriptionPath();
 // not valid JSON of the shape above or is too large.
 int LoadMachineDescription(MachineDescription* out);
 int ParseMachineDescription(const std::string& text, MachineDescription* out);
+
+// "x:", "X:\dir", "x:/dir/" -> "X:\", "X:\dir\", "X:\dir\"; empty when the text does not begin
+// with a drive letter and a colon or holds an empty, "." or ".." folder name.
+std::string NormalizeMountPath(const std::string& text);
 
 }  // namespace platform

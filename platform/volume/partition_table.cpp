@@ -15,6 +15,8 @@ namespace {
 constexpr uint64_t kBlkidSectorBytes = 512;
 // Far more than any real table holds; bounds the walk over a crafted extended chain.
 constexpr int kMaxPartitions = 256;
+// The boot indicator of an MBR entry, as libblkid passes it on in the partition's flags.
+constexpr unsigned long long kMbrBootIndicator = 0x80;
 
 class Probe {
  public:
@@ -117,6 +119,11 @@ int ReadPartitionTable(const std::string& diskPath, PartitionTable* out) {
     entry.length = length;
     if (parsed.kind == PartitionTable::kGpt) {
       entry.uniqueGuid = lowerCase(blkid_partition_get_uuid(part));
+      entry.typeGuid = lowerCase(blkid_partition_get_type_string(part));
+    } else {
+      entry.mbrType = blkid_partition_get_type(part);
+      entry.bootable = (blkid_partition_get_flags(part) & kMbrBootIndicator) != 0;
+      entry.logical = blkid_partition_is_logical(part) != 0;
     }
     parsed.partitions.push_back(entry);
   }

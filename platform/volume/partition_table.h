@@ -12,13 +12,17 @@ struct PartitionEntry {
   uint64_t offset = 0;      // bytes from the start of the disk
   uint64_t length = 0;      // bytes
   std::string uniqueGuid;   // GPT unique partition GUID, lower case; empty on MBR disks
+  std::string typeGuid;     // GPT partition type GUID, lower case; empty on MBR disks
+  int mbrType = 0;          // MBR partition type byte; 0 on GPT disks
+  bool bootable = false;    // MBR boot indicator (active partition)
+  bool logical = false;     // MBR: in the extended chain, not one of the four slots
 };
 
 struct PartitionTable {
   enum Kind { kMbr, kGpt };
   Kind kind = kMbr;
   uint32_t mbrSignature = 0;  // the disk signature of an MBR disk
-  uint64_t diskSize = 0;
+  uint64_t diskSize = 0;  // the disk's length in bytes
   std::vector<PartitionEntry> partitions;
 };
 

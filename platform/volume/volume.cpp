@@ -1,3 +1,5 @@
+#include "platform/volume/volume.h"
+
 #include <dirent.h>
 
 #include <cctype>
@@ -8,7 +10,6 @@
 #include "common/base/error_code.h"
 #include "platform/volume/machine_description.h"
 #include "platform/volume/partition_table.h"
-#include "platform/volume/volume.h"
 #include "platform/volume/volume_name.h"
 
 namespace platform {
@@ -16,6 +17,7 @@ namespace {
 
 constexpr const char* kSysBlock = "/sys/block";
 constexpr const char* kDevFolder = "/dev/";
+constexpr const char* kDevicePrefix = "\\Device\\HarddiskVolume";
 
 std::string stripTrailingBackslash(const std::string& name) {
   if (!name.empty() && name.back() == '\\') {
@@ -24,9 +26,22 @@ std::string stripTrailingBackslash(const std::string& name) {
   return name;
 }
 
+bool sameText(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) {
+    return false;
+  }
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(a[i])) !=
+        std::tolower(static_cast<unsigned char>(b[i]))) {
+      return false;
+    }
+  }
+  return true;
+}
+
 // Whole disks of the machine: every block device under /sys/block with a non-zero size.
-std::vector<std::string> systemDisks() {
-  std::vector<std::string> disks;
+std::vector<DiskDescription> systemDisks() {
+  std::vector<DiskDescription> disks;
   DIR* dir = opendir(kSysBlock);
   if (dir == nullptr) {
     return disks;
@@ -36,35 +51,69 @@ std::vector<std::string> systemDisks() {
     if (name.empty() || name[0] == '.') {
       continue;
     }
-    std::ifstream sizeFile(std::string(kSysBlock) + "/" + name + "/size");
+    const std::string folder = std::string(kSysBlock) + "/" + name;
+    std::ifstream sizeFile(folder + "/size");
     unsigned long long sectors = 0;
     if (!(sizeFile >> sectors) || sectors == 0) {
       continue;
     }
-    disks.push_back(kDevFolder + name);
+    DiskDescription disk;
+    disk.path = kDevFolder + name;
+    int removable = 0;
+    std::ifstream removableFile(folder + "/removable");
+    disk.removable = (removableFile >> removable) && removable != 0;
+    disks.push_back(disk);
   }
   closedir(dir);
   return disks;
 }
 
-void appendDiskVolumes(const std::string& diskPath, int diskIndex, std::vector<Volume>* out) {
+int machineDisks(std::vector<DiskDescription>* out) {
+  MachineDescription description;
+  const int rc = LoadMachineDescription(&description);
+  if (rc == ERR_OK) {
+    *out = description.disks;
+  } else if (rc == ERR_NOENT) {
+    *out = systemDisks();
+  } else {
+    return rc;
+  }
+  return ERR_OK;
+}
+
+// Appends the disk's volumes; `deviceCounter` numbers every partition of the machine.
+void appendDiskVolumes(const DiskDescription& disk, int diskIndex, int* deviceCounter,
+                       std::vector<Volume>* out) {
   PartitionTable table;
-  if (ReadPartitionTable(diskPath, &table) != ERR_OK) {
+  if (ReadPartitionTable(disk.path, &table) != ERR_OK) {
     return;
   }
   for (const PartitionEntry& part : table.partitions) {
     Volume volume;
+    volume.deviceName = kDevicePrefix + std::to_string(++*deviceCounter);
     volume.name = table.kind == PartitionTable::kGpt
                       ? GptVolumeName(part.uniqueGuid)
                       : MbrVolumeName(table.mbrSignature, part.offset);
     if (volume.name.empty()) {
       continue;
     }
-    volume.diskPath = diskPath;
+    volume.diskPath = disk.path;
     volume.diskIndex = diskIndex;
     volume.partitionNumber = part.number;
     volume.offset = part.offset;
     volume.length = part.length;
+    volume.isMbr = table.kind == PartitionTable::kMbr;
+    volume.partitionType = part.typeGuid;
+    volume.mbrType = part.mbrType;
+    volume.bootable = part.bootable;
+    volume.logical = part.logical;
+    volume.diskLength = table.diskSize;
+    volume.diskRemovable = disk.removable;
+    ProbeFileSystem(disk.path, part.offset, part.length, &volume.fileSystem);
+    const auto mounts = disk.mountPaths.find(part.number);
+    if (mounts != disk.mountPaths.end()) {
+      volume.mountPaths = mounts->second;
+    }
     out->push_back(volume);
   }
 }
@@ -72,34 +121,42 @@ void appendDiskVolumes(const std::string& diskPath, int diskIndex, std::vector<V
 }  // namespace
 
 bool SameVolumeName(const std::string& a, const std::string& b) {
-  const std::string x = stripTrailingBackslash(a);
-  const std::string y = stripTrailingBackslash(b);
-  if (x.size() != y.size()) {
-    return false;
+  return sameText(stripTrailingBackslash(a), stripTrailingBackslash(b));
+}
+
+int ListDisks(std::vector<Disk>* out) {
+  std::vector<DiskDescription> descriptions;
+  const int rc = machineDisks(&descriptions);
+  if (rc != ERR_OK) {
+    return rc;
   }
-  for (size_t i = 0; i < x.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(x[i])) !=
-        std::tolower(static_cast<unsigned char>(y[i]))) {
-      return false;
-    }
+  std::vector<Disk> disks;
+  for (size_t i = 0; i < descriptions.size(); ++i) {
+    Disk disk;
+    disk.index = static_cast<int>(i);
+    disk.path = descriptions[i].path;
+    disk.removable = descriptions[i].removable;
+    PartitionTable table;
+    const int tableRc = ReadPartitionTable(disk.path, &table);
+    disk.readable = tableRc == ERR_OK || tableRc == ERR_NOENT;
+    disk.isMbr = tableRc == ERR_OK && table.kind == PartitionTable::kMbr;
+    disk.length = table.diskSize;
+    disks.push_back(disk);
   }
-  return true;
+  *out = std::move(disks);
+  return ERR_OK;
 }
 
 int ListVolumes(std::vector<Volume>* out) {
-  MachineDescription description;
-  std::vector<std::string> disks;
-  const int rc = LoadMachineDescription(&description);
-  if (rc == ERR_OK) {
-    disks = description.disks;
-  } else if (rc == ERR_NOENT) {
-    disks = systemDisks();
-  } else {
+  std::vector<DiskDescription> disks;
+  const int rc = machineDisks(&disks);
+  if (rc != ERR_OK) {
     return rc;
   }
   std::vector<Volume> volumes;
+  int deviceCounter = 0;
   for (size_t i = 0; i < disks.size(); ++i) {
-    appendDiskVolumes(disks[i], static_cast<int>(i), &volumes);
+    appendDiskVolumes(disks[i], static_cast<int>(i), &deviceCounter, &volumes);
   }
   *out = std::move(volumes);
   return ERR_OK;
@@ -117,6 +174,34 @@ int FindVolume(const std::string& name, Volume* out) {
     }
   }
   return ERR_NOENT;
+}
+
+int FindVolumeForPath(const std::string& windowsPath, Volume* out, std::string* mountPath) {
+  const std::string path = NormalizeMountPath(windowsPath);
+  if (path.empty()) {
+    return ERR_INVAL;
+  }
+  std::vector<Volume> volumes;
+  if (ListVolumes(&volumes) != ERR_OK) {
+    return ERR_NOENT;
+  }
+  const Volume* best = nullptr;
+  std::string bestMount;
+  for (const Volume& volume : volumes) {
+    for (const std::string& mount : volume.mountPaths) {
+      if (mount.size() > bestMount.size() && mount.size() <= path.size() &&
+          sameText(path.substr(0, mount.size()), mount)) {
+        best = &volume;
+        bestMount = mount;
+      }
+    }
+  }
+  if (best == nullptr) {
+    return ERR_NOENT;
+  }
+  *out = *best;
+  *mountPath = bestMount;
+  return ERR_OK;
 }
 
 }  // namespace platform

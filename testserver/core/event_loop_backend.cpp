@@ -1,6 +1,7 @@
 #include "testserver/core/event_loop_backend.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "testserver/core/script.h"
@@ -81,6 +82,30 @@ void EventLoopBackend::insertLocked(uint64_t id, const std::string& action, cons
   m_next_id = std::max(m_next_id, id + 1);
 }
 
+void EventLoopBackend::scheduleLocked(Clock::time_point due, std::function<void()> apply) {
+  auto at = std::upper_bound(m_timed.begin(), m_timed.end(), due,
+                             [](Clock::time_point value, const Timed& t) { return value < t.due; });
+  m_timed.insert(at, Timed{due, std::move(apply)});
+}
+
+void EventLoopBackend::applyDueLocked() {
+  const Clock::time_point now = Clock::now();
+  size_t due = 0;
+  while (due < m_timed.size() && m_timed[due].due <= now) ++due;
+  std::vector<Timed> ready(std::make_move_iterator(m_timed.begin()), std::make_move_iterator(m_timed.begin() + due));
+  m_timed.erase(m_timed.begin(), m_timed.begin() + due);
+  for (Timed& step : ready) step.apply();
+}
+
+void EventLoopBackend::startScheduleLocked(const Script& script) {
+  const Clock::time_point now = Clock::now();
+  for (const ScheduledEvent& event : script.events) {
+    scheduleLocked(now + std::chrono::milliseconds(event.after_ms), [this, event] {
+      insertLocked(event.id.value_or(m_next_id), event.action, event.webapi_task);
+    });
+  }
+}
+
 void EventLoopBackend::setTaskList(const PObject& tasks) {
   std::lock_guard<std::mutex> guard(m_lock);
   m_tasks = tasks;
@@ -102,6 +127,11 @@ void EventLoopBackend::stop() {
     m_stopped = true;
   }
   changed();
+}
+
+bool EventLoopBackend::heardHeartBeat() const {
+  std::lock_guard<std::mutex> guard(m_lock);
+  return m_heard_heart_beat;
 }
 
 size_t EventLoopBackend::openEventCount() const {
@@ -149,6 +179,12 @@ HandlerResult EventLoopBackend::heartBeat(ActionContext& ctx) {
   version["minor"] = kVersionMinor;
   version["mini"] = kVersionMini;
   version["build"] = ctx.script.build;
+  {
+    std::lock_guard<std::mutex> guard(m_lock);
+    if (!m_heard_heart_beat) startScheduleLocked(ctx.script);
+    m_heard_heart_beat = true;
+    applyDueLocked();
+  }
   changed();
   return HandlerResult::kAnswer;
 }
@@ -167,8 +203,14 @@ HandlerResult EventLoopBackend::longPoll(ActionContext& ctx) {
   uint64_t hold_ms = m_hold_ms;
   const PObject& timeout = ctx.request["timeout"];
   if (timeout.isInteger()) hold_ms = std::min<uint64_t>(hold_ms, timeout.asInteger() * kMillisecondsPerSecond);
-  m_changed.wait_for(guard, std::chrono::milliseconds(hold_ms),
-                     [this] { return m_stopped || hasUndeliveredLocked(); });
+  const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(hold_ms);
+  for (;;) {
+    applyDueLocked();
+    if (m_stopped || hasUndeliveredLocked() || Clock::now() >= deadline) break;
+    // Wakes for a scheduled step as well as for a queued event.
+    const Clock::time_point wake = m_timed.empty() ? deadline : std::min(deadline, m_timed.front().due);
+    m_changed.wait_until(guard, wake);
+  }
   ctx.answer["has_event"] = hasUndeliveredLocked() ? 1 : 0;
   return HandlerResult::kAnswer;
 }
@@ -178,6 +220,7 @@ HandlerResult EventLoopBackend::pullEvent(ActionContext& ctx) {
   list.asArray();
   {
     std::lock_guard<std::mutex> guard(m_lock);
+    applyDueLocked();
     for (ServerEvent& event : m_events) {
       PObject element;
       element["id"] = static_cast<unsigned long long>(event.id);

@@ -11,6 +11,7 @@
 
 #include "common/value/pobject.h"
 #include "testserver/core/action_table.h"
+#include "testserver/core/script.h"
 
 namespace testserver {
 
@@ -19,9 +20,11 @@ class TestServer;
 // The server's side of the agent's event loop: the events it has for the agent, the agent's
 // tasks and running tasks, and what the agent reported back.
 //
-//   heart_beat          {"server": {"package_version": {..., "build": <script build>}}}
+//   heart_beat          {"server": {"package_version": {..., "build": <script build>}}}; the
+//                       first one starts the clock of the script's scheduled "events"
 //   update_device_info  {}; the "host_name" is kept
-//   long_poll           held until an event waits that no pull has delivered yet, the hold
+//   long_poll           held until an event waits that no pull has delivered yet (a scheduled
+//                       event counts from its time on), the hold
 //                       time is up (the request's "timeout", at most longPollHoldMs) or stop();
 //                       then {"has_event": 1 or 0}
 //   pull_event          {"event_list": every event not yet acknowledged, in id order}; they
@@ -59,6 +62,8 @@ class EventLoopBackend {
   // Ends every held long poll, now and later.
   void stop();
 
+  // Whether a heart_beat has arrived (the scheduled events' clock runs).
+  bool heardHeartBeat() const;
   // Events not acknowledged yet.
   size_t openEventCount() const;
   // The "done_events" arrays in arrival order, one per request.
@@ -89,7 +94,18 @@ class EventLoopBackend {
   HandlerResult logReport(ActionContext& ctx);
   HandlerResult doneEvent(ActionContext& ctx);
 
+  using Clock = std::chrono::steady_clock;
+  // Something the server does on its own once its time has come; run under m_lock.
+  struct Timed {
+    Clock::time_point due;
+    std::function<void()> apply;
+  };
+
   void insertLocked(uint64_t id, const std::string& action, const PObject& webapi_task);
+  void scheduleLocked(Clock::time_point due, std::function<void()> apply);
+  // Applies every timed step whose time has come, earliest first.
+  void applyDueLocked();
+  void startScheduleLocked(const Script& script);
   bool hasUndeliveredLocked() const;
   void changed();
 
@@ -101,6 +117,8 @@ class EventLoopBackend {
   PObject m_running_tasks;  // an array
   uint32_t m_hold_ms = kDefaultLongPollHoldMs;
   bool m_stopped = false;
+  bool m_heard_heart_beat = false;
+  std::vector<Timed> m_timed;  // in order of `due`
   std::vector<std::vector<uint64_t>> m_done_reports;
   std::vector<PObject> m_logs;
   std::vector<std::string> m_host_names;

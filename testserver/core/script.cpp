@@ -11,71 +11,12 @@
 #include <sstream>
 
 #include "testserver/core/pobject_json.h"
+#include "testserver/core/script_json.h"
 
 namespace testserver {
 namespace {
 
 constexpr size_t kReadChunk = 65536;
-
-bool readUInt(const Json::Value& json, const char* key, uint32_t cap, std::optional<uint32_t>& out,
-              std::string& error) {
-  if (!json.isMember(key)) return true;
-  const Json::Value& v = json[key];
-  if (!v.isIntegral() || v.isBool() || v.asLargestInt() < 0 || v.asLargestUInt() > cap) {
-    error = std::string("\"") + key + "\" must be an integer from 0 to " + std::to_string(cap);
-    return false;
-  }
-  out = static_cast<uint32_t>(v.asLargestUInt());
-  return true;
-}
-
-bool readBool(const Json::Value& json, const char* key, std::optional<bool>& out, std::string& error) {
-  if (!json.isMember(key)) return true;
-  const Json::Value& v = json[key];
-  if (!v.isBool()) {
-    error = std::string("\"") + key + "\" must be true or false";
-    return false;
-  }
-  out = v.asBool();
-  return true;
-}
-
-bool readValue(const Json::Value& json, const char* key, std::optional<PObject>& out, std::string& error) {
-  if (!json.isMember(key)) return true;
-  PObject value;
-  if (!jsonToPObject(json[key], value, error)) {
-    error = std::string("\"") + key + "\": " + error;
-    return false;
-  }
-  out = std::move(value);
-  return true;
-}
-
-bool readText(const Json::Value& json, const char* key, std::string& out, std::string& error) {
-  if (!json.isMember(key)) return true;
-  const Json::Value& v = json[key];
-  if (v.isString()) {
-    out = v.asString();
-  } else if (v.isUInt64() && !v.isBool()) {
-    out = std::to_string(v.asUInt64());
-  } else {
-    error = std::string("\"") + key + "\" must be a text";
-    return false;
-  }
-  return true;
-}
-
-bool onlyKeys(const Json::Value& json, std::initializer_list<const char*> allowed, std::string& error) {
-  for (const std::string& key : json.getMemberNames()) {
-    bool known = false;
-    for (const char* a : allowed) known = known || key == a;
-    if (!known) {
-      error = "unknown key \"" + key + "\"";
-      return false;
-    }
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -132,7 +73,7 @@ bool Script::fromJson(const Json::Value& json, Script& out, std::string& error_t
     error_text = "the script must be an object";
     return false;
   }
-  if (!onlyKeys(json, {"cb_id", "build", "default", "actions"}, error_text)) return false;
+  if (!onlyKeys(json, {"cb_id", "build", "default", "actions", "events"}, error_text)) return false;
   Script script;
   if (!readText(json, "cb_id", script.cb_id, error_text) || !readText(json, "build", script.build, error_text)) {
     return false;
@@ -154,6 +95,7 @@ bool Script::fromJson(const Json::Value& json, Script& out, std::string& error_t
       }
     }
   }
+  if (json.isMember("events") && !readScheduledEvents(json["events"], script.events, error_text)) return false;
   out = std::move(script);
   return true;
 }

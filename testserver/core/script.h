@@ -6,8 +6,10 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/value/pobject.h"
+#include "testserver/core/script_schedule.h"
 
 namespace testserver {
 
@@ -54,12 +56,14 @@ struct Script {
   std::string build = kDefaultBuild;
   ActionRule default_rule;
   std::map<std::string, ActionRule> actions;
+  // Server events queued a set time after the agent's first heart_beat.
+  std::vector<ScheduledEvent> events;
 
   // The default rule with the action's own rule laid over it.
   ActionRule ruleFor(const std::string& action) const;
 
-  // {"cb_id": text, "build": text, "default": rule, "actions": {name: rule, ...}}, every
-  // key optional. False with `error_text` set for anything else.
+  // {"cb_id": text, "build": text, "default": rule, "actions": {name: rule, ...},
+  // "events": [event, ...]}, every key optional. False with `error_text` set for anything else.
   static bool fromJson(const Json::Value& json, Script& out, std::string& error_text);
   static bool fromText(const std::string& text, Script& out, std::string& error_text);
   static bool fromFile(const std::string& path, Script& out, std::string& error_text);

@@ -94,6 +94,41 @@ std::wstring utf8ToWide(const std::string& s) {
   return out;
 }
 
+std::string utf16ToUtf8(const std::u16string& s) {
+  constexpr uint32_t kHighFirst = 0xD800, kHighLast = 0xDBFF, kLowFirst = 0xDC00,
+                     kLowLast = 0xDFFF, kPlaneBase = 0x10000;
+  constexpr int kHalfBits = 10;
+  std::string out;
+  for (size_t i = 0; i < s.size() && s[i] != u'\0'; ++i) {
+    uint32_t cp = s[i];
+    if (cp >= kHighFirst && cp <= kHighLast && i + 1 < s.size() && s[i + 1] >= kLowFirst &&
+        s[i + 1] <= kLowLast) {
+      cp = kPlaneBase + ((cp - kHighFirst) << kHalfBits) + (s[i + 1] - kLowFirst);
+      ++i;
+    }
+    if (!isScalarValue(cp)) return std::string();
+    appendUtf8(&out, cp);
+  }
+  return out;
+}
+
+std::u16string utf8ToUtf16(const std::string& s) {
+  constexpr uint32_t kHighFirst = 0xD800, kLowFirst = 0xDC00, kPlaneBase = 0x10000;
+  constexpr uint32_t kHalfMask = 0x3FF;
+  constexpr int kHalfBits = 10;
+  std::u16string out;
+  for (wchar_t wc : utf8ToWide(s)) {
+    const uint32_t cp = static_cast<uint32_t>(wc);
+    if (cp < kPlaneBase) {
+      out.push_back(static_cast<char16_t>(cp));
+    } else {
+      out.push_back(static_cast<char16_t>(kHighFirst + ((cp - kPlaneBase) >> kHalfBits)));
+      out.push_back(static_cast<char16_t>(kLowFirst + ((cp - kPlaneBase) & kHalfMask)));
+    }
+  }
+  return out;
+}
+
 std::string firstPathSeparator(const std::string& s) {
   for (char c : s) {
     if (c == '\\' || c == '/' || c == '.' || c == ':') return std::string(1, c);

@@ -12,6 +12,11 @@ std::string wideToUtf8(const std::wstring& w);
 // well-formed UTF-8 (overlong forms, surrogates, truncated or stray continuation bytes).
 std::wstring utf8ToWide(const std::string& s);
 
+// The same between UTF-8 and UTF-16 (the form of Windows texts such as volume names);
+// "" for a lone surrogate or malformed UTF-8.
+std::string utf16ToUtf8(const std::u16string& s);
+std::u16string utf8ToUtf16(const std::string& s);
+
 // The first character of s that is a backslash, a slash, a full stop or a colon, as a
 // one-character string; "" when s has none.
 std::string firstPathSeparator(const std::string& s);

@@ -1,6 +1,8 @@
 #include "warden/records/volume_record.h"
 
+#include "warden/log/text_convert.h"
 #include "warden/records/json_text.h"
+#include "warden/records/volume_entry.h"
 
 using json_text::member;
 
@@ -76,4 +78,20 @@ bool VolumeRecord::operator==(const VolumeRecord& other) const {
          disk_extents == other.disk_extents && device_type == other.device_type &&
          is_primary_partition == other.is_primary_partition &&
          available_space == other.available_space;
+}
+
+VolumeRecord VolumeRecord::fromVolumeEntry(const VolumeEntry& entry) {
+  VolumeRecord record;
+  record.attribute = entry.attribute;
+  record.is_mbr = entry.is_mbr;
+  record.device_name = utf16ToUtf8(entry.device_name);
+  record.volume_name = utf16ToUtf8(entry.volume_name);
+  record.volume_label = utf16ToUtf8(entry.volume_label);
+  record.mount_path = utf16ToUtf8(entry.mount_path);
+  record.file_system = utf16ToUtf8(entry.file_system);
+  record.disk_extents = entry.disk_extents;
+  record.device_type = entry.device_type;
+  record.is_primary_partition = entry.is_primary_partition;
+  record.available_space = entry.available_space;
+  return record;
 }

@@ -22,6 +22,8 @@ struct DiskExtent {
   bool operator!=(const DiskExtent& other) const { return !(*this == other); }
 };
 
+struct VolumeEntry;
+
 // One volume as the volume inventory describes it; also an element of a disk layout.
 struct VolumeRecord {
   // Bit 0: system partition; bit 1: basic data partition.
@@ -41,6 +43,9 @@ struct VolumeRecord {
   int32_t device_type = -1;
   bool is_primary_partition = false;
   uint64_t available_space = 0;
+
+  // Field by field, the texts from UTF-16 to UTF-8; alias_name stays empty.
+  static VolumeRecord fromVolumeEntry(const VolumeEntry& entry);
 
   // Every field but is_mbr; "available_space" as a decimal string; "disk_extents" left out when
   // there are none.

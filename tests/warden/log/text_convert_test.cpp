@@ -44,3 +44,18 @@ TEST(TextConvert, FirstPathSeparator) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TextConvert, Utf16RoundTripsWithSurrogatePairs) {
+  const std::string utf8 = "\\Device\\HarddiskVolume3 Данные 😀";
+  const std::u16string utf16 = utf8ToUtf16(utf8);
+  EXPECT_EQ(u"\\Device\\HarddiskVolume3 Данные 😀", utf16);
+  EXPECT_EQ(utf8, utf16ToUtf8(utf16));
+  EXPECT_EQ("", utf16ToUtf8(std::u16string(1, static_cast<char16_t>(0xD800))));
+  EXPECT_EQ("", utf16ToUtf8(std::u16string(1, static_cast<char16_t>(0xDC00))));
+  EXPECT_EQ(u"", utf8ToUtf16("\xC0\xAF"));
+  EXPECT_EQ("ab", utf16ToUtf8(std::u16string(u"ab\0cd", 5)));
+}
+
+}  // namespace

@@ -1,0 +1,258 @@
+#include <gtest/gtest.h>
+#include <json/json.h>
+
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/base/error_code.h"
+#include "platform/volume/file_system_probe.h"
+#include "platform/volume/machine_description.h"
+#include "platform/volume/volume.h"
+#include "tests/support/disk_images.h"
+#include "tests/support/process.h"
+#include "tests/support/scoped_env.h"
+#include "tests/support/temp_dir.h"
+
+namespace platform {
+namespace {
+
+using testsupport::ScopedEnv;
+using testsupport::TempDir;
+
+// One partition as the partitioning and probing tools report it: the oracle of these tests.
+struct ToolView {
+  int number = 0;
+  uint64_t start = 0, size = 0;  // sectors
+  std::string type;              // GPT type GUID, or the MBR type in hexadecimal
+  bool bootable = false;
+  std::map<std::string, std::string> blkid;  // `blkid -p -o export` of the range
+};
+
+std::map<std::string, std::string> blkidOf(const std::string& disk, uint64_t offset,
+                                           uint64_t size) {
+  std::string out;
+  testsupport::runProgram({"blkid", "-p", "-O", std::to_string(offset), "-S",
+                           std::to_string(size), "-o", "export", disk},
+                          &out);
+  std::map<std::string, std::string> values;
+  std::istringstream lines(out);
+  for (std::string line; std::getline(lines, line);) {
+    const size_t eq = line.find('=');
+    if (eq != std::string::npos) values[line.substr(0, eq)] = line.substr(eq + 1);
+  }
+  return values;
+}
+
+std::vector<ToolView> toolView(const std::string& disk) {
+  std::string out;
+  EXPECT_EQ(testsupport::runProgram({"sfdisk", "--json", disk}, &out), 0);
+  Json::Value root;
+  std::istringstream(out) >> root;
+  std::vector<ToolView> views;
+  for (const Json::Value& part : root["partitiontable"]["partitions"]) {
+    ToolView view;
+    const std::string node = part["node"].asString();
+    view.number = std::stoi(node.substr(disk.size()));
+    view.start = part["start"].asUInt64();
+    view.size = part["size"].asUInt64();
+    view.type = part["type"].asString();
+    view.bootable = part.get("bootable", false).asBool();
+    view.blkid = blkidOf(disk, view.start * 512, view.size * 512);
+    views.push_back(view);
+  }
+  return views;
+}
+
+std::string lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+class VolumeDetailsTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    dir_ = new TempDir();
+    if (!testsupport::haveDiskTools()) {
+      error_ = "sgdisk, sfdisk, mkfs.vfat or mkntfs is not installed";
+      return;
+    }
+    gpt_ = dir_->file("gpt.img");
+    mbr_ = dir_->file("mbr.img");
+    if (testsupport::makeGptTestDisk(gpt_, &error_) && testsupport::makeMbrTestDisk(mbr_, &error_)) {
+      error_.clear();
+    }
+    std::ofstream(dir_->file("machine.json"))
+        << "{\"disks\": [{\"path\": \"" << gpt_ << "\", \"partitions\": ["
+        << "{\"number\": 3, \"mount_paths\": [\"c:/\"]}, {\"number\": 4, \"mount_paths\": "
+        << "[\"C:\\\\data\", \"E:\\\\\"]}]}, {\"path\": \"" << mbr_ << "\", \"removable\": true}],"
+        << " \"drives\": {\"c\": \"/srv/c\"}}";
+  }
+  static void TearDownTestSuite() {
+    delete dir_;
+    dir_ = nullptr;
+  }
+  void SetUp() override {
+    ASSERT_TRUE(error_.empty()) << error_;
+    machine_ = std::make_unique<ScopedEnv>("WARDEN_MACHINE", dir_->file("machine.json"));
+  }
+
+  static TempDir* dir_;
+  static std::string gpt_, mbr_, error_;
+  std::unique_ptr<ScopedEnv> machine_;
+};
+
+TempDir* VolumeDetailsTest::dir_ = nullptr;
+std::string VolumeDetailsTest::gpt_, VolumeDetailsTest::mbr_, VolumeDetailsTest::error_ = "not made";
+
+TEST_F(VolumeDetailsTest, PartitionsAndFileSystemsMatchTheTools) {
+  std::vector<Volume> volumes;
+  ASSERT_EQ(ListVolumes(&volumes), ERR_OK);
+  std::vector<ToolView> tools;
+  for (const std::string& disk : {gpt_, mbr_}) {
+    for (const ToolView& view : toolView(disk)) {
+      if (view.type != "5") tools.push_back(view);  // the extended container is no volume
+    }
+  }
+  ASSERT_EQ(volumes.size(), tools.size());
+  ASSERT_EQ(volumes.size(), 9u);
+  for (size_t i = 0; i < volumes.size(); ++i) {
+    const Volume& v = volumes[i];
+    ToolView& t = tools[i];
+    SCOPED_TRACE(v.diskPath + " partition " + std::to_string(v.partitionNumber));
+    EXPECT_EQ(v.partitionNumber, t.number);
+    EXPECT_EQ(v.offset, t.start * 512);
+    EXPECT_EQ(v.length, t.size * 512);
+    EXPECT_EQ(v.diskLength, 128 * testsupport::kImageMiB);
+    EXPECT_EQ(v.fileSystem.type, t.blkid["TYPE"]);
+    EXPECT_EQ(v.fileSystem.label, t.blkid["LABEL"]);
+    EXPECT_EQ(v.fileSystem.version, t.blkid["VERSION"]);
+    if (v.isMbr) {
+      EXPECT_EQ(v.partitionType, "");
+      std::ostringstream hex;
+      hex << std::hex << v.mbrType;
+      EXPECT_EQ(hex.str(), t.type);
+      EXPECT_EQ(v.bootable, t.bootable);
+      EXPECT_EQ(v.logical, v.partitionNumber > 4);
+    } else {
+      EXPECT_EQ(v.partitionType, lower(t.type));
+      EXPECT_FALSE(v.bootable);
+      EXPECT_FALSE(v.logical);
+    }
+    // Device names count partitions in disk then partition order.
+    EXPECT_EQ(v.deviceName, "\\Device\\HarddiskVolume" + std::to_string(i + 1));
+  }
+  EXPECT_EQ(WindowsFileSystemName(volumes[0].fileSystem), "FAT32");
+  EXPECT_EQ(WindowsFileSystemName(volumes[2].fileSystem), "NTFS");
+  EXPECT_EQ(WindowsFileSystemName(volumes[4].fileSystem), "");
+  EXPECT_EQ(WindowsFileSystemName(volumes[6].fileSystem), "FAT");
+  EXPECT_EQ(volumes[4].fileSystem.type, "");
+}
+
+TEST_F(VolumeDetailsTest, NamesAndDeviceNamesAreTheSameOnASecondRun) {
+  std::vector<Volume> first, second;
+  ASSERT_EQ(ListVolumes(&first), ERR_OK);
+  ASSERT_EQ(ListVolumes(&second), ERR_OK);
+  ASSERT_EQ(first.size(), second.size());
+  for (size_t i = 0; i < first.size(); ++i) {
+    EXPECT_EQ(first[i].name, second[i].name);
+    EXPECT_EQ(first[i].deviceName, second[i].deviceName);
+  }
+}
+
+TEST_F(VolumeDetailsTest, MountPathsAndRemovableDisksComeFromTheDescription) {
+  std::vector<Volume> volumes;
+  ASSERT_EQ(ListVolumes(&volumes), ERR_OK);
+  EXPECT_EQ(volumes[2].mountPaths, std::vector<std::string>{"C:\\"});
+  EXPECT_EQ(volumes[3].mountPaths, (std::vector<std::string>{"C:\\data\\", "E:\\"}));
+  EXPECT_TRUE(volumes[0].mountPaths.empty());
+  EXPECT_FALSE(volumes[0].diskRemovable);
+  EXPECT_TRUE(volumes[5].diskRemovable);
+
+  std::vector<Disk> disks;
+  ASSERT_EQ(ListDisks(&disks), ERR_OK);
+  ASSERT_EQ(disks.size(), 2u);
+  EXPECT_FALSE(disks[0].isMbr);
+  EXPECT_TRUE(disks[1].isMbr);
+  EXPECT_TRUE(disks[1].removable);
+  EXPECT_TRUE(disks[1].readable);
+  EXPECT_EQ(disks[1].length, 128 * testsupport::kImageMiB);
+}
+
+TEST_F(VolumeDetailsTest, APathBelongsToTheVolumeWithTheLongestMountPath) {
+  struct Case {
+    const char* path;
+    int result;
+    int volume;  // index in the listing
+    const char* mount;
+  } cases[] = {
+      {"C:\\Windows\\system32", ERR_OK, 2, "C:\\"},
+      {"c:/data/reports/q1.txt", ERR_OK, 3, "C:\\data\\"},
+      {"C:\\data", ERR_OK, 3, "C:\\data\\"},
+      {"C:\\database\\x", ERR_OK, 2, "C:\\"},
+      {"e:\\", ERR_OK, 3, "E:\\"},
+      {"D:\\", ERR_NOENT, 0, ""},
+      {"relative\\path", ERR_INVAL, 0, ""},
+  };
+  std::vector<Volume> volumes;
+  ASSERT_EQ(ListVolumes(&volumes), ERR_OK);
+  for (const Case& c : cases) {
+    Volume v;
+    std::string mount;
+    ASSERT_EQ(FindVolumeForPath(c.path, &v, &mount), c.result) << c.path;
+    if (c.result == ERR_OK) {
+      EXPECT_EQ(v.name, volumes[c.volume].name) << c.path;
+      EXPECT_EQ(mount, c.mount) << c.path;
+    }
+  }
+}
+
+TEST(MachineDescriptionDetailsTest, ReadsRemovableMountPathsAndDriveFolders) {
+  MachineDescription d;
+  ASSERT_EQ(ParseMachineDescription(
+                "{\"disks\": [{\"path\": \"/a.img\", \"removable\": true, \"partitions\": "
+                "[{\"number\": 2, \"mount_paths\": [\"c:\", \"D:/x/y/\"]}, {\"number\": 3}]}],"
+                " \"drives\": {\"c\": \"/srv/c\", \"D\": \"/srv/d\"}}",
+                &d),
+            ERR_OK);
+  ASSERT_EQ(d.disks.size(), 1u);
+  EXPECT_TRUE(d.disks[0].removable);
+  EXPECT_EQ(d.disks[0].mountPaths[2], (std::vector<std::string>{"C:\\", "D:\\x\\y\\"}));
+  EXPECT_TRUE(d.disks[0].mountPaths[3].empty());
+  EXPECT_EQ(d.driveFolders.at('C'), "/srv/c");
+  EXPECT_EQ(d.driveFolders.at('D'), "/srv/d");
+
+  const char* bad[] = {
+      "{\"disks\": [{\"path\": \"/a\", \"removable\": 1}]}",
+      "{\"disks\": [{\"path\": \"/a\", \"partitions\": [{\"number\": 0}]}]}",
+      "{\"disks\": [{\"path\": \"/a\", \"partitions\": [{\"number\": 1, \"mount_paths\": [\"x\"]}]}]}",
+      "{\"disks\": [{\"path\": \"/a\", \"partitions\": [{\"number\": 1, \"mount_paths\": [\"C:\\\\..\\\\\"]}]}]}",
+      "{\"disks\": [], \"drives\": {\"CD\": \"/srv\"}}",
+      "{\"disks\": [], \"drives\": {\"C\": \"relative\"}}",
+      "{\"disks\": [], \"drives\": []}",
+  };
+  for (const char* text : bad) {
+    EXPECT_EQ(ParseMachineDescription(text, &d), ERR_INVAL) << text;
+  }
+}
+
+TEST(MachineDescriptionDetailsTest, MountPathsTakeOneWindowsForm) {
+  struct Case {
+    const char* text;
+    const char* normal;
+  } cases[] = {
+      {"C:", "C:\\"},         {"c:\\", "C:\\"},          {"C:/", "C:\\"},
+      {"C:\\dir", "C:\\dir\\"}, {"c:/a/b/", "C:\\a\\b\\"}, {"C:dir", ""},
+      {"C:\\\\dir", ""},      {"C:\\.\\", ""},           {"C:\\a\\..", ""},
+      {"1:\\", ""},           {"", ""},                  {"\\\\?\\Volume{x}\\", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(NormalizeMountPath(c.text), c.normal) << c.text;
+  }
+}
+
+}  // namespace
+}  // namespace platform

@@ -25,6 +25,12 @@ std::unique_ptr<testsupport::TempDir>& logDir() {
 
 std::string logPath() { return logDir()->file("log.txt"); }
 
+// Other tests of the program point the logger at files of their own; a watch points it back.
+void useEngineLog() {
+  Logger::Initialize(Logger::FILE_LOGGER, logPath(), logDir()->file("service.debug"), kRotations,
+                     Logger::ThreadSafe);
+}
+
 class EngineLogEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
@@ -49,7 +55,10 @@ class EngineLogEnvironment : public ::testing::Environment {
 
 }  // namespace
 
-LogWatch::LogWatch() : offset_(testsupport::readFile(logPath()).size()) {}
+LogWatch::LogWatch() {
+  useEngineLog();
+  offset_ = testsupport::readFile(logPath()).size();
+}
 
 std::string LogWatch::text() const {
   const std::string all = testsupport::readFile(logPath());

@@ -7,7 +7,14 @@
 #include <vector>
 
 #include "platform/snapshot/fake/fake_snapshot_backend.h"
+#include "platform/volume/volume_name.h"
+#include "tests/support/file_text.h"
+#include "tests/support/ntfs_disk.h"
+#include "tests/support/scoped_env.h"
+#include "tests/support/temp_dir.h"
 #include "tests/warden/engine/engine_log.h"
+#include "warden/engine/vss_volume_names.h"
+#include "warden/log/text_convert.h"
 #include "warden/engine/vss_guid_text.h"
 #include "warden/engine/vss_text.h"
 #include "warden/engine/vss_writer_record.h"
@@ -219,6 +226,37 @@ TEST(WriterRecordBuild, FailedCallsKeepWhatWasRead) {
     EXPECT_EQ(writer.m_name.empty(), !c.named);
     EXPECT_TRUE(writer.m_components.empty());
   }
+}
+
+TEST(VssVolumeNames, PathsAndDisplayNamesComeFromTheMachineDescription) {
+  if (!testsupport::HaveNtfsDiskTools()) GTEST_SKIP() << "mkntfs, ntfscp or sfdisk missing";
+  testsupport::TempDir dir;
+  std::string why;
+  auto disk = testsupport::NtfsDisk::Make(dir.path(), {{8 << 20, 4096}, {8 << 20, 4096}}, &why);
+  ASSERT_TRUE(disk) << why;
+  ASSERT_TRUE(testsupport::writeFile(
+      dir.file("machine.json"),
+      "{\"disks\": [{\"path\": \"" + disk->path() +
+          "\", \"partitions\": [{\"number\": 1, \"mount_paths\": [\"C:\\\\\"]}, "
+          "{\"number\": 2, \"mount_paths\": [\"C:\\\\data\", \"E:\\\\\"]}]}]}\n"));
+  testsupport::ScopedEnv machine("WARDEN_MACHINE", dir.file("machine.json"));
+  const std::wstring system = utf8ToWide(platform::MbrVolumeName(disk->signature(), disk->offset(0)));
+  const std::wstring data = utf8ToWide(platform::MbrVolumeName(disk->signature(), disk->offset(1)));
+
+  EXPECT_EQ(volumeNameOfPath(L"C:\\Windows\\"), system);
+  EXPECT_EQ(volumeNameOfPath(L"c:\\DATA\\db\\"), data);  // the longest mount path wins
+  EXPECT_EQ(volumeNameOfPath(L"E:\\"), data);
+  EXPECT_EQ(volumeNameOfPath(L"Z:\\x\\"), L"");
+  EXPECT_EQ(volumeDisplayName(data), L"C:\\data\\");
+  EXPECT_EQ(volumeDisplayName(system), L"C:\\");
+  engine_test::LogWatch log;
+  EXPECT_EQ(volumeDisplayName(L"\\\\?\\Volume{00000000-0000-4000-8000-000000000000}\\"), L"");
+  EXPECT_EQ(log.count("Fail to get volume display name from path"), 1);
+
+  // A writer's files on C:\data lie on the data volume, which the set holds.
+  std::vector<WriterRecord> writers = {writerOf({{L"\\Db", true, {volumeNameOfPath(L"C:\\data\\db\\")}}})};
+  chooseWriterComponents(writers, {data});
+  EXPECT_TRUE(writers[0].m_components[0].m_explicitly_included);
 }
 
 TEST(VssText, Conversions) {

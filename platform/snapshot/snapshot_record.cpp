@@ -16,6 +16,42 @@ constexpr const char* kSetId = "set_id";
 constexpr const char* kSourceVolume = "source_volume";
 constexpr const char* kDevicePath = "device_path";
 constexpr const char* kCreationTime = "creation_time";
+constexpr const char* kAttributes = "attributes";
+constexpr const char* kMethod = "method";
+constexpr const char* kMethodClone = "clone";
+constexpr const char* kMethodCopy = "copy";
+
+const char* methodText(SnapshotRecord::Method method) {
+  switch (method) {
+    case SnapshotRecord::kClone:
+      return kMethodClone;
+    case SnapshotRecord::kCopy:
+      return kMethodCopy;
+    default:
+      return nullptr;
+  }
+}
+
+// Optional fields: absent is the default; present but of another shape is a damaged record.
+bool readOptional(const Json::Value& root, SnapshotRecord* record) {
+  if (root.isMember(kAttributes)) {
+    if (!root[kAttributes].isInt()) {
+      return false;
+    }
+    record->attributes = root[kAttributes].asInt();
+  }
+  if (root.isMember(kMethod)) {
+    const Json::Value& method = root[kMethod];
+    if (!method.isString()) {
+      return false;
+    }
+    const std::string text = method.asString();
+    record->method = text == kMethodClone  ? SnapshotRecord::kClone
+                     : text == kMethodCopy ? SnapshotRecord::kCopy
+                                           : SnapshotRecord::kUnknown;
+  }
+  return true;
+}
 }  // namespace
 
 bool IsSnapshotIdText(const std::string& text) {
@@ -37,6 +73,12 @@ std::string SnapshotRecordToJson(const SnapshotRecord& record) {
   root[kSourceVolume] = record.sourceVolume;
   root[kDevicePath] = record.devicePath;
   root[kCreationTime] = Json::Int64(record.creationTime);
+  if (record.attributes != 0) {
+    root[kAttributes] = record.attributes;
+  }
+  if (const char* method = methodText(record.method)) {
+    root[kMethod] = method;
+  }
   Json::StreamWriterBuilder builder;
   builder["indentation"] = "  ";
   return Json::writeString(builder, root) + "\n";
@@ -66,7 +108,7 @@ int SnapshotRecordFromJson(const std::string& text, SnapshotRecord* out) {
   record.sourceVolume = root[kSourceVolume].asString();
   record.devicePath = root[kDevicePath].asString();
   record.creationTime = root[kCreationTime].asInt64();
-  if (!IsSnapshotIdText(record.id) || !IsSnapshotIdText(record.setId)) {
+  if (!readOptional(root, &record) || !IsSnapshotIdText(record.id) || !IsSnapshotIdText(record.setId)) {
     return ERR_INVAL;
   }
   *out = std::move(record);

@@ -132,6 +132,8 @@ int SnapshotRegistry::find(const std::string& id, SnapshotRecord* out) const {
   return ERR_OK;
 }
 
+int SnapshotRegistry::makeFolder() const { return makeFolders(folder_) ? ERR_OK : ERR_IO; }
+
 int SnapshotRegistry::write(const SnapshotRecord& record) const {
   if (!IsSnapshotIdText(record.id) || !IsSnapshotIdText(record.setId)) {
     return ERR_INVAL;

@@ -1,69 +1,106 @@
 #include "warden/engine/shadow_copy.h"
 
-#include <cctype>
-
-#include "platform/paths/data_directory.h"
-#include "platform/snapshot/snapshot_registry.h"
-#include "platform/volume/volume_name.h"
-#include "warden/engine/contained_file_remove.h"
+#include "warden/engine/vss_guid_text.h"
 #include "warden/log/log.h"
 #include "warden/log/text_convert.h"
 
 namespace {
 
-constexpr const char kComponent[] = "snapshot";
+namespace vss = platform::vss;
 
-std::string lowerCase(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
-
-bool removed(ContainedRemoveResult result) {
-  return result == CONTAINED_REMOVE_OK || result == CONTAINED_REMOVE_MISSING;
-}
+constexpr const char kCreateText[] = "CreateVssBackupComponents(&backup_comp)";
+constexpr const char kInitializeText[] = "backup_comp->InitializeForBackup()";
+constexpr const char kContextText[] = "backup_comp->SetContext(m_context)";
+constexpr const char kContextAllText[] = "backup_comp->SetContext(VSS_CTX_ALL)";
+constexpr const char kDeleteText[] =
+    "backup_comp->DeleteSnapshots(vss_id, VSS_OBJECT_SNAPSHOT, TRUE, &deleted_count, "
+    "&NondeletedSnapshotID)";
+constexpr const char kQueryText[] =
+    "backup_comp->Query(GUID_NULL, VSS_OBJECT_NONE, VSS_OBJECT_SNAPSHOT, &enum_snapshots)";
+constexpr const char kNextText[] = "enum_snapshots->Next(1, &snapshot_prop, &fetched)";
 
 }  // namespace
 
+ShadowCopy::ShadowCopy() : ShadowCopy(vss::DefaultSnapshotBackend()) {}
+
+ShadowCopy::ShadowCopy(std::shared_ptr<vss::SnapshotBackend> backend)
+    : backend_(std::move(backend)) {}
+
+ShadowCopy::~ShadowCopy() { destroyCOM(); }
+
 void ShadowCopy::initializeCOM() {
   if (com_initialized_) return;
-  WLOG_DEBUG(kComponent, "initialize COM\n");
+  WLOG_DEBUG(kSnapshotComponent, "initialize COM\n");
   com_initialized_ = true;
 }
 
 void ShadowCopy::destroyCOM() {
   if (!com_initialized_) return;
   com_initialized_ = false;
-  WLOG_DEBUG(kComponent, "destroy COM\n");
+  WLOG_DEBUG(kSnapshotComponent, "destroy COM\n");
 }
 
-void ShadowCopy::fail(const char* call, uint32_t code) {
-  last_error_ = code;
-  WLOG_ERROR(kComponent, "Fail on %s, err = %X\n", call, code);
+std::unique_ptr<vss::BackupComponents> ShadowCopy::createComponents() {
+  std::unique_ptr<vss::BackupComponents> components;
+  if (!calls_.call(kCreateText, [&] { return backend_->CreateBackupComponents(&components); }) ||
+      !calls_.call(kInitializeText, [&] { return components->InitializeForBackup(); })) {
+    return nullptr;
+  }
+  return components;
 }
 
 bool ShadowCopy::deleteSnapshot(const std::wstring& snapshot_id) {
   const std::string text = wideToUtf8(snapshot_id);
-  if (!platform::IsGuidText(text)) {
-    fail("IIDFromString", kErrorInvalidArgument);
-    return false;
+  std::unique_ptr<vss::BackupComponents> components = createComponents();
+  bool deleted = false;
+  if (components) {
+    vss::Guid id;
+    if (!wstringToGuid(snapshot_id, &id)) {
+      // Kept as the last error, so a caller can tell a bad identifier from a failed deletion.
+      calls_.setLastError(kErrorInvalidArgument);
+      return false;
+    }
+    WLOG_INFO(kSnapshotComponent, "Deleting snapshot %s\n", text.c_str());
+    int32_t deleted_count = 0;
+    vss::Guid non_deleted;
+    deleted = calls_.call(kContextText, [&] { return components->SetContext(context_); }) &&
+              calls_.call(kDeleteText, [&] {
+                return components->DeleteSnapshots(id, vss::kObjectSnapshot, true, &deleted_count,
+                                                   &non_deleted);
+              });
+    components.reset();
   }
-  // Identifiers are stored in either case; the registry names its files in lower case.
-  const std::string id = lowerCase(text);
-  WLOG_INFO(kComponent, "Deleting snapshot %s\n", text.c_str());
+  WLOG_INFO(kSnapshotComponent, "Deleting snapshot %s ... done\n", text.c_str());
+  return deleted;
+}
 
-  bool ok = false;
-  const platform::SnapshotRegistry registry(platform::SnapshotRegistry::DefaultFolder());
-  platform::SnapshotRecord record;
-  if (registry.find(id, &record) != 0) {
-    fail("DeleteSnapshots", kErrorObjectNotFound);
-  } else {
-    const std::string root = platform::DataDirectory();
-    // The record goes last, so a snapshot that could not be removed whole stays listed.
-    ok = removed(removeFileBelow(root, registry.volumePath(id))) &&
-         removed(removeFileBelow(root, registry.digestPath(id))) &&
-         removeFileBelow(root, registry.recordPath(id)) == CONTAINED_REMOVE_OK;
-    if (!ok) fail("DeleteSnapshots", kErrorUnexpected);
+std::wstring ShadowCopy::GetSnapshotPath(const std::wstring& snapshot_id) {
+  std::wstring result;
+  std::unique_ptr<vss::BackupComponents> components = createComponents();
+  vss::Guid id;
+  if (!components ||
+      !calls_.call(kContextAllText, [&] { return components->SetContext(VSS_CTX_ALL); }) ||
+      !wstringToGuid(snapshot_id, &id)) {
+    return result;
   }
-  WLOG_INFO(kComponent, "Deleting snapshot %s ... done\n", text.c_str());
-  return ok;
+  WLOG_INFO(kSnapshotComponent, "GetSnapshotPath snapshot %s\n", wideToUtf8(snapshot_id).c_str());
+  std::unique_ptr<vss::SnapshotEnumerator> snapshots;
+  if (!calls_.call(kQueryText, [&] {
+        return components->Query(vss::Guid(), vss::kObjectNone, vss::kObjectSnapshot, &snapshots);
+      })) {
+    return result;
+  }
+  while (true) {
+    vss::SnapshotProp prop;
+    uint32_t fetched = 0;
+    if (!calls_.call(kNextText, [&] { return snapshots->Next(&prop, &fetched); })) {
+      return std::wstring();
+    }
+    if (fetched == 0) break;
+    if (prop.snapshotId == id) {
+      result = utf8ToWide(prop.snapshotDeviceObject);
+      break;
+    }
+  }
+  return result;
 }

@@ -1,47 +1,84 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+
+#include <vector>
+
+#include "platform/snapshot/snapshot_backend.h"
+#include "warden/engine/volume_snapshot.h"
+#include "warden/engine/vss_calls.h"
+#include "warden/engine/vss_writer_record.h"
 
 // Context value that covers every kind of shadow copy.
 constexpr uint32_t VSS_CTX_ALL = 0xffffffffu;
 
-// The shadow-copy requester object, as far as the service's clean-up uses it: deleting one
-// snapshot by its identifier. Snapshots are those of the platform snapshot registry below the
-// data directory; deleting one removes its copy, its block digests and its record.
+// The shadow-copy requester: takes snapshot sets (with the writers taking part unless the
+// context has the no-writers bit), deletes a shadow copy by its identifier and finds a shadow
+// copy's device path, each with a fresh backup components object of its backend that is
+// released before the call returns. Lines go to the component "snapshot".
 //
 // One object per user and thread; it is not shared.
 class ShadowCopy {
  public:
-  // Result codes kept as the last error, in the requester's numbering.
-  static constexpr uint32_t kErrorInvalidArgument = 0x80070057u;
-  static constexpr uint32_t kErrorObjectNotFound = 0x80042308u;
-  static constexpr uint32_t kErrorUnexpected = 0x8000ffffu;
+  // Result codes kept as the last error.
+  static constexpr int32_t kErrorInvalidArgument = platform::vss::kInvalidArg;
+  static constexpr int32_t kErrorObjectNotFound = platform::vss::kObjectNotFound;
+  static constexpr int32_t kErrorUnexpected = platform::vss::kUnexpected;
 
-  // Context 0, COM not initialised by this object, no error.
-  ShadowCopy() = default;
+  // Context 0, COM not initialised by this object, no error; the system's snapshot backend.
+  ShadowCopy();
+  // The same over another backend (tests).
+  explicit ShadowCopy(std::shared_ptr<platform::vss::SnapshotBackend> backend);
   ShadowCopy(const ShadowCopy&) = delete;
   ShadowCopy& operator=(const ShadowCopy&) = delete;
-  ~ShadowCopy() = default;
+  ~ShadowCopy();
 
-  // Nothing to start on this platform; keeps the bookkeeping and the log lines.
+  // Nothing to start on this platform; keeps the bookkeeping and the log lines. A second call
+  // does nothing; destroyCOM does nothing unless this object initialised COM.
   void initializeCOM();
   void destroyCOM();
 
-  // Deletes the snapshot `snapshot_id` (GUID text without braces, either case). True only
-  // when the snapshot existed and all of it was removed; otherwise the failing step is logged
-  // and its code kept as the last error.
+  // Takes one snapshot set over the volumes of `set` and fills their entries in place. True
+  // when the set was taken; an entry may still carry an error of its own (a volume that could
+  // not be added). On false every entry carries a non-zero error_code.
+  bool createSnapshotSet(SnapshotSet& set);
+
+  // Deletes the shadow copy `snapshot_id` (GUID text without braces, either case). True when
+  // the backend deleted it; otherwise the failing call is logged and its code kept as the last
+  // error. Text that is no identifier gives false with no line.
   bool deleteSnapshot(const std::wstring& snapshot_id);
+
+  // The device path of the shadow copy `snapshot_id`; "" when there is none or a call fails.
+  std::wstring GetSnapshotPath(const std::wstring& snapshot_id);
 
   uint32_t context() const { return context_; }
   void setContext(uint32_t context) { context_ = context; }
   bool comInitialized() const { return com_initialized_; }
-  uint32_t lastError() const { return last_error_; }
+  // The code of the latest failed call or step; a later success does not clear it.
+  int32_t lastError() const { return calls_.lastError(); }
 
  private:
-  void fail(const char* call, uint32_t code);
+  // A new backup components object, initialised for backup; null after a failed call.
+  std::unique_ptr<platform::vss::BackupComponents> createComponents();
+  // The steps of createSnapshotSet (shadow_copy_set.cpp, shadow_copy_writers.cpp).
+  bool startComponents(std::unique_ptr<platform::vss::BackupComponents>* components);
+  void addVolumes(platform::vss::BackupComponents& components,
+                  const platform::vss::Guid& set_id, SnapshotSet& set);
+  bool takeSet(platform::vss::BackupComponents& components);
+  void readProperties(platform::vss::BackupComponents& components, VolumeSnapshot& entry);
+  bool gatherWriterMetadata(platform::vss::BackupComponents& components,
+                            std::vector<WriterRecord>* writers);
+  bool chooseAndAddComponents(platform::vss::BackupComponents& components,
+                              const SnapshotSet& set, std::vector<WriterRecord>& writers);
+  bool prepareForBackup(platform::vss::BackupComponents& components);
+  bool gatherWriterStatus(platform::vss::BackupComponents& components);
+  void finishWithWriters(platform::vss::BackupComponents& components,
+                         const std::vector<WriterRecord>& writers, bool succeeded);
 
+  std::shared_ptr<platform::vss::SnapshotBackend> backend_;
   uint32_t context_ = 0;
   bool com_initialized_ = false;
-  uint32_t last_error_ = 0;
+  VssCalls calls_;
 };

@@ -37,7 +37,10 @@ int ListNodesHandler::handle(const Event& event) {
   node_list.asArray();
   const int rc = node_path.empty() ? listVolumes(node_list)
                                    : listDirectory(node_path, dir_only, node_list);
-  WLOG_DEBUG(kComponent, "node list: %s\n", node_list.toPrettyString().c_str());
+  // A folder may hold many thousands of entries: the text is only built when it is written.
+  if (Logger::IsNeedToLog(Logger::L_DEBUG, kComponent)) {
+    WLOG_DEBUG(kComponent, "node list: %s\n", node_list.toPrettyString().c_str());
+  }
 
   PObject request;
   request["action"] = "act_client_result";
@@ -67,6 +70,7 @@ int ListNodesHandler::listDirectory(const std::string& node_path, bool dir_only,
                node_path.c_str());
     return rc;
   }
+  node_list.asArray().reserve(node_list.asArray().size() + entries.size());
   for (const platform::DirectoryEntry& entry : entries) {
     if (!entry.isDirectory && dir_only) {
       continue;

@@ -97,5 +97,40 @@ TEST_F(SnapshotRegistryTest, RecordsNeedLowerCaseIdentifiersAndEveryField) {
   EXPECT_EQ(back.creationTime, 42);
 }
 
+TEST_F(SnapshotRegistryTest, AttributesAndMethodAreOptional) {
+  const std::string prefix =
+      "{\"id\":\"0a000000-0000-4000-8000-000000000001\",\"set_id\":\"05000000-0000-4000-8000-"
+      "000000000005\",\"source_volume\":\"v\",\"device_path\":\"d\",\"creation_time\":5";
+  struct Case {
+    std::string extra;
+    int result;
+    int32_t attributes;
+    SnapshotRecord::Method method;
+  } cases[] = {
+      {"", ERR_OK, 0, SnapshotRecord::kUnknown},  // as older versions wrote them
+      {",\"attributes\":25,\"method\":\"clone\"", ERR_OK, 25, SnapshotRecord::kClone},
+      {",\"method\":\"copy\"", ERR_OK, 0, SnapshotRecord::kCopy},
+      {",\"method\":\"teleport\"", ERR_OK, 0, SnapshotRecord::kUnknown},
+      {",\"method\":3", ERR_INVAL, 0, SnapshotRecord::kUnknown},
+      {",\"attributes\":\"25\"", ERR_INVAL, 0, SnapshotRecord::kUnknown},
+  };
+  for (const Case& c : cases) {
+    SnapshotRecord parsed;
+    ASSERT_EQ(SnapshotRecordFromJson(prefix + c.extra + "}", &parsed), c.result) << c.extra;
+    if (c.result != ERR_OK) continue;
+    EXPECT_EQ(parsed.attributes, c.attributes) << c.extra;
+    EXPECT_EQ(parsed.method, c.method) << c.extra;
+  }
+  for (SnapshotRecord::Method method : {SnapshotRecord::kClone, SnapshotRecord::kCopy}) {
+    SnapshotRecord r = record(kIdA, 7);
+    r.attributes = 0x19;
+    r.method = method;
+    SnapshotRecord back;
+    ASSERT_EQ(SnapshotRecordFromJson(SnapshotRecordToJson(r), &back), ERR_OK);
+    EXPECT_EQ(back.attributes, 0x19);
+    EXPECT_EQ(back.method, method);
+  }
+}
+
 }  // namespace
 }  // namespace platform

@@ -13,6 +13,7 @@
 #include "tests/warden/support/agent_fixture.h"
 #include "warden/engine/contained_file_remove.h"
 #include "warden/engine/shadow_copy.h"
+#include "warden/log/text_convert.h"
 
 namespace {
 
@@ -182,7 +183,8 @@ TEST_F(SnapshotCleanupTest, ShadowCopyDeleteResults) {
   EXPECT_EQ(ShadowCopy::kErrorInvalidArgument, shadow_copy.lastError());
   EXPECT_FALSE(shadow_copy.deleteSnapshot(L"11111111-2222-3333-4444-555555555555"));
   EXPECT_EQ(ShadowCopy::kErrorObjectNotFound, shadow_copy.lastError());
-  EXPECT_EQ(1, countLogLines("Fail on DeleteSnapshots, err = 80042308"));
+  EXPECT_EQ(1, countLogLines("Fail on backup_comp->DeleteSnapshots(vss_id, VSS_OBJECT_SNAPSHOT, TRUE, "
+                             "&deleted_count, &NondeletedSnapshotID), err = 80042308"));
 
   EXPECT_TRUE(shadow_copy.deleteSnapshot(L"0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0"));
   EXPECT_FALSE(snapshotLeft(kSnapshotId));
@@ -190,6 +192,24 @@ TEST_F(SnapshotCleanupTest, ShadowCopyDeleteResults) {
 
   shadow_copy.destroyCOM();
   EXPECT_FALSE(shadow_copy.comInitialized());
+}
+
+TEST_F(SnapshotCleanupTest, SnapshotPathComesFromTheRegistry) {
+  makeSnapshot(kSnapshotId);
+  ShadowCopy shadow_copy;
+  EXPECT_EQ(utf8ToWide(registry_->volumePath(kSnapshotId)),
+            shadow_copy.GetSnapshotPath(L"0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0"));
+  EXPECT_EQ(L"", shadow_copy.GetSnapshotPath(L"11111111-2222-3333-4444-555555555555"));
+  EXPECT_EQ(L"", shadow_copy.GetSnapshotPath(L"{0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0}"));
+  EXPECT_EQ(0, shadow_copy.lastError());
+}
+
+TEST_F(SnapshotCleanupTest, TextThatIsNoIdentifierDeletesNothing) {
+  makeSnapshot(kSnapshotId);
+  ShadowCopy shadow_copy;
+  EXPECT_FALSE(shadow_copy.deleteSnapshot(L"0f1e2d3c-4b5a-6978-8796"));
+  EXPECT_FALSE(shadow_copy.deleteSnapshot(L"{0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0}"));
+  EXPECT_TRUE(snapshotLeft(kSnapshotId));
 }
 
 TEST_F(SnapshotCleanupTest, SnapshotWhoseCopyIsNotAFileKeepsItsRecord) {

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/snapshot/snapshot_backend.h"
+
+namespace platform {
+namespace vss {
+
+// The identifier this provider reports for its snapshots.
+extern const Guid kLinuxProviderId;
+
+// The Linux snapshot provider. AddToSnapshotSet takes volumes the volume layer knows;
+// DoSnapshotSet makes "<id>.vol" of each in the registry folder (snapshot_files.h), a clone
+// where the file system shares extents, else a copy with block digests, and records it; a set
+// that fails leaves none of its files. Properties, Query and DeleteSnapshots read and change
+// the registry. There are no writers: metadata and status list none.
+class LinuxSnapshotBackend : public SnapshotBackend {
+ public:
+  // `registryFolder`: where snapshots are kept ("<data dir>/shadow" for the system's own).
+  explicit LinuxSnapshotBackend(std::string registryFolder)
+      : folder_(std::move(registryFolder)) {}
+  HResult CreateBackupComponents(std::unique_ptr<BackupComponents>* out) override;
+
+ private:
+  std::string folder_;
+};
+
+}  // namespace vss
+}  // namespace platform

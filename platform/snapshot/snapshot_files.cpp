@@ -1,0 +1,74 @@
+#include "platform/snapshot/snapshot_files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "common/base/error_code.h"
+#include "platform/snapshot/block_digest.h"
+#include "platform/snapshot/volume_copy.h"
+
+namespace platform {
+namespace {
+
+// Removes `name` from the folder open as `dir` when it is a regular file (a link or a folder of
+// that name is left alone and fails the removal). Gone already counts as removed.
+bool removeEntry(int dir, const std::string& name) {
+  struct stat st {};
+  if (fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+    return errno == ENOENT;
+  }
+  return S_ISREG(st.st_mode) && unlinkat(dir, name.c_str(), 0) == 0;
+}
+
+std::string baseName(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+int TakeVolumeSnapshot(const SnapshotRegistry& registry, const Volume& volume,
+                       SnapshotRecord* record) {
+  if (!IsSnapshotIdText(record->id)) {
+    return ERR_INVAL;
+  }
+  if (registry.makeFolder() != ERR_OK) {
+    return ERR_IO;
+  }
+  const std::string copy = registry.volumePath(record->id);
+  SnapshotRecord::Method method = SnapshotRecord::kUnknown;
+  if (CopyVolumeRange(volume.diskPath, volume.offset, volume.length, copy, &method) != ERR_OK) {
+    return ERR_IO;
+  }
+  record->devicePath = copy;
+  record->method = method;
+  const bool ok =
+      (method == SnapshotRecord::kClone ||
+       WriteBlockDigests(copy, registry.digestPath(record->id)) == ERR_OK) &&
+      registry.write(*record) == ERR_OK;
+  if (!ok) {
+    RemoveSnapshotFiles(registry, record->id);
+    return ERR_IO;
+  }
+  return ERR_OK;
+}
+
+int RemoveSnapshotFiles(const SnapshotRegistry& registry, const std::string& id) {
+  if (!IsSnapshotIdText(id)) {
+    return ERR_INVAL;
+  }
+  const int dir = ::open(registry.folder().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir < 0) {
+    return errno == ENOENT ? ERR_OK : ERR_IO;
+  }
+  const bool ok = removeEntry(dir, baseName(registry.volumePath(id))) &&
+                  removeEntry(dir, baseName(registry.digestPath(id))) &&
+                  removeEntry(dir, baseName(registry.recordPath(id)));
+  ::close(dir);
+  return ok ? ERR_OK : ERR_IO;
+}
+
+}  // namespace platform

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "platform/snapshot/snapshot_record.h"
+#include "platform/snapshot/snapshot_registry.h"
+#include "platform/volume/volume.h"
+
+namespace platform {
+
+// The files of one snapshot made by the Linux provider, all in the registry folder:
+// "<id>.vol" (the volume's bytes), "<id>.digest" (copied snapshots only) and "<id>.json".
+
+// Takes the snapshot `record.id` of `volume`: the copy (clone or copy, volume_copy.h), the
+// digests of a copied one, then the record with `devicePath` and `method` filled in. The record
+// comes last, so a snapshot is listed only once it is whole. 0 with *record completed; ERR_IO,
+// leaving none of its files.
+int TakeVolumeSnapshot(const SnapshotRegistry& registry, const Volume& volume,
+                       SnapshotRecord* record);
+
+// Removes a snapshot's files, the record last, so a snapshot that cannot be removed whole stays
+// listed. Only regular files named after `id` inside the folder are removed; `id` must be
+// identifier text. 0 (also when some were already gone); ERR_INVAL for another `id`; ERR_IO.
+int RemoveSnapshotFiles(const SnapshotRegistry& registry, const std::string& id);
+
+}  // namespace platform

@@ -1,0 +1,142 @@
+#include "platform/snapshot/volume_copy.h"
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <vector>
+
+#include "common/base/error_code.h"
+
+namespace platform {
+namespace {
+
+constexpr mode_t kCopyMode = 0600;
+constexpr size_t kChunk = 8u << 20;
+constexpr size_t kBufferSize = 1u << 20;
+
+// Closes a descriptor when it goes out of scope.
+class Fd {
+ public:
+  explicit Fd(int fd) : fd_(fd) {}
+  ~Fd() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  int get() const { return fd_; }
+  int release() {
+    const int fd = fd_;
+    fd_ = -1;
+    return fd;
+  }
+
+ private:
+  int fd_;
+};
+
+// Clones as much of the range as the file system allows in one piece: the bytes cloned, 0 when
+// nothing was. The clone unit is the destination's block size: offsets must be aligned to it,
+// and so must the length except where the range ends at the end of the source; an unaligned
+// tail is left to a copy.
+uint64_t cloneRange(int in, uint64_t offset, uint64_t length, int out) {
+  struct stat st {};
+  struct statvfs vfs {};
+  if (fstat(in, &st) != 0 || !S_ISREG(st.st_mode) || fstatvfs(out, &vfs) != 0 ||
+      vfs.f_bsize == 0 || offset % vfs.f_bsize != 0 ||
+      offset + length > static_cast<uint64_t>(st.st_size)) {
+    return 0;
+  }
+  const bool endsAtEnd = offset + length == static_cast<uint64_t>(st.st_size);
+  const uint64_t aligned = endsAtEnd ? length : length - length % vfs.f_bsize;
+  if (aligned == 0) {
+    return 0;
+  }
+  file_clone_range range {};
+  range.src_fd = in;
+  range.src_offset = offset;
+  range.src_length = aligned;
+  range.dest_offset = 0;
+  return ioctl(out, FICLONERANGE, &range) == 0 ? aligned : 0;
+}
+
+bool readWriteCopy(int in, uint64_t from, uint64_t to, uint64_t end, int out) {
+  std::vector<char> buffer(kBufferSize);
+  while (to < end) {
+    const size_t want = static_cast<size_t>(std::min<uint64_t>(buffer.size(), end - to));
+    const ssize_t got = ::pread(in, buffer.data(), want, static_cast<off_t>(from));
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return false;
+    size_t done = 0;
+    while (done < static_cast<size_t>(got)) {
+      const ssize_t n = ::pwrite(out, buffer.data() + done, static_cast<size_t>(got) - done,
+                                 static_cast<off_t>(to + done));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) return false;
+      done += static_cast<size_t>(n);
+    }
+    from += static_cast<uint64_t>(got);
+    to += static_cast<uint64_t>(got);
+  }
+  return true;
+}
+
+// Copies source bytes [offset + done, offset + length) to destination bytes [done, length):
+// in the kernel where it can, else through a buffer (block devices, older kernels).
+bool copyRange(int in, uint64_t offset, uint64_t done, uint64_t length, int out) {
+  while (done < length) {
+    loff_t from = static_cast<loff_t>(offset + done);
+    loff_t to = static_cast<loff_t>(done);
+    const size_t want = static_cast<size_t>(std::min<uint64_t>(kChunk, length - done));
+    const ssize_t n = copy_file_range(in, &from, out, &to, want, 0);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP ||
+                  errno == EBADF)) {
+      return readWriteCopy(in, offset + done, done, length, out);
+    }
+    if (n <= 0) return false;  // an error, or the source ended early
+    done += static_cast<uint64_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+int CopyVolumeRange(const std::string& source, uint64_t offset, uint64_t length,
+                    const std::string& dest, SnapshotRecord::Method* method) {
+  Fd in(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
+  if (in.get() < 0) {
+    return ERR_IO;
+  }
+  Fd out(::open(dest.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kCopyMode));
+  if (out.get() < 0) {
+    return ERR_IO;
+  }
+  bool ok = false;
+  const uint64_t cloned = cloneRange(in.get(), offset, length, out.get());
+  if (cloned > 0) {
+    // A cloned snapshot is not synced here: its record, written next on the same file system,
+    // is, and that forces the clone's metadata out with it. Only a short tail is copied.
+    *method = SnapshotRecord::kClone;
+    ok = copyRange(in.get(), offset, cloned, length, out.get()) &&
+         (cloned == length || fdatasync(out.get()) == 0);
+  } else {
+    *method = SnapshotRecord::kCopy;
+    ok = copyRange(in.get(), offset, 0, length, out.get()) && fsync(out.get()) == 0;
+  }
+  if (::close(out.release()) != 0) {
+    ok = false;
+  }
+  if (!ok) {
+    ::unlink(dest.c_str());
+    return ERR_IO;
+  }
+  return ERR_OK;
+}
+
+}  // namespace platform

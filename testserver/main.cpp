@@ -31,11 +31,12 @@ void usage(const char* program) {
   std::fprintf(stderr,
                "usage: %s [--listen ADDRESS] [--port N] [--port-file PATH] [--cert PEM --key PEM]\n"
                "          [--script JSON] [--request-log PATH] [--max-connections N] [--idle-timeout SECONDS]\n"
-               "          [--log-levels FILE]\n"
+               "          [--log-levels FILE] [--store DIR]\n"
                "Listens on ADDRESS (default 127.0.0.1) and PORT (default 0: any free port), prints\n"
                "\"listening on ADDRESS port N\" and, with --port-file, writes the port there.\n"
                "SIGTERM or SIGINT stops it. FILE holds \"component = level\" lines (testserver, stream,\n"
-               "channel_debug; syslog levels, 7 for everything).\n",
+               "channel_debug; syslog levels, 7 for everything). DIR keeps the uploaded backup images as\n"
+               "DIR/<task uuid>/<version>/<N>.img.\n",
                program);
 }
 
@@ -50,7 +51,7 @@ bool parseNumber(const char* text, unsigned long max, unsigned long& out) {
 
 // 0 to run, or the exit status.
 int parseArguments(int argc, char** argv, Arguments& args) {
-  enum { kListen = 1, kPort, kPortFile, kCert, kKey, kScript, kRequestLog, kMaxConnections, kIdle, kLogLevels, kHelp };
+  enum { kListen = 1, kPort, kPortFile, kCert, kKey, kScript, kRequestLog, kMaxConnections, kIdle, kLogLevels, kStore, kHelp };
   static const option kOptions[] = {
       {"listen", required_argument, nullptr, kListen},
       {"port", required_argument, nullptr, kPort},
@@ -62,6 +63,7 @@ int parseArguments(int argc, char** argv, Arguments& args) {
       {"max-connections", required_argument, nullptr, kMaxConnections},
       {"idle-timeout", required_argument, nullptr, kIdle},
       {"log-levels", required_argument, nullptr, kLogLevels},
+      {"store", required_argument, nullptr, kStore},
       {"help", no_argument, nullptr, kHelp},
       {nullptr, 0, nullptr, 0},
   };
@@ -89,6 +91,7 @@ int parseArguments(int argc, char** argv, Arguments& args) {
         args.options.idle_timeout_seconds = static_cast<uint32_t>(number);
         break;
       case kLogLevels: args.log_levels = optarg; break;
+      case kStore: args.options.store_dir = optarg; break;
       case kHelp: usage(argv[0]); std::exit(0);
       default: return kExitUsage;
     }

@@ -236,6 +236,12 @@ TEST_F(ImageStoreTest, LinksWhereImagesOrFoldersBelongAreNotFollowed) {
 
   ASSERT_EQ(::symlink(dir.path().c_str(), (dir.file("store") + "/linked").c_str()), 0);
   EXPECT_EQ(store.beginVersion("linked", 1, 0, {{"0.img", 10}}, error), -1);
+
+  // The operator's own store folder may be a link.
+  ASSERT_EQ(::mkdir(dir.file("real").c_str(), 0700), 0);
+  ASSERT_EQ(::symlink(dir.file("real").c_str(), dir.file("via-link").c_str()), 0);
+  ImageStore linked_root(dir.file("via-link"));
+  EXPECT_EQ(linked_root.beginVersion(kTask, 1, 0, {{"0.img", 10}}, error), 0) << error;
 }
 
 TEST(ImageSpecs, ReadFromTheSnapshotInfoText) {

@@ -128,6 +128,59 @@ TEST(TestServerProgram, SigintStopsWhileARequestIsHeld) {
   EXPECT_TRUE(client.closedByServer());
 }
 
+// The script lists a backup after the first heart_beat; its upload lands in the --store folder.
+TEST(TestServerProgram, StoresUploadedImagesUnderTheStoreFolder) {
+  tls_test::TempDir dir;
+  const std::string script = dir.file("script.json");
+  std::ofstream(script) << R"({"running_tasks": [{"task": {"id": 3, "type": 0, "status": 1,
+                               "backup_task": {"task_uuid": "u-3", "version_id": 2}}}]})";
+  const std::string port_file = dir.file("port");
+  Program program({"--port-file", port_file, "--script", script, "--store", dir.file("store")});
+  const uint16_t port = waitForPort(port_file);
+  ASSERT_NE(port, 0);
+  const auto call = [port](const PObject& request) {
+    Client client;
+    PObject answer;
+    if (!client.connect(port) || client.request(request, answer) != 0) answer = "failed";
+    return answer;
+  };
+  EXPECT_TRUE(call(testserver_test::action("heart_beat")).isMap());
+  PObject spec = testserver_test::action("backup");
+  spec["subaction"] = "update_device_spec";
+  spec["running_task_id"] = 3;
+  spec["snapshot_info"] = R"({"device_spec": {"images": [{"image_name": "0.img", "length": "10"}]}})";
+  EXPECT_FALSE(call(spec).hasMember("error"));
+
+  Client client;
+  ASSERT_TRUE(client.connect(port));
+  PObject init = testserver_test::action("backup");
+  init["subaction"] = "upload_block";
+  init["running_task_id"] = 3;
+  PObject answer;
+  ASSERT_EQ(client.request(init, answer), 0);
+  ASSERT_EQ(answer["success"].asInteger(), 1u);
+  PObject chunk;
+  chunk["image_name"] = "0.img";
+  chunk["offset"] = 0;
+  chunk["length"] = 10;
+  chunk["unused"] = 0;
+  chunk["unchanged"] = 0;
+  PObject::buffer_type bytes;
+  bytes.assign("0123456789", 10);
+  chunk["buffer"] = bytes;
+  ASSERT_EQ(client.send(chunk), 0);
+  PObject close;
+  close["close"] = 1;
+  ASSERT_EQ(client.request(close, answer), 0);
+
+  std::ifstream image(dir.file("store") + "/u-3/2/0.img");
+  std::string content;
+  std::getline(image, content);
+  EXPECT_EQ(content, "0123456789");
+  ASSERT_TRUE(program.signal(SIGTERM));
+  EXPECT_EQ(program.waitExit(), 0);
+}
+
 TEST(TestServerProgram, BadStartsExitWithAFailure) {
   tls_test::TempDir dir;
   const std::string bad_script = dir.file("bad.json");

@@ -13,6 +13,9 @@ class PStream;
 namespace testserver {
 
 struct Script;
+struct ActionRule;
+class HoldGate;
+class RequestLog;
 
 // What a handler sees of one request and what it may change.
 struct ActionContext {
@@ -26,6 +29,12 @@ struct ActionContext {
   // Set by a handler that wants the connection to become a TLS server once an answer
   // without "error" has gone out.
   bool upgrade_to_tls = false;
+  // For handlers that exchange further messages: the script's rule for this request (to lay
+  // over an answer they send themselves), the log every further message they receive goes
+  // to, and the gate whose stop ends their waits. Null only in handlers called by tests.
+  const ActionRule* rule = nullptr;
+  RequestLog* log = nullptr;
+  HoldGate* gate = nullptr;
 };
 
 enum class HandlerResult {

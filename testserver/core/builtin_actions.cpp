@@ -32,7 +32,6 @@ void addBuiltinActions(ActionTable& table) {
   table.add("encrypt_channel", encryptChannel);
   table.add("query_server_info", queryServerInfo);
   addAccountActions(table);
-  addEventLoopActions(table);
   addQueryActions(table);
 }
 

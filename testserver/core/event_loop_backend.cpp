@@ -44,12 +44,7 @@ void EventLoopBackend::addTo(const std::shared_ptr<EventLoopBackend>& backend, A
 }
 
 void EventLoopBackend::addTo(const std::shared_ptr<EventLoopBackend>& backend, TestServer& server) {
-  ActionTable table;
-  addTo(backend, table);
-  for (const char* action : {"heart_beat", "update_device_info", "long_poll", "pull_event", "get_task",
-                             "get_running_task", "log_report", "done_event"}) {
-    server.addHandler(action, table.find(action));
-  }
+  server.useEventLoop(backend);
 }
 
 uint64_t EventLoopBackend::queueEvent(const std::string& action, const PObject& webapi_task) {
@@ -104,11 +99,19 @@ void EventLoopBackend::startScheduleLocked(const Script& script) {
       insertLocked(event.id.value_or(m_next_id), event.action, event.webapi_task);
     });
   }
+  for (const ScheduledRunningTask& entry : script.running_tasks) {
+    if (entry.anchor == ScheduledRunningTask::Anchor::kFirstHeartBeat) {
+      scheduleRunningTaskLocked(entry);
+    } else {
+      m_after_completion.push_back(entry);
+    }
+  }
 }
 
 void EventLoopBackend::setTaskList(const PObject& tasks) {
   std::lock_guard<std::mutex> guard(m_lock);
   m_tasks = tasks;
+  m_tasks_set = true;
 }
 
 void EventLoopBackend::setRunningTaskList(const PObject& running_tasks) {
@@ -237,12 +240,13 @@ HandlerResult EventLoopBackend::pullEvent(ActionContext& ctx) {
 
 HandlerResult EventLoopBackend::getTask(ActionContext& ctx) {
   std::lock_guard<std::mutex> guard(m_lock);
-  ctx.answer["task_list"] = m_tasks;
+  ctx.answer["task_list"] = m_tasks_set || !ctx.script.tasks.isArray() ? m_tasks : ctx.script.tasks;
   return HandlerResult::kAnswer;
 }
 
 HandlerResult EventLoopBackend::getRunningTask(ActionContext& ctx) {
   std::lock_guard<std::mutex> guard(m_lock);
+  applyDueLocked();
   ctx.answer["running_task_list"] = m_running_tasks;
   return HandlerResult::kAnswer;
 }

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
+#include <optional>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -29,8 +31,11 @@ class TestServer;
 //                       then {"has_event": 1 or 0}
 //   pull_event          {"event_list": every event not yet acknowledged, in id order}; they
 //                       count as delivered from now on
-//   get_task            {"task_list": the task list}
-//   get_running_task    {"running_task_list": the running-task list}
+//   get_task            {"task_list": the task list, or the script's "tasks" while no test
+//                       set one}
+//   get_running_task    {"running_task_list": the running-task list}; the script's
+//                       "running_tasks" join it at their time (after the first heart_beat or
+//                       a check_complete), each with an update_running_task event
 //   log_report          {}; every element of "logs" is kept
 //   done_event          {}; the ids of "done_events" are kept and their events acknowledged
 //
@@ -46,7 +51,8 @@ class EventLoopBackend {
   EventLoopBackend(const EventLoopBackend&) = delete;
   EventLoopBackend& operator=(const EventLoopBackend&) = delete;
 
-  // Registers the handlers of the actions above, replacing any the table or server had.
+  // Registers the handlers of the actions above, replacing any the table or server had; the
+  // server's backups and restores then use this backend's running-task list.
   static void addTo(const std::shared_ptr<EventLoopBackend>& backend, ActionTable& table);
   static void addTo(const std::shared_ptr<EventLoopBackend>& backend, TestServer& server);
 
@@ -59,6 +65,27 @@ class EventLoopBackend {
   void setTaskList(const PObject& tasks);
   void setRunningTaskList(const PObject& running_tasks);
   void setLongPollHoldMs(uint32_t ms);
+
+  // The running-task list as the server changes it during runs. Each change but the last
+  // queues an update_running_task event, so the agent fetches the list again.
+  struct Completion {
+    std::string action;  // "backup" or "restore"
+    uint64_t running_task_id = 0;
+    std::string status;  // "complete", "partial", "error", ...
+  };
+  // Appends a running-task map.
+  void addRunningTask(const PObject& task);
+  // The listed task with this "id": its "status" and, when given, the "error_code" of its
+  // backup_task or file_restore_task (by its "type"). False when no task has the id.
+  bool setRunningTaskStatus(uint64_t id, uint32_t status, std::optional<uint32_t> error_code);
+  // Takes the task off the list; false when no task has the id.
+  bool removeRunningTask(uint64_t id);
+  // A copy of the listed task with this "id", or null.
+  PObject runningTask(uint64_t id) const;
+  // A check_complete: kept, the task taken off the list without an event (the agent drops it
+  // itself), and the next script entry waiting for a check_complete scheduled.
+  void completeRunningTask(const std::string& action, uint64_t id, const std::string& status);
+  std::vector<Completion> completions() const;
   // Ends every held long poll, now and later.
   void stop();
 
@@ -106,6 +133,9 @@ class EventLoopBackend {
   // Applies every timed step whose time has come, earliest first.
   void applyDueLocked();
   void startScheduleLocked(const Script& script);
+  void scheduleRunningTaskLocked(const ScheduledRunningTask& entry);
+  void addRunningTaskLocked(const PObject& task);
+  bool removeRunningTaskLocked(uint64_t id);
   bool hasUndeliveredLocked() const;
   void changed();
 
@@ -119,6 +149,9 @@ class EventLoopBackend {
   bool m_stopped = false;
   bool m_heard_heart_beat = false;
   std::vector<Timed> m_timed;  // in order of `due`
+  std::deque<ScheduledRunningTask> m_after_completion;  // waiting for a check_complete each
+  bool m_tasks_set = false;
+  std::vector<Completion> m_completions;
   std::vector<std::vector<uint64_t>> m_done_reports;
   std::vector<PObject> m_logs;
   std::vector<std::string> m_host_names;

@@ -16,11 +16,15 @@ constexpr size_t kMaxTaskUuidLength = 128;
 constexpr size_t kMaxImageNumberDigits = 9;
 constexpr const char* kImageSuffix = ".img";
 
-bool makeFolder(const std::string& path, std::string& error) {
+// `follow`: the operator's own folder may be reached through a link; the folders named by the
+// agent may not.
+bool makeFolder(const std::string& path, bool follow, std::string& error) {
   if (::mkdir(path.c_str(), kFolderMode) == 0) return true;
   struct stat st {};
-  // An existing folder is fine; a link where a folder belongs is not followed.
-  if (errno == EEXIST && ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return true;
+  if (errno == EEXIST && (follow ? ::stat(path.c_str(), &st) : ::lstat(path.c_str(), &st)) == 0 &&
+      S_ISDIR(st.st_mode)) {
+    return true;
+  }
   error = "cannot make the folder " + path + ": " + (errno == EEXIST ? "not a folder" : std::strerror(errno));
   return false;
 }
@@ -73,8 +77,8 @@ std::string ImageStore::imagePath(const std::string& task_uuid, uint64_t version
 
 int ImageStore::makeFolders(const std::string& task_uuid, uint64_t version, std::string& error) const {
   const std::string task_folder = m_root + "/" + task_uuid;
-  if (!makeFolder(m_root, error) || !makeFolder(task_folder, error) ||
-      !makeFolder(task_folder + "/" + std::to_string(version), error)) {
+  if (!makeFolder(m_root, true, error) || !makeFolder(task_folder, false, error) ||
+      !makeFolder(task_folder + "/" + std::to_string(version), false, error)) {
     return -1;
   }
   return 0;

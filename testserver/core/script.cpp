@@ -20,6 +20,14 @@ constexpr size_t kReadChunk = 65536;
 
 }  // namespace
 
+void ActionRule::layOnto(PObject& answer_out) const {
+  if (answer) {
+    for (const auto& [key, member] : answer->asMap()) answer_out[key] = member;
+  }
+  if (error) answer_out["error"] = *error;
+  if (alive) answer_out["alive"] = *alive;
+}
+
 void ActionRule::overlay(const ActionRule& over) {
   if (over.answer) answer = over.answer;
   if (over.error) error = over.error;
@@ -39,7 +47,7 @@ bool ActionRule::fromJson(const Json::Value& json, ActionRule& out, std::string&
   }
   if (!onlyKeys(json,
                 {"answer", "error", "alive", "delay_ms", "keep_alive", "keep_alive_interval_ms", "hold", "drop",
-                 "truncate"},
+                 "truncate", "times"},
                 error_text)) {
     return false;
   }
@@ -54,17 +62,24 @@ bool ActionRule::fromJson(const Json::Value& json, ActionRule& out, std::string&
       !readUInt(json, "keep_alive", Script::kMaxKeepAlive, rule.keep_alive, error_text) ||
       !readUInt(json, "keep_alive_interval_ms", Script::kMaxDelayMs, rule.keep_alive_interval_ms, error_text) ||
       !readBool(json, "hold", rule.hold, error_text) || !readBool(json, "drop", rule.drop, error_text) ||
-      !readBool(json, "truncate", rule.truncate, error_text)) {
+      !readBool(json, "truncate", rule.truncate, error_text) ||
+      !readUInt(json, "times", Script::kMaxTimes, rule.times, error_text)) {
     return false;
   }
   out = std::move(rule);
   return true;
 }
 
-ActionRule Script::ruleFor(const std::string& action) const {
+ActionRule Script::ruleFor(const std::string& action, const std::string& subaction, const TakeUse& take) const {
   ActionRule rule = default_rule;
-  auto it = actions.find(action);
-  if (it != actions.end()) rule.overlay(it->second);
+  const auto layOver = [&](const std::string& name) {
+    auto it = actions.find(name);
+    if (it == actions.end()) return;
+    if (it->second.times && take && !take(name, *it->second.times)) return;
+    rule.overlay(it->second);
+  };
+  layOver(action);
+  if (!subaction.empty()) layOver(action + "/" + subaction);
   return rule;
 }
 
@@ -73,7 +88,7 @@ bool Script::fromJson(const Json::Value& json, Script& out, std::string& error_t
     error_text = "the script must be an object";
     return false;
   }
-  if (!onlyKeys(json, {"cb_id", "build", "default", "actions", "events"}, error_text)) return false;
+  if (!onlyKeys(json, {"cb_id", "build", "default", "actions", "events", "tasks", "running_tasks", "upload_steps", "restore"}, error_text)) return false;
   Script script;
   if (!readText(json, "cb_id", script.cb_id, error_text) || !readText(json, "build", script.build, error_text)) {
     return false;
@@ -96,6 +111,26 @@ bool Script::fromJson(const Json::Value& json, Script& out, std::string& error_t
     }
   }
   if (json.isMember("events") && !readScheduledEvents(json["events"], script.events, error_text)) return false;
+  if (json.isMember("tasks")) {
+    std::optional<PObject> tasks;
+    if (!json["tasks"].isArray()) {
+      error_text = "\"tasks\" must be an array";
+      return false;
+    }
+    if (!readValue(json, "tasks", tasks, error_text)) return false;
+    script.tasks = std::move(*tasks);
+  }
+  if (json.isMember("running_tasks") &&
+      !readScheduledRunningTasks(json["running_tasks"], script.running_tasks, error_text)) {
+    return false;
+  }
+  if (json.isMember("upload_steps") && !readUploadSteps(json["upload_steps"], script.upload_steps, error_text)) {
+    return false;
+  }
+  if (json.isMember("restore") && !RestoreScript::fromJson(json["restore"], script.restore, error_text)) {
+    error_text = "restore: " + error_text;
+    return false;
+  }
   out = std::move(script);
   return true;
 }

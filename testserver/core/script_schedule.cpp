@@ -41,4 +41,57 @@ bool readScheduledEvents(const Json::Value& json, std::vector<ScheduledEvent>& o
   return true;
 }
 
+bool ScheduledRunningTask::fromJson(const Json::Value& json, bool first, ScheduledRunningTask& out,
+                                    std::string& error) {
+  if (!json.isObject()) {
+    error = "a running task entry must be an object";
+    return false;
+  }
+  if (!onlyKeys(json, {"task", "after_ms", "after"}, error)) return false;
+  ScheduledRunningTask entry;
+  entry.anchor = first ? Anchor::kFirstHeartBeat : Anchor::kCheckComplete;
+  std::optional<PObject> task;
+  std::optional<uint32_t> after_ms;
+  if (!json["task"].isObject()) {
+    error = "\"task\" must be a running-task object";
+    return false;
+  }
+  if (!readValue(json, "task", task, error) || !readUInt(json, "after_ms", ScheduledEvent::kMaxAfterMs, after_ms, error)) {
+    return false;
+  }
+  if (json.isMember("after")) {
+    const std::string after = json["after"].isString() ? json["after"].asString() : "";
+    if (after == "first_heart_beat") {
+      entry.anchor = Anchor::kFirstHeartBeat;
+    } else if (after == "check_complete") {
+      entry.anchor = Anchor::kCheckComplete;
+    } else {
+      error = "\"after\" must be \"first_heart_beat\" or \"check_complete\"";
+      return false;
+    }
+  }
+  entry.task = std::move(*task);
+  entry.after_ms = after_ms.value_or(0);
+  out = std::move(entry);
+  return true;
+}
+
+bool readScheduledRunningTasks(const Json::Value& json, std::vector<ScheduledRunningTask>& out, std::string& error) {
+  if (!json.isArray() || json.size() > kMaxScheduled) {
+    error = "\"running_tasks\" must be an array of at most " + std::to_string(kMaxScheduled) + " entries";
+    return false;
+  }
+  std::vector<ScheduledRunningTask> entries;
+  for (Json::ArrayIndex i = 0; i < json.size(); ++i) {
+    ScheduledRunningTask entry;
+    if (!ScheduledRunningTask::fromJson(json[i], i == 0, entry, error)) {
+      error = "running_tasks[" + std::to_string(i) + "]: " + error;
+      return false;
+    }
+    entries.push_back(std::move(entry));
+  }
+  out = std::move(entries);
+  return true;
+}
+
 }  // namespace testserver

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -39,8 +40,19 @@ struct ServerState {
     current_script = std::move(script);
   }
 
+  // Grants one more use of the script rule `name` while it has had fewer than `times`.
+  bool takeRuleUse(const std::string& name, uint32_t times) {
+    std::lock_guard<std::mutex> guard(uses_lock);
+    uint64_t& used = rule_uses[name];
+    if (used >= times) return false;
+    ++used;
+    return true;
+  }
+
   mutable std::mutex script_lock;
   std::shared_ptr<const Script> current_script = std::make_shared<Script>();
+  std::mutex uses_lock;
+  std::map<std::string, uint64_t> rule_uses;  // under uses_lock
 };
 
 }  // namespace testserver

@@ -71,7 +71,10 @@ Session::Step Session::serveOne(const PObject& request) {
   m_state.log.add(m_id, m_tls, request);
   const std::string action = request["action"].asString();
   const std::shared_ptr<const Script> script = m_state.script();
-  const ActionRule rule = script->ruleFor(action);
+  const ActionRule rule = script->ruleFor(action, request["subaction"].asString(),
+                                          [this](const std::string& name, uint32_t times) {
+                                            return m_state.takeRuleUse(name, times);
+                                          });
   Logger::LogMsg(Logger::L_DEBUG, kLogComponent, "[DEBUG] %s (%d): Connection %llu: request '%s'\n",
                  TESTSERVER_SRC, static_cast<unsigned long long>(m_id), action.c_str());
 
@@ -86,6 +89,9 @@ Session::Step Session::serveOne(const PObject& request) {
   PObject answer;
   answer.asMap();
   ActionContext ctx{request, answer, m_channel, m_stream, *script, m_id, m_tls};
+  ctx.rule = &rule;
+  ctx.log = &m_state.log;
+  ctx.gate = &m_state.gate;
   HandlerResult result = HandlerResult::kAnswer;
   if (ActionHandler handler = m_state.actions.find(action)) result = handler(ctx);
   if (result == HandlerResult::kClose) return Step::kEnd;

@@ -24,8 +24,14 @@ struct TestServer::Slot {
 
 TestServer::TestServer() : TestServer(Options()) {}
 
-TestServer::TestServer(Options options) : m_options(std::move(options)) {
+TestServer::TestServer(Options options)
+    : m_options(std::move(options)), m_backends(ServerBackends::make(m_options.store_dir)) {
   addBuiltinActions(m_state.actions);
+  m_backends.addTo(m_state.actions);
+}
+
+void TestServer::useEventLoop(std::shared_ptr<EventLoopBackend> backend) {
+  m_backends.useEventLoop(std::move(backend), m_state.actions);
 }
 
 TestServer::~TestServer() { stop(); }

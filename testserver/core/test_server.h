@@ -11,9 +11,14 @@
 #include <vector>
 
 #include "testserver/core/action_table.h"
+#include "testserver/core/backup_backend.h"
+#include "testserver/core/event_loop_backend.h"
+#include "testserver/core/image_store.h"
 #include "testserver/core/listener.h"
+#include "testserver/core/restore_backend.h"
 #include "testserver/core/request_log.h"
 #include "testserver/core/script.h"
+#include "testserver/core/server_backends.h"
 #include "testserver/core/server_state.h"
 
 namespace testserver {
@@ -39,6 +44,9 @@ class TestServer {
     std::string request_log_file;       // one JSON line per request, secrets masked
     size_t max_connections = 64;
     uint32_t idle_timeout_seconds = 60;
+    // Where backup images are kept (<task uuid>/<version>/<N>.img); empty: uploads are
+    // checked and counted, not stored.
+    std::string store_dir;
   };
 
   TestServer();
@@ -62,6 +70,16 @@ class TestServer {
   void clearAction(const std::string& action);
   // A handler for an action, replacing the built-in one if any.
   void addHandler(const std::string& action, ActionHandler handler);
+
+  // The state behind the agent's event loop, backups and restores, which tests read and
+  // drive. useEventLoop installs a backend of the test's own in place of the server's, and
+  // backups and restores use it from then on.
+  EventLoopBackend& eventLoop() const { return *m_backends.event_loop; }
+  void useEventLoop(std::shared_ptr<EventLoopBackend> backend);
+  BackupBackend& backups() const { return *m_backends.backup; }
+  RestoreBackend& restores() const { return *m_backends.restore; }
+  // Null without Options::store_dir.
+  ImageStore* images() const { return m_backends.images.get(); }
 
   std::vector<RequestRecord> requests() const { return m_state.log.records(); }
   void clearRequests() { m_state.log.clear(); }
@@ -94,6 +112,7 @@ class TestServer {
 
   Options m_options;
   ServerState m_state;
+  ServerBackends m_backends;
   Listener m_listener;
   std::string m_error;
   bool m_started = false;

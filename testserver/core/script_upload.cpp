@@ -1,0 +1,60 @@
+#include "testserver/core/script_upload.h"
+
+#include "testserver/core/script_json.h"
+#include "testserver/core/script_schedule.h"
+
+namespace testserver {
+namespace {
+
+constexpr uint32_t kMaxCount = 100000000;
+constexpr uint32_t kMaxNumber = 0x7fffffff;
+
+}  // namespace
+
+bool UploadStep::fromJson(const Json::Value& json, UploadStep& out, std::string& error) {
+  if (!json.isObject()) {
+    error = "an upload step must be an object";
+    return false;
+  }
+  if (!onlyKeys(json, {"after_objects", "drop", "status", "error_code", "remove"}, error)) return false;
+  std::optional<uint32_t> after;
+  std::optional<bool> drop;
+  std::optional<bool> remove;
+  std::optional<uint32_t> status;
+  UploadStep step;
+  if (!readUInt(json, "after_objects", kMaxCount, after, error) || !readBool(json, "drop", drop, error) ||
+      !readBool(json, "remove", remove, error) || !readUInt(json, "status", kMaxNumber, status, error) ||
+      !readUInt(json, "error_code", kMaxNumber, step.error_code, error)) {
+    return false;
+  }
+  const int kinds = (drop.value_or(false) ? 1 : 0) + (remove.value_or(false) ? 1 : 0) + (status ? 1 : 0);
+  if (!after || kinds != 1 || (step.error_code && !status)) {
+    error = "an upload step needs \"after_objects\" and one of \"drop\": true, \"status\" or \"remove\": true";
+    return false;
+  }
+  step.after_objects = *after;
+  step.kind = drop.value_or(false) ? Kind::kDrop : remove.value_or(false) ? Kind::kRemove : Kind::kStatus;
+  step.status = status.value_or(0);
+  out = step;
+  return true;
+}
+
+bool readUploadSteps(const Json::Value& json, std::vector<UploadStep>& out, std::string& error) {
+  if (!json.isArray() || json.size() > kMaxScheduled) {
+    error = "\"upload_steps\" must be an array of at most " + std::to_string(kMaxScheduled) + " steps";
+    return false;
+  }
+  std::vector<UploadStep> steps;
+  for (Json::ArrayIndex i = 0; i < json.size(); ++i) {
+    UploadStep step;
+    if (!UploadStep::fromJson(json[i], step, error)) {
+      error = "upload_steps[" + std::to_string(i) + "]: " + error;
+      return false;
+    }
+    steps.push_back(step);
+  }
+  out = std::move(steps);
+  return true;
+}
+
+}  // namespace testserver

@@ -1,6 +1,7 @@
 // A whole backup run in-process: the Linux snapshot provider over a GPT disk image, the read,
 // compress and upload stages, and the test server keeping the image, checked against the disk.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 #include <fstream>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/paths/data_directory.h"
 #include "platform/snapshot/linux_snapshot_backend.h"
 #include "platform/snapshot/snapshot_registry.h"
 #include "testserver/core/image_store.h"
@@ -223,6 +225,29 @@ TEST_F(BackupHandlerTest, TaskGoneBeforeTheEndSendsNoCompletion) {
   tasks_.replaceAll({});
   ASSERT_EQ(0, runBackup(task));
   EXPECT_TRUE(completions().empty());
+}
+
+// Runs one statement on the agent's system database file through a connection of its own.
+void onSystemDb(const std::string& sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(SQLITE_OK, sqlite3_open((platform::DataDirectory() + "/system-db.sqlite").c_str(), &db));
+  char* error = nullptr;
+  EXPECT_EQ(SQLITE_OK, sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error)) << (error ? error : "");
+  sqlite3_free(error);
+  sqlite3_close(db);
+}
+
+TEST_F(BackupHandlerTest, SnapshotWhoseRecordVanishesFailsTheRun) {
+  // every stored snapshot row disappears at once
+  onSystemDb("CREATE TRIGGER lose_snapshots AFTER INSERT ON snapshot_table "
+             "BEGIN DELETE FROM snapshot_table WHERE id = NEW.id; END;");
+  const int result = runBackup(listed(1, 0));
+  onSystemDb("DROP TRIGGER lose_snapshots;");
+  ASSERT_EQ(0, result);
+  EXPECT_EQ(status_, BackupContext::kStatusError);
+  EXPECT_EQ(completions(), std::vector<std::string>{"error"});
+  EXPECT_TRUE(server_->backups().deviceSpecs().empty());
+  EXPECT_TRUE(server_->backups().uploads().empty());
 }
 
 class DeviceSpecRefusedTest : public BackupHandlerTest {

@@ -158,7 +158,17 @@ int DiskLength(int diskNumber, uint64_t* length) {
   if (!findDisk(diskNumber, &disk) || !disk.readable) {
     return ENOENT;
   }
-  *length = disk.length;
+  if (disk.length > 0) {
+    *length = disk.length;
+    return 0;
+  }
+  // A disk without a partition table has no length in the table's view: measure it.
+  std::unique_ptr<DeviceReader> reader;
+  const int error = openFile(disk.path, &reader);
+  if (error != 0) {
+    return error;
+  }
+  *length = reader->length();
   return 0;
 }
 

@@ -46,8 +46,8 @@ class DeviceReader {
 // 0 with the reader; otherwise the errno of the failure (ENOENT for an unknown disk).
 int OpenDevice(const std::string& path, std::unique_ptr<DeviceReader>* out);
 
-// The length of disk N from the volume layer. 0, or the errno of the failure (ENOENT when
-// there is no such disk or it cannot be read).
+// The length of disk N from the volume layer (measured when it has no partition table). 0, or
+// the errno of the failure (ENOENT when there is no such disk or it cannot be read).
 int DiskLength(int diskNumber, uint64_t* length);
 
 }  // namespace platform

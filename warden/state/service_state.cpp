@@ -80,6 +80,16 @@ void ServiceState::setTransferProgress(uint64_t current, uint64_t total) {
   std::lock_guard<std::mutex> guard(lock_);
   const uint64_t previous = transfer_current_;
   const uint64_t previous_time = transfer_sample_time_;
+  if (current == 0 && total == 0) {
+    // The end of a run: never lost to the one-sample-per-second limit, or the last sample of
+    // the run would stay on show.
+    transfer_total_ = 0;
+    transfer_current_ = 0;
+    transfer_speed_ = 0;
+    const int64_t now = clock_();
+    if (now >= 0) transfer_sample_time_ = static_cast<uint64_t>(now);
+    return;
+  }
   if (static_cast<uint64_t>(clock_()) == previous_time) return;  // one sample per second
   transfer_total_ = total;
   transfer_current_ = current;

@@ -84,7 +84,7 @@ class ServiceState {
   bool isRunningTaskAborted() const;
   void setRunningTaskAborted(bool aborted);
 
-  // At most one accepted call per calendar second; (0, 0) resets the progress.
+  // At most one accepted call per calendar second; (0, 0) resets the progress at any time.
   void setTransferProgress(uint64_t current, uint64_t total);
   void getTransferProgress(uint64_t& current, uint64_t& total, uint32_t& speed) const;
 

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "warden/backup/backup_handler.h"
+#include "warden/engine/backup_context.h"
 #include "warden/restore/file_restore_handler.h"
 #include "warden/restore/restore_settings.h"
 #include "warden/restore/restore_target.h"
@@ -9,6 +11,7 @@
 
 RunningTaskTable defaultRunningTaskTable() {
   RunningTaskTable table;
+  table[RUNNING_TASK_BACKUP] = [] { return std::make_unique<BackupHandler>(std::make_unique<BackupContext>()); };
   table[RUNNING_TASK_FILE_RESTORE] = [] {
     return std::make_unique<FileRestoreHandler>(std::make_unique<FileRestoreContext>(),
                                                 RestoreSettings::fromEnvironment(), machineDriveFolders());

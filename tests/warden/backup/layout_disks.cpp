@@ -4,6 +4,8 @@
 #include <json/json.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -153,5 +155,32 @@ std::string diskAreaPathFor(const std::string& data_dir, const std::string& task
   return data_dir + "/" + task_uuid + "_" + std::to_string(version) + "_" +
          std::to_string(create_time) + "_" + std::to_string(disk) + "_" + std::to_string(start) +
          "_" + std::to_string(end);
+}
+}  // namespace enginetest
+
+namespace enginetest {
+bool ntfsCopyInto(const std::string& disk, uint64_t start, uint64_t end,
+                  const std::string& local_file, const std::string& ntfs_path) {
+  const std::string scratch = disk + ".ntfs";
+  const std::string before = readRange(disk, start, end);
+  std::ofstream(scratch, std::ios::binary | std::ios::trunc) << before;
+  bool ok = testsupport::runProgram({"ntfscp", "-f", scratch, local_file, ntfs_path}) == 0;
+  if (ok) {
+    const std::string after = readWhole(scratch);
+    const int fd = ::open(disk.c_str(), O_WRONLY | O_CLOEXEC);
+    ok = fd >= 0;
+    // Only the blocks that changed are written, so the rest of the disk keeps its extents.
+    constexpr size_t kBlock = 4096;
+    for (size_t at = 0; ok && at < after.size(); at += kBlock) {
+      const size_t n = std::min(kBlock, after.size() - at);
+      if (before.compare(at, n, after, at, n) != 0) {
+        ok = ::pwrite(fd, after.data() + at, n, static_cast<off_t>(start + at)) ==
+             static_cast<ssize_t>(n);
+      }
+    }
+    if (fd >= 0) ::close(fd);
+  }
+  std::remove(scratch.c_str());
+  return ok;
 }
 }  // namespace enginetest

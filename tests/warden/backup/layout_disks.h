@@ -44,3 +44,10 @@ std::string diskAreaPathFor(const std::string& data_dir, const std::string& task
                             uint64_t version, uint32_t create_time, int disk, uint64_t start,
                             uint64_t end);
 }  // namespace enginetest
+
+namespace enginetest {
+// Copies `local_file` to `ntfs_path` on the NTFS file system at bytes [start, end) of `disk`
+// with ntfscp (through a scratch copy of the partition). False when ntfscp fails.
+bool ntfsCopyInto(const std::string& disk, uint64_t start, uint64_t end,
+                  const std::string& local_file, const std::string& ntfs_path);
+}  // namespace enginetest

@@ -65,6 +65,8 @@ TEST_F(AgentState, TransferProgressOncePerSecond) {
       {5005, 1600, 1000, 1600, 1000, 100},  // the sample time of 5004 was kept
       {5001, 1700, 1000, 1700, 1000, 0},    // clock went back: no division by a wrapped span
       {5002, 0, 0, 0, 0, 0},                // a restore resets with (0, 0)
+      {5003, 900, 1000, 900, 1000, 900},
+      {5003, 0, 0, 0, 0, 0},  // the end of a run resets even in the second of the last sample
   };
   for (const Step& s : steps) {
     now_ = s.now;

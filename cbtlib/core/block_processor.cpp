@@ -106,7 +106,7 @@ int64_t BlockProcessor::processDigests(VolumeProvider& provider, const std::stri
     return kFailed;
   }
   DigestDiff diff;
-  if (diff.compute(base.digestPath, baseSource->size(), target.digestPath, newSource->size()) != 0) {
+  if (diff.compute(base, baseSource->size(), target, newSource->size()) != 0) {
     return kFailed;
   }
   bitmap_ = diff.changed();

@@ -43,6 +43,10 @@ class BlockProcessor {
   // differ. Both must be snapshots of `volumeName`. 0, or kFailed.
   int64_t processDigests(VolumeProvider& provider, const std::string& volumeName,
                          const SnapshotProperties& base, const SnapshotProperties& target);
+  // From two snapshots that are clones of the volume (extent_processing.cpp): the blocks that
+  // do not lie in the same place on the device in both; nothing is read. 0, or kFailed.
+  int64_t processExtents(VolumeProvider& provider, const std::string& volumeName,
+                         const SnapshotProperties& base, const SnapshotProperties& target);
 
   // The next changed block (ascending index) read into `buffer`: its index, kEnd, or kFailed
   // (buffer too small: *length is set to the block size and the cursor stays; or a read error,

@@ -12,13 +12,19 @@ namespace {
 constexpr uint64_t kBlocksPerRun = 4096;
 constexpr uint64_t kDigestSize = platform::digest_format::kDigestSize;
 constexpr uint64_t kGranularity = platform::digest_format::kBlockSize;
+
+int openDigests(const SnapshotProperties& snapshot, platform::BlockDigestReader* reader) {
+  return snapshot.digestPath.empty() ? reader->openComputed(snapshot.device)
+                                     : reader->open(snapshot.digestPath);
+}
+
 }  // namespace
 
-int DigestDiff::compute(const std::string& baseDigests, uint64_t baseSize,
-                        const std::string& newDigests, uint64_t newSize) {
+int DigestDiff::compute(const SnapshotProperties& baseSnapshot, uint64_t baseSize,
+                        const SnapshotProperties& newSnapshot, uint64_t newSize) {
   platform::BlockDigestReader base;
   platform::BlockDigestReader target;
-  if (base.open(baseDigests) != 0 || target.open(newDigests) != 0 ||
+  if (openDigests(baseSnapshot, &base) != 0 || openDigests(newSnapshot, &target) != 0 ||
       base.volumeSize() != baseSize || target.volumeSize() != newSize || newSize == 0) {
     return -1;
   }

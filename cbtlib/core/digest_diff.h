@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cbtlib/core/bitmap.h"
+#include "cbtlib/vss/snapshot_query.h"
 
 namespace trevincore {
 
@@ -13,8 +14,9 @@ namespace trevincore {
 class DigestDiff {
  public:
   // Each digest file must describe exactly the snapshot copy it sits beside (`*Size` bytes).
-  // 0, or -1 when a file is missing, damaged or does not match its copy.
-  int compute(const std::string& baseDigests, uint64_t baseSize, const std::string& newDigests,
+  // A snapshot without one (a clone compared with a copy) has its digests computed from its
+  // device. 0, or -1 when a file is missing, damaged or does not match its copy.
+  int compute(const SnapshotProperties& base, uint64_t baseSize, const SnapshotProperties& target,
               uint64_t newSize);
 
   // One bit per 16 KiB block of the new snapshot.

@@ -21,9 +21,15 @@ int CreateTracker(const char* volume, const char* baseSnapshotId, const char* ne
   SnapshotProperties base;
   SnapshotProperties target;
   int64_t rc = BlockProcessor::kFailed;
-  // Snapshots that keep block digests have no store on the volume: their digests stand in.
-  if (query.lookup(pair.baseId, &base) && query.lookup(pair.newId, &target) &&
-      !base.digestPath.empty() && !target.digestPath.empty()) {
+  // Snapshots of the Linux provider have no store on the volume: two clones are compared by
+  // their extent maps, any other pair by block digests (a clone's computed when needed).
+  const bool known = query.lookup(pair.baseId, &base) && query.lookup(pair.newId, &target);
+  const auto hasDigests = [](const SnapshotProperties& s) {
+    return s.cloned || !s.digestPath.empty();
+  };
+  if (known && base.cloned && target.cloned) {
+    rc = handle->processor->processExtents(*handle->provider, volume, base, target);
+  } else if (known && hasDigests(base) && hasDigests(target)) {
     rc = handle->processor->processDigests(*handle->provider, volume, base, target);
   } else {
     std::shared_ptr<vss::VssVolume> opened = handle->provider->openVolume(volume);

@@ -25,6 +25,7 @@ void SnapshotQuery::load() {
     }
     properties.device = record.devicePath;
     properties.sourceVolume = record.sourceVolume;
+    properties.cloned = record.method == platform::SnapshotRecord::kClone;
     const std::string digests = registry.digestPath(record.id);
     struct stat st {};
     if (stat(digests.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {

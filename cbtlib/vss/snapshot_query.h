@@ -14,6 +14,7 @@ struct SnapshotProperties {
   std::string device;        // the device object (a path on this system)
   std::string sourceVolume;  // the volume the snapshot was taken of
   std::string digestPath;    // block digests, for snapshots that keep them instead of a store
+  bool cloned = false;       // a clone sharing extents with its volume: its extent map stands in
 };
 
 // Looks snapshots up by identifier text in the snapshot registry. The list is read on the first

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <openssl/evp.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -155,15 +156,40 @@ BlockDigestReader::~BlockDigestReader() {
 }
 
 int BlockDigestReader::open(const std::string& digestFile) {
+  std::FILE* file = std::fopen(digestFile.c_str(), "rbe");
+  if (file == nullptr) {
+    return errno == ENOENT ? ERR_NOENT : ERR_INVAL;
+  }
+  return openStream(file);
+}
+
+int BlockDigestReader::openComputed(const std::string& volumeFile) {
+  const int in = ::open(volumeFile.c_str(), O_RDONLY | O_CLOEXEC);
+  struct stat st {};
+  if (in < 0 || fstat(in, &st) != 0 || !S_ISREG(st.st_mode) ||
+      static_cast<uint64_t>(st.st_size) > kMaxVolumeSize) {
+    if (in >= 0) ::close(in);
+    return ERR_IO;
+  }
+  const int memory = memfd_create("block-digests", MFD_CLOEXEC);
+  const bool ok = memory >= 0 &&
+                  writeDigests(in, static_cast<uint64_t>(st.st_size), memory) == ERR_OK &&
+                  lseek(memory, 0, SEEK_SET) == 0;
+  ::close(in);
+  std::FILE* file = ok ? fdopen(memory, "rb") : nullptr;
+  if (file == nullptr) {
+    if (memory >= 0) ::close(memory);
+    return ERR_IO;
+  }
+  return openStream(file) == ERR_OK ? ERR_OK : ERR_IO;
+}
+
+int BlockDigestReader::openStream(std::FILE* file) {
   if (file_ != nullptr) {
     std::fclose(file_);
     file_ = nullptr;
   }
   volumeSize_ = blockCount_ = 0;
-  std::FILE* file = std::fopen(digestFile.c_str(), "rbe");
-  if (file == nullptr) {
-    return errno == ENOENT ? ERR_NOENT : ERR_INVAL;
-  }
   unsigned char header[fmt::kHeaderSize];
   struct stat st {};
   const bool readable = std::fread(header, 1, sizeof(header), file) == sizeof(header) &&

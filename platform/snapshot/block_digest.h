@@ -22,6 +22,9 @@ class BlockDigestReader {
 
   // 0; ERR_NOENT when the file does not exist; ERR_INVAL when it is not a digest file.
   int open(const std::string& digestFile);
+  // The digests of `volumeFile` (a snapshot that keeps none), computed now into memory.
+  // 0; ERR_IO when the file cannot be read.
+  int openComputed(const std::string& volumeFile);
 
   uint64_t volumeSize() const { return volumeSize_; }
   uint64_t blockCount() const { return blockCount_; }
@@ -31,6 +34,9 @@ class BlockDigestReader {
   int read(uint64_t first, uint64_t count, unsigned char* out);
 
  private:
+  // Takes `file` (read from its start) and checks it as open() does.
+  int openStream(std::FILE* file);
+
   std::FILE* file_ = nullptr;
   uint64_t volumeSize_ = 0;
   uint64_t blockCount_ = 0;

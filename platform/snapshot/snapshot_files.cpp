@@ -23,6 +23,14 @@ bool removeEntry(int dir, const std::string& name) {
   return S_ISREG(st.st_mode) && unlinkat(dir, name.c_str(), 0) == 0;
 }
 
+bool syncFile(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  if (fd < 0) return false;
+  const bool ok = fsync(fd) == 0;
+  ::close(fd);
+  return ok;
+}
+
 std::string baseName(const std::string& path) {
   const size_t slash = path.rfind('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -45,9 +53,10 @@ int TakeVolumeSnapshot(const SnapshotRegistry& registry, const Volume& volume,
   }
   record->devicePath = copy;
   record->method = method;
+  // A copy is read back for its digests while its writeback runs, then synced.
   const bool ok =
       (method == SnapshotRecord::kClone ||
-       WriteBlockDigests(copy, registry.digestPath(record->id)) == ERR_OK) &&
+       (WriteBlockDigests(copy, registry.digestPath(record->id)) == ERR_OK && syncFile(copy))) &&
       registry.write(*record) == ERR_OK;
   if (!ok) {
     RemoveSnapshotFiles(registry, record->id);

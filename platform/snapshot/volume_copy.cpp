@@ -86,23 +86,46 @@ bool readWriteCopy(int in, uint64_t from, uint64_t to, uint64_t end, int out) {
   return true;
 }
 
-// Copies source bytes [offset + done, offset + length) to destination bytes [done, length):
-// in the kernel where it can, else through a buffer (block devices, older kernels).
-bool copyRange(int in, uint64_t offset, uint64_t done, uint64_t length, int out) {
-  while (done < length) {
-    loff_t from = static_cast<loff_t>(offset + done);
-    loff_t to = static_cast<loff_t>(done);
-    const size_t want = static_cast<size_t>(std::min<uint64_t>(kChunk, length - done));
-    const ssize_t n = copy_file_range(in, &from, out, &to, want, 0);
+// Copies source bytes [from, to) to destination bytes [from - offset, to - offset): in the
+// kernel where it can, else through a buffer (block devices, older kernels).
+bool copyBytes(int in, uint64_t offset, uint64_t from, uint64_t to, int out) {
+  while (from < to) {
+    loff_t source = static_cast<loff_t>(from);
+    loff_t dest = static_cast<loff_t>(from - offset);
+    const size_t want = static_cast<size_t>(std::min<uint64_t>(kChunk, to - from));
+    const ssize_t n = copy_file_range(in, &source, out, &dest, want, 0);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0 && (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP ||
                   errno == EBADF)) {
-      return readWriteCopy(in, offset + done, done, length, out);
+      return readWriteCopy(in, from, from - offset, to - offset, out);
     }
     if (n <= 0) return false;  // an error, or the source ended early
-    done += static_cast<uint64_t>(n);
+    from += static_cast<uint64_t>(n);
   }
   return true;
+}
+
+// Copies source bytes [offset + done, offset + length) to destination bytes [done, length).
+// Holes of an image file stay holes: only its data is copied, and the size set at the end.
+bool copyRange(int in, uint64_t offset, uint64_t done, uint64_t length, int out) {
+  const uint64_t end = offset + length;
+  uint64_t at = offset + done;
+  struct stat st {};
+  if (fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+    return copyBytes(in, offset, at, end, out);
+  }
+  if (static_cast<uint64_t>(st.st_size) < end) return false;
+  while (at < end) {
+    const off_t data = lseek(in, static_cast<off_t>(at), SEEK_DATA);
+    if (data < 0 && errno == ENXIO) break;  // only a hole is left
+    if (data < 0) return copyBytes(in, offset, at, end, out);
+    if (static_cast<uint64_t>(data) >= end) break;
+    const off_t hole = lseek(in, data, SEEK_HOLE);
+    const uint64_t stop = hole < 0 ? end : std::min<uint64_t>(static_cast<uint64_t>(hole), end);
+    if (!copyBytes(in, offset, static_cast<uint64_t>(data), stop, out)) return false;
+    at = stop;
+  }
+  return ftruncate(out, static_cast<off_t>(length)) == 0;
 }
 
 }  // namespace
@@ -126,8 +149,9 @@ int CopyVolumeRange(const std::string& source, uint64_t offset, uint64_t length,
     ok = copyRange(in.get(), offset, cloned, length, out.get()) &&
          (cloned == length || fdatasync(out.get()) == 0);
   } else {
+    // Synced by the caller, once it has read the copy back for its digests.
     *method = SnapshotRecord::kCopy;
-    ok = copyRange(in.get(), offset, 0, length, out.get()) && fsync(out.get()) == 0;
+    ok = copyRange(in.get(), offset, 0, length, out.get());
   }
   if (::close(out.release()) != 0) {
     ok = false;

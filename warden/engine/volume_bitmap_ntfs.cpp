@@ -1,0 +1,100 @@
+// The stand-in for a volume's allocation bitmap control code: the $Bitmap of the NTFS on the
+// device, cut to the volume's clusters, with the bits past the last cluster set so the tail of
+// the volume (the backup boot sector) is always read.
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <optional>
+#include <vector>
+
+#include "cbtlib/io/source_factory.h"
+#include "cbtlib/ntfs/cluster_bitmap.h"
+#include "cbtlib/ntfs/layout/mft_record.h"
+#include "cbtlib/ntfs/ntfs_volume.h"
+#include "warden/engine/volume_bitmap_device.h"
+
+namespace {
+
+constexpr uint64_t kBitsPerByte = 8;
+
+void putInt64(unsigned char* at, int64_t value) {
+  const uint64_t bits = static_cast<uint64_t>(value);
+  for (int i = 0; i < 8; ++i) at[i] = static_cast<unsigned char>(bits >> (8 * i));
+}
+
+class NtfsBitmapDevice : public VolumeBitmapDevice {
+ public:
+  explicit NtfsBitmapDevice(std::shared_ptr<ntfsparsercore::io::ISource> source)
+      : source_(std::move(source)) {}
+
+  uint32_t getVolumeBitmap(int64_t starting_lcn, unsigned char* out, uint32_t out_size,
+                           uint32_t* returned) override {
+    *returned = 0;
+    const uint32_t error = load();
+    if (error != kErrorSuccess) return error;
+    if (starting_lcn < 0 || static_cast<uint64_t>(starting_lcn) >= clusters_ ||
+        out_size < kHeaderSize) {
+      return kErrorInvalidParameter;
+    }
+    const uint64_t start = static_cast<uint64_t>(starting_lcn) / kBitsPerByte * kBitsPerByte;
+    const uint64_t first_byte = start / kBitsPerByte;
+    const uint64_t remaining = bitmap_.size() - first_byte;
+    const uint64_t fits = std::min<uint64_t>(remaining, out_size - kHeaderSize);
+    putInt64(out, static_cast<int64_t>(start));
+    putInt64(out + 8, static_cast<int64_t>(clusters_ - start));
+    std::memcpy(out + kHeaderSize, bitmap_.data() + first_byte, static_cast<size_t>(fits));
+    *returned = static_cast<uint32_t>(kHeaderSize + fits);
+    return fits < remaining ? kErrorMoreData : kErrorSuccess;
+  }
+
+  uint32_t getDiskFreeSpace(uint32_t* sectors_per_cluster, uint32_t* bytes_per_sector) override {
+    const uint32_t error = load();
+    if (error != kErrorSuccess) return error;
+    *bytes_per_sector = volume_->bytesPerSector();
+    *sectors_per_cluster = static_cast<uint32_t>(volume_->clusterSize() / volume_->bytesPerSector());
+    return kErrorSuccess;
+  }
+
+ private:
+  // Reads the file system on first use; a volume that is not NTFS is one the stand-in does
+  // not recognise.
+  uint32_t load() {
+    if (loaded_) return load_error_;
+    loaded_ = true;
+    load_error_ = kErrorUnrecognizedVolume;
+    volume_ = ntfsparsercore::NtfsVolume::open(source_);
+    if (!volume_ || !volume_->openFile(ntfsparsercore::layout::record::kBitmapRecord)) {
+      return load_error_;
+    }
+    std::optional<std::vector<unsigned char>> bitmap = ntfsparsercore::readClusterBitmap(*volume_);
+    if (!bitmap) return load_error_;
+    clusters_ = volume_->size() / volume_->clusterSize();
+    bitmap->resize(static_cast<size_t>((clusters_ + kBitsPerByte - 1) / kBitsPerByte));
+    for (uint64_t bit = clusters_; bit < bitmap->size() * kBitsPerByte; ++bit) {
+      (*bitmap)[bit / kBitsPerByte] |= static_cast<unsigned char>(1u << (bit % kBitsPerByte));
+    }
+    bitmap_ = std::move(*bitmap);
+    load_error_ = clusters_ > 0 ? kErrorSuccess : kErrorUnrecognizedVolume;
+    return load_error_;
+  }
+
+  std::shared_ptr<ntfsparsercore::io::ISource> source_;
+  bool loaded_ = false;
+  uint32_t load_error_ = kErrorSuccess;
+  std::shared_ptr<ntfsparsercore::NtfsVolume> volume_;
+  std::vector<unsigned char> bitmap_;
+  uint64_t clusters_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<VolumeBitmapDevice> openVolumeBitmapDevice(const std::string& path,
+                                                           uint32_t* error) {
+  ntfsparsercore::io::SourceFactory factory;
+  std::shared_ptr<ntfsparsercore::io::ISource> source = factory.openFile(path);
+  if (!source) {
+    *error = VolumeBitmapDevice::kErrorFileNotFound;
+    return nullptr;
+  }
+  return std::make_unique<NtfsBitmapDevice>(std::move(source));
+}

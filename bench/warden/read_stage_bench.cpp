@@ -21,6 +21,7 @@
 #include "warden/backup/backup_prepare_worker.h"
 #include "warden/backup/interval_type.h"
 #include "warden/backup/run_block_maps.h"
+#include "warden/backup/volume_block_maps.h"
 #include "warden/db/system_db.h"
 #include "warden/engine/backup_context.h"
 #include "warden/state/running_task_list.h"
@@ -129,7 +130,7 @@ void BM_ReadStageVersusNtfsclone(benchmark::State& state) {
   double tool = 0;
   uint64_t data_bytes = 0;
   for (auto _ : state) {
-    auto maps = std::make_shared<RunBlockMaps>(db, nullptr, nullptr);
+    auto maps = std::make_shared<RunBlockMaps>(db, volumeUsedBlocks, nullptr);
     BackupPrepareWorker stage(context, maps, service_state, tasks);
     data_bytes = 0;
     const auto start = std::chrono::steady_clock::now();

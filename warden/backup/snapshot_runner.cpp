@@ -14,6 +14,7 @@
 #include "warden/backup/interval_resolution.h"
 #include "warden/backup/interval_type.h"
 #include "warden/backup/run_block_maps.h"
+#include "warden/backup/volume_block_maps.h"
 #include "warden/control/activity_log.h"
 #include "warden/control/connection_store.h"
 #include "warden/db/system_db.h"
@@ -40,7 +41,8 @@ SnapshotRunner::Services withDefaults(SnapshotRunner::Services services) {
   if (!services.tasks) services.tasks = &RunningTaskList::getInstance();
   if (!services.backend) services.backend = platform::vss::DefaultSnapshotBackend();
   if (!services.maps) {
-    services.maps = std::make_shared<RunBlockMaps>(*services.db, nullptr, nullptr);
+    services.maps =
+        std::make_shared<RunBlockMaps>(*services.db, volumeUsedBlocks, volumeChangedBlocks);
   }
   if (!services.cb_id) services.cb_id = [](std::string& out) { return GetCbID(out); };
   if (!services.machine) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,24 @@ class FlakyReader : public platform::DeviceReader {
  private:
   std::unique_ptr<platform::DeviceReader> inner_;
   int* failures_;
+};
+
+// A source that calls `before_read` before each read.
+class StoppingReader : public platform::DeviceReader {
+ public:
+  StoppingReader(std::unique_ptr<platform::DeviceReader> inner, std::function<void()> before_read)
+      : inner_(std::move(inner)), before_read_(std::move(before_read)) {}
+  uint64_t length() const override { return inner_->length(); }
+  uint64_t position() const override { return inner_->position(); }
+  void seek(uint64_t offset) override { inner_->seek(offset); }
+  platform::DeviceRead read(void* buffer, size_t size, size_t* got, int* error) override {
+    before_read_();
+    return inner_->read(buffer, size, got, error);
+  }
+
+ private:
+  std::unique_ptr<platform::DeviceReader> inner_;
+  std::function<void()> before_read_;
 };
 
 class ReadStageTest : public ::testing::Test {
@@ -307,18 +326,24 @@ TEST_F(ReadStageTest, AfterAStopNoFurtherIntervalIsOpenedOrReported) {
            interval(kIntervalShadowCopy, second, 4 * kMiB, kMiB, "D:")});
   BackupPrepareWorker stage(context_, maps_, state_, tasks_);
   std::vector<std::string> opened;
+  // The pipeline is stopped during the second read of the first volume.
+  int reads = 0;
   stage.setDeviceOpener([&](const std::string& path,
                             std::unique_ptr<platform::DeviceReader>* out) {
     opened.push_back(path);
-    return platform::OpenDevice(path, out);
+    std::unique_ptr<platform::DeviceReader> inner;
+    const int error = platform::OpenDevice(path, &inner);
+    if (error == 0) {
+      out->reset(new StoppingReader(std::move(inner), [&] {
+        if (++reads == 2) stage.manager()->stop();
+      }));
+    }
+    return error;
   });
-  size_t seen = 0;
-  // The pipeline is stopped once the sink has seen the first chunk.
-  enginetest::runReadStage(stage, [&](const PObject&) {
-    if (++seen == 1) stage.manager()->stop();
-  });
+  enginetest::runReadStage(stage);
   EXPECT_EQ(opened, std::vector<std::string>{first});
   EXPECT_EQ(activityTypes(), std::vector<int>{7012});
+  EXPECT_EQ(context_.getStatus(), "");
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "warden/backup/interval_type.h"
 #include "warden/backup/run_block_maps.h"
 #include "warden/backup/snapshot_runner.h"
+#include "warden/backup/volume_block_maps.h"
 #include "warden/db/system_db.h"
 #include "warden/engine/backup_context.h"
 #include "warden/records/source_type.h"
@@ -98,7 +99,7 @@ class BackupReadRunTest : public ::testing::Test {
     running.backup_task.base_version_id = base;
     tasks_.replaceAll({running});
     EXPECT_EQ(0, context_.init(running));
-    auto maps = std::make_shared<RunBlockMaps>(db_, nullptr, nullptr);
+    auto maps = std::make_shared<RunBlockMaps>(db_, volumeUsedBlocks, volumeChangedBlocks);
     SnapshotRunner::Services services;
     services.db = &db_;
     services.state = &state_;
@@ -188,6 +189,26 @@ TEST_F(BackupReadRunTest, FullBackupRebuildsTheDisk) {
   }
   EXPECT_EQ(types, want);
   EXPECT_GE(want.size(), 6u);
+}
+
+TEST_F(BackupReadRunTest, IncrementalSendsUnchangedRunsFromTheBase) {
+  const SnapshotRecord first = backUp(1, 0);
+  checkImage(first, 1);
+  enginetest::takeActivities();
+  const std::vector<enginetest::PartitionSpan> p = enginetest::sfdiskPartitions(disk_);
+  testsupport::writeFile(dir_.file("payload"), std::string(2 * kMiB, 'q'));
+  ASSERT_TRUE(enginetest::ntfsCopyInto(disk_, p[2].start, p[2].start + p[2].size,
+                                       dir_.file("payload"), "/p"));
+  const SnapshotRecord second = backUp(2, 1);
+  checkImage(second, 2);
+  bool cbt = false;
+  for (const LogData& entry : enginetest::takeActivities()) {
+    if (entry.type == 7012 && entry.event.find("\"cbt\" : true") != std::string::npos) cbt = true;
+  }
+  EXPECT_TRUE(cbt);
+  const std::vector<testserver::ImageReport> reports = store_.report(kUuid, 2);
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_GT(reports[0].unchanged_bytes, 0u);
 }
 
 }  // namespace

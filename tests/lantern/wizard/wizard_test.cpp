@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -173,12 +174,20 @@ TEST_F(WizardStates, OtherErrorsWarnAndKeepTheFields) {
   fill();
   QString warning;
   onHub(&GlobalConnecter::sigConnectServer, [this, &warning] {
-    testsupport::WhenShown(QLatin1String(VelmMessageSheet::kObjectName), [&warning](QWidget* sheet) {
-      auto* message = static_cast<VelmMessageSheet*>(sheet);
-      if (message->type() != VelmMessageSheet::Warning) return;
-      warning = message->text();
-      sheet->findChild<QPushButton*>(QLatin1String(VelmMessageSheet::kOkButtonName))->click();
+    // The busy sheet shares the object name: wait for the warning itself.
+    auto* poll = new QTimer(&wizard);
+    QObject::connect(poll, &QTimer::timeout, [poll, &warning] {
+      for (auto* sheet : QApplication::allWidgets()) {
+        auto* message = qobject_cast<VelmMessageSheet*>(sheet);
+        if (message == nullptr || !message->isVisible() || message->type() != VelmMessageSheet::Warning) continue;
+        poll->stop();
+        poll->deleteLater();
+        warning = message->text();
+        message->findChild<QPushButton*>(QLatin1String(VelmMessageSheet::kOkButtonName))->click();
+        return;
+      }
     });
+    poll->start(10);
     wizard.setError(4098);
   });
   connectButton()->click();

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QWidget>
+
+class QHBoxLayout;
+class QLabel;
+
+// One row of the summary page: a bold name and its value. GUI thread only.
+class DisplayLabel : public QWidget {
+ public:
+  explicit DisplayLabel(QWidget* parent = nullptr);
+
+  void setDescription(const QString& text);
+  void setValue(const QString& text);
+  // Design pixels between name and value.
+  void setSpacing(int space);
+  QLabel* description() const { return m_description; }
+  QLabel* value() const { return m_value; }
+
+ private:
+  QHBoxLayout* m_layout = nullptr;
+  QLabel* m_description = nullptr;
+  QLabel* m_value = nullptr;
+};

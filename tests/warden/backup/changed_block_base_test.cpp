@@ -129,9 +129,9 @@ TEST_F(ChangedBlockBaseTest, BaseServesOnlyWhileTheVolumeStaysInPlace) {
   EXPECT_EQ(after.disk_start, before.disk_start + 8 * 1048576);
   const std::string text = log();
   EXPECT_NE(text.find("Disk offset of '" + d + "' is changed:"), std::string::npos);
-  EXPECT_NE(text.find("\t from: disk 0, offset " + std::to_string(before.disk_start)),
+  EXPECT_NE(text.find("\\t from: disk 0, offset " + std::to_string(before.disk_start)),
             std::string::npos);
-  EXPECT_NE(text.find("\t to  : disk 0, offset " + std::to_string(after.disk_start)),
+  EXPECT_NE(text.find("\\t to  : disk 0, offset " + std::to_string(after.disk_start)),
             std::string::npos);
 }
 

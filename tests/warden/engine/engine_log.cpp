@@ -73,7 +73,14 @@ std::vector<std::string> LogWatch::messages() const {
     // "<time stamp> [LEVEL] file (line): message"
     const size_t level = line.find('[');
     const size_t start = level == std::string::npos ? std::string::npos : line.find("): ", level);
-    out.push_back(start == std::string::npos ? line : line.substr(start + 3));
+    const std::string message = start == std::string::npos ? line : line.substr(start + 3);
+    // The logger writes a message of several lines as one line with its line ends escaped;
+    // each of them still counts as a line of its own here.
+    size_t from = 0;
+    for (size_t end; (end = message.find("\\n", from)) != std::string::npos; from = end + 2) {
+      out.push_back(message.substr(from, end - from));
+    }
+    if (from < message.size() || from == 0) out.push_back(message.substr(from));
   }
   return out;
 }

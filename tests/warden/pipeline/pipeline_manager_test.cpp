@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/log/line_escape.h"
+
 #include <atomic>
 #include <chrono>
 #include <fstream>
@@ -180,7 +182,9 @@ TEST_F(PipelineManagerTest, DumpListsCountersAndQueuesOnlyAtDebug) {
   manager.dump();
   Logger::Destroy();
   const std::string log = testsupport::readFile(dir.file("log.txt"));
-  EXPECT_NE(log.find("): \n" + expected + "\n"), std::string::npos) << log;
+  // The dump is one log line: its line ends are written escaped.
+  EXPECT_NE(log.find("): " + logtext::escapeControlChars("\n" + expected) + "\n"), std::string::npos)
+      << log;
 
   // Levels read earlier stay across a new start of the logger: name the level again.
   std::ofstream(dir.file("quiet.debug")) << "pipeline = 4\n";

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/device/device_reader.h"
+#include "platform/files/move_file.h"
 #include "warden/backup/interval_type.h"
 #include "warden/log/log.h"
 
@@ -26,7 +27,7 @@ constexpr mode_t kAreaFileMode = 0600;
 int createAreaFile(const std::string& path) {
   struct stat st {};
   if (::lstat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) {
-    ::unlink(path.c_str());
+    platform::DeleteFile(path);
   }
   return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                 kAreaFileMode);
@@ -124,7 +125,7 @@ int copyDiskArea(const DiskAreaFileNaming& naming, int disk_number, uint64_t sta
   ::close(fd);
   if (result != kDiskAreaCopied) {
     // The interval is read from the drive instead; a partial copy would only take up space.
-    ::unlink(path->c_str());
+    platform::DeleteFile(*path);
   }
   return result;
 }

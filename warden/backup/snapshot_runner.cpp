@@ -8,6 +8,7 @@
 #include <ctime>
 
 #include "common/activity/log_type.h"
+#include "platform/files/move_file.h"
 #include "warden/backup/device_spec_builder.h"
 #include "warden/backup/disk_area_file.h"
 #include "warden/backup/disk_layout.h"
@@ -266,7 +267,7 @@ void SnapshotRunner::dumpSnapshotSet(const SnapshotSet& set) const {
 void SnapshotRunner::removeWhatWasMade() {
   for (const std::wstring& id : made_snapshots_) shadow_copy_->deleteSnapshot(id);
   made_snapshots_.clear();
-  for (const std::string& file : made_files_) ::unlink(file.c_str());
+  for (const std::string& file : made_files_) platform::DeleteFile(file);
   made_files_.clear();
 }
 

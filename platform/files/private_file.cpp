@@ -54,4 +54,10 @@ int WriteFileAt(const std::string& path, bool create_new, uint64_t offset, const
   return file.reset() == 0 ? kErrorSuccess : WindowsFileError(errno);
 }
 
+int CreateFileAfresh(const std::string& path, unsigned mode) {
+  struct stat st {};
+  if (lstat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) unlink(path.c_str());
+  return open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+}
+
 }  // namespace platform

@@ -23,4 +23,9 @@ int MakePrivateFolderAt(const std::string& path);
 int WriteFileAt(const std::string& path, bool create_new, uint64_t offset, const void* data, size_t length,
                 bool* opened = nullptr);
 
+// Creates `path` anew for writing with `mode`: a file or link already at the name is removed
+// first (a folder is left and fails the create), and the create never follows a link. The
+// descriptor (close-on-exec), or -1 with errno set.
+int CreateFileAfresh(const std::string& path, unsigned mode);
+
 }  // namespace platform

@@ -13,6 +13,7 @@
 
 #include "platform/device/device_reader.h"
 #include "platform/files/move_file.h"
+#include "platform/files/private_file.h"
 #include "warden/backup/interval_type.h"
 #include "warden/log/log.h"
 
@@ -20,18 +21,7 @@ namespace {
 
 constexpr const char* kComponent = "snapshot";
 constexpr size_t kMaxFileNameChars = 999;
-constexpr mode_t kAreaFileMode = 0600;
-
-// The new file, created afresh: whatever stands at the name (a stale file, a link) is removed
-// first, and the create never follows a link. The descriptor, or -1 with errno.
-int createAreaFile(const std::string& path) {
-  struct stat st {};
-  if (::lstat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) {
-    platform::DeleteFile(path);
-  }
-  return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                kAreaFileMode);
-}
+constexpr unsigned kAreaFileMode = 0600;
 
 // Writes all of `size` bytes; false with errno.
 bool writeAll(int fd, const char* bytes, size_t size, size_t* written) {
@@ -83,7 +73,7 @@ int copyDiskArea(const DiskAreaFileNaming& naming, int disk_number, uint64_t sta
     WLOG_ERROR(kComponent, "CreateFile for '%s' failed, %d\n", device.c_str(), open_error);
     return kDiskAreaFailed;
   }
-  const int fd = createAreaFile(*path);
+  const int fd = platform::CreateFileAfresh(*path, kAreaFileMode);
   if (fd < 0) {
     WLOG_ERROR(kComponent, "CreateFile for '%s' failed, %d\n", path->c_str(), errno);
     return kDiskAreaFailed;

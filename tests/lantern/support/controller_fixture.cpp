@@ -140,6 +140,17 @@ void ControllerFixture::answerWarningSheet(QString* text) {
   timer->start(kStepMs);
 }
 
+void ControllerFixture::whenTrue(std::function<bool()> condition, std::function<void()> action) {
+  auto* timer = new QTimer;
+  QObject::connect(timer, &QTimer::timeout, [timer, condition, action] {
+    if (!condition()) return;
+    timer->stop();
+    timer->deleteLater();
+    action();
+  });
+  timer->start(kStepMs);
+}
+
 void ControllerFixture::answerOtp(const QString& code, bool confirm) {
   testsupport::WhenShown(QLatin1String(VelmInputSheet::kObjectName), [=](QWidget* sheet) {
     sheet->findChild<QLineEdit*>(QLatin1String(VelmInputSheet::kEditName))->setText(code);

@@ -50,6 +50,8 @@ class ControllerFixture : public ::testing::Test {
   static void answerWarningSheet(QString* text);
   // The next two-step code prompt: types `code` and confirms, or cancels when `confirm` is false.
   static void answerOtp(const QString& code, bool confirm);
+  // Runs `action` from the event loop (also a modal one) once `condition` holds.
+  static void whenTrue(std::function<bool()> condition, std::function<void()> action);
   // Starts the controller with a stored connection and waits for polling.
   void startConnected();
 

@@ -38,6 +38,21 @@ void ResetStore() {
 
 }  // namespace
 
+MessageBoxWatcher::MessageBoxWatcher() : m_timer(new QTimer) {
+  QObject::connect(m_timer, &QTimer::timeout, [this] {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      auto* box = qobject_cast<QMessageBox*>(widget);
+      if (box == nullptr || !box->isVisible() || box->objectName() != QLatin1String(kMessageBoxName)) continue;
+      texts << box->text();
+      box->button(QMessageBox::Ok)->click();
+      return;
+    }
+  });
+  m_timer->start(kStepMs);
+}
+
+MessageBoxWatcher::~MessageBoxWatcher() { delete m_timer; }
+
 void ControllerFixture::SetUp() {
   programdata = std::make_unique<testsupport::ScopedEnv>("PROGRAMDATA", temp.path());
   warden = std::make_unique<FakeWarden>();
@@ -48,6 +63,8 @@ void ControllerFixture::SetUp() {
                                kRotateCount, Logger::ThreadSafe),
             0);
   LoadUiResources();
+  UIPathManager::getInstance().setPath(QStringLiteral("resource_path"),
+                                       QStringLiteral(HARBRIX_SOURCE_DIR "/lantern/resource"));
   ResetStore();
   QApplication::setQuitOnLastWindowClosed(true);
   manager = std::make_unique<ClientManager>([this] { ++quits; }, kPollMs);

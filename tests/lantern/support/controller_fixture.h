@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QList>
+#include <QObject>
 #include <QString>
+#include <QStringList>
+#include <QUrl>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,8 +18,35 @@
 #include "tests/support/temp_dir.h"
 
 class ClientManager;
+class QTimer;
 
 namespace lanterntest {
+
+// Stands in for the desktop's web browser: records the addresses handed to it while installed
+// as the handler of a URL scheme (QDesktopServices::setUrlHandler with "open").
+class UrlCatcher : public QObject {
+  Q_OBJECT
+
+ public:
+  QList<QUrl> opened;
+
+ public slots:
+  void open(const QUrl& url) { opened << url; }
+};
+
+// Answers every message box that shows while it lives: records its text, presses OK.
+class MessageBoxWatcher {
+ public:
+  MessageBoxWatcher();
+  ~MessageBoxWatcher();
+  MessageBoxWatcher(const MessageBoxWatcher&) = delete;
+  MessageBoxWatcher& operator=(const MessageBoxWatcher&) = delete;
+
+  QStringList texts;
+
+ private:
+  QTimer* m_timer;
+};
 
 // lantern's controller, in the test process, against a FakeWarden: its own data folder
 // (PROGRAMDATA), the fake's shared memory, the UI resources of the source tree and a short

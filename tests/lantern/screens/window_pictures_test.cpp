@@ -1,5 +1,6 @@
 // Every window filled from fixtures and saved as a PNG under the build folder
-// (lantern_pictures/), at factor 1 and the status window also at 2: the visual check of the GUI.
+// (lantern_pictures/), at factor 1, and the status window and the two forms also at 2: the visual
+// check of the GUI.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -11,6 +12,7 @@
 #include "common/activity/log_type.h"
 #include "lantern/ui-agent/service_status_manager.h"
 #include "lantern/ui-agent/status-window/main_window.h"
+#include "lantern/ui-agent/texts/strtab.h"
 #include "lantern/ui-agent/user-input-dialog/edit_connection_widget.h"
 #include "lantern/ui-agent/user-input-dialog/proxy_setting_widget.h"
 #include "lantern/ui-agent/user-input-dialog/user_input_dialog.h"
@@ -21,6 +23,10 @@
 #include "tests/lantern/support/ui_resources.h"
 
 namespace {
+
+// The size the tray's edit-connection command gives its dialog.
+constexpr int kEditDialogWidth = 500;
+constexpr int kEditDialogHeight = 250;
 
 QString saved(QWidget& widget, const QString& name) {
   widget.show();
@@ -118,13 +124,18 @@ TEST_F(WindowPictures, WizardPages) {
   saved(wizard, QStringLiteral("wizard_summary"));
 }
 
-TEST_F(WindowPictures, FormsAboutAndUpdate) {
+// The edit-connection dialog as the tray's command opens it and the proxy dialog as its Proxy
+// button opens it, saved under `suffix`.
+void saveForms(const QString& suffix) {
   ConnectionInfo info;
   info.address = QStringLiteral("nas.example.com");
   info.username = QStringLiteral("alice");
   UserInputDialog edit(new EditConnectionWidget(info), nullptr);
-  edit.setWindowTitle(QStringLiteral("Edit Connection"));
-  saved(edit, QStringLiteral("edit_connection"));
+  edit.setWindowTitle(StrTable::LoadStr(StrTable::window_edit_connection));
+  edit.setDescription(StrTable::LoadStr(StrTable::desc_input_user));
+  const DPIinfo& dpi = DPIinfo::getInstance();
+  edit.setFixedSize(dpi.scaled(kEditDialogWidth), dpi.scaled(kEditDialogHeight));
+  saved(edit, QStringLiteral("edit_connection") + suffix);
 
   ProxyInfo proxy;
   proxy.use_proxy = true;
@@ -135,8 +146,13 @@ TEST_F(WindowPictures, FormsAboutAndUpdate) {
   proxy.proxy_username = QStringLiteral("alice");
   UserInputDialog proxy_dialog(new ProxySettingWidget(proxy), nullptr);
   proxy_dialog.setDescription(QString());
-  proxy_dialog.setFixedSize(620, 410);
-  saved(proxy_dialog, QStringLiteral("proxy_settings"));
+  proxy_dialog.setFixedSize(dpi.scaled(EditConnectionWidget::kProxyDialogWidth),
+                            dpi.scaled(EditConnectionWidget::kProxyDialogHeight));
+  saved(proxy_dialog, QStringLiteral("proxy_settings") + suffix);
+}
+
+TEST_F(WindowPictures, FormsAboutAndUpdate) {
+  saveForms(QString());
 
   AboutWindow about;
   saved(about, QStringLiteral("about"));
@@ -145,6 +161,17 @@ TEST_F(WindowPictures, FormsAboutAndUpdate) {
                                 "the agent automatically after upgrade."));
   update.hideOkButton(false);
   saved(update, QStringLiteral("update_status"));
+}
+
+TEST_F(WindowPictures, FormsAtTwo) {
+  setenv(DPIinfo::kScaleVariable, "2", 1);
+  saveForms(QStringLiteral("_factor2"));
+  unsetenv(DPIinfo::kScaleVariable);
+  const QString folder = QStringLiteral(HARBRIX_BINARY_DIR "/lantern_pictures/");
+  EXPECT_EQ(QImage(folder + QStringLiteral("edit_connection_factor2.png")).size(),
+            QSize(2 * kEditDialogWidth, 2 * kEditDialogHeight));
+  EXPECT_EQ(QImage(folder + QStringLiteral("proxy_settings_factor2.png")).size(),
+            QSize(2 * EditConnectionWidget::kProxyDialogWidth, 2 * EditConnectionWidget::kProxyDialogHeight));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/ipc/ipc_sender.h"
+#include "common/kov/abort_flag.h"
 #include "lantern/ui-agent/global_connecter.h"
 #include "lantern/ui-agent/ui_log.h"
 #include "platform/paths/data_directory.h"
@@ -40,7 +41,7 @@ void ServiceCommunicator::slotQueryService(const QObject* sender, PObject reques
   if (action == "get_connection_info" && checkServiceStatus(answer) == -1) {
     rc = 0;  // answered from the file
   } else {
-    rc = queryService(request, answer);
+    rc = queryService(request, answer, &m_abort);
     if (rc != 0) UI_LOG_ERROR(kSource, "Failed to query service '%s'\n", hidePassword(request).c_str());
   }
   if (action != "redirect") {
@@ -61,9 +62,12 @@ uint32_t ServiceCommunicator::timeoutFor(const PObject& request) {
   return action == "redirect" || action == "auth_admin" ? kSynchronousStepTimeoutSeconds : kRequestTimeoutSeconds;
 }
 
-int ServiceCommunicator::queryService(const PObject& request, PObject& response) {
+void ServiceCommunicator::abort() { kov::setAbortFlag(&m_abort, 1); }
+
+int ServiceCommunicator::queryService(const PObject& request, PObject& response, int* abort_flag) {
   IPCSender sender;
   sender.setTimeout(timeoutFor(request));
+  sender.setAbortFlag(abort_flag);
   const int port = getServicePort();
   if (sender.connect(port) != 0) {
     UI_LOG_ERROR(kSource, "Failed to connect to service at port %d\n", port);

@@ -29,8 +29,9 @@ class ServiceCommunicator : public QObject {
 
   explicit ServiceCommunicator(QObject* parent);
 
-  // One exchange: 0 with warden's answer in `response`, -1 on any failure (logged).
-  static int queryService(const PObject& request, PObject& response);
+  // One exchange: 0 with warden's answer in `response`, -1 on any failure (logged). A raised
+  // `abort_flag` (watched, not owned) ends it at once.
+  static int queryService(const PObject& request, PObject& response, int* abort_flag = nullptr);
   // warden's loopback port from the shared memory, or -1 (logged).
   static int getServicePort();
   // -1 with "update_status" set in `response` while warden updates ("updating") or its update
@@ -44,6 +45,11 @@ class ServiceCommunicator : public QObject {
   // The time-out of one exchange for `request`.
   static uint32_t timeoutFor(const PObject& request);
 
+  // Raises this communicator's abort flag: the exchange in progress ends within moments and
+  // every later one fails at once, so the thread can end without waiting out a long step.
+  // Any thread.
+  void abort();
+
  signals:
   void sigQueryServiceDone(const QObject* sender, PObject response);
   void sigQueryServiceFailed();
@@ -51,4 +57,7 @@ class ServiceCommunicator : public QObject {
  public slots:
   // One exchange; ends by emitting exactly one of the two signals.
   void slotQueryService(const QObject* sender, PObject request);
+
+ private:
+  int m_abort = 0;  // raised by abort() from another thread; read through kov::abortRequested
 };

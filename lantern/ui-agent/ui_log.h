@@ -16,12 +16,15 @@ void logAt(int level, const char* component, const char* source, int line, const
 
 }  // namespace uilog
 
-#define UI_LOG(level, source, ...)                                                     \
-  do {                                                                                 \
-    if (Logger::IsNeedToLog(level, uilog::kDefaultComponent)) {                        \
-      ::uilog::logAt(level, uilog::kDefaultComponent, source, __LINE__, __VA_ARGS__); \
-    }                                                                                  \
+// A line under `component` instead of the default one.
+#define UI_LOG_TO(level, component, source, ...)                          \
+  do {                                                                    \
+    if (Logger::IsNeedToLog(level, component)) {                          \
+      ::uilog::logAt(level, component, source, __LINE__, __VA_ARGS__);    \
+    }                                                                     \
   } while (0)
+
+#define UI_LOG(level, source, ...) UI_LOG_TO(level, uilog::kDefaultComponent, source, __VA_ARGS__)
 
 #define UI_LOG_ERROR(source, ...) UI_LOG(Logger::L_ERR, source, __VA_ARGS__)
 #define UI_LOG_INFO(source, ...) UI_LOG(Logger::L_INFO, source, __VA_ARGS__)

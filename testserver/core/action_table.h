@@ -36,7 +36,7 @@ struct ActionContext {
   RequestLog* log = nullptr;
   HoldGate* gate = nullptr;
   // Whether the peer has closed its end; null only in handlers called by tests.
-  std::function<bool()> peer_gone;
+  std::function<bool()> peer_gone{};
 };
 
 enum class HandlerResult {

@@ -21,7 +21,10 @@ namespace testserver {
 //   {"after_objects": N, "hold": true}                 the server reads no further until the
 //                                                      action "backup" is released (then it
 //                                                      reads on), the server stops or the peer
-//                                                      goes (then the connection is closed)
+//                                                      goes (then the connection is closed); a
+//                                                      peer that went with bytes still unsent
+//                                                      behind the full window is seen only once
+//                                                      the release lets them drain
 //
 // Steps with the same count run in script order; the upload goes on after a status change or
 // a removal, as a server would until the agent stops sending.

@@ -293,6 +293,30 @@ TEST_P(BackupExchange, DroppedUploadResumes) {
   EXPECT_TRUE(m_server->images()->report(kTaskUuid, 3)[0].complete());
 }
 
+// The script holds the upload after one object: nothing more is read until the test releases
+// it, and then the stream goes on to its close.
+TEST_P(BackupExchange, HeldUploadReadsOnAfterTheRelease) {
+  start(R"({"upload_steps": [{"after_objects": 1, "hold": true}]})");
+  m_server->eventLoop().setRunningTaskList(list({runningTask(kRunningTaskId, 5, 0)}));
+  ASSERT_FALSE(call(deviceSpecRequest(kRunningTaskId, 2 * kMiB)).hasMember("error"));
+  const std::string bytes = pattern(2 * kMiB, 4);
+  Client client;
+  connect(client);
+  PObject answer;
+  ASSERT_EQ(client.request(uploadInit(kRunningTaskId, false), answer), 0);
+  ASSERT_EQ(client.send(dataChunk("0.img", 0, bytes.substr(0, kMiB), false)), 0);
+  ASSERT_EQ(client.send(dataChunk("0.img", kMiB, bytes.substr(kMiB), false)), 0);
+  ASSERT_TRUE(m_server->waitForHeld(1, kWait));
+  EXPECT_EQ(m_server->backups().uploads()[0].objects, 1u);
+  m_server->release("backup");
+  ASSERT_EQ(client.request(message("close"), answer), 0);
+  const auto upload = m_server->backups().uploads()[0];
+  EXPECT_EQ(upload.objects, 2u);
+  EXPECT_TRUE(upload.closed);
+  EXPECT_FALSE(upload.dropped);
+  EXPECT_EQ(image(5), bytes);
+}
+
 TEST_P(BackupExchange, InitsTheServerCannotPlaceAreRefused) {
   start(R"({"actions": {"backup/upload_block": {"times": 1, "answer": {"success": 0}}}})");
   m_server->eventLoop().setRunningTaskList(list({runningTask(kRunningTaskId, 4, 0)}));

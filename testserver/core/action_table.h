@@ -35,6 +35,8 @@ struct ActionContext {
   const ActionRule* rule = nullptr;
   RequestLog* log = nullptr;
   HoldGate* gate = nullptr;
+  // Whether the peer has closed its end; null only in handlers called by tests.
+  std::function<bool()> peer_gone{};
 };
 
 enum class HandlerResult {

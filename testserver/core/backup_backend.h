@@ -92,7 +92,7 @@ class BackupBackend {
                    std::string& error);
   void takeObject(const PObject& object, size_t index);
   // Runs the script's steps due at the upload's object count: false when one drops the
-  // connection.
+  // connection or a hold ended without a release.
   bool runUploadSteps(ActionContext& ctx, size_t index);
 
   std::shared_ptr<EventLoopBackend> eventLoop() const;

@@ -16,6 +16,7 @@ namespace testserver {
 namespace {
 
 constexpr unsigned kRefusedCode = 1;
+constexpr char kBackupAction[] = "backup";
 // The agent sends a keep-alive after 5 s without objects; a peer silent far longer is gone.
 constexpr uint32_t kUploadSilenceSeconds = 120;
 
@@ -180,6 +181,13 @@ bool BackupBackend::runUploadSteps(ActionContext& ctx, size_t index) {
         break;
       case UploadStep::Kind::kRemove:
         if (loop) loop->removeRunningTask(running_task_id);
+        break;
+      case UploadStep::Kind::kHold:
+        // Reads no further: what the peer sends meanwhile waits in the socket buffers.
+        if (ctx.gate) {
+          const std::function<bool()> gone = ctx.peer_gone ? ctx.peer_gone : [] { return false; };
+          if (ctx.gate->hold(kBackupAction, gone) != HoldGate::Outcome::kReleased) return false;
+        }
         break;
     }
   }

@@ -16,24 +16,30 @@ bool UploadStep::fromJson(const Json::Value& json, UploadStep& out, std::string&
     error = "an upload step must be an object";
     return false;
   }
-  if (!onlyKeys(json, {"after_objects", "drop", "status", "error_code", "remove"}, error)) return false;
+  if (!onlyKeys(json, {"after_objects", "drop", "status", "error_code", "remove", "hold"}, error)) return false;
   std::optional<uint32_t> after;
   std::optional<bool> drop;
   std::optional<bool> remove;
+  std::optional<bool> hold;
   std::optional<uint32_t> status;
   UploadStep step;
   if (!readUInt(json, "after_objects", kMaxCount, after, error) || !readBool(json, "drop", drop, error) ||
-      !readBool(json, "remove", remove, error) || !readUInt(json, "status", kMaxNumber, status, error) ||
+      !readBool(json, "remove", remove, error) || !readBool(json, "hold", hold, error) || !readUInt(json, "status", kMaxNumber, status, error) ||
       !readUInt(json, "error_code", kMaxNumber, step.error_code, error)) {
     return false;
   }
-  const int kinds = (drop.value_or(false) ? 1 : 0) + (remove.value_or(false) ? 1 : 0) + (status ? 1 : 0);
+  const int kinds = (drop.value_or(false) ? 1 : 0) + (remove.value_or(false) ? 1 : 0) +
+                    (hold.value_or(false) ? 1 : 0) + (status ? 1 : 0);
   if (!after || kinds != 1 || (step.error_code && !status)) {
-    error = "an upload step needs \"after_objects\" and one of \"drop\": true, \"status\" or \"remove\": true";
+    error = "an upload step needs \"after_objects\" and one of \"drop\": true, \"status\", \"remove\": true or "
+            "\"hold\": true";
     return false;
   }
   step.after_objects = *after;
-  step.kind = drop.value_or(false) ? Kind::kDrop : remove.value_or(false) ? Kind::kRemove : Kind::kStatus;
+  step.kind = drop.value_or(false)     ? Kind::kDrop
+              : remove.value_or(false) ? Kind::kRemove
+              : hold.value_or(false)   ? Kind::kHold
+                                       : Kind::kStatus;
   step.status = status.value_or(0);
   out = step;
   return true;

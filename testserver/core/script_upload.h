@@ -18,11 +18,18 @@ namespace testserver {
 //                                                      given); update_running_task is queued
 //   {"after_objects": N, "remove": true}               the task leaves the running-task list;
 //                                                      update_running_task is queued
+//   {"after_objects": N, "hold": true}                 the server reads no further until the
+//                                                      action "backup" is released (then it
+//                                                      reads on), the server stops or the peer
+//                                                      goes (then the connection is closed); a
+//                                                      peer that went with bytes still unsent
+//                                                      behind the full window is seen only once
+//                                                      the release lets them drain
 //
 // Steps with the same count run in script order; the upload goes on after a status change or
 // a removal, as a server would until the agent stops sending.
 struct UploadStep {
-  enum class Kind { kDrop, kStatus, kRemove };
+  enum class Kind { kDrop, kStatus, kRemove, kHold };
 
   uint32_t after_objects = 0;
   Kind kind = Kind::kDrop;

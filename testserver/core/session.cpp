@@ -92,6 +92,7 @@ Session::Step Session::serveOne(const PObject& request) {
   ctx.rule = &rule;
   ctx.log = &m_state.log;
   ctx.gate = &m_state.gate;
+  ctx.peer_gone = [this] { return peerGone(); };
   HandlerResult result = HandlerResult::kAnswer;
   if (ActionHandler handler = m_state.actions.find(action)) result = handler(ctx);
   if (result == HandlerResult::kClose) return Step::kEnd;

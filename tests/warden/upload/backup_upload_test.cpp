@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -317,6 +318,47 @@ TEST_F(DroppedUploadTest, LostObjectMarksTheRunDisconnectedWithoutClose) {
   const auto upload = lastUpload();
   EXPECT_TRUE(upload.dropped);
   EXPECT_FALSE(upload.closed);
+}
+
+}  // namespace
+
+namespace {
+
+// The messages that came on the upload exchange's connections, in arrival order.
+std::vector<PObject> uploadMessages(const testserver::TestServer& server) {
+  std::vector<PObject> out;
+  std::set<uint64_t> connections;
+  for (const testserver::RequestRecord& r : server.requests()) {
+    const PObject& request = r.request;
+    if (r.action == "backup" && request["subaction"].asString() == "upload_block") connections.insert(r.connection_id);
+    if (connections.count(r.connection_id) != 0) out.push_back(r.request);
+  }
+  return out;
+}
+
+TEST_F(BackupUploadTest, FirstObjectBringsAReportAtOnceAndTheCloseTheLast) {
+  SourceStage source;
+  source.count = 4;
+  runPipeline(source, true);
+  ASSERT_TRUE(lastUpload().closed);
+  const std::vector<PObject> messages = uploadMessages(*server_);
+  ASSERT_GE(messages.size(), 5u);
+  EXPECT_EQ(messages[0]["subaction"].asString(), "upload_block");
+  EXPECT_TRUE(messages[1].hasMember("image_name"));
+  ASSERT_TRUE(messages[2].hasMember("performance"));
+  EXPECT_TRUE(messages[2]["performance"].hasMember("send"));
+  EXPECT_TRUE(messages[messages.size() - 2].hasMember("performance"));
+  EXPECT_TRUE(messages.back().hasMember("close"));
+}
+
+TEST_F(RefusedInitTest, RefusedInitIsLoggedAsAFailedServerResponse) {
+  const size_t log_start = warden_test::agentLogSize();
+  SourceStage source;
+  runPipeline(source, true);
+  EXPECT_EQ(warden_test::countLogLinesFrom(log_start, "Server response failed"), 1);
+  const std::vector<PObject> messages = uploadMessages(*server_);
+  ASSERT_EQ(messages.size(), 1u);  // the init, and nothing after it
+  EXPECT_EQ(messages[0]["subaction"].asString(), "upload_block");
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // Tasks and running tasks the server lists on its own, and what uploads do to the list.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <thread>
 
 #include "testserver/core/test_server.h"
 #include "tests/testserver/testserver_test_support.h"
@@ -129,6 +131,43 @@ TEST(RunningTaskSchedule, UploadStepsChangeAndRemoveTheRunningTask) {
   EXPECT_TRUE(server.backups().uploads()[0].closed);
 }
 
+// The close is kept at once and its answer waits; a server stop ends the wait without one.
+TEST(RunningTaskSchedule, ACloseDelayHoldsTheCloseAnswer) {
+  TestServer server;
+  startWith(server, R"({"upload_steps": [{"close_delay_ms": 60000}]})");
+  PObject task;
+  task["id"] = 8;
+  task["type"] = 0;
+  task["status"] = 1;
+  task["backup_task"]["task_uuid"] = "u-8";
+  task["backup_task"]["version_id"] = 1;
+  PObject list;
+  list.asArray().push_back(task);
+  server.eventLoop().setRunningTaskList(list);
+  PObject spec = backup("update_device_spec", 8);
+  spec["snapshot_info"] = R"({"device_spec": {"images": [{"image_name": "0.img", "length": "1048576"}]}})";
+  ASSERT_FALSE(call(server.port(), spec).hasMember("error"));
+  Client client;
+  ASSERT_TRUE(client.connect(server.port()));
+  PObject answer;
+  ASSERT_EQ(client.request(backup("upload_block", 8), answer), 0);
+  ASSERT_EQ(client.send(skipRecord("0.img", 0, kMiB, true, false)), 0);
+  std::atomic<bool> answered{false};
+  std::atomic<int> result{1};
+  std::thread closing([&] {
+    PObject close;
+    close["close"] = 1;
+    PObject reply;
+    result = client.request(close, reply);
+    answered = true;
+  });
+  ASSERT_TRUE(server.backups().waitUntil([&] { return server.backups().uploads()[0].closed; }, kWait));
+  EXPECT_FALSE(answered.load());
+  server.stop();
+  closing.join();
+  EXPECT_LT(result.load(), 0);
+}
+
 TEST(RunningTaskSchedule, BadEntriesAndStepsAreRefused) {
   const char* cases[] = {
       R"({"tasks": {}})",
@@ -140,6 +179,8 @@ TEST(RunningTaskSchedule, BadEntriesAndStepsAreRefused) {
       R"({"upload_steps": [{"after_objects": 1}]})",
       R"({"upload_steps": [{"after_objects": 1, "drop": true, "remove": true}]})",
       R"({"upload_steps": [{"after_objects": 1, "error_code": 5}]})",
+      R"({"upload_steps": [{"close_delay_ms": 60001}]})",
+      R"({"upload_steps": [{"close_delay_ms": 10, "after_objects": 1}]})",
       R"({"actions": {"backup/upload_block": {"times": -1}}})",
   };
   for (const char* text : cases) {

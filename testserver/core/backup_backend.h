@@ -18,6 +18,7 @@ namespace testserver {
 
 class EventLoopBackend;
 class ImageStore;
+struct Script;
 
 // The server's side of a backup run, action "backup":
 //
@@ -94,6 +95,9 @@ class BackupBackend {
   // Runs the script's steps due at the upload's object count: false when one drops the
   // connection or a hold ended without a release.
   bool runUploadSteps(ActionContext& ctx, size_t index);
+  // The wait before the answer to a close that the first close-delay step not yet used asks
+  // for (and marks it used); 0 without one.
+  uint32_t closeDelay(const Script& script);
 
   std::shared_ptr<EventLoopBackend> eventLoop() const;
   void changed();

@@ -115,6 +115,8 @@ HandlerResult BackupBackend::uploadBlock(ActionContext& ctx) {
         m_uploads[index].closed = true;
       }
       end(false);
+      const uint32_t delay = closeDelay(ctx.script);
+      if (delay > 0 && ctx.gate && !ctx.gate->sleep(delay)) return HandlerResult::kClose;
       PObject answer;
       answer.asMap();
       ctx.answer = answer;
@@ -167,7 +169,7 @@ bool BackupBackend::runUploadSteps(ActionContext& ctx, size_t index) {
   }
   const std::vector<UploadStep>& steps = ctx.script.upload_steps;
   for (size_t i = 0; i < steps.size(); ++i) {
-    if (steps[i].after_objects != objects) continue;
+    if (steps[i].kind == UploadStep::Kind::kCloseDelay || steps[i].after_objects != objects) continue;
     {
       std::lock_guard<std::mutex> guard(m_lock);
       if (!m_steps_done.insert(i).second) continue;
@@ -189,9 +191,21 @@ bool BackupBackend::runUploadSteps(ActionContext& ctx, size_t index) {
           if (ctx.gate->hold(kBackupAction, gone) != HoldGate::Outcome::kReleased) return false;
         }
         break;
+      case UploadStep::Kind::kCloseDelay:
+        break;
     }
   }
   return true;
+}
+
+uint32_t BackupBackend::closeDelay(const Script& script) {
+  const std::vector<UploadStep>& steps = script.upload_steps;
+  for (size_t i = 0; i < steps.size(); ++i) {
+    if (steps[i].kind != UploadStep::Kind::kCloseDelay) continue;
+    std::lock_guard<std::mutex> guard(m_lock);
+    if (m_steps_done.insert(i).second) return steps[i].close_delay_ms;
+  }
+  return 0;
 }
 
 }  // namespace testserver

@@ -9,6 +9,20 @@ namespace {
 constexpr uint32_t kMaxCount = 100000000;
 constexpr uint32_t kMaxNumber = 0x7fffffff;
 
+bool closeDelayFromJson(const Json::Value& json, UploadStep& out, std::string& error) {
+  std::optional<uint32_t> delay;
+  if (!readUInt(json, "close_delay_ms", UploadStep::kMaxCloseDelayMs, delay, error)) return false;
+  if (json.size() != 1) {
+    error = "\"close_delay_ms\" stands alone in its upload step";
+    return false;
+  }
+  UploadStep step;
+  step.kind = UploadStep::Kind::kCloseDelay;
+  step.close_delay_ms = *delay;
+  out = step;
+  return true;
+}
+
 }  // namespace
 
 bool UploadStep::fromJson(const Json::Value& json, UploadStep& out, std::string& error) {
@@ -16,7 +30,11 @@ bool UploadStep::fromJson(const Json::Value& json, UploadStep& out, std::string&
     error = "an upload step must be an object";
     return false;
   }
-  if (!onlyKeys(json, {"after_objects", "drop", "status", "error_code", "remove", "hold"}, error)) return false;
+  if (!onlyKeys(json, {"after_objects", "drop", "status", "error_code", "remove", "hold", "close_delay_ms"},
+                error)) {
+    return false;
+  }
+  if (json.isMember("close_delay_ms")) return closeDelayFromJson(json, out, error);
   std::optional<uint32_t> after;
   std::optional<bool> drop;
   std::optional<bool> remove;

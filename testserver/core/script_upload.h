@@ -25,13 +25,18 @@ namespace testserver {
 //                                                      peer that went with bytes still unsent
 //                                                      behind the full window is seen only once
 //                                                      the release lets them drain
+//   {"close_delay_ms": M}                              the answer to the close waits M ms (at
+//                                                      most 60000), so a test can look at the
+//                                                      agent while its upload is all sent
 //
 // Steps with the same count run in script order; the upload goes on after a status change or
 // a removal, as a server would until the agent stops sending.
 struct UploadStep {
-  enum class Kind { kDrop, kStatus, kRemove, kHold };
+  enum class Kind { kDrop, kStatus, kRemove, kHold, kCloseDelay };
+  static constexpr uint32_t kMaxCloseDelayMs = 60000;
 
   uint32_t after_objects = 0;
+  uint32_t close_delay_ms = 0;
   Kind kind = Kind::kDrop;
   uint32_t status = 0;
   std::optional<uint32_t> error_code;

@@ -90,7 +90,15 @@ void ServiceState::setTransferProgress(uint64_t current, uint64_t total) {
     if (now >= 0) transfer_sample_time_ = static_cast<uint64_t>(now);
     return;
   }
-  if (static_cast<uint64_t>(clock_()) == previous_time) return;  // one sample per second
+  if (static_cast<uint64_t>(clock_()) == previous_time) {
+    // One sample per second, but never at the cost of the last one: a transfer whose final
+    // calls fall in one second would otherwise stay on show short of its total until the end.
+    if (total != 0 && current >= total) {
+      transfer_total_ = total;
+      transfer_current_ = current;
+    }
+    return;
+  }
   transfer_total_ = total;
   transfer_current_ = current;
   const int64_t now = clock_();

@@ -84,7 +84,8 @@ class ServiceState {
   bool isRunningTaskAborted() const;
   void setRunningTaskAborted(bool aborted);
 
-  // At most one accepted call per calendar second; (0, 0) resets the progress at any time.
+  // At most one accepted call per calendar second; (0, 0) resets the progress and a call that
+  // reaches the total is stored (the speed left as it was) at any time.
   void setTransferProgress(uint64_t current, uint64_t total);
   void getTransferProgress(uint64_t& current, uint64_t& total, uint32_t& speed) const;
 

@@ -66,6 +66,8 @@ TEST_F(AgentState, TransferProgressOncePerSecond) {
       {5001, 1700, 1000, 1700, 1000, 0},    // clock went back: no division by a wrapped span
       {5002, 0, 0, 0, 0, 0},                // a restore resets with (0, 0)
       {5003, 900, 1000, 900, 1000, 900},
+      {5003, 950, 1000, 900, 1000, 900},    // same second: nothing changes
+      {5003, 1000, 1000, 1000, 1000, 900},  // the total reached: kept in the same second, speed as it was
       {5003, 0, 0, 0, 0, 0},  // the end of a run resets even in the second of the last sample
   };
   for (const Step& s : steps) {

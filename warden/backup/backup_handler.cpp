@@ -10,6 +10,7 @@
 #include "warden/backup/backup_upload_worker.h"
 #include "warden/backup/run_block_maps.h"
 #include "warden/backup/run_stop_check.h"
+#include "warden/backup/volume_block_maps.h"
 #include "warden/connection/server_requester.h"
 #include "warden/control/activity_log.h"
 #include "warden/control/connection_store.h"
@@ -47,7 +48,10 @@ BackupHandler::BackupHandler(std::unique_ptr<BackupContext> context, SnapshotRun
   if (!services_.state) services_.state = &ServiceState::getInstance();
   if (!services_.tasks) services_.tasks = &RunningTaskList::getInstance();
   if (!services_.backend) services_.backend = platform::vss::DefaultSnapshotBackend();
-  if (!services_.maps) services_.maps = std::make_shared<RunBlockMaps>(*services_.db, nullptr, nullptr);
+  // Without the volumes' own maps every run would read and send each volume whole.
+  if (!services_.maps) {
+    services_.maps = std::make_shared<RunBlockMaps>(*services_.db, volumeUsedBlocks, volumeChangedBlocks);
+  }
   if (!services_.cb_id) services_.cb_id = [](std::string& out) { return GetCbID(out); };
 }
 

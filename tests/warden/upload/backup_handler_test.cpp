@@ -197,6 +197,11 @@ TEST_F(BackupHandlerTest, FullThenIncrementalRebuildTheDisk) {
   EXPECT_TRUE(uploads[0].closed);
   EXPECT_GT(uploads[0].compressed_chunks, 0u);
   checkImage(1);
+  // The volumes' used maps count: free clusters travel as unused runs, not as data.
+  const std::vector<testserver::ImageReport> full = server_->images()->report(kUuid, 1);
+  ASSERT_EQ(full.size(), 1u);
+  EXPECT_GT(full[0].unused_bytes, 0u);
+  EXPECT_LT(full[0].data_bytes, full[0].length);
   uint64_t current = 1, total = 1;
   uint32_t speed = 0;
   ServiceState::getInstance().getTransferProgress(current, total, speed);
@@ -210,6 +215,11 @@ TEST_F(BackupHandlerTest, FullThenIncrementalRebuildTheDisk) {
   EXPECT_EQ(status_, "");
   EXPECT_EQ(completions(), (std::vector<std::string>{"complete", "complete"}));
   checkImage(2);
+  // Only what changed since version 1 is read and sent again; the rest comes from the base.
+  const std::vector<testserver::ImageReport> incremental = server_->images()->report(kUuid, 2);
+  ASSERT_EQ(incremental.size(), 1u);
+  EXPECT_GT(incremental[0].unchanged_bytes, 0u);
+  EXPECT_LT(incremental[0].data_bytes, full[0].data_bytes);
 }
 
 TEST_F(BackupHandlerTest, ResumeWithoutRecordFailsWithSnapshotNotFound) {

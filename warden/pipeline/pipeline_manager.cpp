@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <sstream>
-#include <thread>
 
 #include "warden/log/log.h"
 
@@ -65,18 +64,24 @@ void PipelineManager::addObject(PObject* object, PipelineObjectDeleter deleter) 
 }
 
 void PipelineManager::finishObject(PObject* object) {
+  Registration finished{nullptr, nullptr};
   {
     std::lock_guard<std::mutex> lock(mutex_);
     --processing_object_count_;
     for (auto it = objects_.begin(); it != objects_.end(); ++it) {
       if (it->object == object) {
-        it->deleter(it->object);
+        finished = *it;
         objects_.erase(it);
         break;
       }
     }
   }
   cond_.notify_one();
+  // The object is no longer registered, so it is freed outside the lock: a large free must
+  // not hold up the producer waiting for room.
+  if (finished.object != nullptr) {
+    finished.deleter(finished.object);
+  }
 }
 
 int PipelineManager::processingObjectCount() const {
@@ -99,12 +104,24 @@ void PipelineManager::run() {
     worker->future_ = std::async(std::launch::async, [worker] { worker->Run(); });
   }
   for (;;) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(kSuperviseMilliseconds));
+    awaitRound(workers);
     dump();
     if (stop_.load()) {
       wakeAll();
     }
     if (allWorkersFinished()) {
+      return;
+    }
+  }
+}
+
+void PipelineManager::awaitRound(const std::vector<PipelineWorker*>& workers) {
+  // Stages mostly end in chain order, so waiting on the first unfinished one wakes the round
+  // as soon as it ends: the end of input then reaches the next stage at once instead of one
+  // round later per stage. Any other change is seen when the round's time is up.
+  for (PipelineWorker* worker : workers) {
+    if (!worker->isFinished()) {
+      worker->future_.wait_for(std::chrono::milliseconds(kSuperviseMilliseconds));
       return;
     }
   }

@@ -22,7 +22,7 @@
 // A pipeline is used once: addWorker and setProcessingObjectMax before start, then start.
 class PipelineManager {
  public:
-  // How often the supervising thread looks at the chain.
+  // The longest the supervising thread waits between two looks at the chain.
   static constexpr int kSuperviseMilliseconds = 100;
   static constexpr int kNoCap = -1;
 
@@ -65,6 +65,9 @@ class PipelineManager {
   };
 
   void run();
+  // One supervision round: returns when the first unfinished stage ends, at the latest after
+  // kSuperviseMilliseconds.
+  void awaitRound(const std::vector<PipelineWorker*>& workers);
   // True when every stage has finished; marks the input of each stage after a finished one
   // as done and wakes its consumer.
   bool allWorkersFinished();

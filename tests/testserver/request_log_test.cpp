@@ -3,6 +3,7 @@
 #include <json/json.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -53,6 +54,12 @@ TEST(RequestLog, LinesMaskSecretsAtAnyDepth) {
   options.request_log_file = path;
   testserver::TestServer server(options);
   server.setAction("auth", testserver_test::rule(R"({"alive": 30})"));
+  const auto epochMilliseconds = [] {
+    return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                     std::chrono::system_clock::now().time_since_epoch())
+                                     .count());
+  };
+  const uint64_t before = epochMilliseconds();
   ASSERT_EQ(server.start(), 0) << server.lastError();
   Client client;
   ASSERT_TRUE(client.connect(server.port()));
@@ -81,6 +88,10 @@ TEST(RequestLog, LinesMaskSecretsAtAnyDepth) {
   EXPECT_EQ(first["request"]["list"][0]["password"].asString(), "********");
   EXPECT_EQ(lines[1]["action"].asString(), "heart_beat");
   EXPECT_EQ(lines[1]["seq"].asUInt64(), 2u);
+  // Receive times, in order, within the exchange.
+  EXPECT_GE(first["time_ms"].asUInt64(), before);
+  EXPECT_GE(lines[1]["time_ms"].asUInt64(), first["time_ms"].asUInt64());
+  EXPECT_LE(lines[1]["time_ms"].asUInt64(), epochMilliseconds());
 
   struct stat st {};
   ASSERT_EQ(::stat(path.c_str(), &st), 0);

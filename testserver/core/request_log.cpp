@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 
 #include "common/log/logger.h"
@@ -14,6 +15,13 @@ namespace testserver {
 namespace {
 
 constexpr mode_t kLogFileMode = 0600;
+
+// Wall-clock milliseconds since the Unix epoch: lets a reader time a run and show local times.
+uint64_t nowMilliseconds() {
+  return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                   std::chrono::system_clock::now().time_since_epoch())
+                                   .count());
+}
 
 // Large file regions and raw bytes stay out of memory: tests only need to see that they came.
 PObject withoutBulk(const PObject& value) {
@@ -85,6 +93,7 @@ uint64_t RequestLog::add(uint64_t connection_id, bool tls, const PObject& reques
     line["seq"] = static_cast<Json::UInt64>(record.seq);
     line["connection"] = static_cast<Json::UInt64>(connection_id);
     line["tls"] = tls;
+    line["time_ms"] = static_cast<Json::UInt64>(nowMilliseconds());
     line["action"] = record.action;
     line["request"] = pobjectToLogJson(request);
     if (!writeAll(m_fd, jsonLine(line) + "\n")) {

@@ -23,7 +23,8 @@ struct RequestRecord {
 
 // Every request the server received: kept in memory for embedding tests (the newest
 // kMaxRecords) and, when a file is given, appended to it as one JSON line each with secrets
-// masked: {"seq", "connection", "tls", "action", "request"}. Thread-safe.
+// masked: {"seq", "connection", "tls", "time_ms" (when it was received, Unix epoch), "action",
+// "request"}. Thread-safe.
 class RequestLog {
  public:
   static constexpr size_t kMaxRecords = 10000;

@@ -37,6 +37,13 @@ bool PipelineManager::isFinished() const {
   return future_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
+bool PipelineManager::waitFinished(std::chrono::milliseconds limit) const {
+  if (!future_.valid()) {
+    throw std::future_error(std::future_errc::no_state);
+  }
+  return future_.wait_for(limit) == std::future_status::ready;
+}
+
 void PipelineManager::stop() {
   stop_.exchange(true);
   // The list of stages is fixed once the pipeline runs; before that there is nothing to mark.

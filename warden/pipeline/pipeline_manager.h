@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <future>
 #include <list>
@@ -40,6 +41,8 @@ class PipelineManager {
   // Whether the manager's thread has finished (so have all stages); never blocks. Throws
   // std::future_error before start.
   bool isFinished() const;
+  // The same, waiting up to `limit` for the manager's thread to finish. Throws like isFinished.
+  bool waitFinished(std::chrono::milliseconds limit) const;
   // Asks every stage to end and wakes all waiters within one supervision round. Any thread,
   // any number of times.
   void stop();

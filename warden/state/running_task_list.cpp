@@ -1,6 +1,7 @@
 #include "warden/state/running_task_list.h"
 
 #include <algorithm>
+#include <utility>
 
 RunningTaskList& RunningTaskList::getInstance() {
   static RunningTaskList instance;
@@ -9,8 +10,18 @@ RunningTaskList& RunningTaskList::getInstance() {
 
 void RunningTaskList::replaceAll(const std::vector<RunningTask>& tasks) {
   std::vector<RunningTask> copy(tasks);
+  std::function<void()> listener;
+  {
+    std::lock_guard<std::mutex> guard(lock_);
+    tasks_.swap(copy);
+    listener = replaced_listener_;
+  }
+  if (listener) listener();
+}
+
+void RunningTaskList::setReplacedListener(std::function<void()> listener) {
   std::lock_guard<std::mutex> guard(lock_);
-  tasks_.swap(copy);
+  replaced_listener_ = std::move(listener);
 }
 
 void RunningTaskList::clear() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <vector>
 
@@ -19,7 +20,11 @@ class RunningTaskList {
 
   static RunningTaskList& getInstance();
 
+  // Also calls the replaced-listener, outside the list's lock.
   void replaceAll(const std::vector<RunningTask>& tasks);
+  // Called after each replaceAll (the worker pool wakes its running-task worker with it, so a
+  // new task does not wait out the worker's pause); null for none.
+  void setReplacedListener(std::function<void()> listener);
   void clear();
   // Erases the first task with that id, keeping the order of the rest.
   void remove(uint64_t id);
@@ -35,4 +40,5 @@ class RunningTaskList {
  private:
   mutable std::mutex lock_;
   std::vector<RunningTask> tasks_;
+  std::function<void()> replaced_listener_;  // guarded by lock_
 };

@@ -14,11 +14,15 @@ class StopAwareSleep {
   StopAwareSleep(const StopAwareSleep&) = delete;
   StopAwareSleep& operator=(const StopAwareSleep&) = delete;
 
-  // Returns after that many milliseconds, or earlier once the service is stopping.
+  // Returns after that many milliseconds, or earlier once the service is stopping or the pause
+  // was interrupted.
   void sleepFor(int milliseconds);
   void wakeAll();
+  // Ends the pause under way, or the next one when none is: a wake-up is never lost.
+  void interrupt();
 
  private:
   std::mutex mutex_;
   std::condition_variable cond_;
+  bool interrupted_ = false;  // guarded by mutex_
 };

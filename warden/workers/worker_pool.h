@@ -58,5 +58,6 @@ class WorkerPool {
   RunningTaskTable tasks_;
   ActionTable default_actions_;
   RunningTaskTable default_tasks_;
-  StopAwareSleep sleep_;
+  StopAwareSleep sleep_;       // the delayed-event watcher's
+  StopAwareSleep task_sleep_;  // the running-task worker's
 };

@@ -141,6 +141,17 @@ TEST_F(PipelineManagerTest, AConsumerWithoutPredecessorEnds) {
   EXPECT_TRUE(alone.isFinished());
 }
 
+TEST_F(PipelineManagerTest, WaitFinishedEndsWithThePipelineNotAtItsLimit) {
+  PipelineManager manager;
+  EXPECT_THROW(manager.waitFinished(std::chrono::milliseconds(0)), std::future_error);
+  PassThrough alone;
+  manager.addWorker(&alone);
+  manager.start();
+  EXPECT_TRUE(manager.waitFinished(std::chrono::hours(1)));
+  EXPECT_TRUE(manager.isFinished());
+  EXPECT_TRUE(manager.waitFinished(std::chrono::milliseconds(0)));
+}
+
 TEST_F(PipelineManagerTest, ANullHandedOverIsLoggedAndOnlyLowersTheCount) {
   testsupport::TempDir dir;
   ASSERT_EQ(0, Logger::Initialize(Logger::FILE_LOGGER, dir.file("log.txt"), "", 5,

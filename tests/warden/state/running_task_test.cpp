@@ -119,4 +119,20 @@ TEST(RunningTaskListOps, DuplicateIds) {
   EXPECT_TRUE(list.snapshot().empty());
 }
 
+TEST(RunningTaskListOps, ReplacedListenerHearsEachReplaceAfterIt) {
+  RunningTaskList list;
+  std::vector<size_t> sizes_heard;
+  // The listener may read the list: it is called outside the list's lock, after the swap.
+  list.setReplacedListener([&] { sizes_heard.push_back(list.snapshot().size()); });
+  list.replaceAll({task(1, 1), task(2, 1)});
+  list.replaceAll({});
+  list.remove(1);
+  list.clear();
+  EXPECT_EQ((std::vector<size_t>{2, 0}), sizes_heard);
+  list.setReplacedListener(nullptr);
+  list.replaceAll({task(3, 1)});
+  EXPECT_EQ(2u, sizes_heard.size());
+  EXPECT_EQ(1u, list.snapshot().size());
+}
+
 }  // namespace

@@ -197,6 +197,11 @@ TEST_F(BackupHandlerTest, FullThenIncrementalRebuildTheDisk) {
   EXPECT_TRUE(uploads[0].closed);
   EXPECT_GT(uploads[0].compressed_chunks, 0u);
   checkImage(1);
+  // The volumes' used maps count: free clusters travel as unused runs, not as data.
+  const std::vector<testserver::ImageReport> full = server_->images()->report(kUuid, 1);
+  ASSERT_EQ(full.size(), 1u);
+  EXPECT_GT(full[0].unused_bytes, 0u);
+  EXPECT_LT(full[0].data_bytes, full[0].length);
   uint64_t current = 1, total = 1;
   uint32_t speed = 0;
   ServiceState::getInstance().getTransferProgress(current, total, speed);

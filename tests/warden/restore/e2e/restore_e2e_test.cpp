@@ -224,11 +224,12 @@ TEST_F(RestoreE2E, AStoppedTaskLogsItsErrorAndSendsNoCompletion) {
 }
 
 // No answer within the download's 10 s: the agent counts itself disconnected and sends no
-// completion.
+// completion. The server stays silent far longer than that (its stop cuts the silence short), so
+// an agent slowed down by a loaded machine still meets the silence and not the next piece.
 TEST_F(RestoreE2E, ASilentServerIsADisconnection) {
   serve("a.txt", "a");
   serve("b.txt", "b");
-  startWith(script({restoreTask(65, "C:\\silent")}, R"("steps": [{"after_pieces": 1, "silence_ms": 12000}])"));
+  startWith(script({restoreTask(65, "C:\\silent")}, R"("steps": [{"after_pieces": 1, "silence_ms": 60000}])"));
   ASSERT_TRUE(warden_test::waitUntil([&] { return dataLog().find("Failed to recv response") != std::string::npos; },
                                      kWait, kStep));
   ASSERT_TRUE(waitForStatus(kStatusIdle, kWait, kStep));

@@ -1,5 +1,5 @@
-// Init plus GetDiffBitmap on the largest Windows-made image, against a plain sequential read of
-// the store blocks it reads; and the 16 KiB-to-4 KiB rescale of a 2 TB volume's bitmap against
+// Init plus GetDiffBitmap on the largest Windows-made image, against plain reads of the headers
+// and store blocks it must read; and the 16 KiB-to-4 KiB rescale of a 2 TB volume's bitmap against
 // a memcpy of the result. Each reports its ratio as a counter.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -9,13 +9,16 @@
 #include <cstring>
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "cbtlib/api/cbtlib.h"
 #include "cbtlib/core/bitmap.h"
+#include "cbtlib/core/range_selection.h"
 #include "cbtlib/io/source_factory.h"
 #include "cbtlib/vss/snapshot.h"
+#include "cbtlib/vss/snapshot_query.h"
 #include "cbtlib/vss/store_layout.h"
 #include "cbtlib/vss/volume_provider.h"
 #include "platform/volume/volume.h"
@@ -32,30 +35,115 @@ double seconds(Clock::time_point from) {
   return std::chrono::duration<double>(Clock::now() - from).count();
 }
 
-// Every store block Init reads on the storage volume: the catalog and, for each store, its
-// information, block list and bitmaps.
-std::vector<uint64_t> storeBlocks(const std::string& volumeName) {
-  trevincore::VolumeProvider provider(std::make_shared<ntfsparsercore::io::SourceFactory>());
-  auto volume = provider.openVolume(volumeName);
-  auto diffArea = volume ? provider.findDiffArea(volume) : nullptr;
-  std::vector<uint64_t> blocks;
-  if (!diffArea) return blocks;
-  auto add = [&](const trevincore::vss::VssVolume& on, uint64_t offset) {
-    if (offset == 0) return;
-    auto record = on.openRecord(offset);
-    blocks.insert(blocks.end(), record->blocks().begin(), record->blocks().end());
-  };
-  add(*volume, volume->catalogOffset());
-  add(*diffArea, diffArea->catalogOffset());
-  auto own = trevincore::vss::ReadCatalog(*volume);
-  auto storage = trevincore::vss::ReadCatalog(*diffArea);
-  for (const auto& s : trevincore::vss::BuildSnapshotList(own, storage)) {
-    add(*diffArea, s.storeInformationOffset());
-    add(*diffArea, s.blockListOffset());
-    add(*diffArea, s.currentBitmapOffset());
-    add(*diffArea, s.previousBitmapOffset());
+// One read of the baseline: `length` bytes at `offset` of a disk image.
+struct PlainRead {
+  int fd;
+  uint64_t offset;
+  uint64_t length;
+};
+
+// What Init and GetDiffBitmap must read, as plain reads of the disk images: the shadow-copy
+// header of the volume and of its storage volume, and every store block of the records they
+// open: both catalogs, the information of every store (the range selection reads them all), the
+// block lists of the stores before the new one, and the allocation bitmaps of the base and new
+// stores. Each block once, from where it lies. Not counted: finding the volumes (partition
+// tables, and the header of every volume the storage search opens before the right one).
+class StoreReads {
+ public:
+  // Empty when the volumes or the snapshots' range cannot be found.
+  StoreReads(const std::string& volumeName, const std::string& storageName,
+             const std::string& baseId, const std::string& newId) {
+    platform::Volume volume;
+    platform::Volume storage;
+    if (platform::FindVolume(volumeName, &volume, platform::VolumeDetail::kExtents) != 0 ||
+        platform::FindVolume(storageName, &storage, platform::VolumeDetail::kExtents) != 0) {
+      return;
+    }
+    trevincore::VolumeProvider provider(std::make_shared<ntfsparsercore::io::SourceFactory>());
+    auto own = provider.openVolume(volumeName);
+    auto diffArea = own ? provider.findDiffArea(own) : nullptr;
+    if (!diffArea) return;
+    const int volumeFd = openDisk(volume.diskPath);
+    const int storageFd = diffArea == own ? volumeFd : openDisk(storage.diskPath);
+    const uint64_t storageOffset = diffArea == own ? volume.offset : storage.offset;
+    reads_.push_back({volumeFd, volume.offset + layout::kVolumeHeaderOffset,
+                      layout::kVolumeHeaderSize});
+    if (diffArea != own) {
+      reads_.push_back({storageFd, storage.offset + layout::kVolumeHeaderOffset,
+                        layout::kVolumeHeaderSize});
+    }
+    addRecord(*own, volumeFd, volume.offset, own->catalogOffset());
+    if (diffArea != own) addRecord(*diffArea, storageFd, storageOffset, diffArea->catalogOffset());
+
+    std::vector<trevincore::vss::Snapshot> list = trevincore::vss::BuildSnapshotList(
+        trevincore::vss::ReadCatalog(*own), trevincore::vss::ReadCatalog(*diffArea));
+    trevincore::SnapshotQuery query;
+    size_t first = 0;
+    size_t last = 0;
+    if (!trevincore::SelectRange(query, *diffArea, {baseId, newId}, list, &first, &last)) {
+      reads_.clear();
+      return;
+    }
+    for (const auto& s : list) addRecord(*diffArea, storageFd, storageOffset, s.storeInformationOffset());
+    for (size_t i = first; i < last; ++i) {
+      addRecord(*diffArea, storageFd, storageOffset, list[i].blockListOffset());
+    }
+    addRecord(*diffArea, storageFd, storageOffset, list[last].currentBitmapOffset());
+    if (first != last) {
+      addRecord(*diffArea, storageFd, storageOffset, list[first].currentBitmapOffset());
+    } else {
+      addRecord(*diffArea, storageFd, storageOffset, list[last].previousBitmapOffset());
+    }
   }
-  return blocks;
+  ~StoreReads() {
+    for (int fd : fds_) close(fd);
+  }
+  StoreReads(const StoreReads&) = delete;
+  StoreReads& operator=(const StoreReads&) = delete;
+
+  size_t count() const { return reads_.size(); }
+  void readAll(std::vector<unsigned char>& buffer) const {
+    for (const PlainRead& r : reads_) {
+      benchmark::DoNotOptimize(
+          pread(r.fd, buffer.data(), r.length, static_cast<off_t>(r.offset)));
+    }
+  }
+
+ private:
+  int openDisk(const std::string& path) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    fds_.push_back(fd);
+    return fd;
+  }
+  void addRecord(const trevincore::vss::VssVolume& on, int fd, uint64_t base, uint64_t offset) {
+    if (offset == 0) return;
+    for (uint64_t block : on.openRecord(offset)->blocks()) {
+      if (seen_.insert({fd, base + block}).second) {
+        reads_.push_back({fd, base + block, layout::kStoreBlockSize});
+      }
+    }
+  }
+
+  std::vector<PlainRead> reads_;
+  std::set<std::pair<int, uint64_t>> seen_;
+  std::vector<int> fds_;
+};
+
+// The user waits for Init and both GetDiffBitmap calls (with the buffer they need) at every
+// incremental backup.
+bool initAndBitmap(const std::string& volume) {
+  TrackerHandle* handle = nullptr;
+  if (Init(&handle, volume.c_str(), cbtlib_test::WindowsImages::kVolume3Snapshot1,
+           cbtlib_test::WindowsImages::kVolume3Snapshot2, 4096, 0) != 0) {
+    return false;
+  }
+  uint64_t size = 0;
+  GetDiffBitmap(handle, nullptr, &size);
+  std::vector<unsigned char> map(size);
+  GetDiffBitmap(handle, map.data(), &size);
+  benchmark::DoNotOptimize(map.data());
+  FreeHandle(handle);
+  return true;
 }
 
 void BM_InitAndBitmapVsStoreRead(benchmark::State& state) {
@@ -66,43 +154,37 @@ void BM_InitAndBitmapVsStoreRead(benchmark::State& state) {
     return;
   }
   const std::string volume = images->volume3();
-  platform::Volume storage;
-  if (platform::FindVolume(images->storage3(), &storage) != 0) {
-    state.SkipWithError("storage volume not found");
+  const StoreReads plainReads(volume, images->storage3(),
+                              cbtlib_test::WindowsImages::kVolume3Snapshot1,
+                              cbtlib_test::WindowsImages::kVolume3Snapshot2);
+  if (plainReads.count() == 0) {
+    state.SkipWithError("the store blocks to read were not found");
     return;
   }
-  const std::vector<uint64_t> blocks = storeBlocks(volume);
-  const int fd = open(storage.diskPath.c_str(), O_RDONLY | O_CLOEXEC);
   std::vector<unsigned char> buffer(layout::kStoreBlockSize);
+  // Both sides start from the same page cache: every block either reads has been read once.
+  if (!initAndBitmap(volume)) {
+    state.SkipWithError("Init failed");
+    return;
+  }
+  plainReads.readAll(buffer);
   double tracker = 0;
   double plain = 0;
   for (auto _ : state) {
     auto start = Clock::now();
-    TrackerHandle* handle = nullptr;
-    if (Init(&handle, volume.c_str(), cbtlib_test::WindowsImages::kVolume3Snapshot1,
-             cbtlib_test::WindowsImages::kVolume3Snapshot2, 4096, 0) != 0) {
+    if (!initAndBitmap(volume)) {
       state.SkipWithError("Init failed");
       break;
     }
-    uint64_t size = 0;
-    GetDiffBitmap(handle, nullptr, &size);
-    std::vector<unsigned char> map(size);
-    GetDiffBitmap(handle, map.data(), &size);
-    benchmark::DoNotOptimize(map.data());
-    FreeHandle(handle);
     const double t = seconds(start);
     tracker += t;
     state.SetIterationTime(t);
 
     start = Clock::now();
-    for (uint64_t b : blocks) {
-      benchmark::DoNotOptimize(pread(fd, buffer.data(), buffer.size(),
-                                     static_cast<off_t>(storage.offset + b)));
-    }
+    plainReads.readAll(buffer);
     plain += seconds(start);
   }
-  close(fd);
-  state.counters["store_blocks"] = static_cast<double>(blocks.size());
+  state.counters["plain_reads"] = static_cast<double>(plainReads.count());
   state.counters["ratio_to_plain_read"] = plain > 0 ? tracker / plain : 0;
   state.counters["target_ratio"] = kTargetRatioToPlainRead;
 }

@@ -27,6 +27,7 @@ BlockProcessor::BlockProcessor(const BlockProcessor& model)
       flags_(model.flags_),
       bitmap_(model.bitmap_),
       compareBitmap_(model.compareBitmap_),
+      storeCompare_(model.storeCompare_),
       baseSource_(model.baseSource_),
       newSource_(model.newSource_),
       volumeSize_(model.volumeSize_) {
@@ -86,10 +87,9 @@ int64_t BlockProcessor::process(SnapshotQuery& query, VolumeProvider& provider,
                   *changed);
   }
   bitmap_ = changed;
-  compareBitmap_ = compare;
   baseSource_ = base;
   newSource_ = target;
-  finish(volumeSize);
+  finish(volumeSize, compare);
   return 0;
 }
 
@@ -110,22 +110,33 @@ int64_t BlockProcessor::processDigests(VolumeProvider& provider, const std::stri
     return kFailed;
   }
   bitmap_ = diff.changed();
-  // Any changed block may be compared: past the base's end a base read comes back short, which
-  // counts as a difference.
-  compareBitmap_ = std::make_shared<BitMap>(*diff.changed());
   baseSource_ = baseSource;
   newSource_ = newSource;
-  finish(newSource->size());
+  // Any changed block may be compared: past the base's end a base read comes back short, which
+  // counts as a difference.
+  finish(newSource->size(), std::make_shared<BitMap>(*diff.changed()));
   return 0;
 }
 
-void BlockProcessor::finish(uint64_t volumeSize) {
-  compareBitmap_ = compareBitmap_->rescale(kStoreGranularity, blockSize_);
-  bitmap_ = bitmap_->rescale(kStoreGranularity, blockSize_);
-  const uint64_t blocks = volumeSize / blockSize_ + (volumeSize % blockSize_ != 0 ? 1 : 0);
-  compareBitmap_->clearFrom(blocks);
-  bitmap_->clearFrom(blocks);
+void BlockProcessor::finish(uint64_t volumeSize, std::shared_ptr<BitMap> storeCompare) {
   volumeSize_ = std::make_shared<uint64_t>(volumeSize);
+  bitmap_ = toBlockSize(*bitmap_);
+  compareBitmap_.reset();
+  storeCompare_ = std::move(storeCompare);
+}
+
+std::shared_ptr<BitMap> BlockProcessor::toBlockSize(const BitMap& store) const {
+  std::shared_ptr<BitMap> map = store.rescale(kStoreGranularity, blockSize_);
+  const uint64_t volumeSize = *volumeSize_;
+  map->clearFrom(volumeSize / blockSize_ + (volumeSize % blockSize_ != 0 ? 1 : 0));
+  return map;
+}
+
+std::shared_ptr<BitMap> BlockProcessor::compareBitmap() {
+  if (!compareBitmap_ && storeCompare_) {
+    compareBitmap_ = toBlockSize(*storeCompare_);
+  }
+  return compareBitmap_;
 }
 
 bool BlockProcessor::readBlock(ntfsparsercore::io::ISource& source, uint64_t index,
@@ -169,7 +180,11 @@ int64_t BlockProcessor::next(void* buffer, uint64_t* length, bool verify) {
       return kFailed;
     }
     *length = blockSize_;
-    if (!verify || !compareBitmap_ || !compareBitmap_->test(i) || !baseSource_) {
+    if (!verify || !baseSource_) {
+      return static_cast<int64_t>(i);
+    }
+    const std::shared_ptr<BitMap> compare = compareBitmap();
+    if (!compare || !compare->test(i)) {
       return static_cast<int64_t>(i);
     }
     if (!readBlock(*baseSource_, i, compareBuffer_.data()) ||

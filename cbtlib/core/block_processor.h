@@ -61,11 +61,16 @@ class BlockProcessor {
   virtual std::shared_ptr<ntfsparsercore::io::ISource> baseSnapshotSource() const {
     return baseSource_;
   }
-  std::shared_ptr<BitMap> compareBitmap() const { return compareBitmap_; }
+  // Blocks that verification may compare, at the block size; made on first use, since most
+  // callers never verify.
+  std::shared_ptr<BitMap> compareBitmap();
 
  private:
-  // Rescales both maps from 16 KiB to the block size and clears bits past the volume's end.
-  void finish(uint64_t volumeSize);
+  // Rescales the changed map from 16 KiB to the block size and clears bits past the volume's
+  // end; keeps the 16 KiB compare map for compareBitmap.
+  void finish(uint64_t volumeSize, std::shared_ptr<BitMap> storeCompare);
+  // The map at the block size for one at 16 KiB, without bits past the volume's end.
+  std::shared_ptr<BitMap> toBlockSize(const BitMap& store) const;
   // Reads block `index` of `source`; a last block cut by the volume's end is zero-filled.
   bool readBlock(ntfsparsercore::io::ISource& source, uint64_t index, unsigned char* out);
 
@@ -73,7 +78,8 @@ class BlockProcessor {
   uint64_t blockSize_;
   int32_t flags_;
   std::shared_ptr<BitMap> bitmap_;
-  std::shared_ptr<BitMap> compareBitmap_;
+  std::shared_ptr<BitMap> compareBitmap_;  // null until compareBitmap() first makes it
+  std::shared_ptr<const BitMap> storeCompare_;  // the compare map at 16 KiB, shared with copies
   std::shared_ptr<ntfsparsercore::io::ISource> baseSource_;
   std::shared_ptr<ntfsparsercore::io::ISource> newSource_;
   std::shared_ptr<uint64_t> volumeSize_;  // bytes the maps describe, shared with copies

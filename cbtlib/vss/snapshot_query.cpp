@@ -1,6 +1,6 @@
 #include "cbtlib/vss/snapshot_query.h"
 
-#include <sys/stat.h>
+#include <algorithm>
 
 #include "platform/snapshot/snapshot_registry.h"
 
@@ -10,35 +10,30 @@ SnapshotQuery::SnapshotQuery(std::string registryFolder)
     : folder_(registryFolder.empty() ? platform::SnapshotRegistry::DefaultFolder()
                                      : std::move(registryFolder)) {}
 
-void SnapshotQuery::load() {
-  loaded_ = true;
-  platform::SnapshotRegistry registry(folder_);
-  std::vector<platform::SnapshotRecord> records;
-  if (registry.list(&records) != 0) {
-    return;
+bool SnapshotQuery::load(const std::string& id, SnapshotProperties* out) {
+  const platform::SnapshotRegistry registry(folder_);
+  platform::SnapshotRecord record;
+  SnapshotProperties properties;
+  // The record is filed under its identifier text; only the canonical text names it.
+  if (registry.find(id, &record) != 0 ||
+      !vss::ParseIdentifierText(record.id, &properties.snapshotId) ||
+      !vss::ParseIdentifierText(record.setId, &properties.setId) ||
+      vss::IdentifierText(properties.snapshotId) != id) {
+    missing_.push_back(id);
+    return false;
   }
-  for (const platform::SnapshotRecord& record : records) {
-    SnapshotProperties properties;
-    if (!vss::ParseIdentifierText(record.id, &properties.snapshotId) ||
-        !vss::ParseIdentifierText(record.setId, &properties.setId)) {
-      continue;
-    }
-    properties.device = record.devicePath;
-    properties.sourceVolume = record.sourceVolume;
-    properties.cloned = record.method == platform::SnapshotRecord::kClone;
-    const std::string digests = registry.digestPath(record.id);
-    struct stat st {};
-    if (stat(digests.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
-      properties.digestPath = digests;
-    }
-    list_.push_back(std::move(properties));
+  properties.device = record.devicePath;
+  properties.sourceVolume = record.sourceVolume;
+  properties.cloned = record.method == platform::SnapshotRecord::kClone;
+  if (registry.hasDigests(record.id)) {
+    properties.digestPath = registry.digestPath(record.id);
   }
+  list_.push_back(properties);
+  *out = std::move(properties);
+  return true;
 }
 
 bool SnapshotQuery::lookup(const std::string& id, SnapshotProperties* out) {
-  if (!loaded_) {
-    load();
-  }
   for (const SnapshotProperties& properties : list_) {
     if (vss::IdentifierText(properties.snapshotId) == id) {
       *out = properties;
@@ -46,7 +41,14 @@ bool SnapshotQuery::lookup(const std::string& id, SnapshotProperties* out) {
     }
   }
   *out = SnapshotProperties();
-  return false;
+  if (fixed_ || std::find(missing_.begin(), missing_.end(), id) != missing_.end()) {
+    return false;
+  }
+  if (!load(id, out)) {
+    *out = SnapshotProperties();
+    return false;
+  }
+  return true;
 }
 
 }  // namespace trevincore

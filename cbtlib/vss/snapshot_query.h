@@ -17,15 +17,15 @@ struct SnapshotProperties {
   bool cloned = false;       // a clone sharing extents with its volume: its extent map stands in
 };
 
-// Looks snapshots up by identifier text in the snapshot registry. The list is read on the first
-// lookup. Lives only while Init runs.
+// Looks snapshots up by identifier text in the snapshot registry: only the records asked for are
+// read, each once. Lives only while Init runs.
 class SnapshotQuery {
  public:
   // `registryFolder` empty: the registry's default folder.
   explicit SnapshotQuery(std::string registryFolder = std::string());
   // A query over a fixed list instead of the registry (tests, fuzzing).
   explicit SnapshotQuery(std::vector<SnapshotProperties> known)
-      : loaded_(true), list_(std::move(known)) {}
+      : fixed_(true), list_(std::move(known)) {}
   SnapshotQuery(const SnapshotQuery&) = delete;
   SnapshotQuery& operator=(const SnapshotQuery&) = delete;
 
@@ -34,11 +34,13 @@ class SnapshotQuery {
   bool lookup(const std::string& id, SnapshotProperties* out);
 
  private:
-  void load();
+  // The registry's record of `id`, added to the list; false when it has none.
+  bool load(const std::string& id, SnapshotProperties* out);
 
   std::string folder_;
-  bool loaded_ = false;
-  std::vector<SnapshotProperties> list_;
+  bool fixed_ = false;
+  std::vector<SnapshotProperties> list_;  // the fixed list, or the records read so far
+  std::vector<std::string> missing_;      // identifiers the registry does not know
 };
 
 // The two snapshots that Init compares, as the caller named them.

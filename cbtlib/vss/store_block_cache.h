@@ -11,11 +11,12 @@ namespace vss {
 
 // Keeps the last few 16 KiB store blocks read from a volume, so that walking a record's chain
 // and then reading its data, or reading the same record again while Init runs, reads each block
-// from the volume once. Its size is the inner source's size. Shares the inner source; one thread
-// at a time.
+// from the volume once. Few, because each Init starts with none: every block kept is memory the
+// process must fault in again at the next Init. Its size is the inner source's size. Shares the
+// inner source; one thread at a time.
 class StoreBlockCache : public ntfsparsercore::io::ISource {
  public:
-  static constexpr size_t kBlocks = 16;
+  static constexpr size_t kBlocks = 4;
 
   explicit StoreBlockCache(std::shared_ptr<ntfsparsercore::io::ISource> inner);
   StoreBlockCache(const StoreBlockCache&) = delete;

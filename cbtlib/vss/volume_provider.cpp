@@ -33,7 +33,9 @@ std::unique_ptr<ntfsparsercore::io::ISource> VolumeProvider::cached(
 const std::vector<platform::Volume>& VolumeProvider::machineVolumes() {
   if (!listed_) {
     listed_ = true;
-    if (platform::ListVolumes(&volumes_) != 0) {
+    // Only names and extents are needed: probing each volume's file system would read every
+    // volume of the machine at every Init.
+    if (platform::ListVolumes(&volumes_, platform::VolumeDetail::kExtents) != 0) {
       volumes_.clear();
     }
   }

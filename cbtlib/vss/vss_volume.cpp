@@ -15,7 +15,9 @@ VssVolume::VssVolume(std::shared_ptr<ntfsparsercore::io::ISource> source)
   }
   records_ = std::make_shared<StoreBlockCache>(source_);
   unsigned char header[layout::kVolumeHeaderSize];
-  if (source_->read(header, sizeof(header), layout::kVolumeHeaderOffset) != sizeof(header) ||
+  // Through the block cache: the header shares its block with whatever the catalog reads next
+  // there, and a volume that is only looked at needs no second buffer.
+  if (records_->read(header, sizeof(header), layout::kVolumeHeaderOffset) != sizeof(header) ||
       std::memcmp(header + layout::kVolumeHeaderIdentifier, layout::kVssIdentifier,
                   layout::kGuidSize) != 0 ||
       LoadLe32(header + layout::kVolumeHeaderRecordType) != layout::kVolumeHeaderType ||

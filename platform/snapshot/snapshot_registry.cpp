@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
 
 #include "common/base/error_code.h"
 #include "platform/paths/data_directory.h"
@@ -21,7 +20,8 @@ constexpr const char* kRecordSuffix = ".json";
 constexpr const char* kVolumeSuffix = ".vol";
 constexpr const char* kDigestSuffix = ".digest";
 constexpr const char* kTempSuffix = ".tmp";
-constexpr std::streamsize kMaxRecordBytes = 64 * 1024;
+constexpr size_t kMaxRecordBytes = 64 * 1024;
+constexpr size_t kReadChunk = 4096;
 // A registry holds the snapshots of a few volumes; the cap bounds a listing of a bad folder.
 constexpr size_t kMaxRecords = 4096;
 constexpr mode_t kFolderMode = 0700;
@@ -33,16 +33,40 @@ bool endsWith(const std::string& text, const std::string& suffix) {
 }
 
 int readRecord(const std::string& path, SnapshotRecord* out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
     return ERR_NOENT;
   }
-  std::string text(static_cast<size_t>(kMaxRecordBytes) + 1, '\0');
-  in.read(&text[0], kMaxRecordBytes + 1);
-  if (in.gcount() > kMaxRecordBytes) {
+  // Sized by what the file holds: a record is a few hundred bytes, read at every lookup.
+  struct stat st {};
+  const size_t expected = fstat(fd, &st) == 0 && st.st_size > 0
+                              ? std::min<size_t>(static_cast<size_t>(st.st_size), kMaxRecordBytes)
+                              : kReadChunk;
+  std::string text(expected + 1, '\0');
+  size_t got = 0;
+  bool failed = false;
+  while (got <= kMaxRecordBytes) {
+    if (got == text.size()) {
+      text.resize(std::min(text.size() + kReadChunk, kMaxRecordBytes + 1));
+    }
+    const ssize_t n = ::read(fd, &text[got], text.size() - got);
+    if (n < 0 && errno == EINTR) {
+      continue;
+    }
+    if (n <= 0) {
+      failed = n < 0;
+      break;
+    }
+    got += static_cast<size_t>(n);
+  }
+  ::close(fd);
+  if (failed) {
+    return ERR_NOENT;
+  }
+  if (got > kMaxRecordBytes) {
     return ERR_INVAL;
   }
-  text.resize(static_cast<size_t>(in.gcount()));
+  text.resize(got);
   return SnapshotRecordFromJson(text, out);
 }
 
@@ -130,6 +154,11 @@ int SnapshotRegistry::find(const std::string& id, SnapshotRecord* out) const {
   }
   *out = std::move(record);
   return ERR_OK;
+}
+
+bool SnapshotRegistry::hasDigests(const std::string& id) const {
+  struct stat st {};
+  return stat(digestPath(id).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 int SnapshotRegistry::makeFolder() const { return makeFolders(folder_) ? ERR_OK : ERR_IO; }

@@ -29,6 +29,8 @@ class SnapshotRegistry {
   int list(std::vector<SnapshotRecord>* out) const;
   // 0 with the record; ERR_NOENT when there is none (or `id` is not identifier text).
   int find(const std::string& id, SnapshotRecord* out) const;
+  // Whether "<id>.digest" is there, as a regular file.
+  bool hasDigests(const std::string& id) const;
   // Creates the folder and its parents (0700) when needed. 0, ERR_IO.
   int makeFolder() const;
   // Writes (or replaces) a record, creating the folder and its parents (0700) when needed.

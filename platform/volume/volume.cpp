@@ -81,7 +81,8 @@ int machineDisks(std::vector<DiskDescription>* out) {
   return ERR_OK;
 }
 
-// Appends the disk's volumes; `deviceCounter` numbers every partition of the machine.
+// Appends the disk's volumes, their file systems unprobed; `deviceCounter` numbers every
+// partition of the machine.
 void appendDiskVolumes(const DiskDescription& disk, int diskIndex, int* deviceCounter,
                        std::vector<Volume>* out) {
   PartitionTable table;
@@ -109,13 +110,16 @@ void appendDiskVolumes(const DiskDescription& disk, int diskIndex, int* deviceCo
     volume.logical = part.logical;
     volume.diskLength = table.diskSize;
     volume.diskRemovable = disk.removable;
-    ProbeFileSystem(disk.path, part.offset, part.length, &volume.fileSystem);
     const auto mounts = disk.mountPaths.find(part.number);
     if (mounts != disk.mountPaths.end()) {
       volume.mountPaths = mounts->second;
     }
     out->push_back(volume);
   }
+}
+
+void probe(Volume* volume) {
+  ProbeFileSystem(volume->diskPath, volume->offset, volume->length, &volume->fileSystem);
 }
 
 }  // namespace
@@ -147,7 +151,7 @@ int ListDisks(std::vector<Disk>* out) {
   return ERR_OK;
 }
 
-int ListVolumes(std::vector<Volume>* out) {
+int ListVolumes(std::vector<Volume>* out, VolumeDetail detail) {
   std::vector<DiskDescription> disks;
   const int rc = machineDisks(&disks);
   if (rc != ERR_OK) {
@@ -158,19 +162,35 @@ int ListVolumes(std::vector<Volume>* out) {
   for (size_t i = 0; i < disks.size(); ++i) {
     appendDiskVolumes(disks[i], static_cast<int>(i), &deviceCounter, &volumes);
   }
+  if (detail == VolumeDetail::kFull) {
+    for (Volume& volume : volumes) {
+      probe(&volume);
+    }
+  }
   *out = std::move(volumes);
   return ERR_OK;
 }
 
-int FindVolume(const std::string& name, Volume* out) {
-  std::vector<Volume> volumes;
-  if (ListVolumes(&volumes) != ERR_OK) {
+int FindVolume(const std::string& name, Volume* out, VolumeDetail detail) {
+  std::vector<DiskDescription> disks;
+  if (machineDisks(&disks) != ERR_OK) {
     return ERR_NOENT;
   }
-  for (const Volume& volume : volumes) {
-    if (SameVolumeName(volume.name, name)) {
-      *out = volume;
-      return ERR_OK;
+  // Device names count the partitions of the disks before, so those tables are read; the
+  // volumes themselves are not, but for the one asked for.
+  std::vector<Volume> volumes;
+  int deviceCounter = 0;
+  for (size_t i = 0; i < disks.size(); ++i) {
+    const size_t from = volumes.size();
+    appendDiskVolumes(disks[i], static_cast<int>(i), &deviceCounter, &volumes);
+    for (size_t v = from; v < volumes.size(); ++v) {
+      if (SameVolumeName(volumes[v].name, name)) {
+        *out = volumes[v];
+        if (detail == VolumeDetail::kFull) {
+          probe(out);
+        }
+        return ERR_OK;
+      }
     }
   }
   return ERR_NOENT;

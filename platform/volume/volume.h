@@ -39,6 +39,12 @@ struct Volume {
   std::vector<std::string> mountPaths;  // Windows mount paths ("C:\", "C:\data\"), first = main
 };
 
+// How much a listing finds out about each volume.
+enum class VolumeDetail {
+  kFull,     // everything above, the file system included (probes every volume's contents)
+  kExtents,  // what the partition tables say; `fileSystem` stays empty, no volume is read
+};
+
 // Volume names compare without case and without the trailing backslash.
 bool SameVolumeName(const std::string& a, const std::string& b);
 
@@ -50,10 +56,11 @@ int ListDisks(std::vector<Disk>* out);
 // The machine's volumes, in disk order then partition order. Disks that cannot be read
 // contribute no volumes. 0, or a negative result code when the description exists but cannot
 // be used.
-int ListVolumes(std::vector<Volume>* out);
+int ListVolumes(std::vector<Volume>* out, VolumeDetail detail = VolumeDetail::kFull);
 
-// The volume named `name` (with or without the trailing backslash). 0, or ERR_NOENT.
-int FindVolume(const std::string& name, Volume* out);
+// The volume named `name` (with or without the trailing backslash), as ListVolumes would list
+// it; the disks after the one that holds it are not read. 0, or ERR_NOENT.
+int FindVolume(const std::string& name, Volume* out, VolumeDetail detail = VolumeDetail::kFull);
 
 // The volume that holds a Windows path: the one with the longest mount path that the path
 // begins with (compared without case; '/' taken as '\'). 0 with the volume and that mount path;

@@ -68,6 +68,36 @@ TEST_F(SnapshotRegistryTest, IgnoresRecordsThatDoNotParseOrSitUnderAnotherName) 
   EXPECT_TRUE(list.empty());
 }
 
+// A record may be padded up to 64 KiB; one byte more and it is no record.
+TEST_F(SnapshotRegistryTest, RecordsReadWholeUpToTheirSizeCap) {
+  constexpr size_t kCap = 64 * 1024;
+  SnapshotRegistry registry(dir_.path());
+  const std::string text = SnapshotRecordToJson(record(kIdA, 7));
+  struct Case {
+    size_t size;
+    bool found;
+  } cases[] = {{text.size(), true}, {5000, true}, {kCap, true}, {kCap + 1, false}, {kCap + 9000, false}};
+  for (const Case& c : cases) {
+    std::ofstream(registry.recordPath(kIdA), std::ios::trunc) << text << std::string(c.size - text.size(), ' ');
+    ASSERT_EQ(std::filesystem::file_size(registry.recordPath(kIdA)), c.size);
+    SnapshotRecord found;
+    EXPECT_EQ(registry.find(kIdA, &found), c.found ? ERR_OK : ERR_NOENT) << c.size;
+    EXPECT_EQ(found.creationTime, c.found ? 7 : 0) << c.size;
+    std::vector<SnapshotRecord> list;
+    ASSERT_EQ(registry.list(&list), ERR_OK);
+    EXPECT_EQ(list.size(), c.found ? 1u : 0u) << c.size;
+  }
+}
+
+TEST_F(SnapshotRegistryTest, DigestsCountOnlyAsARegularFile) {
+  SnapshotRegistry registry(dir_.path());
+  EXPECT_FALSE(registry.hasDigests(kIdA));
+  std::filesystem::create_directory(registry.digestPath(kIdA));
+  EXPECT_FALSE(registry.hasDigests(kIdA));
+  std::ofstream(registry.digestPath(kIdB)) << "x";
+  EXPECT_TRUE(registry.hasDigests(kIdB));
+}
+
 TEST_F(SnapshotRegistryTest, RecordsNeedLowerCaseIdentifiersAndEveryField) {
   SnapshotRegistry registry(dir_.path());
   SnapshotRecord upper = record("0A000000-0000-4000-8000-000000000001", 1);

@@ -163,6 +163,42 @@ TEST_F(VolumeDetailsTest, NamesAndDeviceNamesAreTheSameOnASecondRun) {
   }
 }
 
+// The extents-only listing and the lookup by name give what the full listing gives, but for the
+// file systems, which only the full forms probe.
+TEST_F(VolumeDetailsTest, ExtentsOnlyListingAndLookupAgreeWithTheFullListing) {
+  std::vector<Volume> full, extents;
+  ASSERT_EQ(ListVolumes(&full), ERR_OK);
+  ASSERT_EQ(ListVolumes(&extents, VolumeDetail::kExtents), ERR_OK);
+  ASSERT_EQ(full.size(), extents.size());
+  for (size_t i = 0; i < full.size(); ++i) {
+    SCOPED_TRACE(full[i].name);
+    EXPECT_EQ(extents[i].name, full[i].name);
+    EXPECT_EQ(extents[i].deviceName, full[i].deviceName);
+    EXPECT_EQ(extents[i].diskPath, full[i].diskPath);
+    EXPECT_EQ(extents[i].offset, full[i].offset);
+    EXPECT_EQ(extents[i].length, full[i].length);
+    EXPECT_EQ(extents[i].mountPaths, full[i].mountPaths);
+    EXPECT_EQ(extents[i].fileSystem.type, "");
+    for (VolumeDetail detail : {VolumeDetail::kFull, VolumeDetail::kExtents}) {
+      Volume found;
+      ASSERT_EQ(FindVolume(lower(full[i].name), &found, detail), ERR_OK);
+      EXPECT_EQ(found.name, full[i].name);
+      EXPECT_EQ(found.deviceName, full[i].deviceName);
+      EXPECT_EQ(found.offset, full[i].offset);
+      EXPECT_EQ(found.mountPaths, full[i].mountPaths);
+      EXPECT_EQ(found.fileSystem.type,
+                detail == VolumeDetail::kFull ? full[i].fileSystem.type : "");
+      EXPECT_EQ(found.fileSystem.label,
+                detail == VolumeDetail::kFull ? full[i].fileSystem.label : "");
+    }
+  }
+  EXPECT_EQ(full[2].fileSystem.type, "ntfs");
+  Volume none;
+  EXPECT_EQ(FindVolume("\\\\?\\Volume{00000000-0000-0000-0000-000000000000}\\", &none,
+                       VolumeDetail::kExtents),
+            ERR_NOENT);
+}
+
 TEST_F(VolumeDetailsTest, MountPathsAndRemovableDisksComeFromTheDescription) {
   std::vector<Volume> volumes;
   ASSERT_EQ(ListVolumes(&volumes), ERR_OK);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -78,6 +79,13 @@ QAction* entry(const QMenu* menu, int text_id) {
   return nullptr;
 }
 
+// Saves the open menu beside the other windows' pictures (lantern_pictures/).
+void savePicture(QMenu* menu, const QString& name) {
+  const QString folder = QStringLiteral(HARBRIX_BINARY_DIR "/lantern_pictures");
+  QDir().mkpath(folder);
+  EXPECT_TRUE(menu->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png")));
+}
+
 int menuCount() {
   int count = 0;
   for (QWidget* widget : QApplication::topLevelWidgets()) count += qobject_cast<QMenu*>(widget) != nullptr;
@@ -108,14 +116,18 @@ class TrayOnX : public ::testing::Test {
     // Soon after docking Qt may replace the icon's window with a new one (it docks again when the
     // notification area speaks up), and clicks on the old one are lost. Pointer input is sure to
     // reach the icon once Qt's current icon window is the docked one and has seen the pointer
-    // come in.
-    const QPoint at = centre(*icon_);
-    ASSERT_TRUE(xdotool({"mousemove", std::to_string(at.x()), std::to_string(at.y())}));
+    // come in; until then the pointer keeps moving over the docked window, a pixel each way.
+    int nudge = 0;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
           QWidget* icon = iconWidget();
           icon_ = lanterntest::dockedWindow(instance);
-          return icon != nullptr && icon_.has_value() && icon->winId() == icon_->id && icon->underMouse();
+          if (icon != nullptr && icon_.has_value() && icon->winId() == icon_->id && icon->underMouse()) return true;
+          if (icon_.has_value()) {
+            const QPoint at = centre(*icon_) + QPoint(nudge++ % 2, 0);
+            xdotool({"mousemove", std::to_string(at.x()), std::to_string(at.y())});
+          }
+          return false;
         },
         kWaitMs))
         << "Qt never saw the pointer over its docked icon";
@@ -203,6 +215,7 @@ TEST_F(TrayOnX, RightClickShowsTheNineEntriesOnlyWhenConnected) {
   EXPECT_EQ(QApplication::activePopupWidget(), menu);
   EXPECT_EQ(entries(menu), (QStringList{"Idle", "-", "View backup status", "Edit connection", "Log out", "-", "About",
                                         "Help", "Exit"}));
+  savePicture(menu, QStringLiteral("tray_menu"));
   ASSERT_TRUE(xdotool({"key", "Escape"}));
   EXPECT_TRUE(QTest::qWaitFor([menu] { return !menu->isVisible(); }, kWaitMs));
 }
@@ -237,6 +250,7 @@ TEST_F(TrayOnX, GreyedCommandsIgnoreClicksInEnglishAndGerman) {
       const bool needs_service = action == entry(menu, act_tray_edit_conn) || action == entry(menu, act_tray_logout);
       EXPECT_EQ(action->isEnabled(), !needs_service) << action->text().toStdString();
     }
+    savePicture(menu, QStringLiteral("tray_menu_greyed_") + QLatin1String(*language != '\0' ? language : "enu"));
     // The greyed entries are clicked first; the click on About that closes the menu comes after
     // them, so once About has fired they have had their chance.
     clickEntry(menu, entry(menu, act_tray_logout));

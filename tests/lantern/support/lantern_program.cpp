@@ -1,0 +1,110 @@
+#include "tests/lantern/support/lantern_program.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+
+#include "tests/support/file_text.h"
+#include "tests/support/process.h"
+
+namespace lanterntest {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char kLevels[] = "default_component = 7\nclient_manager_debug = 7\n";
+constexpr const char kWindowTitle[] = "^Harbrix$";
+
+std::string uniqueName(const char* what) {
+  static std::atomic<int> counter{0};
+  return std::string("harbrix-test-") + what + "-" + std::to_string(getpid()) + "-" + std::to_string(counter++);
+}
+
+}  // namespace
+
+XvfbServer& sharedXServer() {
+  static XvfbServer server(std::string(HARBRIX_BINARY_DIR) + "/tests/lantern/xvfb-" + std::to_string(getpid()) + ".log");
+  return server;
+}
+
+// Beside the program, so that it can be linked there rather than copied.
+LanternInstall::LanternInstall()
+    : root_(std::string(HARBRIX_BINARY_DIR) + "/tests/lantern"),
+      app_(root_.file("app")),
+      lock_name_(uniqueName("lock")),
+      instance_name_(uniqueName("ui")) {
+  fs::create_directories(app_ + "/bin");
+  fs::create_directories(app_ + "/resource");
+  std::error_code error;
+  fs::create_hard_link(LANTERN_PROGRAM, app_ + "/bin/lantern", error);
+  if (error) fs::copy_file(LANTERN_PROGRAM, app_ + "/bin/lantern");
+  for (const fs::directory_entry& entry : fs::directory_iterator(LANTERN_RESOURCES)) {
+    if (entry.path().filename() == "agent.debug") continue;
+    fs::create_symlink(entry.path(), app_ + "/resource/" + entry.path().filename().string());
+  }
+  std::ofstream(app_ + "/resource/agent.debug") << kLevels;
+  fs::create_directories(root_.file("programdata"));
+}
+
+void LanternInstall::writeInfo(const char* text) {
+  if (text == nullptr) {
+    std::remove((app_ + "/INFO").c_str());
+  } else {
+    std::ofstream(app_ + "/INFO") << text;
+  }
+}
+
+std::string LanternInstall::otherUserUnavailable() {
+  if (geteuid() != 0) return "starting lantern as another user needs root (setpriv)";
+  if (!testsupport::haveProgram("setpriv")) return "setpriv is not installed";
+  return "";
+}
+
+std::unique_ptr<ChildProcess> LanternInstall::start(const std::string& shm_name, const std::vector<std::string>& extra_env,
+                                                    bool other_user) {
+  std::string programdata = root_.file("programdata");
+  std::vector<std::string> argv = {app_ + "/bin/lantern"};
+  if (other_user) {
+    // The other user walks into the layout and writes its own log.
+    chmod(root_.path().c_str(), 0755);
+    programdata = root_.file("programdata-other");
+    fs::create_directories(programdata);
+    if (chown(programdata.c_str(), kOtherUid, kOtherUid) != 0) programdata = "/nonexistent";
+    argv.insert(argv.begin(), {testsupport::findProgram("setpriv"), "--reuid=" + std::to_string(kOtherUid),
+                               "--regid=" + std::to_string(kOtherUid), "--clear-groups"});
+  }
+  std::vector<std::string> env = {"QT_QPA_PLATFORM=xcb", "PROGRAMDATA=" + programdata,
+                                  "HARBRIX_SHM_NAME=" + shm_name, "HARBRIX_INSTANCE_LOCK=" + lock_name_,
+                                  "HARBRIX_UI_INSTANCE=" + instance_name_, "LANG=C"};
+  env.insert(env.end(), extra_env.begin(), extra_env.end());
+  return std::make_unique<ChildProcess>(argv, environmentWith(env, {"LC_ALL", "LC_MESSAGES", "LANGUAGE"}),
+                                        root_.file(other_user ? "output-other.txt" : "output.txt"));
+}
+
+std::string LanternInstall::waitForWindow(pid_t pid, std::chrono::milliseconds limit) const {
+  std::string found;
+  waitUntil(
+      [&] {
+        const std::vector<std::string> windows = visibleWindows(pid, kWindowTitle);
+        if (!windows.empty()) found = windows.front();
+        return !found.empty();
+      },
+      limit);
+  return found;
+}
+
+std::string LanternInstall::uiLog(bool other_user) const {
+  return testsupport::readFile(root_.file(other_user ? "programdata-other" : "programdata") + "/HarbrixAgent/ui.log");
+}
+
+void LanternProgramTest::SetUp() {
+  const std::string& unavailable = sharedXServer().unavailable();
+  if (!unavailable.empty()) GTEST_SKIP() << "no X server for lantern: " << unavailable;
+  install = std::make_unique<LanternInstall>();
+}
+
+}  // namespace lanterntest

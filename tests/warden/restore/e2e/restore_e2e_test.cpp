@@ -113,7 +113,11 @@ TEST_F(RestoreE2E, RestoresATreeIntoADriveFolder) {
     EXPECT_EQ(velmhbx::PATH_RESTORE, paths.count(path) ? paths.at(path) : 0) << path;
   }
   for (const PObject& report : warden_test::requestsOf(*server_, "log_report")) {
-    EXPECT_EQ(std::string::npos, report.toString().find("1201")) << "RESTORE_START is not reported";
+    // By the entry's type: a bare "1201" may well stand in a time or a size.
+    for (const PObject& entry : report["logs"].asArray()) {
+      EXPECT_NE(static_cast<uint64_t>(velmhbx::RESTORE_START), entry["log_type"].asUInt64())
+          << "RESTORE_START is not reported";
+    }
   }
   finish();
 }

@@ -156,6 +156,8 @@ def cmd_follow_backup(raw_dir, requests_path):
         if time.time() > deadline:
             fail("no check_complete for the backup within %d s" % BACKUP_WAIT_SECONDS)
         time.sleep(STATUS_POLL_SECONDS)
+    if not started:
+        print("  (the backup began and ended between two status polls)")
     # The run ends after check_complete: the agent goes back to idle.
     deadline = time.time() + IDLE_WAIT_SECONDS
     while last != 0x2000:

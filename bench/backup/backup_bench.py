@@ -17,6 +17,8 @@ one falls short, the per-stage busy times of the run's own performance reports s
 bounds it.
 
 Usage: backup_bench.py BUILD_DIR [--keep]   (root: it mounts a loop device)
+BACKUP_BENCH_LOG=1 in the environment turns the service's INFO log on; --keep keeps the work
+folder (its XFS image unmounted) with the logs, the request log and the stored images.
 """
 import json
 import os
@@ -49,7 +51,7 @@ TARGET_INCREMENTAL_SPEEDUP = 50
 
 RUN_WAIT_SECONDS = 600
 START_WAIT_SECONDS = 60
-REWRITE_WINDOW_MS = 8000  # the incremental starts this long after the second check_complete
+REWRITE_WINDOW_MS = 20000  # the incremental starts this long after the second check_complete
 
 
 def say(text):
@@ -232,6 +234,12 @@ class Agent:
             self.env.pop(name, None)
         self.log = os.path.join(root, "data", "HarbrixAgent", "log.txt")
         self.started = False
+        if os.environ.get("BACKUP_BENCH_LOG"):
+            # The service's INFO lines, to see where a run spends its time (costs a little).
+            os.makedirs(os.path.dirname(self.log))
+            with open(os.path.join(os.path.dirname(self.log), "service.debug"), "w") as levels:
+                for component in ("default_component", "running_task_backup", "snapshot", "used_context"):
+                    levels.write("%s = 6\n" % component)
 
     def command(self, action):
         run([self.warden, action], env=self.env, stdout=subprocess.DEVNULL)
@@ -289,12 +297,18 @@ class Agent:
         if answer.get("status") != 0x2000:
             raise RuntimeError("enrolment not confirmed: %s" % answer)
 
-    def peak_rss_mib(self):
+    def memory_mib(self, field):
         with open("/proc/%d/status" % self.pid()) as status:
             for line in status:
-                if line.startswith("VmHWM:"):
+                if line.startswith(field + ":"):
                     return int(line.split()[1]) / 1024.0
         return 0.0
+
+    def peak_rss_mib(self):
+        return self.memory_mib("VmHWM")
+
+    def rss_mib(self):
+        return self.memory_mib("VmRSS")
 
 
 TASK_LZ4 = {"id": 1, "task_uuid": "bench-lz4", "name": "compressed", "source_type": 1, "compression": 1,
@@ -397,7 +411,18 @@ def run_figures(records):
     figures = {"status": complete["request"].get("status", ""),
                "whole": (complete["time_ms"] - records[0]["time_ms"]) / 1000.0,
                "upload": (complete["time_ms"] - init["time_ms"]) / 1000.0,
-               "read_bytes": 0, "sent_bytes": 0, "objects": 0, "stages": {}}
+               "read_bytes": 0, "sent_bytes": 0, "objects": 0, "stages": {}, "milestones": []}
+    begin = records[0]["time_ms"]
+    for record in records:
+        message = record.get("request", {})
+        name = record.get("action") + ("/" + subaction(record) if subaction(record) else "")
+        if record.get("action") == "" and "close" in message:
+            name = "close"
+        elif record.get("action") == "" and "image_name" in message:
+            name = "objects"
+        if record.get("action") != "" or name == "close" or (name == "objects" and not any(
+                m[0] == "objects" for m in figures["milestones"])):
+            figures["milestones"].append((name, record["time_ms"] - begin))
     for record in records:
         message = record.get("request", {})
         if record.get("action") != "":
@@ -414,7 +439,8 @@ def run_figures(records):
 
 
 def stage_lines(figures):
-    lines = []
+    lines = ["      timeline (ms after the task list): " +
+             ", ".join("%s %d" % milestone for milestone in figures["milestones"])]
     for step, busy in sorted(figures["stages"].items()):
         rate = busy["bytes"] / busy["seconds"] / MIB if busy["seconds"] > 0 and busy["bytes"] else 0
         lines.append("      %-10s busy %6.2f s%s" % (step, busy["seconds"], ("  (%.0f MiB/s)" % rate) if rate else ""))
@@ -445,15 +471,19 @@ def baselines(disk, scratch):
     return ntfsclone_lz4, lz4_alone, size
 
 
-def rewrite_one_percent(disk, scratch):
+def fresh_rewrite_file(scratch):
     fresh = os.path.join(scratch, "rewrite.bin")
     run(["head", "-c", str(REWRITE_MIB * MIB), "/dev/urandom"], stdout=open(fresh, "wb"))
+    return fresh
+
+
+def rewrite_one_percent(disk, fresh):
     device = loop_device(disk, PARTITION_START, PARTITION_BYTES)
     try:
         run(["ntfscp", "-f", device, fresh, "/rewrite.bin"], stdout=subprocess.DEVNULL)
-        run(["sync"])
     finally:
         run(["losetup", "-d", device])
+    run(["sync", "-f", disk])
     os.remove(fresh)
 
 
@@ -473,6 +503,7 @@ def bounding_stage(figures, lz4_seconds_per_byte):
 
 
 def wait_for_runs(agent, server, disk, scratch):
+    fresh = fresh_rewrite_file(scratch)
     done = []
     rss = []
     rewrite_finished_ms = None
@@ -496,7 +527,7 @@ def wait_for_runs(agent, server, disk, scratch):
             if figures["status"] != "complete":
                 raise RuntimeError("run %d ended \"%s\"" % (len(done), figures["status"]))
             if len(done) == len(RUNS) - 1:
-                rewrite_one_percent(disk, scratch)
+                rewrite_one_percent(disk, fresh)
                 rewrite_finished_ms = time.time() * 1000
         time.sleep(0.05)
     last = completed_runs(server.records)[-1]
@@ -535,10 +566,12 @@ def main(argv):
             return 0
         disk = os.path.join(mount.path, "disk0.img")
         run(["cp", "--sparse=always", cached, disk])
+        run(["sync", "-f", disk])  # the first snapshot must not pay for the copy's write-back
         agent = Agent(build, os.path.join(mount.path, "agent"), disk)
         server = Server(build, os.path.join(mount.path, "server"))
         agent.start()
         agent.enrol(server.address)
+        idle_rss = agent.rss_mib()
         runs, rss = wait_for_runs(agent, server, disk, mount.path)
         ntfsclone_lz4, lz4_alone, saved_bytes = baselines(disk, mount.path)
     finally:
@@ -571,8 +604,8 @@ def main(argv):
         % (ratio, TARGET_FULL_VS_LZ4, verdict(ratio >= TARGET_FULL_VS_LZ4), lz4_alone / full["upload"]))
     if ratio < TARGET_FULL_VS_LZ4:
         short.append(("full vs lz4 -1", full, lz4_alone / saved_bytes))
-    say("peak RSS of warden (VmHWM):           %5.1f MiB (target <= %d) %s"
-        % (rss, TARGET_RSS_MIB, verdict(rss <= TARGET_RSS_MIB)))
+    say("peak RSS of warden (VmHWM):           %5.1f MiB (target <= %d) %s   [%.1f MiB when enrolled and idle]"
+        % (rss, TARGET_RSS_MIB, verdict(rss <= TARGET_RSS_MIB), idle_rss))
     speedup = full["whole"] / incremental["whole"]
     say("incremental (%.1f MiB read, %.2f%% of used) vs full: %.1fx faster (target >= %d) %s   [%.3f s vs %.2f s]"
         % (incremental["read_bytes"] / MIB, 100.0 * incremental["read_bytes"] / used, speedup,

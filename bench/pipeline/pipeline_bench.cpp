@@ -1,8 +1,10 @@
 // 4 GiB in 1 MiB objects through a three-stage pass-through pipeline with a cap of 20 objects
 // in flight, against three plain threads passing the same objects through mutex queues under
 // the same cap. The paired run reports the throughput ratio (plain time / pipeline time) beside
-// its target.
+// its target. Both run with one allocator arena, as the service does: with an arena per thread the
+// figures swing threefold from run to run with the arena each thread happens to get.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <atomic>
 #include <chrono>
@@ -159,4 +161,11 @@ void BM_PipelineOverPlainQueues(benchmark::State& state) {
 
 BENCHMARK(BM_PipelineOverPlainQueues)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  ::mallopt(M_ARENA_MAX, 1);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

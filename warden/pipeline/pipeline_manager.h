@@ -4,7 +4,6 @@
 #include <chrono>
 #include <condition_variable>
 #include <future>
-#include <list>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -83,5 +82,7 @@ class PipelineManager {
   int processing_object_count_ = 0;        // guarded by mutex_
   std::condition_variable cond_;           // producers waiting for room
   std::atomic<bool> stop_{false};
-  std::list<Registration> objects_;        // guarded by mutex_
+  // A vector, not a node list: a registration per object must not interleave small allocations
+  // with the objects' own large ones on the producer's heap. Guarded by mutex_.
+  std::vector<Registration> objects_;
 };

@@ -104,6 +104,9 @@ BackupUploadWorker::StreamEnd BackupUploadWorker::streamObjects() {
     PObject* object = queue().pop(keep_alive_seconds_);
     if (manager()->isStopping()) return StreamEnd::kStopped;
     if (object == nullptr) {
+      // A wait also ends empty-handed when the end of input is marked while the last objects
+      // are still queued: the channel is not idle then, and the next pass takes them.
+      if (queue().isDone()) continue;
       PObject alive;
       alive["alive"] = 1;
       if (sendLogged(alive, kSendSeconds) < 0) return StreamEnd::kSendFailed;

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "tests/support/file_text.h"
+#include "tests/support/qt_leak_list.h"
 #include "tests/support/process.h"
 
 namespace lanterntest {
@@ -77,7 +78,13 @@ std::unique_ptr<ChildProcess> LanternInstall::start(const std::string& shm_name,
     argv.insert(argv.begin(), {testsupport::findProgram("setpriv"), "--reuid=" + std::to_string(kOtherUid),
                                "--regid=" + std::to_string(kOtherUid), "--clear-groups"});
   }
+  // A sanitized program reports at its exit what Qt keeps for the life of the process; the
+  // program is ours, so its own leaks still count.
+  const std::string suppressions = root_.file("lsan-suppressions.txt");
+  testsupport::writeFile(suppressions, kQtLeakSuppressions);
+  chmod(suppressions.c_str(), 0644);
   std::vector<std::string> env = {"QT_QPA_PLATFORM=xcb", "PROGRAMDATA=" + programdata,
+                                  "LSAN_OPTIONS=suppressions=" + suppressions,
                                   "HARBRIX_SHM_NAME=" + shm_name, "HARBRIX_INSTANCE_LOCK=" + lock_name_,
                                   "HARBRIX_UI_INSTANCE=" + instance_name_, "LANG=C"};
   env.insert(env.end(), extra_env.begin(), extra_env.end());

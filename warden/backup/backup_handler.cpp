@@ -2,8 +2,6 @@
 
 #include <json/json.h>
 
-#include <thread>
-
 #include "common/activity/log_type.h"
 #include "warden/backup/backup_compress_worker.h"
 #include "warden/backup/backup_prepare_worker.h"
@@ -255,14 +253,14 @@ void BackupHandler::runPipeline() {
     manager.addWorker(&upload);
     manager.setProcessingObjectMax(kPipelineObjectMax);
     manager.start();
-    std::this_thread::sleep_for(kPollInterval);
-    while (!manager.isFinished()) {
+    // Looks at the outcome every poll interval, and goes on as soon as the pipeline has ended
+    // rather than at the next poll.
+    while (!manager.waitFinished(kPollInterval)) {
       const std::string status = context_->getStatus();
       if (status == BackupContext::kStatusError || status == BackupContext::kStatusDisconnected ||
           stop.shouldStop()) {
         manager.stop();
       }
-      std::this_thread::sleep_for(kPollInterval);
     }
   }
 }

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <chrono>
@@ -27,6 +29,7 @@
 #include "platform/uikit/styled_widgets.h"
 #include "tests/lantern/support/controller_fixture.h"
 #include "tests/support/file_text.h"
+#include "tests/support/qt_sheet_driver.h"
 
 namespace {
 
@@ -100,15 +103,16 @@ TEST_F(ControllerStatus, ThirtyFailuresAreToleratedAndTheThirtyFirstQuits) {
   warden->movePort();
   ASSERT_TRUE(waitUntil([this] { return manager->retryServiceCount() == 0 && trayCommandsEnabled(); }));
 
+  // The count is read by the same step that answers the warning, so no other step can close
+  // the box before it was seen.
   int count_at_warning = -1;
   QString warning;
-  whenTrue([] {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-      if (w->objectName() == QLatin1String(kMessageBoxName) && w->isVisible()) return true;
-    }
-    return false;
-  }, [&] { count_at_warning = manager->retryServiceCount(); });
-  answerMessageBox(&warning);
+  testsupport::WhenShown(QLatin1String(kMessageBoxName), [&](QWidget* widget) {
+    count_at_warning = manager->retryServiceCount();
+    auto* box = qobject_cast<QMessageBox*>(widget);
+    warning = box->text();
+    box->button(QMessageBox::Ok)->click();
+  }, kWaitLimitMs);
   warden->refuse();
   ASSERT_TRUE(waitUntil([this] { return quits == 1; }));
   EXPECT_EQ(count_at_warning, ClientManager::kToleratedFailures);

@@ -5,6 +5,7 @@
 #include <json/json.h>
 
 #include <algorithm>
+#include <set>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -118,9 +119,12 @@ TEST_F(EventLoopE2E, EventsTasksAndAnOutage) {
   EXPECT_EQ(1u, requestCount("query_server_info"));
   EXPECT_EQ(kStatusIdle, send(R"({"action": "get_status"})")["status"].asInt());
 
-  std::vector<uint64_t> done = doneIds();
-  std::sort(done.begin(), done.end());
-  EXPECT_EQ((std::vector<uint64_t>{change, update, after}), done);
+  // A report whose answer the outage cut off stays with the agent and is sent again once the
+  // server is back, so the last one before the outage may reach the server twice.
+  const std::vector<uint64_t> done = doneIds();
+  EXPECT_EQ((std::set<uint64_t>{change, update, after}), std::set<uint64_t>(done.begin(), done.end()));
+  EXPECT_EQ(1, std::count(done.begin(), done.end(), change));
+  EXPECT_EQ(1, std::count(done.begin(), done.end(), after));
   EXPECT_EQ(0u, backend_->openEventCount());
 
   EXPECT_EQ(0, warden("stop").exit_status);

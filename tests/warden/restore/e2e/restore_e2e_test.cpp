@@ -229,7 +229,9 @@ TEST_F(RestoreE2E, AStoppedTaskLogsItsErrorAndSendsNoCompletion) {
 
 // No answer within the download's 10 s: the agent counts itself disconnected and sends no
 // completion. The server stays silent far longer than that (its stop cuts the silence short), so
-// an agent slowed down by a loaded machine still meets the silence and not the next piece.
+// an agent slowed down by a loaded machine still meets the silence and not the next piece. Once
+// connected again the agent may run the task the server still lists a second time, and that run
+// completes: no completion may come before its download.
 TEST_F(RestoreE2E, ASilentServerIsADisconnection) {
   serve("a.txt", "a");
   serve("b.txt", "b");
@@ -237,7 +239,13 @@ TEST_F(RestoreE2E, ASilentServerIsADisconnection) {
   ASSERT_TRUE(warden_test::waitUntil([&] { return dataLog().find("Failed to recv response") != std::string::npos; },
                                      kWait, kStep));
   ASSERT_TRUE(waitForStatus(kStatusIdle, kWait, kStep));
-  EXPECT_TRUE(requests("check_complete").empty());
+  size_t downloads = 0;
+  for (const PObject& request : requests("")) {
+    const std::string subaction = request["subaction"].asString();
+    if (subaction == "get_file") ++downloads;
+    if (subaction == "check_complete") EXPECT_GE(downloads, 2u) << "a completion after the silent download";
+  }
+  EXPECT_GE(downloads, 1u);
   finish();
 }
 

@@ -14,6 +14,12 @@
 
 namespace warden_test {
 
+namespace {
+
+constexpr int kDatabaseBusyMs = 10000;
+
+}  // namespace
+
 namespace files = platform::dir_service_files;
 
 ServiceProcessTest::ServiceProcessTest(const char* shm_tag, const char* product_uuid)
@@ -74,6 +80,8 @@ std::string ServiceProcessTest::systemValue(const std::string& sql) const {
   sqlite3* db = nullptr;
   std::string value;
   if (sqlite3_open_v2((data_ + "/system-db.sqlite").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    // The running service may be writing: wait for its lock instead of reading nothing.
+    sqlite3_busy_timeout(db, kDatabaseBusyMs);
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
       const unsigned char* text = sqlite3_column_text(st, 0);

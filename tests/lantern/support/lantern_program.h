@@ -25,8 +25,10 @@ XvfbServer& sharedXServer();
 // The program is LANTERN_PROGRAM, its resources LANTERN_RESOURCES. Not copyable.
 class LanternInstall {
  public:
-  static constexpr std::chrono::milliseconds kWindowLimit{15000};
-  static constexpr std::chrono::milliseconds kExitLimit{15000};
+  // Generous: under the sanitizers on a loaded machine the program alone may take many seconds
+  // to start. The waits end as soon as what they wait for happens.
+  static constexpr std::chrono::milliseconds kWindowLimit{60000};
+  static constexpr std::chrono::milliseconds kExitLimit{60000};
   static constexpr uid_t kOtherUid = 65534;
 
   LanternInstall();

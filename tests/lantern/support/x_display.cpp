@@ -19,7 +19,8 @@ namespace {
 
 // Xvfb writes its display number here once it accepts clients.
 constexpr int kDisplayFd = 3;
-constexpr int kStartLimitMs = 10000;
+// Generous: a loaded machine may take many seconds to start it.
+constexpr int kStartLimitMs = 60000;
 constexpr const char kScreen[] = "1024x768x24";
 
 std::vector<std::string> lines(const std::string& text) {

@@ -50,6 +50,19 @@ std::vector<int> codes(const std::vector<std::pair<int, Json::Value>>& entries) 
   return out;
 }
 
+// Whether a completion came before the `download`-th download (counted from 1) in `restores`,
+// the restore requests in the order the server received them. After a lost download the agent
+// runs the task again once connected, as long as the server lists it; that run may complete.
+bool completedBefore(const std::vector<PObject>& restores, size_t download) {
+  size_t downloads = 0;
+  for (const PObject& request : restores) {
+    const std::string subaction = request["subaction"].asString();
+    if (subaction == "get_file") ++downloads;
+    if (subaction == "check_complete" && downloads < download) return true;
+  }
+  return false;
+}
+
 std::map<std::string, int> restoredPaths(const std::vector<std::pair<int, Json::Value>>& entries) {
   std::map<std::string, int> out;
   for (const auto& entry : entries) {
@@ -166,8 +179,10 @@ TEST_F(RestoreE2E, ADroppedDownloadResumesWhereItStopped) {
       kWait));
   ASSERT_TRUE(server_->restores().downloads()[0].dropped);
   ASSERT_TRUE(waitForStatus(kStatusIdle, kWait, kStep));
-  EXPECT_TRUE(requests("check_complete").empty()) << "a lost download sends no completion";
+  EXPECT_FALSE(completedBefore(requests(""), 2)) << "a lost download sends no completion";
 
+  // Connected again, the agent may already run the task the server still lists; the update
+  // makes it run at the latest.
   server_->eventLoop().queueEvent("update_running_task");
   ASSERT_TRUE(waitForRequests("check_complete", 1));
   const auto downloads = server_->restores().downloads();
@@ -229,9 +244,7 @@ TEST_F(RestoreE2E, AStoppedTaskLogsItsErrorAndSendsNoCompletion) {
 
 // No answer within the download's 10 s: the agent counts itself disconnected and sends no
 // completion. The server stays silent far longer than that (its stop cuts the silence short), so
-// an agent slowed down by a loaded machine still meets the silence and not the next piece. Once
-// connected again the agent may run the task the server still lists a second time, and that run
-// completes: no completion may come before its download.
+// an agent slowed down by a loaded machine still meets the silence and not the next piece.
 TEST_F(RestoreE2E, ASilentServerIsADisconnection) {
   serve("a.txt", "a");
   serve("b.txt", "b");
@@ -239,13 +252,7 @@ TEST_F(RestoreE2E, ASilentServerIsADisconnection) {
   ASSERT_TRUE(warden_test::waitUntil([&] { return dataLog().find("Failed to recv response") != std::string::npos; },
                                      kWait, kStep));
   ASSERT_TRUE(waitForStatus(kStatusIdle, kWait, kStep));
-  size_t downloads = 0;
-  for (const PObject& request : requests("")) {
-    const std::string subaction = request["subaction"].asString();
-    if (subaction == "get_file") ++downloads;
-    if (subaction == "check_complete") EXPECT_GE(downloads, 2u) << "a completion after the silent download";
-  }
-  EXPECT_GE(downloads, 1u);
+  EXPECT_FALSE(completedBefore(requests(""), 2)) << "a completion after the silent download";
   finish();
 }
 

@@ -6,9 +6,9 @@
 #include <cstring>
 
 #include "common/value/pobject.h"
-#include "warden/restore/piece_decompress.h"
-#include "warden/restore/restore_piece.h"
-#include "warden/restore/restore_settings.h"
+#include "warden/engine/restore/piece_decompress.h"
+#include "warden/engine/restore/restore_piece.h"
+#include "warden/engine/restore/restore_settings.h"
 
 namespace {
 

@@ -13,4 +13,4 @@ using RunningTaskHandlerFactory = std::function<std::unique_ptr<RunningTaskHandl
 // the table is not run.
 using RunningTaskTable = std::map<int, RunningTaskHandlerFactory>;
 
-// The service's own table is defaultRunningTaskTable (warden/tasks/running_task_handlers.h).
+// The service's own table is defaultRunningTaskTable (warden/engine/tasks/running_task_handlers.h).

@@ -6,7 +6,7 @@
 #include "platform/winpath/directory_listing.h"
 #include "warden/connection/server_requester.h"
 #include "warden/log/log.h"
-#include "warden/volume/volume_info_manager.h"
+#include "warden/engine/volume/volume_info_manager.h"
 
 namespace {
 

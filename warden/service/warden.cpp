@@ -16,7 +16,7 @@
 #include "warden/db/log_db.h"
 #include "warden/db/system_db.h"
 #include "warden/device/device_info.h"
-#include "warden/tasks/running_task_handlers.h"
+#include "warden/engine/tasks/running_task_handlers.h"
 #include "warden/events/action_table.h"
 #include "warden/gui/service_handler_registry.h"
 #include "warden/log/log.h"

@@ -1,0 +1,199 @@
+#include "tests/warden/engine/backup_e2e/backup_e2e_fixture.h"
+
+#include <sys/stat.h>
+
+#include <sstream>
+
+#include "tests/support/file_text.h"
+#include "tests/support/process.h"
+#include "tests/warden/support/polling.h"
+#include "tests/warden/support/test_servers.h"
+#include "tests/warden/support/warden_program.h"
+
+namespace backup_e2e {
+namespace {
+
+constexpr char kProductUuid[] = "6C1D2E3F-4A5B-4C6D-8E7F-90A1B2C3D4E5";
+constexpr int kStatusIdle = 0x2000;
+constexpr char kStatusRequest[] = R"({"action": "get_status"})";
+// The service's log components, all but the byte-level channel trace.
+constexpr const char* kLoggedComponents[] = {
+    "default_component", "running_task_backup", "server_requester", "proto_client_debug", "connection_debug",
+    "autoconn",          "conn_finder",         "pipeline",         "snapshot",           "volume_info",
+    "bitmap_context",    "used_context",        "morvek_cbt_context"};
+
+Json::Value parseJson(const std::string& text) {
+  Json::Value value;
+  Json::CharReaderBuilder builder;
+  std::string errors;
+  std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+  if (!reader->parse(text.data(), text.data() + text.size(), &value, &errors)) return Json::Value();
+  return value;
+}
+
+bool sameSample(const StatusSample& a, const StatusSample& b) {
+  return a.status == b.status && a.has_transfer == b.has_transfer && a.progress == b.progress && a.total == b.total;
+}
+
+}  // namespace
+
+StatusPoller::StatusPoller(std::vector<std::string> env, std::string dir)
+    : env_(std::move(env)), dir_(std::move(dir)) {
+  ::mkdir(dir_.c_str(), 0700);
+  thread_ = std::thread([this] { run(); });
+}
+
+StatusPoller::~StatusPoller() { stop(); }
+
+void StatusPoller::stop() {
+  stopping_ = true;
+  if (thread_.joinable()) thread_.join();
+}
+
+std::vector<StatusSample> StatusPoller::samples() const {
+  std::lock_guard<std::mutex> guard(lock_);
+  return samples_;
+}
+
+void StatusPoller::run() {
+  while (!stopping_) {
+    const warden_test::RunResult answered = warden_test::runWithEnv({LOOPBACK_CLIENT, kStatusRequest}, env_, dir_);
+    const Json::Value answer = parseJson(answered.output);
+    if (answered.exit_status != 0 || !answer.isObject()) continue;
+    StatusSample sample;
+    sample.status = answer["status"].asInt();
+    const Json::Value& transfer = answer["content"]["transfer"];
+    sample.has_transfer = transfer.isObject();
+    sample.progress = transfer["progress"].asUInt64();
+    sample.total = transfer["total"].asUInt64();
+    std::lock_guard<std::mutex> guard(lock_);
+    if (samples_.empty() || !sameSample(samples_.back(), sample)) samples_.push_back(sample);
+  }
+}
+
+BackupE2E::BackupE2E() : ServiceProcessTest("backup", kProductUuid) {}
+
+void BackupE2E::SetUp() {
+  if (!haveSourceDiskTools()) GTEST_SKIP() << "disk or ntfs-3g tools missing";
+  ServiceProcessTest::SetUp();
+  std::string why;
+  source_ = SourceDisk::Make(dir_.path(), &why);
+  ASSERT_TRUE(source_) << why;
+  const std::string machine = dir_.file("machine.json");
+  ASSERT_TRUE(source_->writeMachineDescription(machine));
+  env_.push_back("WARDEN_MACHINE=" + machine);
+  env_.push_back("SystemDrive=C:");
+  store_ = dir_.file("store");
+  // Everything the run logs goes to log.txt, so the test sees what a secret would look like there.
+  ASSERT_EQ(0, testsupport::runProgram({"mkdir", "-p", data_}));
+  std::string levels;
+  for (const char* component : kLoggedComponents) levels += std::string(component) + " = 7\n";
+  ASSERT_TRUE(testsupport::writeFile(data_ + "/service.debug", levels));
+}
+
+void BackupE2E::stopPeers() {
+  if (server_) server_->stop();
+}
+
+void BackupE2E::startWith(const TaskFlags& flags, const std::string& actions, const std::string& script) {
+  std::string text = R"({"cb_id": "cb-backup-e2e",
+      "actions": {"account": {"answer": {"auth_type": 5, "token": ")" + std::string(kToken) + R"("}})" +
+                     (actions.empty() ? std::string() : ", " + actions) + R"(},
+      "tasks": [{"id": )" + std::to_string(kTaskId) + R"(, "task_uuid": ")" + kTaskUuid +
+                     R"(", "name": "nightly", "source_type": 1, "compression": )" + (flags.compression ? "1" : "0") +
+                     R"(, "encryption": )" + (flags.encryption ? "1" : "0") + "}]";
+  if (!script.empty()) text += ", " + script;
+  text += "}";
+  testserver::TestServer::Options options;
+  options.cert_file = warden_test::sharedCertificate().cert;
+  options.key_file = warden_test::sharedCertificate().key;
+  options.store_dir = store_;
+  options.request_log_file = dir_.file("requests.jsonl");
+  server_ = std::make_unique<testserver::TestServer>(options);
+  server_->setScript(warden_test::scriptFrom(text));
+  ASSERT_EQ(0, server_->start()) << server_->lastError();
+  ASSERT_EQ(0, warden("install").exit_status);
+  const warden_test::RunResult started = warden("start");
+  ASSERT_EQ(0, started.exit_status) << started.output;
+  const Json::Value enrolled =
+      send(R"({"action": "redirect", "synchronization": 1, "content": {"type": "auth", "subaction": "auth", )"
+           R"("address": "127.0.0.1:)" + std::to_string(server_->port()) +
+           R"(", "username": "alice", "password": "secret"}})");
+  ASSERT_EQ(kStatusIdle, enrolled["status"].asInt()) << enrolled.toStyledString();
+}
+
+void BackupE2E::listBackup(uint64_t id, int version, int base) {
+  PObject task;
+  task["id"] = static_cast<unsigned long long>(id);
+  task["type"] = 0;
+  task["status"] = 1;
+  PObject& backup = task["backup_task"];
+  backup["task_id"] = static_cast<unsigned long long>(kTaskId);
+  backup["task_name"] = "nightly";
+  backup["task_uuid"] = kTaskUuid;
+  backup["version_id"] = version;
+  backup["base_version_id"] = base;
+  server_->eventLoop().addRunningTask(task);
+  server_->eventLoop().queueEvent("update_running_task");
+}
+
+void BackupE2E::runVersion(int version, int base) {
+  constexpr uint64_t kFirstRunningTaskId = 40;
+  listBackup(kFirstRunningTaskId + static_cast<uint64_t>(version), version, base);
+  ASSERT_TRUE(waitForCompletions(++runs_)) << "version " << version;
+  EXPECT_EQ("complete", completionStatuses().back()) << "version " << version;
+}
+
+bool BackupE2E::waitForCompletions(size_t count) {
+  return warden_test::waitUntil([&] { return backupRequests("check_complete").size() >= count; }, kWait, kStep) &&
+         waitForStatus(kStatusIdle, kWait, kStep);
+}
+
+std::vector<std::string> BackupE2E::completionStatuses() const {
+  std::vector<std::string> out;
+  for (const PObject& request : backupRequests("check_complete")) out.push_back(request["status"].asString());
+  return out;
+}
+
+std::vector<PObject> BackupE2E::backupRequests(const std::string& subaction) const {
+  return warden_test::requestsOf(*server_, "backup", subaction);
+}
+
+std::string BackupE2E::storedImage(int version) const {
+  return store_ + "/" + kTaskUuid + "/" + std::to_string(version) + "/0.img";
+}
+
+std::vector<int> BackupE2E::snapshotVersions() const {
+  std::string listing;
+  EXPECT_EQ(0, testsupport::runProgram({"sqlite3", "-readonly", data_ + "/system-db.sqlite",
+                                        std::string("SELECT version_id FROM snapshot_table WHERE task_uuid = '") +
+                                            kTaskUuid + "' ORDER BY version_id;"},
+                                       &listing));
+  std::vector<int> versions;
+  std::istringstream in(listing);
+  for (int version = 0; in >> version;) versions.push_back(version);
+  return versions;
+}
+
+std::string BackupE2E::snapshotContent(int version) const {
+  return systemValue(std::string("SELECT content FROM snapshot_table WHERE task_uuid = '") + kTaskUuid +
+                     "' AND version_id = " + std::to_string(version));
+}
+
+std::vector<std::pair<int, Json::Value>> BackupE2E::activity() {
+  const Json::Value answer = send(R"({"action": "get_status", "log_id": 0})");
+  std::vector<std::pair<int, Json::Value>> out;
+  const Json::Value& logs = answer["content"]["logs"];
+  for (Json::ArrayIndex i = logs.size(); i-- > 0;) {
+    out.emplace_back(logs[i]["type"].asInt(), parseJson(logs[i]["event"].asString()));
+  }
+  return out;
+}
+
+void BackupE2E::finish() {
+  const warden_test::RunResult stopped = warden("stop");
+  EXPECT_EQ(0, stopped.exit_status) << stopped.output;
+  EXPECT_EQ(0, warden("uninstall").exit_status);
+}
+
+}  // namespace backup_e2e

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <json/json.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "common/value/pobject.h"
+#include "testserver/core/test_server.h"
+#include "tests/warden/engine/backup_e2e/source_disk.h"
+#include "tests/warden/support/service_process_fixture.h"
+
+// Backups run by the real warden program, enrolled with a test server in this process that
+// lists the backups as running tasks and keeps the uploaded images in its store; the machine
+// is a disk image of the test (SourceDisk).
+namespace backup_e2e {
+
+constexpr auto kWait = std::chrono::seconds(90);
+constexpr auto kStep = std::chrono::milliseconds(100);
+constexpr char kTaskUuid[] = "5f0c6a1e-e2e0-4b7d-9c21-backup";
+constexpr uint64_t kTaskId = 9;
+// What the server issues at enrolment: it must never reach warden's log in the clear.
+constexpr char kToken[] = "tok-e2e-4f1c9a27d3";
+
+// How the task is set up on the server.
+struct TaskFlags {
+  bool compression = true;
+  bool encryption = true;
+};
+
+// One get_status answer as the poller saw it.
+struct StatusSample {
+  int status = 0;
+  bool has_transfer = false;
+  uint64_t progress = 0;
+  uint64_t total = 0;
+};
+
+// Asks warden for its status through the loopback client, one request after another, from a
+// thread of its own, and keeps every answer that differs from the one before.
+class StatusPoller {
+ public:
+  // `env` and `dir` as for warden_test::runWithEnv; the client's output goes to `dir`.
+  StatusPoller(std::vector<std::string> env, std::string dir);
+  ~StatusPoller();
+  StatusPoller(const StatusPoller&) = delete;
+  StatusPoller& operator=(const StatusPoller&) = delete;
+
+  void stop();
+  std::vector<StatusSample> samples() const;
+
+ private:
+  void run();
+
+  std::vector<std::string> env_;
+  std::string dir_;
+  std::atomic<bool> stopping_{false};
+  mutable std::mutex lock_;
+  std::vector<StatusSample> samples_;  // guarded by lock_
+  std::thread thread_;
+};
+
+class BackupE2E : public warden_test::ServiceProcessTest {
+ protected:
+  BackupE2E();
+
+  void SetUp() override;
+  void stopPeers() override;
+
+  // Starts the server with the task (flags as given), the store and a request log; `actions`
+  // holds further rules and `script` further top-level members of the server's script (JSON
+  // members without braces). Then installs and starts warden and enrols it.
+  void startWith(const TaskFlags& flags, const std::string& actions = "", const std::string& script = "");
+  // Lists a backup of `version` over `base` as running task `id`; the agent hears of it.
+  void listBackup(uint64_t id, int version, int base);
+  // Lists version `version` over `base` (running task 40 + version) and waits until it is
+  // complete; use with ASSERT_NO_FATAL_FAILURE.
+  void runVersion(int version, int base);
+  // Waits until `count` check_complete requests arrived and warden is idle again.
+  bool waitForCompletions(size_t count);
+  std::vector<std::string> completionStatuses() const;
+  std::vector<PObject> backupRequests(const std::string& subaction) const;
+
+  // The stored image of a version.
+  std::string storedImage(int version) const;
+  // The snapshot table's versions of the task, in order, as the sqlite3 program reads them.
+  std::vector<int> snapshotVersions() const;
+  // The content of the snapshot row of a version.
+  std::string snapshotContent(int version) const;
+  // The activity entries of get_status, oldest first: (type, event JSON).
+  std::vector<std::pair<int, Json::Value>> activity();
+  void finish();
+
+  std::unique_ptr<SourceDisk> source_;
+  std::unique_ptr<testserver::TestServer> server_;
+  std::string store_;
+  size_t runs_ = 0;  // versions that runVersion ran
+};
+
+}  // namespace backup_e2e

@@ -1,0 +1,130 @@
+#include "tests/warden/engine/restore/e2e/restore_e2e_fixture.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <sstream>
+
+#include "tests/support/file_text.h"
+#include "tests/support/process.h"
+#include "tests/warden/support/polling.h"
+#include "tests/warden/support/test_servers.h"
+
+namespace restore_e2e {
+namespace {
+
+constexpr const char kUuid[] = "0B7A1C2D-3E4F-4A5B-8C6D-7E8F90A1B2C3";
+constexpr const char kServedMark[] = "SERVED";
+
+void makeParents(const std::string& path) {
+  for (size_t at = path.find('/', 1); at != std::string::npos; at = path.find('/', at + 1)) {
+    ::mkdir(path.substr(0, at).c_str(), 0755);
+  }
+}
+
+}  // namespace
+
+RestoreE2E::RestoreE2E() : ServiceProcessTest("restore", kUuid) {}
+
+void RestoreE2E::SetUp() {
+  ServiceProcessTest::SetUp();
+  const std::string machine = dir_.file("machine.json");
+  ASSERT_TRUE(testsupport::writeFile(machine, R"({"disks": [], "drives": {"C": ")" + drive_.path() + R"("}})"));
+  env_.push_back("WARDEN_MACHINE=" + machine);
+}
+
+void RestoreE2E::stopPeers() {
+  if (server_) server_->stop();
+}
+
+std::string RestoreE2E::restoreTask(uint64_t id, const std::string& destination, const std::string& conflict,
+                                    uint64_t total_size) {
+  Json::Value task(Json::objectValue);
+  task["id"] = Json::UInt64(id);
+  task["type"] = 1;
+  task["status"] = 1;
+  Json::Value& part = task["file_restore_task"];
+  part["destination"] = destination;
+  part["encryption"] = 1;
+  part["conflict_handle"] = conflict;
+  part["total_size"] = Json::UInt64(total_size);
+  Json::StreamWriterBuilder writer;
+  writer["indentation"] = "";
+  return Json::writeString(writer, task);
+}
+
+void RestoreE2E::startWith(const std::string& script) {
+  std::string text = script;
+  for (size_t at = text.find(kServedMark); at != std::string::npos; at = text.find(kServedMark, at)) {
+    text.replace(at, sizeof(kServedMark) - 1, served_.path());
+  }
+  server_ = warden_test::newTestServer(warden_test::sharedCertificate());
+  server_->setScript(warden_test::scriptFrom(text));
+  ASSERT_EQ(0, server_->start()) << server_->lastError();
+  ASSERT_EQ(0, warden("install").exit_status);
+  const warden_test::RunResult started = warden("start");
+  ASSERT_EQ(0, started.exit_status) << started.output;
+  send(R"({"action": "redirect", "synchronization": 1, "content": {"type": "auth", "subaction": "auth", )"
+       R"("address": "127.0.0.1:)" + std::to_string(server_->port()) + R"(", "username": "alice", "password": "secret"}})");
+}
+
+std::vector<PObject> RestoreE2E::requests(const std::string& subaction) const {
+  return warden_test::requestsOf(*server_, "restore", subaction);
+}
+
+bool RestoreE2E::waitForRequests(const std::string& subaction, size_t count) {
+  return warden_test::waitUntil([&] { return requests(subaction).size() >= count; }, kWait, kStep);
+}
+
+std::vector<std::pair<int, Json::Value>> RestoreE2E::activity() {
+  const Json::Value answer = send(R"({"action": "get_status", "log_id": 0})");
+  std::vector<std::pair<int, Json::Value>> out;
+  const Json::Value& logs = answer["content"]["logs"];
+  for (Json::ArrayIndex i = logs.size(); i-- > 0;) {
+    Json::Value event;
+    Json::Reader().parse(logs[i]["event"].asString(), event);
+    out.emplace_back(logs[i]["type"].asInt(), event);
+  }
+  return out;
+}
+
+void RestoreE2E::finish() {
+  EXPECT_EQ(0, warden("stop").exit_status);
+  EXPECT_EQ(0, warden("uninstall").exit_status);
+}
+
+void RestoreE2E::serve(const std::string& relative, const std::string& bytes) {
+  const std::string path = served_.file(relative);
+  makeParents(path);
+  ASSERT_TRUE(testsupport::writeFile(path, bytes));
+}
+
+void RestoreE2E::serveFolder(const std::string& relative) {
+  const std::string path = served_.file(relative);
+  makeParents(path + "/");
+}
+
+std::vector<std::string> RestoreE2E::digests(const std::string& folder) {
+  std::string listing;
+  testsupport::runProgram({"sh", "-c", "cd \"$0\" && find . -type f -print0 | sort -z | xargs -0 -r sha256sum", folder},
+                          &listing);
+  std::vector<std::string> lines;
+  std::istringstream in(listing);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+bool RestoreE2E::isEmptyFolder(const std::string& folder) {
+  DIR* dir = opendir(folder.c_str());
+  if (dir == nullptr) return true;
+  int entries = 0;
+  while (const dirent* entry = readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name != "." && name != "..") ++entries;
+  }
+  closedir(dir);
+  return entries == 0;
+}
+
+}  // namespace restore_e2e

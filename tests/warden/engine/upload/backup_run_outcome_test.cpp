@@ -1,0 +1,160 @@
+// How a whole backup run ends when the world changes under it: the server drops the task or
+// sets its status mid-upload, the service stops or running tasks are aborted, the server refuses
+// or drops the device description or the upload, a volume gets no shadow copy. What the server
+// receives (or never receives: a close, a check_complete) is the oracle.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/activity/log_type.h"
+#include "tests/warden/engine/upload/backup_run_fixture.h"
+
+namespace backup_run_test {
+namespace {
+
+constexpr int kStatus5ErrorCode = 7777;
+
+// A change the server or the service makes while the upload runs.
+struct MidUploadCase {
+  const char* name;
+  void (*change)(RunningTaskList& tasks, const RunningTask& task);
+  bool status5;
+};
+
+RunningTask withStatus(RunningTask task, int status) {
+  task.status = status;
+  if (status == RUNNING_TASK_STATUS_STOP) task.backup_task.error_code = kStatus5ErrorCode;
+  return task;
+}
+
+const MidUploadCase kMidUploadCases[] = {
+    {"task removed", [](RunningTaskList& tasks, const RunningTask&) { tasks.replaceAll({}); }, false},
+    {"status 3", [](RunningTaskList& tasks, const RunningTask& t) { tasks.replaceAll({withStatus(t, 3)}); }, false},
+    {"status 5",
+     [](RunningTaskList& tasks, const RunningTask& t) { tasks.replaceAll({withStatus(t, RUNNING_TASK_STATUS_STOP)}); },
+     true},
+    {"service stop", [](RunningTaskList&, const RunningTask&) { ServiceState::getInstance().setStopFlag(true); },
+     false},
+    {"running tasks aborted",
+     [](RunningTaskList&, const RunningTask&) { ServiceState::getInstance().setRunningTaskAborted(true); }, false},
+};
+
+class MidUploadTest : public BackupRunTest, public ::testing::WithParamInterface<MidUploadCase> {};
+
+TEST_P(MidUploadTest, PipelineStopsWithoutCloseOrCompletion) {
+  const MidUploadCase& c = GetParam();
+  const RunningTask task = listed(1);
+  ASSERT_EQ(0, runHeld(task, [&] { c.change(tasks_, task); }));
+  const auto uploads = server_->backups().uploads();
+  ASSERT_EQ(uploads.size(), 1u);
+  EXPECT_TRUE(uploads[0].accepted);
+  EXPECT_GT(uploads[0].objects, 0u);
+  EXPECT_FALSE(uploads[0].closed);
+  EXPECT_FALSE(hasClose(uploadMessages()));
+  EXPECT_TRUE(completions().empty());
+  EXPECT_EQ(agentStatus(), kStatusIdle);
+  const std::optional<LogData> code_entry = activityOf(kStatus5ErrorCode);
+  EXPECT_EQ(code_entry.has_value(), c.status5);
+  if (code_entry) {
+    EXPECT_EQ(code_entry->event, "");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, MidUploadTest, ::testing::ValuesIn(kMidUploadCases),
+                         [](const ::testing::TestParamInfo<MidUploadCase>& param_info) {
+                           std::string name = param_info.param.name;
+                           for (char& ch : name) {
+                             if (ch == ' ') ch = '_';
+                           }
+                           return name;
+                         });
+
+TEST_F(BackupRunTest, ServiceBlockMapsSendOnlyWhatTheFileSystemUses) {
+  // no block maps given: the service's own, as the running-task worker builds the handler
+  ASSERT_EQ(0, runBackup(listed(1), services()));
+  EXPECT_EQ(completions(), std::vector<std::string>{"complete"});
+  int volumes = 0;
+  for (const SnapshotInterval& interval : snapshot_.disk_images[0].intervals) {
+    if (interval.type != kIntervalShadowCopy) continue;
+    ++volumes;
+    uint64_t data = 0, unused = 0;
+    for (const PObject& m : uploadMessages()) {
+      if (!m.hasMember("image_name")) continue;
+      const uint64_t offset = m["offset"].asUInt64();
+      if (offset < interval.destination_start || offset >= interval.destination_end) continue;
+      if (m.hasMember("buffer")) data += m["length"].asUInt64();
+      if (m["unused"].asInteger() == 1) unused += m["length"].asUInt64();
+    }
+    // a fresh 16 MiB NTFS holds little: most of it goes as skip records
+    EXPECT_GT(unused, 0u) << interval.alias_name;
+    EXPECT_LT(data, interval.destination_end - interval.destination_start) << interval.alias_name;
+  }
+  EXPECT_EQ(volumes, 2);
+}
+
+class DeviceSpecAnswerTest : public BackupRunTest {};
+
+TEST_F(DeviceSpecAnswerTest, RefusedOrDroppedDeviceDescription) {
+  testserver::ActionRule refused;
+  PObject error;
+  error["code"] = 1203;
+  error["reason"] = "no room";
+  refused.error = error;
+  testserver::ActionRule dropped;
+  dropped.drop = true;
+  struct Case {
+    const char* name;
+    testserver::ActionRule rule;
+    const char* status;
+    bool disconnected;
+    std::vector<std::string> completions;
+  };
+  const Case cases[] = {
+      {"error answer", refused, BackupContext::kStatusError, false, {"error"}},
+      {"dropped", dropped, BackupContext::kStatusDisconnected, true, {}},
+  };
+  int version = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LogDB::instance().clearLogs();
+    ServiceState::getInstance().setDisconnected(false);
+    server_->clearRequests();
+    const testserver::ActionRule& rule = c.rule;
+    server_->setAction("backup/update_device_spec", rule);
+    ASSERT_EQ(0, runBackup(listed(version++)));
+    EXPECT_EQ(status_, c.status);
+    EXPECT_TRUE(activityOf(velmhbx::PC_UPLOAD_DEVICE_SPEC_FINISH_ERROR).has_value());
+    EXPECT_FALSE(activityOf(velmhbx::PC_UPLOAD_DEVICE_SPEC_FINISH).has_value());
+    EXPECT_TRUE(warden_test::requestsOf(*server_, "backup", "upload_block").empty());  // no pipeline
+    EXPECT_EQ(agentStatus(), kStatusIdle);
+    EXPECT_EQ(ServiceState::getInstance().isDisconnected(), c.disconnected);
+    EXPECT_EQ(completions(), c.completions);
+  }
+}
+
+class DroppedMidUploadTest : public BackupRunTest {
+  void configure(testserver::Script& script) override {
+    std::string error;
+    ASSERT_TRUE(testserver::Script::fromText(
+        std::string(R"({"cb_id": ")") + kCbId + R"(", "upload_steps": [{"after_objects": 2, "drop": true}]})",
+        script, error))
+        << error;
+  }
+};
+
+TEST_F(DroppedMidUploadTest, LostUploadMarksTheAgentDisconnectedWithoutCompletion) {
+  ASSERT_EQ(0, runBackup(listed(1)));
+  EXPECT_EQ(status_, BackupContext::kStatusDisconnected);
+  const auto uploads = server_->backups().uploads();
+  ASSERT_EQ(uploads.size(), 1u);
+  EXPECT_TRUE(uploads[0].dropped);
+  EXPECT_FALSE(hasClose(uploadMessages()));
+  EXPECT_TRUE(ServiceState::getInstance().isDisconnected());
+  EXPECT_TRUE(completions().empty());
+  EXPECT_EQ(agentStatus(), kStatusIdle);
+}
+
+}  // namespace
+}  // namespace backup_run_test

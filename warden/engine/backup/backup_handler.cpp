@@ -1,0 +1,277 @@
+#include "warden/engine/backup/backup_handler.h"
+
+#include <json/json.h>
+
+#include "common/activity/log_type.h"
+#include "warden/engine/backup/backup_compress_worker.h"
+#include "warden/engine/backup/backup_prepare_worker.h"
+#include "warden/engine/backup/backup_upload_worker.h"
+#include "warden/engine/backup/run_block_maps.h"
+#include "warden/engine/backup/run_stop_check.h"
+#include "warden/engine/backup/volume_block_maps.h"
+#include "warden/connection/server_requester.h"
+#include "warden/control/activity_log.h"
+#include "warden/control/connection_store.h"
+#include "warden/control/snapshot_cleanup.h"
+#include "warden/db/system_db.h"
+#include "warden/engine/backup_context.h"
+#include "warden/engine/shadow_copy.h"
+#include "warden/log/log.h"
+#include "warden/log/text_convert.h"
+#include "warden/engine/pipeline/pipeline_manager.h"
+#include "warden/records/json_text.h"
+#include "warden/state/running_task_list.h"
+#include "warden/state/service_state.h"
+
+namespace {
+
+constexpr char kComponent[] = "running_task_backup";
+constexpr int kStatusSlot = 0;
+constexpr int kSsIdle = 0x2000;
+constexpr int kSsBackupInitialize = 0x3001;
+constexpr int kSsBackupSnapshot = 0x3002;
+constexpr int kSsBackupUpload = 0x3003;
+
+uint64_t transferTotal(const SnapshotRecord& snapshot) {
+  uint64_t total = 0;
+  for (const ImageInfo& image : snapshot.device_spec.images) total += image.transfer_length;
+  return total;
+}
+
+}  // namespace
+
+BackupHandler::BackupHandler(std::unique_ptr<BackupContext> context, SnapshotRunner::Services services)
+    : context_(std::move(context)), services_(std::move(services)) {
+  if (!services_.db) services_.db = &SystemDB::instance();
+  if (!services_.state) services_.state = &ServiceState::getInstance();
+  if (!services_.tasks) services_.tasks = &RunningTaskList::getInstance();
+  if (!services_.backend) services_.backend = platform::vss::DefaultSnapshotBackend();
+  // The file system's allocation map and the tracker's changed blocks: without them every block
+  // of a volume would count as used and changed, and each run would send the whole volume.
+  if (!services_.maps) {
+    services_.maps = std::make_shared<RunBlockMaps>(*services_.db, volumeUsedBlocks, volumeChangedBlocks);
+  }
+  if (!services_.cb_id) services_.cb_id = [](std::string& out) { return GetCbID(out); };
+}
+
+BackupHandler::~BackupHandler() = default;
+
+void BackupHandler::activity(int type, bool report, const std::string& volume_name, bool with_volume) const {
+  Json::Value event;
+  event["running_task_id"] =
+      static_cast<Json::Int>(static_cast<uint32_t>(context_->getRunningTask().id & 0xffffffffu));
+  if (with_volume) event["volume_name"] = volume_name;
+  addActivityLog(type, json_text::styled(event), report);
+}
+
+int BackupHandler::run(const RunningTask& task) {
+  const std::string task_uuid = task.backup_task.task_uuid;
+  {
+    Json::Value event;
+    event["task_name"] = task.backup_task.task_name;
+    addActivityLog(velmhbx::TASK_START, json_text::styled(event), false);
+  }
+  services_.state->pushFinishedTask(task);
+  if (context_->init(task) != 0) {
+    WLOG_ERROR(kComponent, "Failed to init backup context\n");
+    return finish(true);
+  }
+  return finish(!prepareAndUpload(task));
+}
+
+bool BackupHandler::prepareAndUpload(const RunningTask& task) {
+  const BackupTask backup = task.backup_task;
+  ServiceState& state = *services_.state;
+  state.setStatus(kStatusSlot, kSsBackupInitialize, PObject());
+  activity(velmhbx::PC_COLLECT_DEVICE_SPEC, true);
+  state.setStatus(kStatusSlot, kSsBackupSnapshot, PObject());
+
+  if (backup.base_version_id != 0) {
+    std::string cb_id;
+    if (services_.cb_id(cb_id) != 0) {
+      WLOG_ERROR(kComponent, "Failed to get cb_id\n");
+      return false;
+    }
+    std::vector<SnapshotRecord> records;
+    if (services_.db->getSnapshotList(backup.task_uuid, &records) != 0) {
+      WLOG_ERROR(kComponent, "Failed to rotate snapshots from db\n");
+      return false;
+    }
+    for (const SnapshotRecord& record : records) {
+      if (record.version_id >= static_cast<uint64_t>(backup.base_version_id)) continue;
+      WLOG_INFO(kComponent, "Cleanup Snapshot %llu\n", static_cast<unsigned long long>(record.id));
+      cleanupSnapshotRecord(record);
+      services_.db->removeSnapshot(record.id);
+    }
+  }
+
+  SnapshotRecord snapshot;
+  std::string alias;
+  int found = findLastSnapshot(backup.task_uuid, backup.version_id, snapshot, true, alias);
+  if (found < 0) {
+    WLOG_ERROR(kComponent, "Failed to get snapshot from db\n");
+    return false;
+  }
+  if (found == 0 && !backup.resume_info.empty()) {
+    WLOG_ERROR(kComponent, "BackupHandler: get last snapshot for resume failed\n");
+    activity(velmhbx::PC_SNAPSHOT_NOT_FOUND, true, alias, true);
+    return false;
+  }
+  if (found == 0) {
+    {
+      SnapshotRunner runner(context_.get(), services_);
+      if (runner.run() != 0) {
+        WLOG_ERROR(kComponent, "BackupHandler: snapshot failed\n");
+        return false;
+      }
+    }
+    snapshot = SnapshotRecord();
+    found = findLastSnapshot(backup.task_uuid, backup.version_id, snapshot, false, alias);
+    if (found < 0) {
+      WLOG_ERROR(kComponent, "Failed to get snapshot from db\n");
+      return false;
+    }
+    if (found == 0) {
+      // A snapshot was taken but its record is not there: uploading nothing and calling it
+      // complete would tell the server a backup exists that does not.
+      WLOG_ERROR(kComponent, "BackupHandler: snapshot record not found after the snapshot\n");
+      return false;
+    }
+  }
+  context_->setSnapshot(snapshot);
+  WLOG_INFO(kComponent, "Start to upload snapshot: %s\n", json_text::styled(snapshot.contentToJson()).c_str());
+
+  if (!backup.resume_info.empty()) {
+    loadTransferTotal();
+  } else if (uploadDeviceSpec() != 0) {
+    WLOG_ERROR(kComponent, "uploadDeviceSpec failed\n");
+    return false;
+  }
+  state.setStatus(kStatusSlot, kSsBackupUpload, PObject());
+  runPipeline();
+  return true;
+}
+
+int BackupHandler::finish(bool failed) {
+  ServiceState& state = *services_.state;
+  const uint64_t id = context_->getRunningTask().id;
+  state.setStatus(kStatusSlot, kSsIdle, PObject());
+  int error_code = 0;
+  const bool status5 = services_.tasks->getStatus5ErrorCode(id, error_code);
+  if (status5) addActivityLog(error_code, std::string(), false);
+  state.setTransferProgress(0, 0);
+  if (failed && context_->getStatus().empty()) context_->setStatus(BackupContext::kStatusError);
+  if (context_->getStatus() == BackupContext::kStatusDisconnected) {
+    state.setDisconnected(true);
+    return 0;
+  }
+  if (services_.tasks->isAbsentOrStatus3(id) || status5 || state.isStopping() || state.isRunningTaskAborted()) {
+    return 0;
+  }
+  return checkComplete() ? 0 : -1;
+}
+
+int BackupHandler::findLastSnapshot(const std::string& task_uuid, int64_t version, SnapshotRecord& record,
+                                    bool remap, std::string& alias) {
+  if (task_uuid.empty()) {
+    WLOG_ERROR(kComponent, "task_uuid empty, invalid\n");
+    return -1;
+  }
+  std::vector<SnapshotRecord> records;
+  if (services_.db->getSnapshotList(task_uuid, &records) != 0) {
+    WLOG_ERROR(kComponent, "Failed to get snapshot list\n");
+    return -1;
+  }
+  const SnapshotRecord* match = nullptr;
+  for (const SnapshotRecord& candidate : records) {
+    if (static_cast<int64_t>(candidate.version_id) == version) {
+      match = &candidate;
+      break;
+    }
+  }
+  if (match == nullptr) return 0;
+  record = *match;
+  if (!remap) return 1;
+  ShadowCopy shadow_copy(services_.backend);
+  shadow_copy.initializeCOM();
+  for (DiskImage& image : record.disk_images) {
+    for (SnapshotInterval& interval : image.intervals) {
+      if (interval.snapshot_id.empty()) continue;
+      interval.path = wideToUtf8(shadow_copy.GetSnapshotPath(utf8ToWide(interval.snapshot_id)));
+      WLOG_INFO(kComponent, "re-map snapshot id '%s' to path '%s'\n", interval.snapshot_id.c_str(),
+                interval.path.c_str());
+      if (interval.path.empty()) {
+        alias = interval.alias_name;
+        shadow_copy.destroyCOM();
+        return 0;
+      }
+    }
+  }
+  shadow_copy.destroyCOM();
+  return 1;
+}
+
+int BackupHandler::uploadDeviceSpec() {
+  const SnapshotRecord snapshot = context_->getSnapshot();
+  PObject request;
+  request["action"] = "backup";
+  request["subaction"] = "update_device_spec";
+  request["resume"] = context_->getBackupTask().resume_info.empty() ? 0 : 1;
+  request["running_task_id"] = static_cast<unsigned long long>(context_->getRunningTask().id);
+  request["snapshot_info"] = json_text::styled(snapshot.contentToJson());
+  activity(velmhbx::PC_UPLOAD_DEVICE_SPEC_START, true);
+  PObject answer;
+  if (ServerRequester::requestWithTimeout(request, answer, ServerRequester::kDefaultTimeout) < 0) {
+    context_->setStatus(BackupContext::kStatusDisconnected);
+    WLOG_ERROR(kComponent, "uploadDeviceSpec: Failed to requestServer\n");
+    activity(velmhbx::PC_UPLOAD_DEVICE_SPEC_FINISH_ERROR, true);
+    return -1;
+  }
+  const PObject& reply = answer;
+  if (reply.isMap() && reply.hasMember("error")) {
+    context_->setStatus(BackupContext::kStatusError);
+    WLOG_ERROR(kComponent, "uploadDeviceSpec: response error '%s'\n", reply.toString().c_str());
+    activity(velmhbx::PC_UPLOAD_DEVICE_SPEC_FINISH_ERROR, true);
+    return -1;
+  }
+  activity(velmhbx::PC_UPLOAD_DEVICE_SPEC_FINISH, true);
+  context_->setTotal(transferTotal(snapshot));
+  return 0;
+}
+
+void BackupHandler::loadTransferTotal() { context_->setTotal(transferTotal(context_->getSnapshot())); }
+
+void BackupHandler::runPipeline() {
+  BackupPrepareWorker read(*context_, services_.maps, *services_.state, *services_.tasks);
+  BackupCompressWorker compress(*context_);
+  BackupUploadWorker upload(*context_, *services_.state);
+  RunStopCheck stop(*services_.state, *services_.tasks, context_->getRunningTask().id);
+  {
+    PipelineManager manager;
+    manager.addWorker(&read);
+    manager.addWorker(&compress);
+    manager.addWorker(&upload);
+    manager.setProcessingObjectMax(kPipelineObjectMax);
+    manager.start();
+    // Looks at the outcome every poll interval, and goes on as soon as the pipeline has ended
+    // rather than at the next poll.
+    while (!manager.waitFinished(kPollInterval)) {
+      const std::string status = context_->getStatus();
+      if (status == BackupContext::kStatusError || status == BackupContext::kStatusDisconnected ||
+          stop.shouldStop()) {
+        manager.stop();
+      }
+    }
+  }
+}
+
+bool BackupHandler::checkComplete() {
+  const std::string status = context_->getStatus();
+  PObject request;
+  request["action"] = "backup";
+  request["running_task_id"] = static_cast<unsigned long long>(context_->getRunningTask().id);
+  request["subaction"] = "check_complete";
+  request["status"] = status.empty() ? std::string("complete") : status;
+  PObject answer;
+  return ServerRequester::requestWithTimeout(request, answer, ServerRequester::kDefaultTimeout) >= 0;
+}

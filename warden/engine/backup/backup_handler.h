@@ -1,0 +1,56 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "warden/engine/backup/snapshot_runner.h"
+#include "warden/engine/running_task_handler.h"
+#include "warden/records/snapshot_record.h"
+
+class BackupContext;
+
+// One backup of one running task of type 0, from its first activity entry to the completion
+// report: the agent's status through the run, the rotation of old snapshot records, the
+// snapshot found again or taken, the device description, the read, compress and upload
+// pipeline supervised until it ends, and "check_complete" unless the connection was lost, the
+// server dropped the task or set it to status 3 or 5, the service stops or running tasks are
+// aborted.
+class BackupHandler : public RunningTaskHandler {
+ public:
+  // How often the run looks at its pipeline.
+  static constexpr std::chrono::milliseconds kPollInterval{300};
+  static constexpr int kPipelineObjectMax = 20;
+
+  // Takes the context; the services (left empty: the service's own) serve the snapshot runner,
+  // the read stage and the run.
+  explicit BackupHandler(std::unique_ptr<BackupContext> context,
+                         SnapshotRunner::Services services = SnapshotRunner::Services());
+  ~BackupHandler() override;
+
+  // 0, or -1 when the completion report could not be delivered.
+  int run(const RunningTask& task) override;
+
+  // 1 with the record of that version (its shadow-copy paths looked up again when `remap`),
+  // 0 when there is none or a shadow copy of it is gone (`alias` names its volume), -1 on error.
+  int findLastSnapshot(const std::string& task_uuid, int64_t version, SnapshotRecord& record, bool remap,
+                       std::string& alias);
+  int uploadDeviceSpec();
+  void loadTransferTotal();
+  void runPipeline();
+  bool checkComplete();
+
+  BackupContext& context() { return *context_; }
+
+ private:
+  // The run up to the pipeline; false when it failed.
+  bool prepareAndUpload(const RunningTask& task);
+  void rotateSnapshots(const std::string& task_uuid, int base_version);
+  int finish(bool failed);
+  void activity(int type, bool report, const std::string& volume_name = std::string(),
+                bool with_volume = false) const;
+
+  std::unique_ptr<BackupContext> context_;
+  SnapshotRunner::Services services_;
+};

@@ -1,0 +1,121 @@
+#include "warden/engine/backup/disk_area_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cinttypes>
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "platform/device/device_reader.h"
+#include "platform/files/move_file.h"
+#include "platform/files/private_file.h"
+#include "warden/engine/backup/interval_type.h"
+#include "warden/log/log.h"
+
+namespace {
+
+constexpr const char* kComponent = "snapshot";
+constexpr size_t kMaxFileNameChars = 999;
+constexpr unsigned kAreaFileMode = 0600;
+
+// Writes all of `size` bytes; false with errno.
+bool writeAll(int fd, const char* bytes, size_t size, size_t* written) {
+  *written = 0;
+  while (*written < size) {
+    const ssize_t n = ::write(fd, bytes + *written, size - *written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    *written += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool isSafeTaskUuid(const std::string& task_uuid) {
+  if (task_uuid.empty()) return false;
+  for (const char c : task_uuid) {
+    const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                    c == '-' || c == '_';
+    if (!ok) return false;
+  }
+  return true;
+}
+
+std::string diskAreaFileName(const DiskAreaFileNaming& naming, int disk_number, uint64_t start,
+                             uint64_t end) {
+  char name[kMaxFileNameChars + 1];
+  std::snprintf(name, sizeof(name), "%s/%s_%" PRIu64 "_%u_%d_%" PRIu64 "_%" PRIu64,
+                naming.data_dir.c_str(), naming.task_uuid.c_str(), naming.version_id,
+                naming.create_time, disk_number, start, end);
+  return name;
+}
+
+int copyDiskArea(const DiskAreaFileNaming& naming, int disk_number, uint64_t start, uint64_t end,
+                 const RunStopCheck& stop, std::string* path) {
+  const std::string device = platform::PhysicalDrivePath(disk_number);
+  *path = diskAreaFileName(naming, disk_number, start, end);
+  WLOG_INFO(kComponent, "CreateDiskFile: '%s' %" PRIu64 " %" PRIu64 " to '%s'\n", device.c_str(),
+            start, end, path->c_str());
+  if (!isSafeTaskUuid(naming.task_uuid)) {
+    WLOG_ERROR(kComponent, "Task uuid '%s' cannot name a file\n", naming.task_uuid.c_str());
+    return kDiskAreaFailed;
+  }
+  std::vector<char> buffer(kAreaFileMaxBytes);
+  std::unique_ptr<platform::DeviceReader> reader;
+  const int open_error = platform::OpenDevice(device, &reader);
+  if (open_error != 0) {
+    WLOG_ERROR(kComponent, "CreateFile for '%s' failed, %d\n", device.c_str(), open_error);
+    return kDiskAreaFailed;
+  }
+  const int fd = platform::CreateFileAfresh(*path, kAreaFileMode);
+  if (fd < 0) {
+    WLOG_ERROR(kComponent, "CreateFile for '%s' failed, %d\n", path->c_str(), errno);
+    return kDiskAreaFailed;
+  }
+  reader->seek(start);
+  int result = kDiskAreaCopied;
+  uint64_t position = start;
+  while (position < end) {
+    if (stop.shouldStop()) {
+      result = kDiskAreaStopped;
+      break;
+    }
+    const size_t want = static_cast<size_t>(std::min<uint64_t>(end - position, buffer.size()));
+    size_t got = 0;
+    int error = 0;
+    const platform::DeviceRead read = reader->read(buffer.data(), want, &got, &error);
+    if (read == platform::DeviceRead::kEnd) {
+      WLOG_ERROR(kComponent, "EOF occurs, dwRead is %zu\n", got);
+      break;
+    }
+    if (read == platform::DeviceRead::kFailed) {
+      WLOG_ERROR(kComponent, "ReadFile '%s' failed on %" PRIu64 ", %d\n", device.c_str(),
+                 position, error);
+      result = kDiskAreaFailed;
+      break;
+    }
+    size_t written = 0;
+    if (!writeAll(fd, buffer.data(), got, &written)) {
+      if (written == 0) {
+        WLOG_ERROR(kComponent, "WriteFile '%s' failed, %d\n", path->c_str(), errno);
+      } else {
+        WLOG_ERROR(kComponent, "WriteFile not complete dwRead=%zu, dwWrite=%zu\n", got, written);
+      }
+      result = kDiskAreaFailed;
+      break;
+    }
+    position += got;
+  }
+  ::close(fd);
+  if (result != kDiskAreaCopied) {
+    // The interval is read from the drive instead; a partial copy would only take up space.
+    platform::DeleteFile(*path);
+  }
+  return result;
+}

@@ -1,0 +1,34 @@
+#include "warden/engine/backup/volume_selection.h"
+
+#include <utility>
+
+#include "warden/engine/backup/drive_letter.h"
+#include "warden/engine/backup/interval_type.h"
+#include "warden/records/source_type.h"
+
+VolumeSelection::VolumeSelection(const TaskInfo& task, std::string system_drive)
+    : source_type_(task.source_type), system_drive_(std::move(system_drive)) {
+  if (source_type_ == velmhbx::SYSVOL) {
+    if (!system_drive_.empty()) candidates_.push_back(system_drive_);
+  } else if (source_type_ == velmhbx::CUSVOL) {
+    candidates_ = task.custom_volume;
+  }
+}
+
+bool VolumeSelection::isVolumeSelected(const std::string& path) const {
+  if (source_type_ == velmhbx::BARE_METAL) return true;
+  const std::string letter = driveLetterOf(path);
+  for (const std::string& candidate : candidates_) {
+    if (driveLetterOf(candidate) == letter) return true;
+  }
+  return false;
+}
+
+bool VolumeSelection::isDiskSelected(const DiskImage& image) const {
+  for (const SnapshotInterval& interval : image.intervals) {
+    if (interval.type == kIntervalNotBackedUp) continue;
+    if (!interval.mount_path.empty()) return true;
+    if (interval.is_system && isVolumeSelected(system_drive_)) return true;
+  }
+  return false;
+}

@@ -1,0 +1,3 @@
+#include "warden/engine/pipeline/pipeline_object.h"
+
+void deleteObject(PObject* object) { delete object; }

@@ -1,0 +1,55 @@
+#include "warden/engine/restore/file_restore_context.h"
+
+#include <algorithm>
+
+void FileRestoreContext::init(const RunningTask& task) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  header_ = task;
+  header_.backup_task = BackupTask();
+  header_.file_restore_task = FileRestoreTask();
+  restore_task_ = task.file_restore_task;
+}
+
+RunningTask FileRestoreContext::getHeader() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return header_;
+}
+
+FileRestoreTask FileRestoreContext::getRestoreTask() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return restore_task_;
+}
+
+void FileRestoreContext::addProgress(uint64_t n) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  const uint64_t room = restore_task_.total_size > restore_task_.current_size
+                            ? restore_task_.total_size - restore_task_.current_size
+                            : 0;
+  restore_task_.current_size = std::min(restore_task_.current_size + std::min(n, room), restore_task_.total_size);
+}
+
+void FileRestoreContext::setDoneId(uint64_t id, int error) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  done_ids_[id] = error;
+}
+
+std::map<uint64_t, int> FileRestoreContext::getDoneIds() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return done_ids_;
+}
+
+void FileRestoreContext::removeDoneIds(const std::map<uint64_t, int>& reported) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  for (const auto& entry : reported) done_ids_.erase(entry.first);
+}
+
+void FileRestoreContext::setStatus(const std::string& status) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (status_ == kStatusError || status_ == kStatusDisconnected) return;
+  status_ = status;
+}
+
+std::string FileRestoreContext::getStatus() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return status_;
+}

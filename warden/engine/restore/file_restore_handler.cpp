@@ -1,0 +1,136 @@
+#include "warden/engine/restore/file_restore_handler.h"
+
+#include <json/json.h>
+
+#include <chrono>
+#include <thread>
+#include <utility>
+
+#include "common/activity/log_type.h"
+#include "warden/connection/server_requester.h"
+#include "warden/control/activity_log.h"
+#include "warden/db/log_report_queue.h"
+#include "warden/log/log.h"
+#include "warden/records/json_text.h"
+#include "warden/engine/restore/restore_pipeline.h"
+#include "warden/state/running_task_list.h"
+#include "warden/state/service_state.h"
+#include "common/base/service_status.h"
+#include "warden/state/worker_signals.h"
+
+namespace {
+
+constexpr char kComponent[] = "running_task_file_restore";
+constexpr int kRequestTimeoutSeconds = 10;
+
+}  // namespace
+
+FileRestoreHandler::FileRestoreHandler(std::unique_ptr<FileRestoreContext> context, const RestoreSettings& settings,
+                                       DriveFolderLookup drives)
+    : context_(std::move(context)), settings_(settings), drives_(std::move(drives)) {}
+
+int FileRestoreHandler::run(const RunningTask& task) {
+  ServiceState& state = ServiceState::getInstance();
+  RunningTaskList& list = RunningTaskList::getInstance();
+  context_->init(task);
+  const FileRestoreTask restore = context_->getRestoreTask();
+  state.setTransferProgress(restore.current_size, restore.total_size);
+  Json::Value event(Json::objectValue);
+  event["destination"] = restore.destination;
+  addActivityLog(velmhbx::RESTORE_START, json_text::styled(event), false);
+  state.pushFinishedTask(task);
+  state.setStatus(STATUS_SLOT_AGENT, SS_RESTORE, PObject());
+
+  runPipeline();
+
+  state.setStatus(STATUS_SLOT_AGENT, SS_IDLE, PObject());
+  for (const RunningTask& listed : list.snapshot()) {
+    if (listed.id == task.id && listed.status == RUNNING_TASK_STATUS_STOP) {
+      addActivityLog(listed.file_restore_task.error_code, std::string(), false);
+      break;
+    }
+  }
+  state.setTransferProgress(0, 0);
+  if (context_->getStatus() == FileRestoreContext::kStatusDisconnected) {
+    state.setDisconnected(true);
+    return 0;
+  }
+  if (list.isAbsentOrStatus3(task.id) || list.hasStatus5(task.id) || state.isStopping() ||
+      state.isRunningTaskAborted()) {
+    return 0;
+  }
+  return checkComplete() ? 0 : -1;
+}
+
+bool FileRestoreHandler::mustStop() const {
+  const ServiceState& state = ServiceState::getInstance();
+  const RunningTaskList& list = RunningTaskList::getInstance();
+  const uint64_t id = context_->getHeader().id;
+  const std::string status = context_->getStatus();
+  return status == FileRestoreContext::kStatusError || status == FileRestoreContext::kStatusDisconnected ||
+         state.isStopping() || state.isRunningTaskAborted() || list.isAbsentOrStatus3(id) || list.hasStatus5(id);
+}
+
+void FileRestoreHandler::runPipeline() {
+  RestorePipeline pipeline(*context_, settings_, drives_);
+  pipeline.start();
+  bool reporting = false;
+  std::chrono::steady_clock::time_point report_deadline;
+  for (;;) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(kPollMilliseconds));
+    if (mustStop()) {
+      pipeline.stop();
+      if (pipeline.isFinished()) break;
+      continue;
+    }
+    const bool finished = pipeline.isFinished();
+    const bool reported = updateDoneIds() == 0;
+    if (!finished) continue;
+    const auto now = std::chrono::steady_clock::now();
+    if (!reporting) {
+      reporting = true;
+      report_deadline = now + std::chrono::seconds(settings_.report_wait_seconds);
+    }
+    const bool pending = LogReportQueue::instance().pending();
+    if (!pending && reported) break;
+    if (now >= report_deadline) {
+      // An unreachable server must not hold the running-task worker.
+      WLOG_ERROR(kComponent, "FileRestoreHandler: reports still pending after %d s, giving up\n",
+                 settings_.report_wait_seconds);
+      break;
+    }
+    if (pending) WorkerSignals::getInstance().notifyLogReport();
+  }
+}
+
+int FileRestoreHandler::updateDoneIds() {
+  const std::map<uint64_t, int> done = context_->getDoneIds();
+  if (done.empty()) return 0;
+  PObject request;
+  request["action"] = "restore";
+  request["subaction"] = "update_done_ids";
+  request["running_task_id"] = static_cast<unsigned long long>(context_->getHeader().id);
+  PObject& ids = request["done_ids"];
+  ids = PObject::array_type();
+  for (const auto& entry : done) {
+    PObject item;
+    item["id"] = static_cast<unsigned long long>(entry.first);
+    item["error"] = static_cast<unsigned long long>(entry.second == 0 ? 0 : 1);
+    ids.asArray().push_back(std::move(item));
+  }
+  PObject answer;
+  if (ServerRequester::requestWithTimeout(request, answer, kRequestTimeoutSeconds) < 0) return -1;
+  context_->removeDoneIds(done);
+  return 0;
+}
+
+bool FileRestoreHandler::checkComplete() {
+  PObject request;
+  request["action"] = "restore";
+  request["subaction"] = "check_complete";
+  request["running_task_id"] = static_cast<unsigned long long>(context_->getHeader().id);
+  const std::string status = context_->getStatus();
+  request["status"] = status.empty() ? std::string("complete") : status;
+  PObject answer;
+  return ServerRequester::requestWithTimeout(request, answer, kRequestTimeoutSeconds) >= 0;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+
+#include "warden/engine/running_task_handler.h"
+#include "warden/engine/restore/file_restore_context.h"
+#include "warden/engine/restore/restore_settings.h"
+#include "warden/engine/restore/restore_target.h"
+
+// Runs one file restore (a running task of type 1) to its end: RESTORE_START, the status
+// SS_RESTORE, the download, decompress and write stages (RestorePipeline), the finished ids
+// reported every kPollMilliseconds with "update_done_ids", and "check_complete" with the
+// outcome unless the run lost its server, was cancelled or stopped. Owns its context. Runs on
+// the running-task worker's thread.
+class FileRestoreHandler : public RunningTaskHandler {
+ public:
+  static constexpr int kPollMilliseconds = 300;
+
+  FileRestoreHandler(std::unique_ptr<FileRestoreContext> context, const RestoreSettings& settings,
+                     DriveFolderLookup drives);
+  ~FileRestoreHandler() override = default;
+
+  // -1 when "check_complete" was sent and failed, else 0.
+  int run(const RunningTask& task) override;
+
+  // The three stages under a pipeline manager, polled until they end and, after that, until
+  // the activity entries and done ids are reported or settings.report_wait_seconds passed.
+  void runPipeline();
+  // Reports the done ids not yet reported, ascending. 0 (also with nothing to report), or -1
+  // when the exchange failed; the ids then stay for the next call.
+  int updateDoneIds();
+  // Sends the outcome; true when the exchange succeeded.
+  bool checkComplete();
+
+  FileRestoreContext& context() { return *context_; }
+
+ private:
+  // The run must end early: a failed stage, the server's cancel or stop, the service's stop.
+  bool mustStop() const;
+
+  std::unique_ptr<FileRestoreContext> context_;
+  RestoreSettings settings_;
+  DriveFolderLookup drives_;
+};

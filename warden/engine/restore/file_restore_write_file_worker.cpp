@@ -1,0 +1,23 @@
+#include "warden/engine/restore/file_restore_write_file_worker.h"
+
+#include "warden/log/log.h"
+#include "warden/engine/pipeline/pipeline_manager.h"
+
+namespace {
+
+constexpr char kComponent[] = "running_task_file_restore";
+constexpr int kWaitWithoutLimit = -1;
+
+}  // namespace
+
+void FileRestoreWriteFileWorker::Run() {
+  WLOG_INFO(kComponent, "FileRestoreWriteFileWorker: start to run\n");
+  while (!manager()->isStopping()) {
+    if (inputEnded()) break;
+    PObject* object = queue().pop(kWaitWithoutLimit);
+    if (object == nullptr) continue;
+    writer_.writeFile(static_cast<const PObject&>(*object)["file"]);
+    handover(object);
+  }
+  WLOG_INFO(kComponent, "FileRestoreWriteFileWorker: stop\n");
+}

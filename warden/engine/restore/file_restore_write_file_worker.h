@@ -1,0 +1,22 @@
+#pragma once
+
+#include <utility>
+
+#include "warden/engine/pipeline/pipeline_worker.h"
+#include "warden/engine/restore/file_restore_context.h"
+#include "warden/engine/restore/restore_file_writer.h"
+#include "warden/engine/restore/restore_settings.h"
+#include "warden/engine/restore/restore_target.h"
+
+// The last stage of a file restore; the context and the state must outlive it.
+// Writes each entry in the order received (RestoreFileWriter::writeFile).
+class FileRestoreWriteFileWorker : public PipelineWorker {
+ public:
+  FileRestoreWriteFileWorker(FileRestoreContext& context, ServiceState& state, DriveFolderLookup drives,
+                             const RestoreSettings& settings)
+      : writer_(context, state, std::move(drives), settings) {}
+  void Run() override;
+
+ private:
+  RestoreFileWriter writer_;
+};

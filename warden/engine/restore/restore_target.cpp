@@ -1,0 +1,46 @@
+#include "warden/engine/restore/restore_target.h"
+
+#include "common/base/error_code.h"
+#include "platform/winpath/windows_path.h"
+
+namespace {
+
+constexpr char kSeparator = '\\';
+constexpr char kDriveMark = ':';
+constexpr size_t kDrivePrefix = 2;  // "C:"
+
+bool isAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+}  // namespace
+
+RestoreTargetResult resolveRestoreTarget(const std::string& target, const DriveFolderLookup& drives,
+                                         platform::ContainedPath* out) {
+  if (target.size() < kDrivePrefix || !isAsciiLetter(target[0]) || target[1] != kDriveMark ||
+      (target.size() > kDrivePrefix && target[kDrivePrefix] != kSeparator) ||
+      target.find('\0') != std::string::npos) {
+    return RESTORE_TARGET_MALFORMED;
+  }
+  std::string relative;
+  size_t start = kDrivePrefix;
+  while (start < target.size()) {
+    const size_t end = target.find(kSeparator, start);
+    const size_t stop = end == std::string::npos ? target.size() : end;
+    const std::string name = target.substr(start, stop - start);
+    if (name == "..") return RESTORE_TARGET_MALFORMED;
+    if (!name.empty() && name != ".") relative += (relative.empty() ? "" : "/") + name;
+    start = stop + 1;
+  }
+  std::string folder;
+  if (!drives || !drives(target.substr(0, 1), &folder) || folder.empty() || folder[0] != '/') {
+    return RESTORE_TARGET_UNMAPPED;
+  }
+  out->root = folder;
+  out->relative = relative;
+  return RESTORE_TARGET_OK;
+}
+
+DriveFolderLookup machineDriveFolders() {
+  return [](const std::string& letter, std::string* folder) {
+    return letter.size() == 1 && platform::DriveFolder(letter[0], folder) == ERR_OK;
+  };
+}

@@ -1,3 +1,0 @@
-#include "warden/pipeline/pipeline_object.h"
-
-void deleteObject(PObject* object) { delete object; }

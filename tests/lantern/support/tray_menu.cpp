@@ -32,10 +32,11 @@ bool xdotool(const std::vector<std::string>& args) {
 
 bool movePointer(int x, int y) { return xdotool({"mousemove", std::to_string(x), std::to_string(y)}); }
 
-// A window of `now` that `before` did not hold, or "".
-std::string newWindow(const std::vector<std::string>& before, const std::vector<std::string>& now) {
+// A menu of `now` that `before` did not hold, or "". The pointer resting on the icon brings
+// its tool tip, a new window too.
+std::string newMenu(const std::vector<std::string>& before, const std::vector<std::string>& now) {
   for (const std::string& window : now) {
-    if (std::find(before.begin(), before.end(), window) == before.end()) return window;
+    if (std::find(before.begin(), before.end(), window) == before.end() && isPopupMenu(window)) return window;
   }
   return "";
 }
@@ -59,7 +60,7 @@ std::string openTrayMenu(pid_t pid, const std::string& instance, std::chrono::mi
   };
   const std::vector<std::string> before = visibleWindows(pid, kAllNames);
   std::string menu;
-  const auto menuShown = [&] { return !(menu = newWindow(before, visibleWindows(pid, kAllNames))).empty(); };
+  const auto menuShown = [&] { return !(menu = newMenu(before, visibleWindows(pid, kAllNames))).empty(); };
   while (left().count() > 0) {
     std::optional<ScreenRect> icon;
     if (!waitUntil([&] { return (icon = dockedWindow(instance)) && windowViewable(icon->id); }, left())) break;

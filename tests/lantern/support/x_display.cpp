@@ -108,6 +108,12 @@ std::string windowName(const std::string& window) {
   return found.empty() ? std::string() : found.front();
 }
 
+bool isPopupMenu(const std::string& window) {
+  std::string type;
+  return testsupport::runProgram({"xprop", "-id", window, "_NET_WM_WINDOW_TYPE"}, &type) == 0 &&
+         type.find("_NET_WM_WINDOW_TYPE_POPUP_MENU") != std::string::npos;
+}
+
 std::optional<ScreenRect> windowGeometry(const std::string& window) {
   std::string shell;
   if (testsupport::runProgram({"xdotool", "getwindowgeometry", "--shell", window}, &shell) != 0) return std::nullopt;

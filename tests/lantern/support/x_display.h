@@ -51,6 +51,8 @@ class TrayHost {
 std::vector<std::string> visibleWindows(pid_t pid, const std::string& name);
 // The title of a window.
 std::string windowName(const std::string& window);
+// True when `window` says it is a popup menu (_NET_WM_WINDOW_TYPE).
+bool isPopupMenu(const std::string& window);
 // The place of `window` on the screen and its size; nullopt when the server does not know it.
 std::optional<ScreenRect> windowGeometry(const std::string& window);
 constexpr int kLeftButton = 1;

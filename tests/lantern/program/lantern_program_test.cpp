@@ -4,20 +4,29 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <optional>
+
 #include "common/base/service_status.h"
+#include "common/ipc/ipc_sender.h"
 #include "common/value/pobject.h"
+#include "platform/shm/share_memory.h"
 #include "tests/lantern/support/fake_warden.h"
 #include "tests/lantern/support/lantern_program.h"
+#include "tests/lantern/support/tray_menu.h"
+#include "tests/support/process.h"
 
 namespace {
 
 using lanterntest::FakeWarden;
 using lanterntest::LanternProgramTest;
+using lanterntest::TrayHost;
 using lanterntest::pressKeys;
 using lanterntest::visibleWindows;
 using lanterntest::waitUntil;
 
 constexpr const char kNoWarden[] = "/harbrix-test-no-warden";
+// Several right-clicks may be needed while the icon settles in the tray host's panel.
+constexpr std::chrono::milliseconds kTrayMenuLimit{45000};
 // A warden without a stored connection: lantern opens its wizard.
 void scriptNoConnection(FakeWarden& warden) {
   warden.script("get_connection_info", FakeWarden::Script());
@@ -34,6 +43,20 @@ void scriptConnected(FakeWarden& warden) {
   PObject status;
   status["status"] = static_cast<int>(SS_IDLE);
   warden.script("get_status", {status, 0, false});
+}
+
+// Asks warden for its status as lantern does: the port from its shared memory, one exchange.
+std::optional<PObject> askStatus(const std::string& shm_name) {
+  ShareMemory memory;
+  uint32_t port = 0;
+  if (memory.SetMappedName(shm_name) != 0 || memory.Connect() != 0 || memory.ReadPort(&port) != 0) return std::nullopt;
+  IPCSender sender;
+  PObject request;
+  request["action"] = "get_status";
+  request["log_id"] = 0;
+  PObject answer;
+  if (sender.connect(static_cast<int>(port)) != 0 || sender.send(request, true, answer) != 0) return std::nullopt;
+  return answer;
 }
 
 size_t countOf(const FakeWarden& warden, const std::string& action) {
@@ -94,6 +117,37 @@ TEST_F(LanternProgramTest, ClosingTheWizardWithoutAStoredConnectionEndsTheProgra
   ASSERT_FALSE(wizard.empty()) << "no wizard\n" << install->uiLog();
   ASSERT_TRUE(pressKeys(wizard, {"Escape"}));
   EXPECT_EQ(lantern->wait(kExitLimit), 0) << install->uiLog();
+}
+
+TEST_F(LanternProgramTest, ExitShowsTheInformationBoxAndWardenKeepsRunning) {
+  if (!testsupport::haveProgram(lanterntest::kTrayHost)) GTEST_SKIP() << "trayer is not installed: no tray to click";
+  TrayHost tray_host(install->file("trayer.txt"));
+  ASSERT_TRUE(tray_host.started());
+  ASSERT_TRUE(lanterntest::waitForTrayHost(kWindowLimit)) << "trayer shows no panel";
+  FakeWarden warden;
+  scriptConnected(warden);
+  auto lantern = install->start(warden.shmName());
+  // The tray has its menu once lantern knows the stored connection, before it polls.
+  ASSERT_TRUE(waitUntil([&] { return countOf(warden, "get_status") >= 1; }, kWindowLimit)) << install->uiLog();
+  ASSERT_TRUE(visibleWindows(lantern->pid(), "^Harbrix$").empty());
+
+  const std::string menu = lanterntest::openTrayMenu(lantern->pid(), "lantern", kTrayMenuLimit);
+  ASSERT_FALSE(menu.empty()) << "the tray menu did not open\n" << install->uiLog();
+  ASSERT_TRUE(lanterntest::chooseLastMenuEntry(menu));  // "Exit"
+  const std::string box = install->waitForWindow(lantern->pid());
+  ASSERT_FALSE(box.empty()) << "no information box after Exit\n" << install->uiLog();
+  EXPECT_TRUE(lantern->running()) << "lantern ended before its box was answered";
+  ASSERT_TRUE(pressKeys(box, {"Return"}));
+  EXPECT_EQ(lantern->wait(kExitLimit), 0) << install->uiLog();
+
+  // lantern asked warden nothing but what it asks while it runs, and warden still answers.
+  for (const PObject& request : warden.requests()) {
+    EXPECT_TRUE(request["action"].asString() == "get_connection_info" || request["action"].asString() == "get_status")
+        << request["action"].asString();
+  }
+  const std::optional<PObject> status = askStatus(warden.shmName());
+  ASSERT_TRUE(status.has_value()) << "warden does not answer after lantern ended";
+  EXPECT_EQ((*status)["status"].asInt64(), static_cast<int64_t>(SS_IDLE));
 }
 
 }  // namespace

@@ -19,6 +19,8 @@ namespace {
 
 constexpr const char kLevels[] = "default_component = 7\nclient_manager_debug = 7\n";
 constexpr const char kWindowTitle[] = "^Harbrix$";
+// Qt would put the tray icon on a desktop bus's notifier instead of the X tray when one answers.
+constexpr const char kNoDesktopBus[] = "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/harbrix-lantern-test-bus";
 
 std::string uniqueName(const char* what) {
   static std::atomic<int> counter{0};
@@ -86,7 +88,7 @@ std::unique_ptr<ChildProcess> LanternInstall::start(const std::string& shm_name,
   std::vector<std::string> env = {"QT_QPA_PLATFORM=xcb", "PROGRAMDATA=" + programdata,
                                   "LSAN_OPTIONS=suppressions=" + suppressions,
                                   "HARBRIX_SHM_NAME=" + shm_name, "HARBRIX_INSTANCE_LOCK=" + lock_name_,
-                                  "HARBRIX_UI_INSTANCE=" + instance_name_, "LANG=C"};
+                                  "HARBRIX_UI_INSTANCE=" + instance_name_, "LANG=C", kNoDesktopBus};
   env.insert(env.end(), extra_env.begin(), extra_env.end());
   return std::make_unique<ChildProcess>(argv, environmentWith(env, {"LC_ALL", "LC_MESSAGES", "LANGUAGE"}),
                                         root_.file(other_user ? "output-other.txt" : "output.txt"));

@@ -51,6 +51,8 @@ class LanternInstall {
   std::string uiLog(bool other_user = false) const;
 
   const std::string& app() const { return app_; }
+  // A file of this install's folder, beside the layout (for the logs of helper programs).
+  std::string file(const std::string& name) const { return root_.file(name); }
 
  private:
   testsupport::TempDir root_;

@@ -3,16 +3,12 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <strings.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
-#include <regex>
-#include <sstream>
 #include <vector>
 
 #include "tests/support/process.h"
@@ -23,7 +19,6 @@ namespace lanterntest {
 namespace {
 
 constexpr char kServer[] = "Xvfb";
-constexpr char kTrayArea[] = "trayer";
 constexpr char kScreen[] = "1024x768x24";
 // The descriptor on which the server writes its display number once it accepts clients.
 constexpr int kDisplayFd = 3;
@@ -112,7 +107,7 @@ std::string TrayDisplay::start() {
     return "Xvfb did not start";
   }
   ::setenv("DISPLAY", (":" + number).c_str(), 1);
-  tray_area_ = spawnQuiet({kTrayArea, "--edge", "top", "--align", "right", "--widthtype", "request", "--height", "24"});
+  tray_area_ = spawnQuiet({kTrayHost, "--edge", "top", "--align", "right", "--widthtype", "request", "--height", "24"});
   if (tray_area_ <= 0) {
     stop();
     return "trayer did not start";
@@ -126,7 +121,7 @@ void TrayDisplay::stop() {
 }
 
 std::string missingTrayProgram() {
-  for (const char* program : {kServer, kTrayArea, "xdotool", "xwininfo"}) {
+  for (const char* program : {kServer, kTrayHost, "xdotool", "xwininfo"}) {
     if (!testsupport::haveProgram(program)) return program;
   }
   return "";
@@ -135,40 +130,5 @@ std::string missingTrayProgram() {
 const std::string& traySkipReason() { return skipReason(); }
 
 void setTraySkipReason(const std::string& reason) { skipReason() = reason; }
-
-std::optional<ScreenRect> dockedWindow(const std::string& instance) {
-  std::string tree;
-  if (testsupport::runProgram({"xwininfo", "-root", "-tree"}, &tree) != 0) return std::nullopt;
-  // One window a line, indented by depth:
-  //   0x400006 "name": ("instance" "class")  22x22+0+0  +1001+1
-  // (id, name, WM_CLASS, size and place in the parent, place on the screen).
-  static const std::regex line(
-      R"re(^( *)0x([0-9a-fA-F]+) .*: \(("([^"]*)" "([^"]*)")?\)\s+(\d+)x(\d+)[-+]-?\d+[-+]-?\d+\s+\+(-?\d+)\+(-?\d+)\s*$)re");
-  std::vector<size_t> tray_area_indents;  // indents of the enclosing trayer windows
-  std::istringstream lines(tree);
-  std::string text;
-  std::smatch m;
-  while (std::getline(lines, text)) {
-    if (!std::regex_match(text, m, line)) continue;
-    const size_t indent = m[1].length();
-    while (!tray_area_indents.empty() && tray_area_indents.back() >= indent) tray_area_indents.pop_back();
-    if (::strcasecmp(m[5].str().c_str(), kTrayArea) == 0) {
-      tray_area_indents.push_back(indent);
-      continue;
-    }
-    const ScreenRect rect{std::stoul(m[2], nullptr, 16), std::stoi(m[8]), std::stoi(m[9]), std::stoi(m[6]),
-                          std::stoi(m[7])};
-    if (!tray_area_indents.empty() && m[4] == instance && rect.width > 1 && rect.height > 1) return rect;
-  }
-  return std::nullopt;
-}
-
-bool windowViewable(unsigned long id) {
-  char hex[32];
-  std::snprintf(hex, sizeof hex, "0x%lx", id);
-  std::string info;
-  return testsupport::runProgram({"xwininfo", "-id", hex}, &info) == 0 &&
-         info.find("Map State: IsViewable") != std::string::npos;
-}
 
 }  // namespace lanterntest

@@ -87,7 +87,7 @@ XvfbServer::XvfbServer(const std::string& log_file) {
 XvfbServer::~XvfbServer() = default;
 
 TrayHost::TrayHost(const std::string& log_file) {
-  const std::string trayer = testsupport::findProgram("trayer");
+  const std::string trayer = testsupport::findProgram(kTrayHost);
   if (trayer.empty()) return;
   process_ = std::make_unique<ChildProcess>(
       std::vector<std::string>{trayer, "--edge", "top", "--align", "right", "--widthtype", "pixel", "--width", "200",
@@ -109,17 +109,35 @@ std::string windowName(const std::string& window) {
   return found.empty() ? std::string() : found.front();
 }
 
-bool clickWindow(const std::string& window, int button) {
-  std::string geometry;
-  if (testsupport::runProgram({"xdotool", "getwindowgeometry", "--shell", window}, &geometry) != 0) return false;
-  int width = 0;
-  int height = 0;
-  for (const std::string& line : lines(geometry)) {
-    if (line.rfind("WIDTH=", 0) == 0) width = std::atoi(line.c_str() + 6);
-    if (line.rfind("HEIGHT=", 0) == 0) height = std::atoi(line.c_str() + 7);
+bool isPopupMenu(const std::string& window) {
+  std::string type;
+  return testsupport::runProgram({"xprop", "-id", window, "_NET_WM_WINDOW_TYPE"}, &type) == 0 &&
+         type.find("_NET_WM_WINDOW_TYPE_POPUP_MENU") != std::string::npos;
+}
+
+std::optional<ScreenRect> windowGeometry(const std::string& window) {
+  std::string shell;
+  if (testsupport::runProgram({"xdotool", "getwindowgeometry", "--shell", window}, &shell) != 0) return std::nullopt;
+  ScreenRect rect;
+  rect.id = std::strtoul(window.c_str(), nullptr, 0);
+  for (const std::string& line : lines(shell)) {
+    const size_t equals = line.find('=');
+    if (equals == std::string::npos) continue;
+    const std::string key = line.substr(0, equals);
+    const int value = std::atoi(line.c_str() + equals + 1);
+    if (key == "X") rect.x = value;
+    if (key == "Y") rect.y = value;
+    if (key == "WIDTH") rect.width = value;
+    if (key == "HEIGHT") rect.height = value;
   }
-  return testsupport::runProgram({"xdotool", "mousemove", "--window", window, std::to_string(width / 2),
-                                  std::to_string(height / 2), "click", std::to_string(button)}) == 0;
+  return rect;
+}
+
+bool clickWindow(const std::string& window, int button) {
+  const std::optional<ScreenRect> rect = windowGeometry(window);
+  if (!rect) return false;
+  return testsupport::runProgram({"xdotool", "mousemove", "--window", window, std::to_string(rect->width / 2),
+                                  std::to_string(rect->height / 2), "click", std::to_string(button)}) == 0;
 }
 
 bool pressKeys(const std::string& window, const std::vector<std::string>& keys) {

@@ -3,10 +3,12 @@
 #include <sys/types.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "tests/lantern/support/child_process.h"
+#include "tests/lantern/support/x_window_tree.h"
 #include "tests/support/scoped_env.h"
 
 // An X server of the test's own and what a test does on it with xdotool, as a person would:
@@ -49,6 +51,10 @@ class TrayHost {
 std::vector<std::string> visibleWindows(pid_t pid, const std::string& name);
 // The title of a window.
 std::string windowName(const std::string& window);
+// True when `window` says it is a popup menu (_NET_WM_WINDOW_TYPE).
+bool isPopupMenu(const std::string& window);
+// The place of `window` on the screen and its size; nullopt when the server does not know it.
+std::optional<ScreenRect> windowGeometry(const std::string& window);
 constexpr int kLeftButton = 1;
 constexpr int kRightButton = 3;
 // Clicks `button` in the middle of `window`.

@@ -117,7 +117,9 @@ class StoreReads {
   }
   void addRecord(const trevincore::vss::VssVolume& on, int fd, uint64_t base, uint64_t offset) {
     if (offset == 0) return;
-    for (uint64_t block : on.openRecord(offset)->blocks()) {
+    // Held here: the chain's block list lives in the record.
+    const std::shared_ptr<trevincore::vss::VssRecord> record = on.openRecord(offset);
+    for (uint64_t block : record->blocks()) {
       if (seen_.insert({fd, base + block}).second) {
         reads_.push_back({fd, base + block, layout::kStoreBlockSize});
       }

@@ -3,6 +3,7 @@
 // a memcpy of the result. Each reports its ratio as a counter.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -30,6 +31,14 @@ using Clock = std::chrono::steady_clock;
 // Init plus GetDiffBitmap should cost at most this many times a plain read of the store blocks.
 constexpr double kTargetRatioToPlainRead = 3;
 namespace layout = trevincore::vss::layout;
+
+// Page faults of this process so far: fresh memory costs a fault per page, which on some
+// virtual machines costs more than reading a store block.
+long minorFaults() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_minflt;
+}
 
 double seconds(Clock::time_point from) {
   return std::chrono::duration<double>(Clock::now() - from).count();
@@ -117,7 +126,9 @@ class StoreReads {
   }
   void addRecord(const trevincore::vss::VssVolume& on, int fd, uint64_t base, uint64_t offset) {
     if (offset == 0) return;
-    for (uint64_t block : on.openRecord(offset)->blocks()) {
+    // Held here: the chain's block list lives in the record.
+    const std::shared_ptr<trevincore::vss::VssRecord> record = on.openRecord(offset);
+    for (uint64_t block : record->blocks()) {
       if (seen_.insert({fd, base + block}).second) {
         reads_.push_back({fd, base + block, layout::kStoreBlockSize});
       }
@@ -170,13 +181,16 @@ void BM_InitAndBitmapVsStoreRead(benchmark::State& state) {
   plainReads.readAll(buffer);
   double tracker = 0;
   double plain = 0;
+  long faults = 0;
   for (auto _ : state) {
+    const long faultsBefore = minorFaults();
     auto start = Clock::now();
     if (!initAndBitmap(volume)) {
       state.SkipWithError("Init failed");
       break;
     }
     const double t = seconds(start);
+    faults += minorFaults() - faultsBefore;
     tracker += t;
     state.SetIterationTime(t);
 
@@ -185,6 +199,8 @@ void BM_InitAndBitmapVsStoreRead(benchmark::State& state) {
     plain += seconds(start);
   }
   state.counters["plain_reads"] = static_cast<double>(plainReads.count());
+  state.counters["faults_per_init"] =
+      state.iterations() > 0 ? static_cast<double>(faults) / state.iterations() : 0;
   state.counters["ratio_to_plain_read"] = plain > 0 ? tracker / plain : 0;
   state.counters["target_ratio"] = kTargetRatioToPlainRead;
 }

@@ -30,19 +30,19 @@ int32_t GetDiffBitmap(TrackerHandle* handle, void* buffer, uint64_t* size) {
   if (handle == nullptr || size == nullptr || !handle->processor) {
     return CBTLIB_BAD_ARGUMENT;
   }
-  const std::shared_ptr<trevincore::BitMap> bitmap = handle->processor->bitmap();
-  if (!bitmap) {
+  const uint64_t bytes = handle->processor->bitmapBytes();
+  if (bytes == 0) {
     return CBTLIB_BAD_ARGUMENT;
   }
   if (buffer == nullptr) {
-    *size = bitmap->byteCount();
+    *size = bytes;
     return CBTLIB_SIZE_ONLY;
   }
-  if (*size < bitmap->byteCount()) {
+  if (*size < bytes) {
     return CBTLIB_BAD_ARGUMENT;
   }
   handle->processor->copyBitmap(buffer);
-  *size = bitmap->byteCount();
+  *size = bytes;
   return CBTLIB_OK;
 }
 

@@ -89,14 +89,7 @@ void BitMap::clear(uint64_t bit) {
   }
 }
 
-void BitMap::clearFrom(uint64_t bit) {
-  if (bit >= bitCount()) {
-    return;
-  }
-  const uint64_t byte = bit / kBitsPerByte;
-  bytes_[byte] &= static_cast<unsigned char>((1u << (bit % kBitsPerByte)) - 1);
-  std::memset(bytes_.data() + byte + 1, 0, bytes_.size() - byte - 1);
-}
+void BitMap::clearFrom(uint64_t bit) { ClearFrom(bytes_.data(), bytes_.size(), bit); }
 
 bool BitMap::any() const {
   for (unsigned char b : bytes_) {
@@ -123,30 +116,54 @@ void BitMap::orWith(const BitMap& other) {
           [](uint64_t mine, uint64_t theirs) { return mine | theirs; });
 }
 
+uint64_t BitMap::RescaledBytes(uint64_t sourceBytes, uint64_t from, uint64_t to) {
+  if (from == 0 || to == 0) {
+    return 0;
+  }
+  const uint64_t total = sourceBytes * kBitsPerByte * from;
+  const uint64_t targetBits = total / to + (total % to != 0 ? 1 : 0);
+  const uint64_t bytes = targetBits / kBitsPerByte + (targetBits % kBitsPerByte != 0 ? 1 : 0);
+  return bytes == 0 ? 1 : bytes;
+}
+
+void BitMap::ClearFrom(unsigned char* bytes, uint64_t byteCount, uint64_t bit) {
+  if (bit >= byteCount * kBitsPerByte) {
+    return;
+  }
+  const uint64_t byte = bit / kBitsPerByte;
+  bytes[byte] &= static_cast<unsigned char>((1u << (bit % kBitsPerByte)) - 1);
+  std::memset(bytes + byte + 1, 0, static_cast<size_t>(byteCount - byte - 1));
+}
+
 std::shared_ptr<BitMap> BitMap::rescale(uint64_t from, uint64_t to) const {
   if (from == 0 || to == 0) {
     return nullptr;
   }
-  const uint64_t total = bitCount() * from;
-  const uint64_t targetBits = total / to + (total % to != 0 ? 1 : 0);
-  auto target = std::make_shared<BitMap>(targetBits / kBitsPerByte +
-                                         (targetBits % kBitsPerByte != 0 ? 1 : 0));
-  unsigned char* out = target->data();
-  const uint64_t outBytes = target->byteCount();
-  if (from == to) {
-    std::memcpy(out, bytes_.data(), std::min<uint64_t>(outBytes, bytes_.size()));
-    return target;
+  auto target = std::make_shared<BitMap>(RescaledBytes(byteCount(), from, to));
+  rescaleInto(from, to, target->data(), target->byteCount());
+  return target;
+}
+
+void BitMap::rescaleInto(uint64_t from, uint64_t to, unsigned char* out, uint64_t outBytes) const {
+  if (from == 0 || to == 0) {
+    return;
   }
-  if (from == 2 * to) {
+  if (from == 2 * to && outBytes == bytes_.size() * 2) {
     spread<2>(bytes_, out, outBytes);
-    return target;
+    return;
   }
-  if (from == 4 * to) {
+  if (from == 4 * to && outBytes == bytes_.size() * 4) {
     spread<4>(bytes_, out, outBytes);
-    return target;
+    return;
+  }
+  std::memset(out, 0, static_cast<size_t>(outBytes));
+  if (from == to) {
+    std::memcpy(out, bytes_.data(), static_cast<size_t>(std::min<uint64_t>(outBytes, bytes_.size())));
+    return;
   }
   // Any other ratio: walk the set source bits (zero bytes are skipped whole) and set every
   // target bit whose bytes overlap the source bit's bytes.
+  const uint64_t outBits = outBytes * kBitsPerByte;
   for (uint64_t i = 0; i < bytes_.size(); ++i) {
     if (bytes_[i] == 0) {
       continue;
@@ -158,12 +175,11 @@ std::shared_ptr<BitMap> BitMap::rescale(uint64_t from, uint64_t to) const {
       const uint64_t s = i * kBitsPerByte + b;
       const uint64_t firstByte = s * from;
       const uint64_t lastByte = firstByte + from - 1;
-      for (uint64_t t = firstByte / to; t <= lastByte / to; ++t) {
-        target->set(t);
+      for (uint64_t t = firstByte / to; t <= lastByte / to && t < outBits; ++t) {
+        out[t / kBitsPerByte] |= static_cast<unsigned char>(1u << (t % kBitsPerByte));
       }
     }
   }
-  return target;
 }
 
 }  // namespace trevincore

@@ -41,6 +41,14 @@ class BitMap {
   // whose bytes overlap the target bit's bytes is set. The target covers at least the bytes the
   // source covers: ceil(byteCount * 8 * from / to) bits, at least one byte.
   std::shared_ptr<BitMap> rescale(uint64_t from, uint64_t to) const;
+  // The same, written to `out`, which must hold RescaledBytes(byteCount(), from, to) bytes.
+  void rescaleInto(uint64_t from, uint64_t to, unsigned char* out, uint64_t outBytes) const;
+  // Bytes of the map that rescale makes of one of `sourceBytes` bytes (0 for a zero granularity).
+  static uint64_t RescaledBytes(uint64_t sourceBytes, uint64_t from, uint64_t to);
+  // clearFrom over `byteCount` bytes that no BitMap owns.
+  static void ClearFrom(unsigned char* bytes, uint64_t byteCount, uint64_t bit);
+  // Keeps the first `byteCount` bytes (at least 1); bytes added are zero.
+  void resize(uint64_t byteCount) { bytes_.resize(byteCount == 0 ? 1 : byteCount, 0); }
 
  private:
   std::vector<unsigned char> bytes_;

@@ -52,4 +52,16 @@ void BitMapProcessor::markCompare(BitMap& target) const {
   }
 }
 
+std::unique_ptr<BitMap> BitMapProcessor::takeChanged(uint64_t byteCount) {
+  std::unique_ptr<BitMap> map = changed_ ? std::move(changed_) : std::make_unique<BitMap>(byteCount);
+  map->resize(byteCount);
+  return map;
+}
+
+std::unique_ptr<BitMap> BitMapProcessor::takeCompare(uint64_t byteCount) {
+  std::unique_ptr<BitMap> map = compare_ ? std::move(compare_) : std::make_unique<BitMap>(byteCount);
+  map->resize(byteCount);
+  return map;
+}
+
 }  // namespace trevincore

@@ -27,6 +27,10 @@ class BitMapProcessor {
   virtual void markChanged(BitMap& target) const;
   // The same for `compare`; nothing when there is no compare bitmap.
   virtual void markCompare(BitMap& target) const;
+  // What marking a clear map of `byteCount` bytes would give, without a second map: the
+  // processor hands its own over and keeps none (a clear map when it has no compare bitmap).
+  std::unique_ptr<BitMap> takeChanged(uint64_t byteCount);
+  std::unique_ptr<BitMap> takeCompare(uint64_t byteCount);
 
  private:
   std::unique_ptr<BitMap> changed_;

@@ -25,7 +25,7 @@ BlockProcessor::BlockProcessor(uint64_t blockSize, int32_t flags)
 BlockProcessor::BlockProcessor(const BlockProcessor& model)
     : blockSize_(model.blockSize_),
       flags_(model.flags_),
-      bitmap_(model.bitmap_),
+      changed_(model.changed_),
       compareBitmap_(model.compareBitmap_),
       storeCompare_(model.storeCompare_),
       baseSource_(model.baseSource_),
@@ -58,8 +58,6 @@ int64_t BlockProcessor::process(SnapshotQuery& query, VolumeProvider& provider,
   }
   const uint64_t volumeSize = list[last].volumeSize();
   const uint64_t bytes = BitMap::BytesFor(volumeSize, kStoreGranularity);
-  auto changed = std::make_shared<BitMap>(bytes);
-  auto compare = std::make_shared<BitMap>(bytes);
 
   std::shared_ptr<ntfsparsercore::io::ISource> base = provider.openSnapshotDevice(list[first], *diffArea);
   if (!base) {
@@ -74,10 +72,12 @@ int64_t BlockProcessor::process(SnapshotQuery& query, VolumeProvider& provider,
     return kFailed;
   }
 
+  std::shared_ptr<BitMap> changed;
+  std::shared_ptr<BitMap> compare;
   {
     BitMapProcessor derived(*diffArea, &list[first], list[last]);
-    derived.markChanged(*changed);
-    derived.markCompare(*compare);
+    changed = derived.takeChanged(bytes);
+    compare = derived.takeCompare(bytes);
   }
   for (size_t i = first; i < last; ++i) {
     MarkBlockList(diffArea->openRecord(list[i].blockListOffset()), MarkMode::kPlain, *changed);
@@ -86,10 +86,13 @@ int64_t BlockProcessor::process(SnapshotQuery& query, VolumeProvider& provider,
     MarkBlockList(diffArea->openRecord(list[last].blockListOffset()), MarkMode::kOverlay,
                   *changed);
   }
-  bitmap_ = changed;
+  // The handle outlives Init by a whole backup: the store blocks kept for Init's record reads
+  // go now (a rebuilt snapshot reads its block lists again when first read).
+  volume->releaseCachedBlocks();
+  diffArea->releaseCachedBlocks();
   baseSource_ = base;
   newSource_ = target;
-  finish(volumeSize, compare);
+  finish(volumeSize, changed, compare);
   return 0;
 }
 
@@ -109,20 +112,25 @@ int64_t BlockProcessor::processDigests(VolumeProvider& provider, const std::stri
   if (diff.compute(base, baseSource->size(), target, newSource->size()) != 0) {
     return kFailed;
   }
-  bitmap_ = diff.changed();
   baseSource_ = baseSource;
   newSource_ = newSource;
   // Any changed block may be compared: past the base's end a base read comes back short, which
   // counts as a difference.
-  finish(newSource->size(), std::make_shared<BitMap>(*diff.changed()));
+  finish(newSource->size(), diff.changed(), std::make_shared<BitMap>(*diff.changed()));
   return 0;
 }
 
-void BlockProcessor::finish(uint64_t volumeSize, std::shared_ptr<BitMap> storeCompare) {
+void BlockProcessor::finish(uint64_t volumeSize, std::shared_ptr<const BitMap> storeChanged,
+                            std::shared_ptr<BitMap> storeCompare) {
   volumeSize_ = std::make_shared<uint64_t>(volumeSize);
-  bitmap_ = toBlockSize(*bitmap_);
+  changed_ = std::make_shared<ChangedMap>(std::move(storeChanged), kStoreGranularity, blockSize_,
+                                          volumeSize);
   compareBitmap_.reset();
   storeCompare_ = std::move(storeCompare);
+}
+
+std::shared_ptr<BitMap> BlockProcessor::bitmap() const {
+  return changed_ ? changed_->atBlockSize() : nullptr;
 }
 
 std::shared_ptr<BitMap> BlockProcessor::toBlockSize(const BitMap& store) const {
@@ -164,15 +172,16 @@ int64_t BlockProcessor::next(void* buffer, uint64_t* length, bool verify) {
     *length = blockSize_;
     return kFailed;
   }
-  if (!bitmap_ || !newSource_) {
+  if (!changed_ || !newSource_) {
     cursor_ = kEnd;
     return kEnd;
   }
+  const BitMap& changed = *changed_->atBlockSize();
   auto* out = static_cast<unsigned char*>(buffer);
-  while (static_cast<uint64_t>(cursor_) < bitmap_->bitCount()) {
+  while (static_cast<uint64_t>(cursor_) < changed.bitCount()) {
     const uint64_t i = static_cast<uint64_t>(cursor_);
     ++cursor_;
-    if (!bitmap_->test(i)) {
+    if (!changed.test(i)) {
       continue;
     }
     if (!readBlock(*newSource_, i, out)) {
@@ -197,8 +206,8 @@ int64_t BlockProcessor::next(void* buffer, uint64_t* length, bool verify) {
 }
 
 void BlockProcessor::copyBitmap(void* buffer) const {
-  if (bitmap_) {
-    bitmap_->copyTo(buffer);
+  if (changed_) {
+    changed_->copyTo(buffer);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cbtlib/core/bitmap.h"
+#include "cbtlib/core/changed_map.h"
 #include "cbtlib/io/source.h"
 #include "cbtlib/vss/snapshot_query.h"
 #include "cbtlib/vss/volume_provider.h"
@@ -52,9 +53,14 @@ class BlockProcessor {
   // (buffer too small: *length is set to the block size and the cursor stays; or a read error,
   // which ends the walk). With `verify`, blocks whose base contents are equal are skipped.
   virtual int64_t next(void* buffer, uint64_t* length, bool verify);
+  // Writes bitmapBytes() bytes, the changed-block map at the block size.
   virtual void copyBitmap(void* buffer) const;
   virtual uint64_t blockSize() const { return blockSize_; }
-  virtual std::shared_ptr<BitMap> bitmap() const { return bitmap_; }
+  // The changed-block map at the block size (null before a successful process); shared with
+  // copies. Made on first use: GetDiffBitmap needs only bitmapBytes and copyBitmap.
+  virtual std::shared_ptr<BitMap> bitmap() const;
+  // Its byte count; 0 before a successful process.
+  uint64_t bitmapBytes() const { return changed_ ? changed_->byteCount() : 0; }
   virtual std::shared_ptr<ntfsparsercore::io::ISource> newSnapshotSource() const {
     return newSource_;
   }
@@ -66,9 +72,10 @@ class BlockProcessor {
   std::shared_ptr<BitMap> compareBitmap();
 
  private:
-  // Rescales the changed map from 16 KiB to the block size and clears bits past the volume's
-  // end; keeps the 16 KiB compare map for compareBitmap.
-  void finish(uint64_t volumeSize, std::shared_ptr<BitMap> storeCompare);
+  // Keeps both 16 KiB maps: the changed one becomes the map at the block size when needed, the
+  // compare one when verification first asks for it. Bits past the volume's end are dropped.
+  void finish(uint64_t volumeSize, std::shared_ptr<const BitMap> storeChanged,
+              std::shared_ptr<BitMap> storeCompare);
   // The map at the block size for one at 16 KiB, without bits past the volume's end.
   std::shared_ptr<BitMap> toBlockSize(const BitMap& store) const;
   // Reads block `index` of `source`; a last block cut by the volume's end is zero-filled.
@@ -77,7 +84,7 @@ class BlockProcessor {
   int64_t cursor_ = 0;
   uint64_t blockSize_;
   int32_t flags_;
-  std::shared_ptr<BitMap> bitmap_;
+  std::shared_ptr<ChangedMap> changed_;
   std::shared_ptr<BitMap> compareBitmap_;  // null until compareBitmap() first makes it
   std::shared_ptr<const BitMap> storeCompare_;  // the compare map at 16 KiB, shared with copies
   std::shared_ptr<ntfsparsercore::io::ISource> baseSource_;

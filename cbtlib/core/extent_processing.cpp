@@ -32,11 +32,11 @@ int64_t BlockProcessor::processExtents(VolumeProvider& provider, const std::stri
       baseExtents, baseSize, newExtents, newSize, kExtentGranularity);
   auto changed = std::make_shared<BitMap>(bits.size());
   std::copy(bits.begin(), bits.end(), changed->data());
-  bitmap_ = changed->rescale(kExtentGranularity, blockSize_);
-  compareBitmap_ = std::make_shared<BitMap>(*bitmap_);
+  std::shared_ptr<BitMap> atBlockSize = changed->rescale(kExtentGranularity, blockSize_);
   const uint64_t blocks = newSize / blockSize_ + (newSize % blockSize_ != 0 ? 1 : 0);
-  bitmap_->clearFrom(blocks);
-  compareBitmap_->clearFrom(blocks);
+  atBlockSize->clearFrom(blocks);
+  compareBitmap_ = std::make_shared<BitMap>(*atBlockSize);
+  changed_ = std::make_shared<ChangedMap>(std::move(atBlockSize));
   baseSource_ = baseSource;
   newSource_ = newSource;
   volumeSize_ = std::make_shared<uint64_t>(newSize);

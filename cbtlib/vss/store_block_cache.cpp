@@ -34,6 +34,8 @@ const StoreBlockCache::Block& StoreBlockCache::blockAt(uint64_t start) {
   return *slot;
 }
 
+void StoreBlockCache::release() { std::vector<Block>().swap(blocks_); }
+
 uint64_t StoreBlockCache::read(void* buffer, uint64_t length, uint64_t offset) {
   if (buffer == nullptr || !inner_) {
     return 0;

@@ -24,6 +24,8 @@ class StoreBlockCache : public ntfsparsercore::io::ISource {
 
   uint64_t read(void* buffer, uint64_t length, uint64_t offset) override;
   uint64_t size() const override { return inner_->size(); }
+  // Gives the kept blocks' memory back; later reads fill the cache again.
+  void release();
 
  private:
   struct Block {

@@ -80,7 +80,24 @@ std::shared_ptr<vss::VssVolume> VolumeProvider::openVolume(const std::string& pa
   if (vss::IsZero(volume->storageVolumeIdentifier())) {
     return nullptr;
   }
+  if (startsWith(name, kVolumeNamePrefix)) {
+    for (const platform::Volume& known : machineVolumes()) {
+      if (platform::SameVolumeName(known.name, name)) {
+        opened_.push_back({volume, known.diskPath});
+        break;
+      }
+    }
+  }
   return volume;
+}
+
+std::string VolumeProvider::diskOf(const std::shared_ptr<vss::VssVolume>& volume) const {
+  for (const OpenedVolume& opened : opened_) {
+    if (opened.volume.lock() == volume) {
+      return opened.diskPath;
+    }
+  }
+  return std::string();
 }
 
 std::shared_ptr<vss::VssVolume> VolumeProvider::findDiffArea(
@@ -91,12 +108,22 @@ std::shared_ptr<vss::VssVolume> VolumeProvider::findDiffArea(
   if (volume->storageVolumeIdentifier() == volume->volumeIdentifier()) {
     return volume;
   }
-  for (const platform::Volume& candidate : machineVolumes()) {
-    auto opened = std::make_shared<vss::VssVolume>(
-        std::shared_ptr<ntfsparsercore::io::ISource>(openPlatformVolume(candidate)));
-    if (!vss::IsZero(opened->storageVolumeIdentifier()) &&
-        opened->volumeIdentifier() == volume->storageVolumeIdentifier()) {
-      return opened;
+  const std::string home = diskOf(volume);
+  // Two passes: the volume's own disk, then every other disk; each volume is opened once.
+  for (const bool ownDisk : {true, false}) {
+    if (ownDisk && home.empty()) {
+      continue;
+    }
+    for (const platform::Volume& candidate : machineVolumes()) {
+      if (!home.empty() && (candidate.diskPath == home) != ownDisk) {
+        continue;
+      }
+      auto opened = std::make_shared<vss::VssVolume>(
+          std::shared_ptr<ntfsparsercore::io::ISource>(openPlatformVolume(candidate)));
+      if (!vss::IsZero(opened->storageVolumeIdentifier()) &&
+          opened->volumeIdentifier() == volume->storageVolumeIdentifier()) {
+        return opened;
+      }
     }
   }
   return nullptr;

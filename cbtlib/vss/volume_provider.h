@@ -30,7 +30,9 @@ class VolumeProvider {
   // opened or has no shadow-copy storage.
   virtual std::shared_ptr<vss::VssVolume> openVolume(const std::string& path);
   // The volume holding `volume`'s storage: itself, or the machine volume whose identifier is the
-  // storage identifier; nothing when there is none.
+  // storage identifier; nothing when there is none. When `volume` came from openVolume, the
+  // volumes of its own disk are tried first (most storage lies there), then the others in
+  // machine order.
   virtual std::shared_ptr<vss::VssVolume> findDiffArea(
       const std::shared_ptr<vss::VssVolume>& volume);
   // The snapshot's device, tried by its device text, then by the store and snapshot names;
@@ -51,6 +53,8 @@ class VolumeProvider {
   std::unique_ptr<ntfsparsercore::io::ISource> openPlatformVolume(const platform::Volume& volume);
   // The machine's volumes, listed once per provider.
   const std::vector<platform::Volume>& machineVolumes();
+  // The disk that holds a volume this provider opened by name; empty when unknown.
+  std::string diskOf(const std::shared_ptr<vss::VssVolume>& volume) const;
   std::unique_ptr<ntfsparsercore::io::ISource> cached(
       std::unique_ptr<ntfsparsercore::io::ISource> source);
 
@@ -58,6 +62,11 @@ class VolumeProvider {
   std::shared_ptr<ntfsparsercore::io::SourceFactory> factory_;
   bool listed_ = false;
   std::vector<platform::Volume> volumes_;
+  struct OpenedVolume {
+    std::weak_ptr<vss::VssVolume> volume;
+    std::string diskPath;
+  };
+  std::vector<OpenedVolume> opened_;  // volumes openVolume found in the machine's list
 };
 
 }  // namespace trevincore

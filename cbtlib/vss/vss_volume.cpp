@@ -29,6 +29,12 @@ VssVolume::VssVolume(std::shared_ptr<ntfsparsercore::io::ISource> source)
   storageId_ = LoadGuid(header + layout::kVolumeHeaderStorageId);
 }
 
+void VssVolume::releaseCachedBlocks() const {
+  if (records_) {
+    records_->release();
+  }
+}
+
 std::shared_ptr<VssRecord> VssVolume::openRecord(uint64_t offset) const {
   return std::make_shared<VssRecord>(records_, offset);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,6 +61,40 @@ TEST_F(BlockProcessorTest, CopySharesBitmapsButWalksOnItsOwn) {
   handle.reset();
   EXPECT_EQ(copy->next(buffer.data(), &length, false), 41);
   EXPECT_EQ(copy->next(buffer.data(), &length, false), 43);
+}
+
+// GetDiffBitmap copies the map straight from the 16 KiB map; the map made whole (for GetBlock and
+// ExcludeFiles) must hold the same bytes, and what a copy clears shows in every later copy.
+TEST_F(BlockProcessorTest, CopiedMapEqualsTheWholeMapAtEveryBlockSize) {
+  const std::set<uint64_t> changed4K = TwoSnapshotChanged4K();
+  for (uint64_t blockSize : {4096ull, 12288ull, 65536ull, 131072ull}) {
+    SCOPED_TRACE(blockSize);
+    std::unique_ptr<TrackerHandle> handle;
+    ASSERT_EQ(create(blockSize, 0, &handle), trevincore::kTrackerOk);
+    BlockProcessor& processor = *handle->processor;
+    const uint64_t bytes = processor.bitmapBytes();
+    std::vector<unsigned char> copied(bytes, 0xA5);
+    processor.copyBitmap(copied.data());
+
+    // Independent of both paths: a block is changed when any of its 4 KiB blocks is.
+    const uint64_t volumeSize = processor.newSnapshotSource()->size();
+    const uint64_t blocks = volumeSize / blockSize + (volumeSize % blockSize != 0 ? 1 : 0);
+    for (uint64_t i = 0; i < bytes * 8; ++i) {
+      bool expected = false;
+      for (uint64_t b : changed4K) expected = expected || (i < blocks && b * 4096 / blockSize == i);
+      EXPECT_EQ(((copied[i / 8] >> (i % 8)) & 1) != 0, expected) << "bit " << i;
+    }
+
+    auto whole = processor.bitmap();
+    ASSERT_EQ(whole->byteCount(), bytes);
+    EXPECT_EQ(std::memcmp(whole->data(), copied.data(), bytes), 0);
+    BlockProcessor copy(processor);
+    const uint64_t first = *changed4K.begin() * 4096 / blockSize;
+    copy.bitmap()->clear(first);
+    processor.copyBitmap(copied.data());
+    EXPECT_EQ(processor.bitmapBytes(), bytes);
+    EXPECT_EQ((copied[first / 8] >> (first % 8)) & 1, 0);
+  }
 }
 
 TEST_F(BlockProcessorTest, ReadErrorEndsTheWalk) {

@@ -16,7 +16,7 @@
 #include "warden/engine/backup/run_stop_check.h"
 #include "warden/engine/backup/volume_block_maps.h"
 #include "warden/engine/pipeline/pipeline_manager.h"
-#include "warden/engine/shadow_copy.h"
+#include "warden/engine/snapshot/shadow_copy.h"
 #include "warden/log/log.h"
 #include "warden/log/text_convert.h"
 #include "warden/records/json_text.h"

@@ -21,7 +21,7 @@
 #include "warden/engine/backup/interval_type.h"
 #include "warden/engine/backup/run_block_maps.h"
 #include "warden/engine/backup/volume_block_maps.h"
-#include "warden/engine/shadow_copy.h"
+#include "warden/engine/snapshot/shadow_copy.h"
 #include "warden/engine/volume/volume_info_manager.h"
 #include "warden/log/log.h"
 #include "warden/log/text_convert.h"

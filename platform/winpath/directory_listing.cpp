@@ -39,7 +39,7 @@ class DirStream {
 int ListWindowsDirectory(const std::string& path, std::vector<DirectoryEntry>* out) {
   OwnedFd fd;
   const int rc = OpenWindowsPath(path, O_DIRECTORY, &fd);
-  if (rc != kWinErrorSuccess) {
+  if (rc != kErrorSuccess) {
     return rc;
   }
   DirStream dir(std::move(fd));
@@ -69,7 +69,7 @@ int ListWindowsDirectory(const std::string& path, std::vector<DirectoryEntry>* o
 int WindowsFreeSpace(const std::string& path, uint64_t* total, uint64_t* free) {
   OwnedFd fd;
   const int rc = OpenWindowsPath(path, O_DIRECTORY, &fd);
-  if (rc != kWinErrorSuccess) {
+  if (rc != kErrorSuccess) {
     return rc;
   }
   struct statvfs status;
@@ -79,7 +79,7 @@ int WindowsFreeSpace(const std::string& path, uint64_t* total, uint64_t* free) {
   // Windows counts the space free to anyone (total free bytes), as statvfs's f_bfree does.
   *total = static_cast<uint64_t>(status.f_blocks) * status.f_frsize;
   *free = static_cast<uint64_t>(status.f_bfree) * status.f_frsize;
-  return kWinErrorSuccess;
+  return kErrorSuccess;
 }
 
 }  // namespace platform

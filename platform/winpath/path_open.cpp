@@ -68,7 +68,7 @@ int OpenWindowsPath(const std::string& text, int flags, OwnedFd* out) {
   WindowsPath path;
   std::string folder;
   if (ParseWindowsPath(text, &path) != 0 || DriveFolder(path.drive, &folder) != ERR_OK) {
-    return kWinErrorPathNotFound;
+    return kErrorPathNotFound;
   }
   OwnedFd root(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (root.get() < 0) {
@@ -87,7 +87,7 @@ int OpenWindowsPath(const std::string& text, int flags, OwnedFd* out) {
     return WindowsErrorFromErrno(errno);
   }
   *out = OwnedFd(fd);
-  return kWinErrorSuccess;
+  return kErrorSuccess;
 }
 
 }  // namespace platform

@@ -7,24 +7,24 @@ namespace platform {
 int WindowsErrorFromErrno(int error) {
   switch (error) {
     case 0:
-      return kWinErrorSuccess;
+      return kErrorSuccess;
     case ENOENT:
     case ENOTDIR:
-      return kWinErrorPathNotFound;
+      return kErrorPathNotFound;
     case EACCES:
     case EPERM:
-      return kWinErrorAccessDenied;
+      return kErrorAccessDenied;
     case EMFILE:
     case ENFILE:
-      return kWinErrorTooManyOpenFiles;
+      return kErrorTooManyOpenFiles;
     case ENOMEM:
-      return kWinErrorNotEnoughMemory;
+      return kErrorNotEnoughMemory;
     case ENAMETOOLONG:
-      return kWinErrorFilenameTooLong;
+      return kErrorFilenameTooLong;
     case ELOOP:
-      return kWinErrorCantResolveFilename;
+      return kErrorCantResolveFilename;
     default:
-      return kWinErrorGenFailure;
+      return kErrorGenFailure;
   }
 }
 

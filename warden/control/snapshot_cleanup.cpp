@@ -1,8 +1,8 @@
 #include "warden/control/snapshot_cleanup.h"
 
 #include "platform/paths/data_directory.h"
-#include "warden/engine/contained_file_remove.h"
-#include "warden/engine/shadow_copy.h"
+#include "warden/engine/snapshot/contained_file_remove.h"
+#include "warden/engine/snapshot/shadow_copy.h"
 #include "warden/log/log.h"
 #include "warden/log/text_convert.h"
 

@@ -5,8 +5,8 @@
 
 #include "platform/winpath/directory_listing.h"
 #include "warden/connection/server_requester.h"
-#include "warden/log/log.h"
 #include "warden/engine/volume/volume_info_manager.h"
+#include "warden/log/log.h"
 
 namespace {
 

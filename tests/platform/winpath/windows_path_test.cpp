@@ -131,14 +131,14 @@ TEST_F(DriveFolderTest, NeitherDotsNorLinksLeadOutOfTheDrive) {
       {"C:\\dir\\..\\..\\..", 0, "root.txt"},
       // Links resolve with the drive's folder as root: "/outside" and "../../outside" name
       // C:\outside, which does not exist.
-      {"C:\\absolute-link", kWinErrorPathNotFound, nullptr},
-      {"C:\\dir\\relative-link", kWinErrorPathNotFound, nullptr},
+      {"C:\\absolute-link", kErrorPathNotFound, nullptr},
+      {"C:\\dir\\relative-link", kErrorPathNotFound, nullptr},
       {"C:\\inside-link", 0, "a.txt"},
-      {"C:\\missing", kWinErrorPathNotFound, nullptr},
-      {"C:\\root.txt", kWinErrorPathNotFound, nullptr},
-      {"D:\\", kWinErrorPathNotFound, nullptr},
-      {"Q:\\", kWinErrorPathNotFound, nullptr},
-      {"not a path", kWinErrorPathNotFound, nullptr},
+      {"C:\\missing", kErrorPathNotFound, nullptr},
+      {"C:\\root.txt", kErrorPathNotFound, nullptr},
+      {"D:\\", kErrorPathNotFound, nullptr},
+      {"Q:\\", kErrorPathNotFound, nullptr},
+      {"not a path", kErrorPathNotFound, nullptr},
   };
   for (const Case& c : cases) {
     std::vector<DirectoryEntry> entries;
@@ -168,7 +168,7 @@ TEST_F(DriveFolderTest, FreeSpaceIsTheFolderFileSystems) {
   // Other programs write to the same file system meanwhile: the free space only roughly agrees.
   const uint64_t expected_free = free_blocks * size;
   EXPECT_LT(free > expected_free ? free - expected_free : expected_free - free, 64ull << 20);
-  EXPECT_EQ(WindowsFreeSpace("C:\\missing", &total, &free), kWinErrorPathNotFound);
+  EXPECT_EQ(WindowsFreeSpace("C:\\missing", &total, &free), kErrorPathNotFound);
 }
 
 }  // namespace

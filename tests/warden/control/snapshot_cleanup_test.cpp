@@ -11,8 +11,8 @@
 
 #include "platform/snapshot/snapshot_registry.h"
 #include "tests/warden/support/agent_fixture.h"
-#include "warden/engine/contained_file_remove.h"
-#include "warden/engine/shadow_copy.h"
+#include "warden/engine/snapshot/contained_file_remove.h"
+#include "warden/engine/snapshot/shadow_copy.h"
 #include "warden/log/text_convert.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "tests/support/scoped_env.h"
 #include "tests/support/temp_dir.h"
 #include "warden/engine/changed_block_context.h"
-#include "warden/engine/shadow_copy.h"
+#include "warden/engine/snapshot/shadow_copy.h"
 #include "warden/log/text_convert.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "warden/engine/backup_context.h"
-#include "warden/log/log.h"
 #include "warden/engine/pipeline/pipeline_manager.h"
+#include "warden/log/log.h"
 
 namespace {
 

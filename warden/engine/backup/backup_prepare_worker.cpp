@@ -8,11 +8,11 @@
 #include <thread>
 
 #include "common/activity/log_type.h"
-#include "warden/engine/backup/interval_type.h"
 #include "warden/control/activity_log.h"
 #include "warden/engine/backup_context.h"
-#include "warden/log/log.h"
+#include "warden/engine/backup/interval_type.h"
 #include "warden/engine/pipeline/pipeline_manager.h"
+#include "warden/log/log.h"
 #include "warden/records/json_text.h"
 #include "warden/state/running_task_list.h"
 #include "warden/state/service_state.h"

@@ -6,8 +6,8 @@
 #include "warden/connection/protocol_client.h"
 #include "warden/connection/settings/agent_identity.h"
 #include "warden/engine/backup_context.h"
-#include "warden/log/log.h"
 #include "warden/engine/pipeline/pipeline_manager.h"
+#include "warden/log/log.h"
 #include "warden/state/service_state.h"
 
 namespace {

@@ -9,6 +9,11 @@
 
 #include "common/activity/log_type.h"
 #include "platform/files/move_file.h"
+#include "warden/control/activity_log.h"
+#include "warden/control/connection_store.h"
+#include "warden/db/system_db.h"
+#include "warden/device/device_info.h"
+#include "warden/engine/backup_context.h"
 #include "warden/engine/backup/device_spec_builder.h"
 #include "warden/engine/backup/disk_area_file.h"
 #include "warden/engine/backup/disk_layout.h"
@@ -16,18 +21,13 @@
 #include "warden/engine/backup/interval_type.h"
 #include "warden/engine/backup/run_block_maps.h"
 #include "warden/engine/backup/volume_block_maps.h"
-#include "warden/control/activity_log.h"
-#include "warden/control/connection_store.h"
-#include "warden/db/system_db.h"
-#include "warden/device/device_info.h"
-#include "warden/engine/backup_context.h"
-#include "warden/engine/shadow_copy.h"
+#include "warden/engine/snapshot/shadow_copy.h"
+#include "warden/engine/volume/volume_info_manager.h"
 #include "warden/log/log.h"
 #include "warden/log/text_convert.h"
 #include "warden/records/json_text.h"
 #include "warden/state/running_task_list.h"
 #include "warden/state/service_state.h"
-#include "warden/engine/volume/volume_info_manager.h"
 
 namespace {
 

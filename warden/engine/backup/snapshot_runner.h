@@ -8,7 +8,7 @@
 
 #include "platform/snapshot/snapshot_backend.h"
 #include "warden/engine/backup/block_map_source.h"
-#include "warden/engine/volume_snapshot.h"
+#include "warden/engine/snapshot/volume_snapshot.h"
 #include "warden/records/device_spec.h"
 #include "warden/records/snapshot_record.h"
 

@@ -31,10 +31,7 @@ void PipelineManager::start() {
 }
 
 bool PipelineManager::isFinished() const {
-  if (!future_.valid()) {
-    throw std::future_error(std::future_errc::no_state);
-  }
-  return future_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  return waitFinished(std::chrono::milliseconds(0));
 }
 
 bool PipelineManager::waitFinished(std::chrono::milliseconds limit) const {

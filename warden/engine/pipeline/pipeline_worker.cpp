@@ -2,8 +2,8 @@
 
 #include <chrono>
 
-#include "warden/log/log.h"
 #include "warden/engine/pipeline/pipeline_manager.h"
+#include "warden/log/log.h"
 
 PipelineWorker::~PipelineWorker() {
   // A stage whose owner skipped the manager still must not be destroyed under its thread.

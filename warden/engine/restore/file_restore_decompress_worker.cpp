@@ -1,9 +1,9 @@
 #include "warden/engine/restore/file_restore_decompress_worker.h"
 
-#include "warden/log/log.h"
 #include "warden/engine/pipeline/pipeline_manager.h"
 #include "warden/engine/restore/piece_decompress.h"
 #include "warden/engine/restore/restore_piece.h"
+#include "warden/log/log.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "warden/engine/running_task_handler.h"
 #include "warden/engine/restore/file_restore_context.h"
 #include "warden/engine/restore/restore_settings.h"
 #include "warden/engine/restore/restore_target.h"
+#include "warden/engine/running_task_handler.h"
 
 // Runs one file restore (a running task of type 1) to its end: RESTORE_START, the status
 // SS_RESTORE, the download, decompress and write stages (RestorePipeline), the finished ids

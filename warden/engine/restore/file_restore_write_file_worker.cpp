@@ -1,7 +1,7 @@
 #include "warden/engine/restore/file_restore_write_file_worker.h"
 
-#include "warden/log/log.h"
 #include "warden/engine/pipeline/pipeline_manager.h"
+#include "warden/log/log.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "warden/engine/volume/platform_volume_source.h"
 
+#include "warden/engine/volume/platform_volumes.h"
 #include "warden/log/log.h"
 #include "warden/state/service_state.h"
-#include "warden/engine/volume/platform_volumes.h"
 
 namespace {
 constexpr const char* kComponent = "default_component";

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "platform/volume/volume.h"
-#include "warden/records/volume_entry.h"
 #include "warden/engine/volume/volume_source.h"
+#include "warden/records/volume_entry.h"
 
 // The three views of the inventory, read from the platform's volumes as the system would
 // report them.

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <map>
 
-#include "warden/log/log.h"
 #include "warden/engine/volume/volume_info_manager.h"
+#include "warden/log/log.h"
 
 namespace {
 

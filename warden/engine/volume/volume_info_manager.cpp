@@ -2,8 +2,8 @@
 
 #include <json/json.h>
 
-#include "warden/log/log.h"
 #include "warden/engine/volume/platform_volume_source.h"
+#include "warden/log/log.h"
 
 namespace {
 constexpr const char* kComponent = "volume_info";

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "warden/engine/volume/volume_source.h"
 #include "warden/records/volume_entry.h"
 #include "warden/records/volume_record.h"
-#include "warden/engine/volume/volume_source.h"
 
 // The inventory of the machine's volumes at the moment it is taken: the native and Win32
 // views merged by NT device name, split into basic volumes (one extent on a disk) and

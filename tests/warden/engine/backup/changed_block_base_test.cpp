@@ -13,12 +13,12 @@
 #include "tests/support/scoped_env.h"
 #include "tests/support/temp_dir.h"
 #include "tests/warden/engine/backup/layout_disks.h"
-#include "warden/engine/backup/disk_layout.h"
 #include "warden/db/system_db.h"
 #include "warden/engine/backup_context.h"
+#include "warden/engine/backup/disk_layout.h"
+#include "warden/engine/volume/volume_info_manager.h"
 #include "warden/records/source_type.h"
 #include "warden/state/service_state.h"
-#include "warden/engine/volume/volume_info_manager.h"
 
 namespace {
 

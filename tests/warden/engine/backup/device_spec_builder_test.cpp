@@ -8,9 +8,9 @@
 #include "common/log/logger.h"
 #include "tests/support/temp_dir.h"
 #include "tests/warden/engine/backup/read_stage_harness.h"
-#include "warden/engine/backup/interval_type.h"
 #include "warden/db/system_db.h"
 #include "warden/engine/backup_context.h"
+#include "warden/engine/backup/interval_type.h"
 #include "warden/state/service_state.h"
 
 namespace {

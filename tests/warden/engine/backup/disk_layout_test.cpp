@@ -17,10 +17,10 @@
 #include "warden/engine/backup/disk_area_file.h"
 #include "warden/engine/backup/interval_resolution.h"
 #include "warden/engine/backup/interval_type.h"
+#include "warden/engine/volume/volume_info_manager.h"
 #include "warden/records/source_type.h"
 #include "warden/state/running_task_list.h"
 #include "warden/state/service_state.h"
-#include "warden/engine/volume/volume_info_manager.h"
 
 namespace {
 

@@ -184,3 +184,28 @@ bool ntfsCopyInto(const std::string& disk, uint64_t start, uint64_t end,
   return ok;
 }
 }  // namespace enginetest
+
+namespace enginetest {
+namespace {
+
+std::string sha256Of(const std::string& path) {
+  std::string out;
+  testsupport::runProgram({"sha256sum", path}, &out);
+  return out.substr(0, 64);
+}
+
+}  // namespace
+
+std::string ntfscloneHash(const std::string& disk, uint64_t start, uint64_t end, const std::string& scratch) {
+  std::ofstream(scratch + ".part", std::ios::binary) << readRange(disk, start, end);
+  testsupport::RunOptions quiet;
+  if (testsupport::runProgram({"ntfsclone", "-f", "--overwrite", scratch + ".clone", scratch + ".part"}, quiet) != 0) {
+    return "ntfsclone failed";
+  }
+  const std::string hash = sha256Of(scratch + ".clone");
+  std::remove((scratch + ".part").c_str());
+  std::remove((scratch + ".clone").c_str());
+  return hash;
+}
+
+}  // namespace enginetest

@@ -51,3 +51,9 @@ namespace enginetest {
 bool ntfsCopyInto(const std::string& disk, uint64_t start, uint64_t end,
                   const std::string& local_file, const std::string& ntfs_path);
 }  // namespace enginetest
+
+namespace enginetest {
+// The NTFS file system held in bytes [start, end) of `disk`, cloned by ntfsclone (used clusters
+// only), as its hash; `scratch` names the temporary copies. "ntfsclone failed" when it fails.
+std::string ntfscloneHash(const std::string& disk, uint64_t start, uint64_t end, const std::string& scratch);
+}  // namespace enginetest

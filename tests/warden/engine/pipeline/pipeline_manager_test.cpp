@@ -144,6 +144,7 @@ TEST_F(PipelineManagerTest, AConsumerWithoutPredecessorEnds) {
 TEST_F(PipelineManagerTest, WaitFinishedEndsWithThePipelineNotAtItsLimit) {
   PipelineManager manager;
   EXPECT_THROW(manager.waitFinished(std::chrono::milliseconds(0)), std::future_error);
+  EXPECT_THROW(manager.isFinished(), std::future_error);
   PassThrough alone;
   manager.addWorker(&alone);
   manager.start();

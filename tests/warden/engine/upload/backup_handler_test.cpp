@@ -2,183 +2,35 @@
 // compress and upload stages, and the test server keeping the image, checked against the disk.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <sys/stat.h>
 
-#include <fstream>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/paths/data_directory.h"
-#include "platform/snapshot/linux_snapshot_backend.h"
-#include "platform/snapshot/snapshot_registry.h"
 #include "testserver/core/image_store.h"
-#include "tests/support/disk_images.h"
 #include "tests/support/file_text.h"
 #include "tests/support/process.h"
-#include "tests/support/scoped_env.h"
-#include "tests/support/temp_dir.h"
 #include "tests/warden/engine/backup/layout_disks.h"
-#include "tests/warden/support/agent_data.h"
-#include "tests/warden/support/test_servers.h"
-#include "warden/engine/backup/backup_handler.h"
-#include "warden/engine/backup/interval_type.h"
-#include "warden/engine/backup/run_block_maps.h"
-#include "warden/connection/connection_holder.h"
+#include "tests/warden/engine/upload/backup_run_fixture.h"
 #include "warden/db/system_db.h"
 #include "warden/engine/backup_context.h"
 #include "warden/records/json_text.h"
-#include "warden/records/source_type.h"
-#include "warden/state/running_task_list.h"
 #include "warden/state/service_state.h"
 
 namespace {
 
+using backup_run_test::kUuid;
 using enginetest::kMiB;
-constexpr char kUuid[] = "handler-run";
-constexpr char kCbId[] = "cb-handler";
-constexpr auto kGiveUp = std::chrono::seconds(30);
 
-std::string sha256Of(const std::string& path) {
-  std::string out;
-  testsupport::runProgram({"sha256sum", path}, &out);
-  return out.substr(0, 64);
-}
-
-std::string ntfscloneHash(const std::string& disk, uint64_t start, uint64_t end, const std::string& scratch) {
-  std::ofstream(scratch + ".part", std::ios::binary) << enginetest::readRange(disk, start, end);
-  testsupport::RunOptions quiet;
-  if (testsupport::runProgram({"ntfsclone", "-f", "--overwrite", scratch + ".clone", scratch + ".part"}, quiet) != 0) {
-    return "ntfsclone failed";
-  }
-  const std::string hash = sha256Of(scratch + ".clone");
-  std::remove((scratch + ".part").c_str());
-  std::remove((scratch + ".clone").c_str());
-  return hash;
-}
-
-class BackupHandlerTest : public ::testing::Test {
+// The incremental writes into the disk image with ntfscp.
+class BackupHandlerTest : public backup_run_test::BackupRunTest {
  protected:
   void SetUp() override {
-    if (!testsupport::haveDiskTools() || !testsupport::haveProgram("ntfsclone") ||
-        !testsupport::haveProgram("ntfscp")) {
-      GTEST_SKIP() << "disk tools or ntfs-3g tools missing";
+    if (!testsupport::haveProgram("ntfscp")) {
+      GTEST_SKIP() << "ntfs-3g tools missing";
     }
-    warden_test::emptyAgentDatabases();
-    warden_test::resetAgentState();
-    disk_ = dir_.file("gpt.img");
-    std::string error;
-    ASSERT_TRUE(testsupport::makeGptTestDisk(disk_, &error)) << error;
-    machine_.reset(new testsupport::ScopedEnv(
-        "WARDEN_MACHINE", enginetest::writeMachineDescription(dir_.path(), {{disk_, {{3, "C:\\"}, {4, "D:\\"}}}})));
-    TaskInfo info;
-    info.task_uuid = kUuid;
-    info.id = 4;
-    info.source_type = velmhbx::BARE_METAL;
-    info.compression = true;
-    ASSERT_EQ(0, SystemDB::instance().updateTask(info));
-
-    testserver::TestServer::Options options;
-    options.store_dir = dir_.file("store");
-    options.cert_file = warden_test::sharedCertificate().cert;
-    options.key_file = warden_test::sharedCertificate().key;
-    server_ = std::make_unique<testserver::TestServer>(options);
-    // plain connection: the task is not encrypted
-    testserver::Script script;
-    script.cb_id = kCbId;
-    configure(script);
-    server_->setScript(script);
-    ASSERT_EQ(0, server_->start()) << server_->lastError();
-    ConnectionSetting connection;
-    connection.server_name = "127.0.0.1";
-    connection.server_ip = "127.0.0.1";
-    connection.server_port = server_->port();
-    connection.username = "operator";
-    connection.cb_id = kCbId;
-    connection.token = "token-handler";
-    ConnectionHolder::getInstance().setSettings(connection, ProxySetting(), TunnelSetting(),
-                                                warden_test::sharedCertificatePin());
-    ServiceState::getInstance().setToken(connection.token);
+    BackupRunTest::SetUp();
   }
-  void TearDown() override {
-    if (server_) server_->stop();
-    warden_test::resetAgentState();
-  }
-  virtual void configure(testserver::Script&) {}
-
-  RunningTask listed(int version, int base, const std::string& resume_info = "") {
-    RunningTask running;
-    running.id = 40 + version;
-    running.status = RUNNING_TASK_STATUS_START;
-    running.backup_task.task_id = 4;
-    running.backup_task.task_name = "handler task";
-    running.backup_task.task_uuid = kUuid;
-    running.backup_task.version_id = version;
-    running.backup_task.base_version_id = base;
-    running.backup_task.resume_info = resume_info;
-    PObject entry;
-    entry["id"] = static_cast<unsigned long long>(running.id);
-    entry["type"] = 0;
-    entry["status"] = 1;
-    entry["backup_task"]["task_uuid"] = kUuid;
-    entry["backup_task"]["version_id"] = version;
-    entry["backup_task"]["base_version_id"] = base;
-    server_->eventLoop().setRunningTaskList(warden_test::listOf({entry}));
-    tasks_.replaceAll({running});
-    return running;
-  }
-
-  int runBackup(const RunningTask& task) {
-    SnapshotRunner::Services services;
-    services.db = &SystemDB::instance();
-    services.state = &ServiceState::getInstance();
-    services.tasks = &tasks_;
-    services.backend = std::make_shared<platform::vss::LinuxSnapshotBackend>(platform::SnapshotRegistry::DefaultFolder());
-    services.cb_id = [](std::string& out) {
-      out = kCbId;
-      return 0;
-    };
-    services.machine = [](uint32_t* c, uint32_t* m) { *c = 1, *m = 1; };
-    BackupHandler handler(std::make_unique<BackupContext>(), services);
-    const int result = handler.run(task);
-    status_ = handler.context().getStatus();
-    snapshot_ = handler.context().getSnapshot();
-    return result;
-  }
-
-  std::vector<std::string> completions() {
-    std::vector<std::string> out;
-    for (const PObject& c : warden_test::requestsOf(*server_, "backup", "check_complete")) {
-      out.push_back(c["status"].asString());
-    }
-    return out;
-  }
-
-  void checkImage(int version) {
-    const std::string stored = server_->images()->imagePath(kUuid, version, "0.img");
-    int ntfs = 0;
-    for (const SnapshotInterval& interval : snapshot_.disk_images[0].intervals) {
-      SCOPED_TRACE(std::to_string(interval.disk_start) + " type " + std::to_string(interval.type));
-      if (interval.type == kIntervalShadowCopy) {
-        ++ntfs;
-        EXPECT_EQ(ntfscloneHash(stored, interval.disk_start, interval.disk_end, dir_.file("s")),
-                  ntfscloneHash(disk_, interval.disk_start, interval.disk_end, dir_.file("d")));
-      } else if (interval.type == kIntervalRawDisk || interval.type == kIntervalDiskFile) {
-        EXPECT_TRUE(enginetest::readRange(stored, interval.disk_start, interval.disk_end) ==
-                    enginetest::readRange(disk_, interval.disk_start, interval.disk_end));
-      }
-    }
-    EXPECT_EQ(ntfs, 2);
-  }
-
-  testsupport::TempDir dir_;
-  testsupport::ScopedEnv system_drive_{"SystemDrive", std::string("C:")};
-  std::unique_ptr<testsupport::ScopedEnv> machine_;
-  std::string disk_;
-  std::unique_ptr<testserver::TestServer> server_;
-  RunningTaskList tasks_;
-  std::string status_;
-  SnapshotRecord snapshot_;
 };
 
 TEST_F(BackupHandlerTest, FullThenIncrementalRebuildTheDisk) {
@@ -196,6 +48,8 @@ TEST_F(BackupHandlerTest, FullThenIncrementalRebuildTheDisk) {
   ASSERT_EQ(uploads.size(), 1u);
   EXPECT_TRUE(uploads[0].closed);
   EXPECT_GT(uploads[0].compressed_chunks, 0u);
+  ASSERT_EQ(snapshot_.disk_images.size(), 1u);
+  EXPECT_EQ(snapshot_.disk_images[0].image_name, "0.img");
   checkImage(1);
   // The volumes' used maps count: free clusters travel as unused runs, not as data.
   const std::vector<testserver::ImageReport> full = server_->images()->report(kUuid, 1);

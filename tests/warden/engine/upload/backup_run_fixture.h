@@ -9,11 +9,9 @@
 #include <chrono>
 #include <functional>
 #include <condition_variable>
-#include <fstream>
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -27,16 +25,16 @@
 #include "tests/support/scoped_env.h"
 #include "tests/support/temp_dir.h"
 #include "tests/warden/engine/backup/layout_disks.h"
+#include "tests/warden/engine/upload/upload_fixture.h"
 #include "tests/warden/support/agent_data.h"
 #include "tests/warden/support/test_servers.h"
+#include "warden/db/log_db.h"
+#include "warden/db/system_db.h"
 #include "warden/engine/backup/backup_handler.h"
+#include "warden/engine/backup_context.h"
 #include "warden/engine/backup/interval_type.h"
 #include "warden/engine/backup/run_block_maps.h"
 #include "warden/engine/backup/volume_block_maps.h"
-#include "warden/connection/connection_holder.h"
-#include "warden/db/log_db.h"
-#include "warden/db/system_db.h"
-#include "warden/engine/backup_context.h"
 #include "warden/records/source_type.h"
 #include "warden/state/running_task_list.h"
 #include "warden/state/service_state.h"
@@ -96,25 +94,6 @@ class GatedMaps : public BlockMapSource {
   bool open_ = false;
 };
 
-inline std::string sha256Of(const std::string& path) {
-  std::string out;
-  testsupport::runProgram({"sha256sum", path}, &out);
-  return out.substr(0, 64);
-}
-
-// The digest of what ntfsclone keeps of the NTFS at bytes [start, end) of `disk`.
-inline std::string ntfscloneHash(const std::string& disk, uint64_t start, uint64_t end, const std::string& scratch) {
-  std::ofstream(scratch + ".part", std::ios::binary) << enginetest::readRange(disk, start, end);
-  testsupport::RunOptions quiet;
-  if (testsupport::runProgram({"ntfsclone", "-f", "--overwrite", scratch + ".clone", scratch + ".part"}, quiet) != 0) {
-    return "ntfsclone failed";
-  }
-  const std::string hash = sha256Of(scratch + ".clone");
-  std::remove((scratch + ".part").c_str());
-  std::remove((scratch + ".clone").c_str());
-  return hash;
-}
-
 class BackupRunTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -145,16 +124,7 @@ class BackupRunTest : public ::testing::Test {
     configure(script);
     server_->setScript(script);
     ASSERT_EQ(0, server_->start()) << server_->lastError();
-    ConnectionSetting connection;
-    connection.server_name = "127.0.0.1";
-    connection.server_ip = "127.0.0.1";
-    connection.server_port = server_->port();
-    connection.username = "operator";
-    connection.cb_id = kCbId;
-    connection.token = "token-run-outcome";
-    ConnectionHolder::getInstance().setSettings(connection, ProxySetting(), TunnelSetting(),
-                                                warden_test::sharedCertificatePin());
-    ServiceState::getInstance().setToken(connection.token);
+    upload_test::connectAgentTo(*server_, kCbId, "token-run-outcome");
   }
   void TearDown() override {
     if (server_) server_->stop();
@@ -162,8 +132,9 @@ class BackupRunTest : public ::testing::Test {
   }
   virtual void configure(testserver::Script&) {}
 
-  // The running task of `version`, listed by the server and by the agent.
-  RunningTask listed(int version, const std::string& resume_info = "") {
+  // The running task of `version` over `base` (0: a full backup), listed by the server and by
+  // the agent.
+  RunningTask listed(int version, int base = 0, const std::string& resume_info = "") {
     RunningTask running;
     running.id = 60 + version;
     running.status = RUNNING_TASK_STATUS_START;
@@ -171,6 +142,7 @@ class BackupRunTest : public ::testing::Test {
     running.backup_task.task_name = "outcome task";
     running.backup_task.task_uuid = kUuid;
     running.backup_task.version_id = version;
+    running.backup_task.base_version_id = base;
     running.backup_task.resume_info = resume_info;
     PObject entry;
     entry["id"] = static_cast<unsigned long long>(running.id);
@@ -178,7 +150,7 @@ class BackupRunTest : public ::testing::Test {
     entry["status"] = 1;
     entry["backup_task"]["task_uuid"] = kUuid;
     entry["backup_task"]["version_id"] = version;
-    entry["backup_task"]["base_version_id"] = 0;
+    entry["backup_task"]["base_version_id"] = base;
     server_->eventLoop().setRunningTaskList(warden_test::listOf({entry}));
     tasks_.replaceAll({running});
     return running;
@@ -245,18 +217,7 @@ class BackupRunTest : public ::testing::Test {
   }
 
   // The messages of the upload exchanges (init, objects, reports, keep-alives, close), in order.
-  std::vector<PObject> uploadMessages() const {
-    std::vector<PObject> out;
-    std::set<uint64_t> upload_connections;
-    for (const testserver::RequestRecord& r : server_->requests()) {
-      const PObject& request = r.request;
-      if (r.action == "backup" && request["subaction"].asString() == "upload_block") {
-        upload_connections.insert(r.connection_id);
-      }
-      if (upload_connections.count(r.connection_id) != 0) out.push_back(r.request);
-    }
-    return out;
-  }
+  std::vector<PObject> uploadMessages() const { return upload_test::uploadMessages(*server_); }
   static bool hasClose(const std::vector<PObject>& messages) {
     for (const PObject& m : messages) {
       if (m.hasMember("close")) return true;
@@ -286,8 +247,8 @@ class BackupRunTest : public ::testing::Test {
       SCOPED_TRACE(std::to_string(interval.disk_start) + " type " + std::to_string(interval.type));
       if (interval.type == kIntervalShadowCopy) {
         ++ntfs;
-        EXPECT_EQ(ntfscloneHash(stored, interval.disk_start, interval.disk_end, dir_.file("s")),
-                  ntfscloneHash(disk_, interval.disk_start, interval.disk_end, dir_.file("d")));
+        EXPECT_EQ(enginetest::ntfscloneHash(stored, interval.disk_start, interval.disk_end, dir_.file("s")),
+                  enginetest::ntfscloneHash(disk_, interval.disk_start, interval.disk_end, dir_.file("d")));
       } else if (interval.type == kIntervalRawDisk || interval.type == kIntervalDiskFile) {
         EXPECT_TRUE(enginetest::readRange(stored, interval.disk_start, interval.disk_end) ==
                     enginetest::readRange(disk_, interval.disk_start, interval.disk_end));

@@ -86,7 +86,7 @@ TEST_F(BackupRunTest, ResumeWithoutAUsableRecordFailsWithSnapshotNotFound) {
       }
       ASSERT_FALSE(alias.empty());
     }
-    ASSERT_EQ(0, runBackup(listed(1, R"({"0.img": {"current": "0", "transfer_current": "0"}})")));
+    ASSERT_EQ(0, runBackup(listed(1, 0, R"({"0.img": {"current": "0", "transfer_current": "0"}})")));
     EXPECT_EQ(status_, BackupContext::kStatusError);
     const std::optional<LogData> entry = activityOf(velmhbx::PC_SNAPSHOT_NOT_FOUND);
     ASSERT_TRUE(entry.has_value());
@@ -117,7 +117,7 @@ TEST_F(BackupRunTest, ResumedRunGoesOnWhereTheStoredImageEnds) {
 
   const std::string resume = "{\"" + image + "\": {\"current\": \"" + std::to_string(current) +
                              "\", \"transfer_current\": \"" + std::to_string(current) + "\"}}";
-  ASSERT_EQ(0, runBackup(listed(1, resume)));
+  ASSERT_EQ(0, runBackup(listed(1, 0, resume)));
   EXPECT_EQ(status_, "");
   EXPECT_TRUE(warden_test::requestsOf(*server_, "backup", "update_device_spec").empty());
   EXPECT_EQ(server_->backups().deviceSpecs().size(), 1u);

@@ -10,8 +10,8 @@
 #include "tests/support/disk_images.h"
 #include "tests/support/scoped_env.h"
 #include "tests/support/temp_dir.h"
-#include "warden/state/service_state.h"
 #include "warden/engine/volume/volume_info_manager.h"
+#include "warden/state/service_state.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -18,13 +17,13 @@
 #include "tests/support/temp_dir.h"
 #include "tests/warden/engine/backup/layout_disks.h"
 #include "tests/warden/engine/backup/read_stage_harness.h"
+#include "warden/db/system_db.h"
 #include "warden/engine/backup/backup_prepare_worker.h"
+#include "warden/engine/backup_context.h"
 #include "warden/engine/backup/interval_type.h"
 #include "warden/engine/backup/run_block_maps.h"
 #include "warden/engine/backup/snapshot_runner.h"
 #include "warden/engine/backup/volume_block_maps.h"
-#include "warden/db/system_db.h"
-#include "warden/engine/backup_context.h"
 #include "warden/records/source_type.h"
 #include "warden/state/running_task_list.h"
 #include "warden/state/service_state.h"
@@ -33,28 +32,6 @@ namespace {
 
 using enginetest::kMiB;
 constexpr const char* kUuid = "read-run";
-
-std::string sha256Of(const std::string& path) {
-  std::string out;
-  testsupport::runProgram({"sha256sum", path}, &out);
-  return out.substr(0, 64);
-}
-
-// The NTFS file system held in bytes [start, end) of `disk`, cloned by ntfsclone (used clusters
-// only), as its hash.
-std::string ntfscloneHash(const std::string& disk, uint64_t start, uint64_t end,
-                          const std::string& scratch) {
-  std::ofstream(scratch + ".part", std::ios::binary) << enginetest::readRange(disk, start, end);
-  testsupport::RunOptions quiet;
-  if (testsupport::runProgram({"ntfsclone", "-f", "--overwrite", scratch + ".clone", scratch + ".part"},
-                              quiet) != 0) {
-    return "ntfsclone failed";
-  }
-  const std::string hash = sha256Of(scratch + ".clone");
-  std::remove((scratch + ".part").c_str());
-  std::remove((scratch + ".clone").c_str());
-  return hash;
-}
 
 class BackupReadRunTest : public ::testing::Test {
  protected:
@@ -148,8 +125,8 @@ class BackupReadRunTest : public ::testing::Test {
       covered_to = interval.disk_end;
       if (interval.type == kIntervalShadowCopy) {
         ++ntfs;
-        EXPECT_EQ(ntfscloneHash(stored, interval.disk_start, interval.disk_end, dir_.file("s")),
-                  ntfscloneHash(disk_, interval.disk_start, interval.disk_end, dir_.file("d")));
+        EXPECT_EQ(enginetest::ntfscloneHash(stored, interval.disk_start, interval.disk_end, dir_.file("s")),
+                  enginetest::ntfscloneHash(disk_, interval.disk_start, interval.disk_end, dir_.file("d")));
       } else if (interval.type == kIntervalRawDisk || interval.type == kIntervalDiskFile) {
         EXPECT_TRUE(enginetest::readRange(stored, interval.disk_start, interval.disk_end) ==
                     enginetest::readRange(disk_, interval.disk_start, interval.disk_end));

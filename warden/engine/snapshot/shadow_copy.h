@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "platform/snapshot/snapshot_backend.h"
-#include "warden/engine/volume_snapshot.h"
-#include "warden/engine/vss_calls.h"
-#include "warden/engine/vss_writer_record.h"
+#include "warden/engine/snapshot/volume_snapshot.h"
+#include "warden/engine/snapshot/vss_calls.h"
+#include "warden/engine/snapshot/vss_writer_record.h"
 
 // Context value that covers every kind of shadow copy.
 constexpr uint32_t VSS_CTX_ALL = 0xffffffffu;

@@ -13,11 +13,11 @@
 #include "tests/support/scoped_env.h"
 #include "tests/support/temp_dir.h"
 #include "tests/warden/engine/engine_log.h"
-#include "warden/engine/vss_volume_names.h"
+#include "warden/engine/snapshot/vss_volume_names.h"
 #include "warden/log/text_convert.h"
-#include "warden/engine/vss_guid_text.h"
-#include "warden/engine/vss_text.h"
-#include "warden/engine/vss_writer_record.h"
+#include "warden/engine/snapshot/vss_guid_text.h"
+#include "warden/engine/snapshot/vss_text.h"
+#include "warden/engine/snapshot/vss_writer_record.h"
 
 namespace {
 

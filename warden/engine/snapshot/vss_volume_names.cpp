@@ -1,7 +1,7 @@
-#include "warden/engine/vss_volume_names.h"
+#include "warden/engine/snapshot/vss_volume_names.h"
 
 #include "platform/volume/volume.h"
-#include "warden/engine/vss_calls.h"
+#include "warden/engine/snapshot/vss_calls.h"
 #include "warden/log/log.h"
 #include "warden/log/text_convert.h"
 

@@ -1,6 +1,6 @@
-#include "warden/engine/shadow_copy.h"
+#include "warden/engine/snapshot/shadow_copy.h"
 
-#include "warden/engine/vss_guid_text.h"
+#include "warden/engine/snapshot/vss_guid_text.h"
 #include "warden/log/log.h"
 #include "warden/log/text_convert.h"
 

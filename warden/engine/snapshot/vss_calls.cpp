@@ -1,4 +1,4 @@
-#include "warden/engine/vss_calls.h"
+#include "warden/engine/snapshot/vss_calls.h"
 
 #include "warden/log/log.h"
 

@@ -1,4 +1,4 @@
-#include "warden/engine/vss_text.h"
+#include "warden/engine/snapshot/vss_text.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "warden/engine/vss_writer_record.h"
+#include "warden/engine/snapshot/vss_writer_record.h"
 
 namespace {
 

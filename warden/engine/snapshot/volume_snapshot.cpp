@@ -1,8 +1,8 @@
-#include "warden/engine/volume_snapshot.h"
+#include "warden/engine/snapshot/volume_snapshot.h"
 
 #include <cwchar>
 
-#include "warden/engine/vss_text.h"
+#include "warden/engine/snapshot/vss_text.h"
 
 namespace {
 

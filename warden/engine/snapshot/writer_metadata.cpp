@@ -1,10 +1,10 @@
 #include <algorithm>
 #include <functional>
 
-#include "warden/engine/vss_guid_text.h"
-#include "warden/engine/vss_text.h"
-#include "warden/engine/vss_volume_names.h"
-#include "warden/engine/vss_writer_record.h"
+#include "warden/engine/snapshot/vss_guid_text.h"
+#include "warden/engine/snapshot/vss_text.h"
+#include "warden/engine/snapshot/vss_volume_names.h"
+#include "warden/engine/snapshot/vss_writer_record.h"
 #include "warden/log/log.h"
 #include "warden/log/text_convert.h"
 

@@ -1,8 +1,8 @@
 // The writers' part of a snapshot set: their metadata, the components chosen, their status
 // around the snapshot and the report of the outcome.
-#include "warden/engine/shadow_copy.h"
+#include "warden/engine/snapshot/shadow_copy.h"
 
-#include "warden/engine/vss_guid_text.h"
+#include "warden/engine/snapshot/vss_guid_text.h"
 #include "warden/log/log.h"
 #include "warden/log/text_convert.h"
 

@@ -1,5 +1,5 @@
-#include "warden/engine/vss_guid_text.h"
-#include "warden/engine/vss_writer_record.h"
+#include "warden/engine/snapshot/vss_guid_text.h"
+#include "warden/engine/snapshot/vss_writer_record.h"
 #include "warden/log/log.h"
 #include "warden/log/text_convert.h"
 

@@ -1,4 +1,4 @@
-#include "warden/engine/contained_file_remove.h"
+#include "warden/engine/snapshot/contained_file_remove.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

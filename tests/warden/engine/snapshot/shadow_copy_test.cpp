@@ -1,6 +1,6 @@
 // The requester's calls on a scripted backend: the order of calls for each kind of set, what
 // the entries get, and the lines a failure leaves.
-#include "warden/engine/shadow_copy.h"
+#include "warden/engine/snapshot/shadow_copy.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 
 #include "platform/snapshot/fake/fake_snapshot_backend.h"
 #include "tests/warden/engine/engine_log.h"
-#include "warden/engine/vss_guid_text.h"
+#include "warden/engine/snapshot/vss_guid_text.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "warden/engine/vss_writer_record.h"
+#include "warden/engine/snapshot/vss_writer_record.h"
 #include "warden/log/log.h"
 #include "warden/log/text_convert.h"
 

@@ -1,4 +1,4 @@
-#include "warden/engine/vss_guid_text.h"
+#include "warden/engine/snapshot/vss_guid_text.h"
 
 #include "warden/log/text_convert.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/snapshot/snapshot_backend.h"
-#include "warden/engine/vss_calls.h"
+#include "warden/engine/snapshot/vss_calls.h"
 
 // What the requester knows of the writers taking part in an application-aware snapshot set.
 // All flags are false and all texts empty when a record is made.

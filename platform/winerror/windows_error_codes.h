@@ -1,0 +1,28 @@
+#pragma once
+
+// The Windows error codes (winerror.h) that the platform layers report, named once. Each layer
+// keeps its own map from errno: its callers expect different codes for the same failure.
+namespace platform {
+
+constexpr int kErrorSuccess = 0;
+constexpr int kErrorFileNotFound = 2;
+constexpr int kErrorPathNotFound = 3;
+constexpr int kErrorTooManyOpenFiles = 4;
+constexpr int kErrorAccessDenied = 5;
+constexpr int kErrorNotEnoughMemory = 8;
+constexpr int kErrorWriteFault = 29;
+constexpr int kErrorGenFailure = 31;
+constexpr int kErrorFileExists = 80;
+constexpr int kErrorInvalidParameter = 87;
+constexpr int kErrorDiskFull = 112;
+constexpr int kErrorInvalidName = 123;
+constexpr int kErrorDirNotEmpty = 145;
+constexpr int kErrorBadPathname = 161;
+constexpr int kErrorAlreadyExists = 183;
+constexpr int kErrorFilenameTooLong = 206;
+constexpr int kErrorDirectory = 267;
+// A link where none may be followed: the walk stops as if the name were a reparse point.
+constexpr int kErrorCantAccessFile = 1920;
+constexpr int kErrorCantResolveFilename = 1921;
+
+}  // namespace platform

@@ -27,6 +27,7 @@
 namespace {
 
 constexpr const char kStoredProxyPassword[] = "placeholder-of-the-stored-password";
+constexpr int kLogoutAnswerDelayMs = 2000;
 
 PObject StepError(int code) {
   PObject reply;
@@ -179,7 +180,9 @@ TEST_F(ControllerCommands, LogoutWithCodeBlocksTheStatusWindowThenTheWizardRetur
   EXPECT_EQ(manager->authAdminDialog(), nullptr);
 
   answer("auth_admin", AdminError(4101));
-  warden->script("logout", {PObject(), 300, false});
+  // The answer to logout comes late enough for the blocked status window to be seen also on a
+  // loaded machine.
+  warden->script("logout", {PObject(), kLogoutAnswerDelayMs, false});
   bool blocked = false;
   QString confirm_text;
   answerMessageBox(&confirm_text, true);

@@ -28,6 +28,15 @@ namespace {
 
 constexpr int kRotateCount = 50;
 constexpr int kStepMs = 5;
+// The name of the steps a test leaves waiting; they end with the test, so none of them acts on
+// a controller that is gone when the test failed before they could run.
+constexpr char kStepName[] = "controller-fixture-step";
+
+QTimer* NewStep() {
+  auto* timer = new QTimer(QCoreApplication::instance());
+  timer->setObjectName(QLatin1String(kStepName));
+  return timer;
+}
 
 void ResetStore() {
   ServiceStatusManager& store = ServiceStatusManager::getInstance();
@@ -71,6 +80,10 @@ void ControllerFixture::SetUp() {
 }
 
 void ControllerFixture::TearDown() {
+  for (QTimer* step : QCoreApplication::instance()->findChildren<QTimer*>(QLatin1String(kStepName),
+                                                                          Qt::FindDirectChildrenOnly)) {
+    delete step;
+  }
   manager.reset();
   // The windows are released by the event loop.
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -142,7 +155,7 @@ void ControllerFixture::answerMessageBox(QString* text, bool accept) {
 }
 
 void ControllerFixture::answerWarningSheet(QString* text) {
-  auto* timer = new QTimer;
+  QTimer* timer = NewStep();
   QObject::connect(timer, &QTimer::timeout, [timer, text] {
     for (QWidget* widget : QApplication::allWidgets()) {
       auto* sheet = qobject_cast<VelmMessageSheet*>(widget);
@@ -158,7 +171,7 @@ void ControllerFixture::answerWarningSheet(QString* text) {
 }
 
 void ControllerFixture::whenTrue(std::function<bool()> condition, std::function<void()> action) {
-  auto* timer = new QTimer;
+  QTimer* timer = NewStep();
   QObject::connect(timer, &QTimer::timeout, [timer, condition, action] {
     if (!condition()) return;
     timer->stop();

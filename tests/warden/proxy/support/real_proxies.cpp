@@ -42,6 +42,24 @@ bool WaitReady(ChildProcess& child, uint16_t port) {
   return false;
 }
 
+// Whether squid itself took the port: the free port was picked before squid started, and
+// another program may have taken it meanwhile, so a listener there alone proves nothing.
+bool SquidListens(const std::string& cache_log, uint16_t port) {
+  const std::string line = "Accepting HTTP Socket connections at ";
+  const std::string local = " local=127.0.0.1:" + std::to_string(port) + " ";
+  for (auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStartTimeoutMs);
+       std::chrono::steady_clock::now() < end;) {
+    const std::string text = readFile(cache_log);
+    for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) {
+      const size_t eol = text.find('\n', at);
+      if (text.substr(at, eol - at).find(local) != std::string::npos) return true;
+    }
+    if (text.find("FATAL") != std::string::npos) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(kPortProbeMs));
+  }
+  return false;
+}
+
 bool MakeDirs(const std::string& base, std::initializer_list<const char*> names) {
   for (const char* name : names) {
     std::string path = base;
@@ -149,7 +167,10 @@ bool SquidProxy::Start(const std::string& dir, const Options& options) {
     ChildProcess::Options child;
     child.log_path = dir + "/squid.out";
     if (!options.smb_conf.empty()) child.run_dir = options.run_dir;
-    if (squid_.Start({kSquid, "-N", "-n", service_, "-f", conf}, child) && WaitReady(squid_, port_)) return true;
+    if (squid_.Start({kSquid, "-N", "-n", service_, "-f", conf}, child) && WaitReady(squid_, port_) &&
+        SquidListens(dir + "/cache.log", port_)) {
+      return true;
+    }
     Stop();
   }
   failure_ = "squid did not start: " + readFile(dir + "/squid.out") + readFile(dir + "/cache.log");

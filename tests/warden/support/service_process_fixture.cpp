@@ -95,7 +95,9 @@ std::string ServiceProcessTest::systemValue(const std::string& sql) const {
 
 std::string ServiceProcessTest::dataLog() const { return testsupport::readFile(data_ + "/log.txt"); }
 
-Json::Value ServiceProcessTest::parse(const std::string& text) {
+Json::Value ServiceProcessTest::parse(const std::string& text) { return parseJson(text); }
+
+Json::Value parseJson(const std::string& text) {
   Json::Value value;
   Json::CharReaderBuilder builder;
   std::string errors;

@@ -20,6 +20,9 @@ namespace warden_test {
 
 constexpr char kServiceName[] = "Windows Warden";
 
+// The JSON value of `text`; null when it is not JSON.
+Json::Value parseJson(const std::string& text);
+
 class ServiceProcessTest : public ::testing::Test {
  protected:
   // `shm_tag` goes into the shared-memory name; `product_uuid` is the machine's identity.

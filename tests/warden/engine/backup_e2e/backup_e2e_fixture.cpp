@@ -22,15 +22,6 @@ constexpr const char* kLoggedComponents[] = {
     "autoconn",          "conn_finder",         "pipeline",         "snapshot",           "volume_info",
     "bitmap_context",    "used_context",        "morvek_cbt_context"};
 
-Json::Value parseJson(const std::string& text) {
-  Json::Value value;
-  Json::CharReaderBuilder builder;
-  std::string errors;
-  std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-  if (!reader->parse(text.data(), text.data() + text.size(), &value, &errors)) return Json::Value();
-  return value;
-}
-
 bool sameSample(const StatusSample& a, const StatusSample& b) {
   return a.status == b.status && a.has_transfer == b.has_transfer && a.progress == b.progress && a.total == b.total;
 }
@@ -58,7 +49,7 @@ std::vector<StatusSample> StatusPoller::samples() const {
 void StatusPoller::run() {
   while (!stopping_) {
     const warden_test::RunResult answered = warden_test::runWithEnv({LOOPBACK_CLIENT, kStatusRequest}, env_, dir_);
-    const Json::Value answer = parseJson(answered.output);
+    const Json::Value answer = warden_test::parseJson(answered.output);
     if (answered.exit_status != 0 || !answer.isObject()) continue;
     StatusSample sample;
     sample.status = answer["status"].asInt();
@@ -185,7 +176,7 @@ std::vector<std::pair<int, Json::Value>> BackupE2E::activity() {
   std::vector<std::pair<int, Json::Value>> out;
   const Json::Value& logs = answer["content"]["logs"];
   for (Json::ArrayIndex i = logs.size(); i-- > 0;) {
-    out.emplace_back(logs[i]["type"].asInt(), parseJson(logs[i]["event"].asString()));
+    out.emplace_back(logs[i]["type"].asInt(), warden_test::parseJson(logs[i]["event"].asString()));
   }
   return out;
 }

@@ -62,6 +62,43 @@ void StatusPoller::run() {
   }
 }
 
+namespace {
+
+// The number of stretches of snapshot samples.
+size_t snapshotStretches(const std::vector<StatusSample>& samples) {
+  size_t stretches = 0;
+  for (size_t i = 0; i < samples.size(); ++i) {
+    if (samples[i].status == kStatusSnapshot && (i == 0 || samples[i - 1].status != kStatusSnapshot)) ++stretches;
+  }
+  return stretches;
+}
+
+}  // namespace
+
+SpecReleaser::SpecReleaser(testserver::TestServer& server, const StatusPoller& poller)
+    : thread_([this, &server, &poller] { run(server, poller); }) {}
+
+SpecReleaser::~SpecReleaser() {
+  stopping_ = true;
+  thread_.join();
+}
+
+void SpecReleaser::run(testserver::TestServer& server, const StatusPoller& poller) {
+  size_t released = 0;
+  auto held_since = std::chrono::steady_clock::now();
+  while (!stopping_) {
+    std::this_thread::sleep_for(kStep);
+    if (server.heldCount() == 0) {
+      held_since = std::chrono::steady_clock::now();
+      continue;
+    }
+    if (snapshotStretches(poller.samples()) > released || std::chrono::steady_clock::now() - held_since > kLongestHold) {
+      server.release("backup");
+      ++released;
+    }
+  }
+}
+
 BackupE2E::BackupE2E() : ServiceProcessTest("backup", kProductUuid) {}
 
 void BackupE2E::SetUp() {

@@ -66,6 +66,33 @@ class StatusPoller {
   std::thread thread_;
 };
 
+// With the server's rule "backup/update_device_spec": {"hold": true} (kHeldSpec): answers
+// each held device description once `poller` has seen that run's snapshot state, which lasts
+// while the description waits, so a poller slowed down by a loaded machine cannot miss it.
+// After kLongestHold it answers anyway, well within the agent's patience, and the samples tell.
+// `server` and `poller` must outlive it. Not copyable.
+class SpecReleaser {
+ public:
+  SpecReleaser(testserver::TestServer& server, const StatusPoller& poller);
+  ~SpecReleaser();
+  SpecReleaser(const SpecReleaser&) = delete;
+  SpecReleaser& operator=(const SpecReleaser&) = delete;
+
+ private:
+  static constexpr std::chrono::milliseconds kStep{20};
+  static constexpr std::chrono::seconds kLongestHold{6};
+
+  void run(testserver::TestServer& server, const StatusPoller& poller);
+
+  std::atomic<bool> stopping_{false};
+  std::thread thread_;
+};
+
+// The server rule that SpecReleaser answers.
+constexpr char kHeldSpec[] = R"("backup/update_device_spec": {"hold": true})";
+// The status of a run while it takes its snapshot and describes the devices.
+constexpr int kStatusSnapshot = 0x3002;
+
 class BackupE2E : public warden_test::ServiceProcessTest {
  protected:
   BackupE2E();

@@ -18,12 +18,10 @@ namespace {
 
 constexpr int kStatusIdle = 0x2000;
 constexpr int kStatusInitialize = 0x3001;
-constexpr int kStatusSnapshot = 0x3002;
 constexpr int kStatusUpload = 0x3003;
 constexpr uint64_t kRunningTaskId = 31;
-// Long enough for several status polls: the snapshot state lasts while the device description
-// waits for its answer, the upload state while the close waits for its answer.
-constexpr char kSlowSpec[] = R"("backup/update_device_spec": {"delay_ms": 1000})";
+// Long enough for several status polls: the upload state lasts while the close waits for its
+// answer (the snapshot state while the held device description waits, see SpecReleaser).
 constexpr char kSlowClose[] = R"("upload_steps": [{"close_delay_ms": 1000}])";
 
 std::string nameOf(const TaskFlags& flags) {
@@ -90,8 +88,9 @@ class FullBackup : public BackupE2E, public ::testing::WithParamInterface<TaskFl
 
 TEST_P(FullBackup, StoresTheWholeDiskAndReportsEachStep) {
   const TaskFlags flags = GetParam();
-  startWith(flags, kSlowSpec, kSlowClose);
+  startWith(flags, kHeldSpec, kSlowClose);
   StatusPoller poller(env_, dir_.file("poll"));
+  SpecReleaser releaser(*server_, poller);
   listBackup(kRunningTaskId, 1, 0);
   ASSERT_TRUE(waitForCompletions(1));
   poller.stop();

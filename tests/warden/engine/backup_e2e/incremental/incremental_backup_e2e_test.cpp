@@ -3,10 +3,7 @@
 // agent's transfer progress starts again from nothing.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "tests/warden/engine/backup_e2e/backup_e2e_fixture.h"
@@ -15,7 +12,6 @@
 namespace backup_e2e {
 namespace {
 
-constexpr int kStatusSnapshot = 0x3002;
 constexpr int kStatusUpload = 0x3003;
 
 // Whether sample i is the last of a stretch of upload samples.
@@ -23,56 +19,13 @@ bool endsUpload(const std::vector<StatusSample>& samples, size_t i) {
   return samples[i].status == kStatusUpload && (i + 1 == samples.size() || samples[i + 1].status != kStatusUpload);
 }
 
-// The number of stretches of snapshot samples.
-size_t snapshotStretches(const std::vector<StatusSample>& samples) {
-  size_t stretches = 0;
-  for (size_t i = 0; i < samples.size(); ++i) {
-    if (samples[i].status == kStatusSnapshot && (i == 0 || samples[i - 1].status != kStatusSnapshot)) ++stretches;
-  }
-  return stretches;
-}
-
-// Answers each held device description once the poller has seen that run's snapshot state, so
-// a poller slowed down by a loaded machine cannot miss it; after kLongestHold it answers anyway,
-// well within the agent's patience, and the check of the samples tells.
-class ReleaseWhenSeen {
- public:
-  ReleaseWhenSeen(testserver::TestServer& server, const StatusPoller& poller)
-      : thread_([this, &server, &poller] {
-          size_t released = 0;
-          auto held_since = std::chrono::steady_clock::now();
-          while (!stopping_) {
-            std::this_thread::sleep_for(kStep);
-            if (server.heldCount() == 0) {
-              held_since = std::chrono::steady_clock::now();
-              continue;
-            }
-            if (snapshotStretches(poller.samples()) > released ||
-                std::chrono::steady_clock::now() - held_since > kLongestHold) {
-              server.release("backup");
-              ++released;
-            }
-          }
-        }) {}
-  ~ReleaseWhenSeen() {
-    stopping_ = true;
-    thread_.join();
-  }
-
- private:
-  static constexpr std::chrono::milliseconds kStep{20};
-  static constexpr std::chrono::seconds kLongestHold{6};
-  std::atomic<bool> stopping_{false};
-  std::thread thread_;
-};
-
 TEST_F(BackupE2E, AnIncrementalAfterChangesSendsThemAndVerifies) {
   // Both device descriptions are held until the snapshot state of their run was seen; the ends
   // of both uploads wait a second, long enough to be seen.
-  startWith(TaskFlags{true, false}, R"("backup/update_device_spec": {"hold": true})",
+  startWith(TaskFlags{true, false}, kHeldSpec,
             R"("upload_steps": [{"close_delay_ms": 1000}, {"close_delay_ms": 1000}])");
   StatusPoller poller(env_, dir_.file("poll"));
-  ReleaseWhenSeen releaser(*server_, poller);
+  SpecReleaser releaser(*server_, poller);
   ASSERT_NO_FATAL_FAILURE(runVersion(1, 0));
 
   // A file rewritten, one grown, one added.

@@ -202,8 +202,13 @@ TEST_F(ControllerCommands, LogoutWithCodeBlocksTheStatusWindowThenTheWizardRetur
                testsupport::WhenShown(QLatin1String(VelmInputSheet::kObjectName), [this](QWidget*) { answer("auth_admin", PObject()); });
                answerOtp(QStringLiteral("777"), true);
                // Once logout is on its way, the status window is blocked until its answer.
-               whenTrue([this] { return manager->mainWindow()->findChild<VelmMessageSheet*>() != nullptr &&
-                                        manager->mainWindow()->findChild<VelmMessageSheet*>()->isVisible(); },
+               // Any sheet of the window: an earlier one may be kept hidden beside it.
+               whenTrue([this] {
+                          for (VelmMessageSheet* sheet : manager->mainWindow()->findChildren<VelmMessageSheet*>()) {
+                            if (sheet->isVisible()) return true;
+                          }
+                          return false;
+                        },
                         [&] {
                           blocked = true;
                           EXPECT_EQ(manager->tray()->state(), SystemTray::S_INIT);

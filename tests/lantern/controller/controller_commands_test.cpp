@@ -232,6 +232,8 @@ TEST_F(ControllerCommands, LogoutWithCodeBlocksTheStatusWindowThenTheWizardRetur
   EXPECT_FALSE(admins[0].hasMember("otp"));
   EXPECT_FALSE(admins[1].hasMember("otp"));
   EXPECT_EQ(admins[2]["otp"].asString(), "777");
+  // The request goes out from the communicator's thread: it may reach warden a little later.
+  EXPECT_TRUE(waitForRequests("logout", 1));
   EXPECT_EQ(requestsOf("logout").size(), 1u);
 
   // The next status of the authentication class brings the wizard back with an empty list.

@@ -2,7 +2,7 @@
 
 #include <lz4.h>
 
-#include <utility>
+#include <cstring>
 
 #include "warden/engine/backup_context.h"
 #include "warden/engine/pipeline/pipeline_manager.h"
@@ -26,7 +26,7 @@ void BackupCompressWorker::Run() {
     if (object == nullptr) continue;
     // Read per object: the flag belongs to the task row, which the run may reload.
     if (context_.getTaskInfo().compression && object->isMap() && object->hasMember("buffer")) {
-      if (!compressChunk(*object)) {
+      if (!compressChunk(*object, scratch_)) {
         WLOG_ERROR(kComponent, "Failed to compress\n");
         context_.setStatus(BackupContext::kStatusError);
         break;
@@ -37,21 +37,22 @@ void BackupCompressWorker::Run() {
   WLOG_INFO(kComponent, "BackupCompressWorker: stop\n");
 }
 
-bool BackupCompressWorker::compressChunk(PObject& object) {
+bool BackupCompressWorker::compressChunk(PObject& object, std::vector<char>& scratch) {
   PObject::buffer_type& source = object["buffer"].asBuffer();
   if (source.data_length > static_cast<uint32_t>(LZ4_MAX_INPUT_SIZE)) return false;
   const int bound = LZ4_compressBound(static_cast<int>(source.data_length));
-  PObject::buffer_type target;
-  if (target.realloc_data(static_cast<unsigned>(bound > kOutputCapacity ? bound : kOutputCapacity)) != 0) {
+  const size_t wanted = static_cast<size_t>(bound > kOutputCapacity ? bound : kOutputCapacity);
+  if (scratch.size() < wanted) scratch.resize(wanted);
+  const int written = LZ4_compress_default(source.data, scratch.data(), static_cast<int>(source.data_length),
+                                           static_cast<int>(scratch.size()));
+  if (written <= 0) return false;
+  // The chunk's own storage takes the block back: it is as large as the chunk, which an LZ4
+  // block outgrows only for bytes that do not compress.
+  if (static_cast<uint32_t>(written) > source.data_cap && source.realloc_data(static_cast<unsigned>(written)) != 0) {
     return false;
   }
-  const int written = LZ4_compress_default(source.data, target.data, static_cast<int>(source.data_length),
-                                           static_cast<int>(target.data_cap));
-  if (written <= 0) return false;
-  target.data_length = static_cast<uint32_t>(written);
-  std::swap(source.data, target.data);
-  std::swap(source.data_length, target.data_length);
-  std::swap(source.data_cap, target.data_cap);
+  std::memcpy(source.data, scratch.data(), static_cast<size_t>(written));
+  source.data_length = static_cast<uint32_t>(written);
   object["compressed"] = 1;
   return true;
 }

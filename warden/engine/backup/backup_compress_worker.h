@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "warden/engine/pipeline/pipeline_worker.h"
 
 class BackupContext;
@@ -18,9 +20,13 @@ class BackupCompressWorker : public PipelineWorker {
 
   void Run() override;
 
-  // Compresses the object's "buffer" in place; false when LZ4 failed (the object is unchanged).
-  static bool compressChunk(PObject& object);
+  // Compresses the object's "buffer" in place through `scratch`, which keeps its size from call
+  // to call; false when LZ4 failed (the object is unchanged).
+  static bool compressChunk(PObject& object, std::vector<char>& scratch);
 
  private:
   BackupContext& context_;
+  // One output area for the whole run: a fresh megabyte per chunk costs page faults and a
+  // zero fill on the stage that bounds the run.
+  std::vector<char> scratch_;
 };

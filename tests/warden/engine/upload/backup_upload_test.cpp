@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -107,18 +108,37 @@ TEST_F(BackupUploadTest, ResumedRunSaysSoInTheInit) {
 }
 
 TEST_F(BackupUploadTest, CompressedChunkHoldsTheLz4BlockOfTheBytes) {
-  std::unique_ptr<PObject> object(chunk(2, true));
-  const std::string original((*object)["buffer"].asBuffer().data, kChunk);
-  ASSERT_TRUE(BackupCompressWorker::compressChunk(*object));
-  const PObject& compressed = *object;
-  EXPECT_EQ(compressed["compressed"].asInteger(), 1);
-  EXPECT_EQ(compressed["length"].asUInt64(), kChunk);
-  const auto& block = compressed["buffer"].asBuffer();
-  EXPECT_LT(block.data_length, kChunk);
-  std::string back(kChunk, '\0');
-  ASSERT_EQ(LZ4_decompress_safe(block.data, &back[0], static_cast<int>(block.data_length), kChunk),
-            static_cast<int>(kChunk));
-  EXPECT_TRUE(back == original);
+  // One output area serves every chunk of a run, so the cases share it, in this order: random
+  // bytes make an LZ4 block larger than the chunk's own storage, text a much smaller one.
+  std::vector<char> scratch;
+  std::mt19937 random(7);
+  const struct {
+    const char* name;
+    bool random;
+  } kCases[] = {{"random bytes", true}, {"text", false}, {"random bytes again", true}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    std::unique_ptr<PObject> object(chunk(2, true));
+    PObject::buffer_type& bytes = (*object)["buffer"].asBuffer();
+    if (c.random) {
+      for (uint64_t k = 0; k < kChunk; ++k) bytes.data[k] = static_cast<char>(random());
+    }
+    const std::string original(bytes.data, kChunk);
+    ASSERT_TRUE(BackupCompressWorker::compressChunk(*object, scratch));
+    const PObject& compressed = *object;
+    EXPECT_EQ(compressed["compressed"].asInteger(), 1);
+    EXPECT_EQ(compressed["length"].asUInt64(), kChunk);
+    const auto& block = compressed["buffer"].asBuffer();
+    if (c.random) {
+      EXPECT_GT(block.data_length, kChunk);
+    } else {
+      EXPECT_LT(block.data_length, kChunk);
+    }
+    std::string back(kChunk, '\0');
+    ASSERT_EQ(LZ4_decompress_safe(block.data, &back[0], static_cast<int>(block.data_length), kChunk),
+              static_cast<int>(kChunk));
+    EXPECT_TRUE(back == original);
+  }
 }
 
 TEST_F(BackupUploadTest, StalledSourceKeepsTheChannelAlive) {

@@ -12,16 +12,17 @@
 #include <vector>
 
 #include "common/base/error_code.h"
+#include "platform/device/uncached_reads.h"
 #include "platform/snapshot/snapshot_registry.h"
 #include "platform/volume/volume.h"
 
 namespace platform {
 namespace {
 
-// A file or block device read with pread from a position kept here.
+// A file or block device read from a position kept here, past the system's file cache.
 class FileDeviceReader : public DeviceReader {
  public:
-  FileDeviceReader(int fd, uint64_t length) : fd_(fd), length_(length) {}
+  FileDeviceReader(int fd, uint64_t length) : fd_(fd), length_(length), reads_(fd) {}
   ~FileDeviceReader() override { ::close(fd_); }
 
   uint64_t length() const override { return length_; }
@@ -39,11 +40,7 @@ class FileDeviceReader : public DeviceReader {
     }
     auto* bytes = static_cast<char*>(buffer);
     while (*got < size) {
-      const ssize_t n = ::pread(fd_, bytes + *got, size - *got,
-                                static_cast<off_t>(position_ + *got));
-      if (n < 0 && errno == EINTR) {
-        continue;
-      }
+      const ssize_t n = reads_.read(bytes + *got, size - *got, position_ + *got);
       if (n < 0) {
         *systemError = errno;
         return DeviceRead::kFailed;
@@ -61,6 +58,7 @@ class FileDeviceReader : public DeviceReader {
   int fd_;
   uint64_t length_;
   uint64_t position_ = 0;
+  UncachedReads reads_;
 };
 
 int openFile(const std::string& path, std::unique_ptr<DeviceReader>* out) {

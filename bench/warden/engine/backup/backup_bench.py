@@ -3,8 +3,8 @@
 
 A 4 GiB NTFS partition on a GPT disk image, about 70% used by text, binaries, compressed and
 random files (made once with mkntfs and ntfscp, cached under the build folder), is copied onto
-a loop-mounted XFS file system that also holds the agent's data folder and the server's image
-store. The server runs plain on 127.0.0.1 and schedules, one after the other:
+a loop-mounted XFS file system that also holds the agent's data folder (and, with --store, the
+server's image store). The server runs plain on 127.0.0.1 and schedules, one after the other:
   1. a full backup with LZ4 compression,
   2. a full backup of another task without compression,
   3. an incremental of the first task after 1% of the used bytes were rewritten with ntfscp.
@@ -16,7 +16,12 @@ it, both from the server's receive times. Then, on the same partition:
 one falls short, the per-stage busy times of the run's own performance reports say which stage
 bounds it.
 
-Usage: backup_bench.py BUILD_DIR [--keep]   (root: it mounts a loop device)
+The server reads every object, checks its form and drops it, as the baselines write to /dev/null:
+on one machine, a server that stores 2.8 GB charges its own page-cache writes (which bound the
+run on a VM with slow page faults) to the agent's figures. --store makes it keep the images on
+the XFS mount, for looking at them or for timing the run with the server's writes included.
+
+Usage: backup_bench.py BUILD_DIR [--keep] [--store]   (root: it mounts a loop device)
 BACKUP_BENCH_LOG=1 in the environment turns the service's INFO log on; --keep keeps the work
 folder (its XFS image unmounted) with the logs, the request log and the stored images.
 """
@@ -330,10 +335,10 @@ RUNS = [("full, LZ4", TASK_LZ4, 1, 0), ("full, no compression", TASK_RAW, 1, 0),
 
 
 class Server:
-    """The test server on 127.0.0.1, storing images under `store`. Enrolment goes through TLS
-    (a certificate made here); the tasks' uploads are plain."""
+    """The test server on 127.0.0.1, storing images under `store` when asked. Enrolment goes
+    through TLS (a certificate made here); the tasks' uploads are plain."""
 
-    def __init__(self, build, root):
+    def __init__(self, build, root, store):
         os.makedirs(root)
         cert = os.path.join(root, "server.crt")
         key = os.path.join(root, "server.key")
@@ -356,7 +361,7 @@ class Server:
         self.process = subprocess.Popen(
             [os.path.join(build, "testserver", "testserver"), "--cert", cert, "--key", key, "--script", script,
              "--port-file", port_file,
-             "--request-log", self.requests, "--store", os.path.join(root, "store")],
+             "--request-log", self.requests] + (["--store", os.path.join(root, "store")] if store else []),
             stdout=self.output, stderr=subprocess.STDOUT)
         for _ in range(100):
             if os.path.exists(port_file) and open(port_file).read().strip():
@@ -546,6 +551,7 @@ def main(argv):
         return 2
     build = os.path.abspath(argv[1])
     keep = "--keep" in argv
+    store = "--store" in argv
     for tool in ("mkfs.xfs", "mount", "losetup", "sgdisk", "mkntfs", "ntfscp", "ntfsclone", "lz4", "gzip"):
         if shutil.which(tool) is None:
             say("backup bench: SKIPPED (%s is missing)" % tool)
@@ -554,7 +560,8 @@ def main(argv):
         say("backup bench: SKIPPED (needs root for the loop devices)")
         return 0
     started = time.monotonic()
-    say("== backup bench: real warden + testserver, plain connection on 127.0.0.1, disk and data on XFS")
+    say("== backup bench: real warden + testserver, plain connection on 127.0.0.1, disk and data on XFS; "
+        + ("the server stores the images" if store else "the server checks and drops what it receives"))
     cached = cached_disk(build)
     work = tempfile.mkdtemp(prefix="backup-bench-", dir=build)
     mount = agent = server = None
@@ -568,7 +575,7 @@ def main(argv):
         run(["cp", "--sparse=always", cached, disk])
         run(["sync", "-f", disk])  # the first snapshot must not pay for the copy's write-back
         agent = Agent(build, os.path.join(mount.path, "agent"), disk)
-        server = Server(build, os.path.join(mount.path, "server"))
+        server = Server(build, os.path.join(mount.path, "server"), store)
         agent.start()
         agent.enrol(server.address)
         idle_rss = agent.rss_mib()

@@ -2,7 +2,11 @@
 // in flight, against three plain threads passing the same objects through mutex queues under
 // the same cap. The paired run reports the throughput ratio (plain time / pipeline time) beside
 // its target. Both run with one allocator arena, as the service does: with an arena per thread the
-// figures swing threefold from run to run with the arena each thread happens to get.
+// figures swing threefold from run to run with the arena each thread happens to get. Both also
+// keep freed chunks in the allocator instead of handing them back to the system: the figure is
+// the pipeline's own cost, and whether a chunk lands on fresh pages (about 12 us a page on the
+// VMs this runs on) depended on when the allocator happened to trim, which swung the ratio
+// between 0.5 and 1.2 from run to run.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -23,6 +27,9 @@ constexpr uint32_t kObjectBytes = 1u << 20;
 constexpr int kObjects = 4096;  // 4 GiB
 constexpr int kCap = 20;
 constexpr double kTargetRatio = 0.8;
+// Chunks come from the allocator's heap, and what is freed stays there.
+constexpr int kKeptChunkBytes = 8 << 20;
+constexpr int kKeptFreeBytes = 256 << 20;
 
 PObject* newChunk() {
   PObject* object = new PObject();
@@ -159,10 +166,12 @@ void BM_PipelineOverPlainQueues(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_PipelineOverPlainQueues)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PipelineOverPlainQueues)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 int main(int argc, char** argv) {
   ::mallopt(M_ARENA_MAX, 1);
+  ::mallopt(M_MMAP_THRESHOLD, kKeptChunkBytes);
+  ::mallopt(M_TRIM_THRESHOLD, kKeptFreeBytes);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -75,6 +75,13 @@ bool reportStopPendingIfRunning() {
   return true;
 }
 
+bool reportStopProgress() {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  if (g_status.state != platform::ServiceState::kStopPending) return false;
+  reportLocked(platform::ServiceState::kStopPending, 0);
+  return true;
+}
+
 platform::ServiceStatus currentServiceStatus() {
   std::lock_guard<std::mutex> lock(g_mutex);
   return g_status;

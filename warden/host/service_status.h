@@ -10,6 +10,7 @@
 //   handler registered              start-pending  none            0     counter++    3000 ms
 //   listener up, port published     running        stop, shutdown  0     0            0
 //   stop or shutdown while running  stop-pending   stop, shutdown  0     counter++    3000 ms
+//   each second the stop goes on    stop-pending   stop, shutdown  0     counter++    3000 ms
 //   at the end                      stopped        as before       given 0            0
 //
 // The check-point counter starts at 1, so the start-pending report carries 1 and the first
@@ -31,6 +32,10 @@ int reportStopped(int32_t exit_code);
 // Reports stop-pending only while the last report was running, in one step with the check;
 // true when it did.
 bool reportStopPendingIfRunning();
+
+// Reports stop-pending again, with the next check point, only while the last report was
+// stop-pending; true when it did.
+bool reportStopProgress();
 
 // The last status reported (stopped with exit code 0 before any report).
 platform::ServiceStatus currentServiceStatus();

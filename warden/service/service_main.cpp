@@ -11,6 +11,7 @@
 #include "warden/service/deferred_stop.h"
 #include "warden/service/loopback_server.h"
 #include "warden/service/service_port.h"
+#include "warden/service/stop_progress_reporter.h"
 
 namespace WS {
 namespace {
@@ -59,9 +60,12 @@ void runServiceMain(WindowsService& service, int first_port) {
   serveLoopback(listener, stopEvent(), service);
 
   hostPrint("ws-service(%d)Service try to stop", __LINE__);
-  service.stop();
-  ::close(listener);
-  withdrawServicePort();
+  {
+    const StopProgressReporter progress;
+    service.stop();
+    ::close(listener);
+    withdrawServicePort();
+  }
   reportStopped(0);
 }
 

@@ -53,7 +53,8 @@ class EnrolmentE2E : public warden_test::ServiceProcessTest {
     ASSERT_EQ(0, run.exit_status) << run.output;
   }
   void stop(bool uninstall) {
-    EXPECT_EQ(0, warden("stop").exit_status);
+    const warden_test::RunResult run = warden("stop");
+    EXPECT_EQ(0, run.exit_status) << run.output;
     if (uninstall) {
       EXPECT_EQ(0, warden("uninstall").exit_status);
     }

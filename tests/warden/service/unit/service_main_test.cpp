@@ -75,6 +75,19 @@ class RecordingManager : public platform::ServiceManager {
       return false;
     });
   }
+  // Waits until `count` reports of `state` were made; false when they did not come in time.
+  bool waitForCount(ServiceState state, size_t count) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    return changed_.wait_for(lock, kPatience, [&] {
+      size_t seen = 0;
+      for (const auto& r : reports_) seen += r.state == state ? 1 : 0;
+      return seen >= count;
+    });
+  }
+  std::vector<ServiceStatus> reports() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return reports_;
+  }
   std::vector<ServiceState> states() {
     std::lock_guard<std::mutex> lock(mutex_);
     std::vector<ServiceState> out;
@@ -102,6 +115,7 @@ class ScriptedService : public WS::WindowsService {
   std::atomic<int> stops{0};
   std::atomic<int> handled{0};
   std::function<void(const PObject&)> on_handle;  // called on the service thread when set
+  std::function<void()> on_stop;                  // called by stop when set
 
   int handle(const PObject& request, PObject& response) override {
     ++handled;
@@ -116,6 +130,7 @@ class ScriptedService : public WS::WindowsService {
   }
   int stop() override {
     ++stops;
+    if (on_stop) on_stop();
     return 0;
   }
 };
@@ -182,6 +197,28 @@ TEST_F(ServiceMainTest, ServesRequestsUntilStoppedThenWithdrawsThePort) {
   EXPECT_EQ(1, service_.stops.load());
   EXPECT_EQ(0u, publishedPort());
   EXPECT_LT(warden_test::connectTo(first_port_), 0) << "the listener is still open";
+}
+
+// A stop that outlasts the wait hint goes on reporting stop-pending with a rising check point, so
+// a controller waiting for the stop does not give it up as failed.
+TEST_F(ServiceMainTest, ALongStopKeepsReportingProgress) {
+  bool progressed = false;
+  service_.on_stop = [&] { progressed = manager_.waitForCount(ServiceState::kStopPending, 3); };
+  run();
+  ASSERT_TRUE(manager_.waitFor(ServiceState::kRunning));
+  stopAndJoin();
+  EXPECT_TRUE(progressed);
+  const std::vector<ServiceStatus> reports = manager_.reports();
+  ASSERT_GE(reports.size(), 5u);
+  EXPECT_EQ(ServiceState::kStopped, reports.back().state);
+  EXPECT_EQ(0, reports.back().exit_code);
+  uint32_t check_point = 0;
+  for (size_t i = 2; i + 1 < reports.size(); ++i) {
+    EXPECT_EQ(ServiceState::kStopPending, reports[i].state);
+    EXPECT_EQ(WS::kPendingWaitHintMs, reports[i].wait_hint_ms);
+    EXPECT_GT(reports[i].check_point, check_point);
+    check_point = reports[i].check_point;
+  }
 }
 
 TEST_F(ServiceMainTest, ATakenFirstPortMovesToTheNextOne) {

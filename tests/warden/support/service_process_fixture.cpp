@@ -17,6 +17,7 @@ namespace warden_test {
 namespace {
 
 constexpr int kDatabaseBusyMs = 10000;
+constexpr size_t kLogTailBytes = 6000;
 
 }  // namespace
 
@@ -48,7 +49,15 @@ void ServiceProcessTest::TearDown() {
 }
 
 RunResult ServiceProcessTest::warden(const std::string& action) {
-  return runWithEnv({WARDEN_PROGRAM, action}, env_, dir_.path());
+  RunResult run = runWithEnv({WARDEN_PROGRAM, action}, env_, dir_.path());
+  if (run.exit_status != 0) {
+    // The control program only sees the state; why the service ended is in its own output.
+    const std::string log = dataLog();
+    run.output += "\n--- the service's output ---\n" +
+                  testsupport::readFile(scm_ + "/" + kServiceName + platform::dir_service_files::kLogSuffix) +
+                  "\n--- the end of log.txt ---\n" + log.substr(log.size() > kLogTailBytes ? log.size() - kLogTailBytes : 0);
+  }
+  return run;
 }
 
 RunResult ServiceProcessTest::client(const std::string& request) {

@@ -64,6 +64,7 @@ TEST_F(ControllerWarden, EnrolWithCodeEditToAnotherServerThenLogOut) {
                                           "admin_username": "root", "admin_password": "toor"})");
   auto other = startServer("cb-other", "{}");
   installAndStart();
+  if (HasFatalFailure()) return;
   startController(kPollMs);
   enrolThroughWizard(*server, QStringLiteral("123456"));
   const std::vector<PObject> logins = requestsOf(*server, "auth");

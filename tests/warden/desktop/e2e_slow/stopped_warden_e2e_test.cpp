@@ -19,6 +19,7 @@ class StoppedWarden : public desktop_test::DesktopE2E {
 TEST_F(StoppedWarden, EndsTheControllerOnTheThirtyFirstFailure) {
   auto server = startServer("cb-e2e", R"({"username": "alice", "password": "secret"})");
   installAndStart();
+  if (HasFatalFailure()) return;
   startController(GetStatusWorker::kPollIntervalMs);
   enrolThroughWizard(*server, QString());
 

@@ -163,7 +163,25 @@ int LoadMachineDescription(MachineDescription* out) {
       return ERR_INVAL;
     }
   }
-  return ParseMachineDescription(text, out);
+  // The same text parses the same: the last description this thread parsed is kept with its
+  // text and given again while the file holds that text, byte for byte.
+  struct LastParsed {
+    std::string text;
+    MachineDescription description;
+  };
+  thread_local std::unique_ptr<LastParsed> last;
+  if (last && last->text == text) {
+    *out = last->description;
+    return ERR_OK;
+  }
+  MachineDescription parsed;
+  const int rc = ParseMachineDescription(text, &parsed);
+  if (rc != ERR_OK) {
+    return rc;
+  }
+  last = std::make_unique<LastParsed>(LastParsed{std::move(text), parsed});
+  *out = std::move(parsed);
+  return ERR_OK;
 }
 
 }  // namespace platform

@@ -1,6 +1,5 @@
 #include "cbtlib/vss/guid.h"
 
-#include <cstdio>
 #include <cstring>
 
 namespace trevincore {
@@ -28,11 +27,20 @@ bool IsZero(const Guid& guid) {
 }
 
 std::string IdentifierText(const Guid& g) {
-  char text[kTextLength + 1];
-  std::snprintf(text, sizeof(text),
-                "%02x%02x%02x%02x-%02x%02x-%02x%02x-%02x%02x-%02x%02x%02x%02x%02x%02x", g[3], g[2],
-                g[1], g[0], g[5], g[4], g[7], g[6], g[8], g[9], g[10], g[11], g[12], g[13], g[14],
-                g[15]);
+  // Written digit by digit: every Init formats a dozen identifiers, and a formatted print of one
+  // costs more than the comparison it is made for.
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string text(kTextLength, '-');
+  size_t pos = 0;
+  for (int i = 0; i < 16; ++i) {
+    if (pos == 8 || pos == 13 || pos == 18 || pos == 23) {
+      ++pos;
+    }
+    const unsigned char b = g[kTextOrder[i]];
+    text[pos] = kDigits[b >> 4];
+    text[pos + 1] = kDigits[b & 0x0F];
+    pos += 2;
+  }
   return text;
 }
 

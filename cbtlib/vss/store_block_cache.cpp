@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "cbtlib/vss/store_block_stock.h"
 #include "cbtlib/vss/store_layout.h"
 
 namespace trevincore {
@@ -10,6 +11,8 @@ namespace vss {
 
 StoreBlockCache::StoreBlockCache(std::shared_ptr<ntfsparsercore::io::ISource> inner)
     : inner_(std::move(inner)) {}
+
+StoreBlockCache::~StoreBlockCache() { release(); }
 
 const StoreBlockCache::Block& StoreBlockCache::blockAt(uint64_t start) {
   ++clock_;
@@ -23,7 +26,7 @@ const StoreBlockCache::Block& StoreBlockCache::blockAt(uint64_t start) {
   if (blocks_.size() < kBlocks) {
     blocks_.emplace_back();
     slot = &blocks_.back();
-    slot->bytes.resize(layout::kStoreBlockSize);
+    slot->bytes = StoreBlockStock::Take();
   } else {
     slot = &*std::min_element(blocks_.begin(), blocks_.end(),
                               [](const Block& a, const Block& b) { return a.lastUse < b.lastUse; });
@@ -34,7 +37,12 @@ const StoreBlockCache::Block& StoreBlockCache::blockAt(uint64_t start) {
   return *slot;
 }
 
-void StoreBlockCache::release() { std::vector<Block>().swap(blocks_); }
+void StoreBlockCache::release() {
+  for (Block& b : blocks_) {
+    StoreBlockStock::Give(std::move(b.bytes));
+  }
+  std::vector<Block>().swap(blocks_);
+}
 
 uint64_t StoreBlockCache::read(void* buffer, uint64_t length, uint64_t offset) {
   if (buffer == nullptr || !inner_) {

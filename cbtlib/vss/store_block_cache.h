@@ -11,14 +11,15 @@ namespace vss {
 
 // Keeps the last few 16 KiB store blocks read from a volume, so that walking a record's chain
 // and then reading its data, or reading the same record again while Init runs, reads each block
-// from the volume once. Few, because each Init starts with none: every block kept is memory the
-// process must fault in again at the next Init. Its size is the inner source's size. Shares the
-// inner source; one thread at a time.
+// from the volume once. Few, and in buffers of the thread's StoreBlockStock, given back on
+// release: memory fresh to the process costs more at first touch than the block's read. Its size
+// is the inner source's size. Shares the inner source; one thread at a time.
 class StoreBlockCache : public ntfsparsercore::io::ISource {
  public:
   static constexpr size_t kBlocks = 4;
 
   explicit StoreBlockCache(std::shared_ptr<ntfsparsercore::io::ISource> inner);
+  ~StoreBlockCache() override;
   StoreBlockCache(const StoreBlockCache&) = delete;
   StoreBlockCache& operator=(const StoreBlockCache&) = delete;
 

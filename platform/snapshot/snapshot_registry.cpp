@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <vector>
 
 #include "common/base/error_code.h"
 #include "platform/paths/data_directory.h"
@@ -22,6 +23,8 @@ constexpr const char* kDigestSuffix = ".digest";
 constexpr const char* kTempSuffix = ".tmp";
 constexpr size_t kMaxRecordBytes = 64 * 1024;
 constexpr size_t kReadChunk = 4096;
+// An Init looks up two records; a few more keep a backup's lookups from evicting each other.
+constexpr size_t kKeptParsedRecords = 8;
 // A registry holds the snapshots of a few volumes; the cap bounds a listing of a bad folder.
 constexpr size_t kMaxRecords = 4096;
 constexpr mode_t kFolderMode = 0700;
@@ -30,6 +33,33 @@ constexpr mode_t kRecordMode = 0644;
 bool endsWith(const std::string& text, const std::string& suffix) {
   return text.size() >= suffix.size() &&
          text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+// A record is looked up at every Init, and the same text parses the same: the records this
+// thread parsed last are kept with their texts and given again for a text equal byte for byte.
+int parseRecord(std::string text, SnapshotRecord* out) {
+  struct Parsed {
+    std::string text;
+    SnapshotRecord record;
+  };
+  thread_local std::vector<Parsed> recent;
+  for (const Parsed& p : recent) {
+    if (p.text == text) {
+      *out = p.record;
+      return ERR_OK;
+    }
+  }
+  SnapshotRecord record;
+  const int rc = SnapshotRecordFromJson(text, &record);
+  if (rc != ERR_OK) {
+    return rc;
+  }
+  if (recent.size() >= kKeptParsedRecords) {
+    recent.erase(recent.begin());
+  }
+  recent.push_back(Parsed{std::move(text), record});
+  *out = std::move(record);
+  return ERR_OK;
 }
 
 int readRecord(const std::string& path, SnapshotRecord* out) {
@@ -67,7 +97,7 @@ int readRecord(const std::string& path, SnapshotRecord* out) {
     return ERR_INVAL;
   }
   text.resize(got);
-  return SnapshotRecordFromJson(text, out);
+  return parseRecord(std::move(text), out);
 }
 
 bool writeAll(int fd, const std::string& text) {

@@ -1,12 +1,13 @@
 #include "platform/volume/machine_description.h"
 
+#include <fcntl.h>
 #include <json/json.h>
+#include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 #include "common/base/error_code.h"
 #include "platform/paths/data_directory.h"
@@ -16,7 +17,8 @@ namespace {
 constexpr const char* kMachineVariable = "WARDEN_MACHINE";
 constexpr const char* kMachineFile = "machine.json";
 // A description lists a handful of disks; anything larger is not one.
-constexpr std::streamsize kMaxDescriptionBytes = 1 << 20;
+constexpr size_t kMaxDescriptionBytes = 1 << 20;
+constexpr size_t kReadChunk = 4096;
 constexpr size_t kMaxDisks = 256;
 constexpr size_t kMaxPartitions = 256;
 constexpr size_t kMaxMountPaths = 32;
@@ -80,6 +82,38 @@ bool parseDrives(const Json::Value& json, std::map<char, std::string>* out) {
     (*out)[static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])))] = folder.asString();
   }
   return true;
+}
+
+// Read as far as the file goes, not into a buffer of the largest size allowed, and without a
+// stream (whose set-up costs more than the read): every volume lookup reads the description.
+int readDescription(const std::string& path, std::string* out) {
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    return ERR_NOENT;
+  }
+  std::string text;
+  char chunk[kReadChunk];
+  int rc = ERR_OK;
+  for (;;) {
+    const ssize_t n = ::read(fd, chunk, sizeof(chunk));
+    if (n < 0 && errno == EINTR) {
+      continue;
+    }
+    if (n <= 0) {
+      rc = n < 0 ? ERR_NOENT : ERR_OK;
+      break;
+    }
+    text.append(chunk, static_cast<size_t>(n));
+    if (text.size() > kMaxDescriptionBytes) {
+      rc = ERR_INVAL;
+      break;
+    }
+  }
+  close(fd);
+  if (rc == ERR_OK) {
+    *out = std::move(text);
+  }
+  return rc;
 }
 
 }  // namespace
@@ -149,21 +183,30 @@ int ParseMachineDescription(const std::string& text, MachineDescription* out) {
 }
 
 int LoadMachineDescription(MachineDescription* out) {
-  std::ifstream in(MachineDescriptionPath(), std::ios::binary);
-  if (!in) {
-    return ERR_NOENT;
-  }
-  // Read as far as the file goes, not into a buffer of the largest size allowed: every
-  // volume lookup reads the description.
   std::string text;
-  char chunk[4096];
-  while (in.read(chunk, sizeof(chunk)) || in.gcount() > 0) {
-    text.append(chunk, static_cast<size_t>(in.gcount()));
-    if (text.size() > static_cast<size_t>(kMaxDescriptionBytes)) {
-      return ERR_INVAL;
-    }
+  const int read = readDescription(MachineDescriptionPath(), &text);
+  if (read != ERR_OK) {
+    return read;
   }
-  return ParseMachineDescription(text, out);
+  // The same text parses the same: the last description this thread parsed is kept with its
+  // text and given again while the file holds that text, byte for byte.
+  struct LastParsed {
+    std::string text;
+    MachineDescription description;
+  };
+  thread_local std::unique_ptr<LastParsed> last;
+  if (last && last->text == text) {
+    *out = last->description;
+    return ERR_OK;
+  }
+  MachineDescription parsed;
+  const int rc = ParseMachineDescription(text, &parsed);
+  if (rc != ERR_OK) {
+    return rc;
+  }
+  last = std::make_unique<LastParsed>(LastParsed{std::move(text), parsed});
+  *out = std::move(parsed);
+  return ERR_OK;
 }
 
 }  // namespace platform

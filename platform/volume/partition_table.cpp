@@ -1,12 +1,17 @@
 #include "platform/volume/partition_table.h"
 
 #include <blkid.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
 
 #include "common/base/error_code.h"
+#include "platform/volume/partition_table_cache.h"
 
 namespace platform {
 namespace {
@@ -17,10 +22,39 @@ constexpr uint64_t kBlkidSectorBytes = 512;
 constexpr int kMaxPartitions = 256;
 // The boot indicator of an MBR entry, as libblkid passes it on in the partition's flags.
 constexpr unsigned long long kMbrBootIndicator = 0x80;
+// MBR partition types inside which libblkid looks for a further label (BSD, UnixWare, Solaris,
+// Minix): their tables depend on bytes inside the partition, so they are never kept.
+constexpr int kNestedLabelTypes[] = {0xA5, 0xA6, 0xA9, 0x63, 0x82, 0x81};
+// The primary GPT header lies in the disk's second sector.
+constexpr uint64_t kPrimaryGptLba = 1;
 
+// The disk, opened once for the comparison with the kept bytes and for libblkid.
+class DiskFile {
+ public:
+  explicit DiskFile(const std::string& path)
+      : fd_(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {}
+  ~DiskFile() {
+    if (fd_ >= 0) {
+      close(fd_);
+    }
+  }
+  DiskFile(const DiskFile&) = delete;
+  DiskFile& operator=(const DiskFile&) = delete;
+  int fd() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+// A probe over a descriptor it does not own.
 class Probe {
  public:
-  explicit Probe(const std::string& path) : probe_(blkid_new_probe_from_filename(path.c_str())) {}
+  explicit Probe(int fd) : probe_(blkid_new_probe()) {
+    if (probe_ != nullptr && blkid_probe_set_device(probe_, fd, 0, 0) != 0) {
+      blkid_free_probe(probe_);
+      probe_ = nullptr;
+    }
+  }
   ~Probe() {
     if (probe_ != nullptr) {
       blkid_free_probe(probe_);
@@ -33,6 +67,34 @@ class Probe {
  private:
   blkid_probe probe_;
 };
+
+bool identify(int fd, DiskIdentity* out) {
+  struct stat st {};
+  if (fstat(fd, &st) != 0) {
+    return false;
+  }
+  // A block device's length is not in its node; a file's is.
+  const off_t end = S_ISBLK(st.st_mode) ? lseek(fd, 0, SEEK_END) : st.st_size;
+  if (end < 0) {
+    return false;
+  }
+  out->device = static_cast<uint64_t>(st.st_dev);
+  out->inode = static_cast<uint64_t>(st.st_ino);
+  out->rdev = S_ISBLK(st.st_mode) ? static_cast<uint64_t>(st.st_rdev) : 0;
+  out->size = static_cast<uint64_t>(end);
+  return true;
+}
+
+bool hasNestedLabels(const PartitionTable& table) {
+  for (const PartitionEntry& entry : table.partitions) {
+    for (int type : kNestedLabelTypes) {
+      if (table.kind == PartitionTable::kMbr && entry.mbrType == type) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
 
 std::string lowerCase(const char* text) {
   std::string out = text != nullptr ? text : "";
@@ -56,17 +118,12 @@ bool parseSignature(const char* id, uint32_t* out) {
   return true;
 }
 
-}  // namespace
-
-int ReadPartitionTable(const std::string& diskPath, PartitionTable* out) {
-  Probe probe(diskPath);
-  if (probe.get() == nullptr) {
-    return ERR_IO;
-  }
-  blkid_probe_enable_superblocks(probe.get(), 0);
-  blkid_probe_enable_partitions(probe.get(), 1);
-  blkid_probe_set_partitions_flags(probe.get(), BLKID_PARTS_ENTRY_DETAILS);
-  blkid_partlist list = blkid_probe_get_partitions(probe.get());
+// The table libblkid finds; `tableOffset` is where the header it used lies.
+int parseTable(blkid_probe probe, PartitionTable* out, uint64_t* tableOffset) {
+  blkid_probe_enable_superblocks(probe, 0);
+  blkid_probe_enable_partitions(probe, 1);
+  blkid_probe_set_partitions_flags(probe, BLKID_PARTS_ENTRY_DETAILS);
+  blkid_partlist list = blkid_probe_get_partitions(probe);
   if (list == nullptr) {
     return ERR_NOENT;
   }
@@ -86,7 +143,9 @@ int ReadPartitionTable(const std::string& diskPath, PartitionTable* out) {
   } else {
     return ERR_NOENT;
   }
-  const blkid_loff_t size = blkid_probe_get_size(probe.get());
+  const blkid_loff_t headerAt = blkid_parttable_get_offset(table);
+  *tableOffset = headerAt > 0 ? static_cast<uint64_t>(headerAt) : 0;
+  const blkid_loff_t size = blkid_probe_get_size(probe);
   parsed.diskSize = size > 0 ? static_cast<uint64_t>(size) : 0;
 
   int count = blkid_partlist_numof_partitions(list);
@@ -129,6 +188,51 @@ int ReadPartitionTable(const std::string& diskPath, PartitionTable* out) {
   }
   *out = std::move(parsed);
   return ERR_OK;
+}
+
+}  // namespace
+
+// libblkid checks a GPT's checksums at every parse, which costs more than reading the table; a
+// table whose bytes read the same as when it was parsed is taken from the cache instead. The
+// bytes are read before and after the parse, and kept only when both agree, so a table written
+// meanwhile is not kept under bytes it was not parsed from.
+int ReadPartitionTable(const std::string& diskPath, PartitionTable* out) {
+  const DiskFile disk(diskPath);
+  DiskIdentity identity;
+  if (disk.fd() < 0 || !identify(disk.fd(), &identity)) {
+    return ERR_IO;
+  }
+  PartitionTableCache& cache = PartitionTableCache::ForThisThread();
+  if (cache.find(identity, disk.fd(), out)) {
+    return ERR_OK;
+  }
+  const Probe probe(disk.fd());
+  if (probe.get() == nullptr) {
+    return ERR_IO;
+  }
+  const uint32_t sectorSize = blkid_probe_get_sectorsize(probe.get());
+  std::vector<TableRegion> before;
+  const bool keepable = ReadTableRegions(disk.fd(), identity.size, sectorSize, &before);
+  PartitionTable parsed;
+  uint64_t tableOffset = 0;
+  const int rc = parseTable(probe.get(), &parsed, &tableOffset);
+  std::vector<TableRegion> after;
+  if (rc == ERR_OK && keepable && !hasNestedLabels(parsed) &&
+      ReadTableRegions(disk.fd(), identity.size, sectorSize, &after) && SameRegions(before, after)) {
+    // A parse from the primary GPT does not depend on the backup.
+    if (parsed.kind == PartitionTable::kGpt && tableOffset == kPrimaryGptLba * sectorSize) {
+      after.erase(std::remove_if(after.begin(), after.end(),
+                                 [](const TableRegion& r) { return r.gptBackup; }),
+                  after.end());
+    }
+    cache.keep(identity, parsed, std::move(after));
+  } else {
+    cache.forget(identity);
+  }
+  if (rc == ERR_OK) {
+    *out = std::move(parsed);
+  }
+  return rc;
 }
 
 }  // namespace platform

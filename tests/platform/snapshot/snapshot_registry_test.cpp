@@ -89,6 +89,23 @@ TEST_F(SnapshotRegistryTest, RecordsReadWholeUpToTheirSizeCap) {
   }
 }
 
+// Records are looked up again and again; what a lookup gives is what the file holds now, also
+// after a rewrite in place that keeps the size, and after a rewrite that spoils it.
+TEST_F(SnapshotRegistryTest, ALookupGivesTheRecordAsTheFileHoldsItNow) {
+  SnapshotRegistry registry(dir_.path());
+  ASSERT_EQ(registry.write(record(kIdA, 1)), ERR_OK);
+  SnapshotRecord found;
+  ASSERT_EQ(registry.find(kIdA, &found), ERR_OK);
+  EXPECT_EQ(found.creationTime, 1);
+  for (int64_t time : {2, 3, 2}) {
+    std::ofstream(registry.recordPath(kIdA), std::ios::trunc) << SnapshotRecordToJson(record(kIdA, time));
+    ASSERT_EQ(registry.find(kIdA, &found), ERR_OK);
+    EXPECT_EQ(found.creationTime, time);
+  }
+  std::ofstream(registry.recordPath(kIdA), std::ios::trunc) << "{\"id\": 3}";
+  EXPECT_EQ(registry.find(kIdA, &found), ERR_NOENT);
+}
+
 TEST_F(SnapshotRegistryTest, DigestsCountOnlyAsARegularFile) {
   SnapshotRegistry registry(dir_.path());
   EXPECT_FALSE(registry.hasDigests(kIdA));

@@ -179,6 +179,23 @@ TEST(MachineDescriptionTest, LoadsAFileOfUpToOneMebibyte) {
   }
 }
 
+// Every volume lookup loads the description: each load gives what the file holds then, also
+// after a rewrite in place that keeps the size.
+TEST(MachineDescriptionTest, EachLoadReadsTheFileAsItIsNow) {
+  TempDir dir;
+  ScopedEnv machine("WARDEN_MACHINE", dir.file("m.json"));
+  for (const char* path : {"/tmp/disk1.img", "/tmp/disk2.img", "/tmp/disk1.img"}) {
+    std::ofstream(dir.file("m.json"), std::ios::trunc) << "{\"disks\": [{\"path\": \"" << path << "\"}]}";
+    MachineDescription d;
+    ASSERT_EQ(LoadMachineDescription(&d), ERR_OK);
+    ASSERT_EQ(d.disks.size(), 1u);
+    EXPECT_EQ(d.disks[0].path, path);
+  }
+  std::ofstream(dir.file("m.json"), std::ios::trunc) << "{\"disks\": 1}";
+  MachineDescription d;
+  EXPECT_EQ(LoadMachineDescription(&d), ERR_INVAL);
+}
+
 TEST(VolumeNameTest, MbrNamesAreVersion5GuidsOfSignatureAndOffset) {
   const std::string a = MbrVolumeName(0x74091d91, 1048576);
   EXPECT_EQ(a, MbrVolumeName(0x74091d91, 1048576));

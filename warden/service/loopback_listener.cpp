@@ -36,27 +36,35 @@ int bindLoopbackPort(int socket, int first_port) {
 }
 
 int createListenSocket(int& port) {
-  const int s = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (s < 0) {
-    hostPrint("ws-service(%d)Create socket fail: %d", __LINE__, errno);
-    return -1;
-  }
-  // Connections the service closed linger in TIME_WAIT on its port; without this a restart
-  // within a minute would move to the next port. A port another socket listens on still fails.
-  ::setsockopt(s, SOL_SOCKET, SO_REUSEADDR, &kReuseAddress, sizeof(kReuseAddress));
-  const int bound = bindLoopbackPort(s, port);
-  if (bound < 0) {
-    hostPrint("ws-service(%d)Bind port failed", __LINE__);
+  for (int first = port;;) {
+    const int s = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (s < 0) {
+      hostPrint("ws-service(%d)Create socket fail: %d", __LINE__, errno);
+      return -1;
+    }
+    // Connections the service closed linger in TIME_WAIT on its port; without this a restart
+    // within a minute would move to the next port. A port another socket listens on still fails.
+    ::setsockopt(s, SOL_SOCKET, SO_REUSEADDR, &kReuseAddress, sizeof(kReuseAddress));
+    const int bound = bindLoopbackPort(s, first);
+    if (bound < 0) {
+      hostPrint("ws-service(%d)Bind port failed", __LINE__);
+      ::close(s);
+      return -1;
+    }
+    if (::listen(s, SOMAXCONN) == 0) {
+      port = bound;
+      return s;
+    }
+    const int error = errno;
+    hostPrint("ws-service(%d)Listen socket fail: %d", __LINE__, error);
     ::close(s);
-    return -1;
+    // Another socket bound the same port before either listened, and listened first: the port
+    // is taken after all, so the search goes on above it.
+    if (error != EADDRINUSE) {
+      return -1;
+    }
+    first = bound + 1;
   }
-  if (::listen(s, SOMAXCONN) != 0) {
-    hostPrint("ws-service(%d)Listen socket fail: %d", __LINE__, errno);
-    ::close(s);
-    return -1;
-  }
-  port = bound;
-  return s;
 }
 
 }  // namespace WS

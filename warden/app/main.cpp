@@ -7,7 +7,7 @@
 #include "common/log/logger.h"
 #include "common/stream/stream_log.h"
 #include "warden/host/warden_main.h"
-#include "warden/service/allocator_arenas.h"
+#include "platform/allocator/allocator_settings.h"
 #include "warden/service/forget_server.h"
 #include "warden/service/io_signals.h"
 #include "warden/service/service_main.h"
@@ -25,7 +25,7 @@ void wardenServiceMain(int /*argc*/, char** /*argv*/) {
 
 int main(int argc, char** argv) {
   WS::ignoreIoSignals();
-  WS::useOneAllocatorArena();
+  platform::TuneAllocatorForService();
   // The service's stream encoding writes no lines: its result codes carry every failure to the
   // caller, which logs what matters once (a channel closed at stop is no error).
   Logger::Silence(stream_log::kComponent);

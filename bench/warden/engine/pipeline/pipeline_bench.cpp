@@ -1,14 +1,11 @@
 // 4 GiB in 1 MiB objects through a three-stage pass-through pipeline with a cap of 20 objects
 // in flight, against three plain threads passing the same objects through mutex queues under
 // the same cap. The paired run reports the throughput ratio (plain time / pipeline time) beside
-// its target. Both run with one allocator arena, as the service does: with an arena per thread the
-// figures swing threefold from run to run with the arena each thread happens to get. Both also
-// keep freed chunks in the allocator instead of handing them back to the system: the figure is
-// the pipeline's own cost, and whether a chunk lands on fresh pages (about 12 us a page on the
-// VMs this runs on) depended on when the allocator happened to trim, which swung the ratio
-// between 0.5 and 1.2 from run to run.
+// its target. Both run with the service's allocator settings: with an arena per thread the figures
+// swing threefold from run to run with the arena each thread happens to get, and with chunks
+// handed back to the system at each free, whether a chunk landed on fresh pages (about 12 us a
+// page on the VMs this runs on) swung the ratio between 0.5 and 1.2.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <atomic>
 #include <chrono>
@@ -17,6 +14,7 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/allocator/allocator_settings.h"
 #include "warden/engine/pipeline/pipeline_manager.h"
 
 namespace {
@@ -27,9 +25,6 @@ constexpr uint32_t kObjectBytes = 1u << 20;
 constexpr int kObjects = 4096;  // 4 GiB
 constexpr int kCap = 20;
 constexpr double kTargetRatio = 0.8;
-// Chunks come from the allocator's heap, and what is freed stays there.
-constexpr int kKeptChunkBytes = 8 << 20;
-constexpr int kKeptFreeBytes = 256 << 20;
 
 PObject* newChunk() {
   PObject* object = new PObject();
@@ -169,9 +164,7 @@ void BM_PipelineOverPlainQueues(benchmark::State& state) {
 BENCHMARK(BM_PipelineOverPlainQueues)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 int main(int argc, char** argv) {
-  ::mallopt(M_ARENA_MAX, 1);
-  ::mallopt(M_MMAP_THRESHOLD, kKeptChunkBytes);
-  ::mallopt(M_TRIM_THRESHOLD, kKeptFreeBytes);
+  platform::TuneAllocatorForService();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -7,7 +7,10 @@
  * Calling order: Init; then GetDiffBitmap, GetBlock, GetFileChangesMap and ExcludeFiles in any
  * order; then FreeHandle once for every handle from Init or ExcludeFiles. A handle (with the
  * handles made from it) is used by one thread at a time. Buffers belong to the caller: ask for
- * the size with a null buffer, then call again with a buffer of that size. */
+ * the size with a null buffer, then call again with a buffer of that size. A thread that calls
+ * Init keeps what it learnt of the machine's disks for its next Init (partition tables, snapshot
+ * records, disk image files left open), each checked against the disk again before use, and lets
+ * go of it when it ends. */
 
 #include <stdbool.h>
 #include <stdint.h>

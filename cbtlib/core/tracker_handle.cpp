@@ -2,6 +2,7 @@
 
 #include "cbtlib/io/source_factory.h"
 #include "cbtlib/vss/snapshot_query.h"
+#include "platform/volume/disk_file.h"
 
 namespace trevincore {
 
@@ -16,6 +17,8 @@ int CreateTracker(const char* volume, const char* baseSnapshotId, const char* ne
       std::make_shared<ntfsparsercore::io::SourceFactory>(), VolumeProvider::kWindowSize);
   handle->processor = std::make_unique<BlockProcessor>(blockSize, flags);
 
+  // One look at each disk per Init, however many of its volumes are opened.
+  const platform::DiskFileView diskView;
   SnapshotQuery query(registryFolder);
   const SnapshotIdPair pair{baseSnapshotId, newSnapshotId};
   SnapshotProperties base;

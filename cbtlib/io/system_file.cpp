@@ -8,6 +8,8 @@
 #include <climits>
 #include <cerrno>
 
+#include "platform/volume/disk_file.h"
+
 namespace ntfsparsercore {
 namespace io {
 namespace {
@@ -42,39 +44,29 @@ int openReadOnly(const std::string& path) {
 }  // namespace
 
 std::unique_ptr<SystemFile> SystemFile::open(const std::string& path) {
-  const int fd = openReadOnly(path);
-  if (fd < 0) {
+  auto fd = std::make_shared<platform::UniqueFd>(openReadOnly(path));
+  if (!fd->valid()) {
     return nullptr;
   }
   uint64_t size = 0;
-  if (!queryFileSize(fd, &size)) {
+  if (!queryFileSize(fd->get(), &size)) {
     size = 0;
   }
-  return std::unique_ptr<SystemFile>(new SystemFile(fd, 0, size));
+  return std::unique_ptr<SystemFile>(new SystemFile(std::move(fd), 0, size));
 }
 
 std::unique_ptr<SystemFile> SystemFile::openRange(const std::string& path, uint64_t offset,
                                                   uint64_t length) {
-  const int fd = openReadOnly(path);
-  if (fd < 0) {
+  platform::DiskFile disk;
+  if (!platform::OpenDiskFile(path, &disk) || offset > disk.identity.size ||
+      length > disk.identity.size - offset) {
     return nullptr;
   }
-  uint64_t size = 0;
-  if (!queryFileSize(fd, &size) || offset > size || length > size - offset) {
-    ::close(fd);
-    return nullptr;
-  }
-  return std::unique_ptr<SystemFile>(new SystemFile(fd, offset, length));
-}
-
-SystemFile::~SystemFile() {
-  if (fd_ >= 0) {
-    ::close(fd_);
-  }
+  return std::unique_ptr<SystemFile>(new SystemFile(std::move(disk.fd), offset, length));
 }
 
 uint64_t SystemFile::read(void* buffer, uint64_t length, uint64_t offset) {
-  if (fd_ < 0 || buffer == nullptr || offset >= length_) {
+  if (!fd_ || !fd_->valid() || buffer == nullptr || offset >= length_) {
     return 0;
   }
   length = std::min(length, length_ - offset);
@@ -85,7 +77,8 @@ uint64_t SystemFile::read(void* buffer, uint64_t length, uint64_t offset) {
     // One pread moves at most what ssize_t can report; the loop reads the rest.
     const size_t want = static_cast<size_t>(
         std::min<uint64_t>(length - done, static_cast<uint64_t>(SSIZE_MAX)));
-    const ssize_t got = ::pread(fd_, out + done, want, static_cast<off_t>(base_ + offset + done));
+    const ssize_t got =
+        ::pread(fd_->get(), out + done, want, static_cast<off_t>(base_ + offset + done));
     if (got > 0) {
       done += static_cast<uint64_t>(got);
       continue;

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "common/base/error_code.h"
+#include "platform/files/file_signature.h"
+#include "platform/files/parsed_file_cache.h"
 #include "platform/paths/data_directory.h"
 
 namespace platform {
@@ -35,44 +37,15 @@ bool endsWith(const std::string& text, const std::string& suffix) {
          text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
-// A record is looked up at every Init, and the same text parses the same: the records this
-// thread parsed last are kept with their texts and given again for a text equal byte for byte.
-int parseRecord(std::string text, SnapshotRecord* out) {
-  struct Parsed {
-    std::string text;
-    SnapshotRecord record;
-  };
-  thread_local std::vector<Parsed> recent;
-  for (const Parsed& p : recent) {
-    if (p.text == text) {
-      *out = p.record;
-      return ERR_OK;
-    }
-  }
-  SnapshotRecord record;
-  const int rc = SnapshotRecordFromJson(text, &record);
-  if (rc != ERR_OK) {
-    return rc;
-  }
-  if (recent.size() >= kKeptParsedRecords) {
-    recent.erase(recent.begin());
-  }
-  recent.push_back(Parsed{std::move(text), record});
-  *out = std::move(record);
-  return ERR_OK;
-}
-
-int readRecord(const std::string& path, SnapshotRecord* out) {
+// The text of the record at `path`, `expected` bytes long by its status (more or fewer are
+// read if it changed since).
+int readRecordText(const std::string& path, uint64_t expected, std::string* out) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
     return ERR_NOENT;
   }
-  // Sized by what the file holds: a record is a few hundred bytes, read at every lookup.
-  struct stat st {};
-  const size_t expected = fstat(fd, &st) == 0 && st.st_size > 0
-                              ? std::min<size_t>(static_cast<size_t>(st.st_size), kMaxRecordBytes)
-                              : kReadChunk;
-  std::string text(expected + 1, '\0');
+  std::string text(std::min<uint64_t>(expected > 0 ? expected : kReadChunk, kMaxRecordBytes) + 1,
+                   '\0');
   size_t got = 0;
   bool failed = false;
   while (got <= kMaxRecordBytes) {
@@ -97,7 +70,35 @@ int readRecord(const std::string& path, SnapshotRecord* out) {
     return ERR_INVAL;
   }
   text.resize(got);
-  return parseRecord(std::move(text), out);
+  *out = std::move(text);
+  return ERR_OK;
+}
+
+// Records are looked up at every Init: one this thread read before is given again while its
+// file has not been written since, and only its status is read (see parsed_file_cache.h).
+int readRecord(const std::string& path, SnapshotRecord* out) {
+  thread_local ParsedFileCache<SnapshotRecord> kept(kKeptParsedRecords);
+  FileSignature signature;
+  if (!ReadFileSignature(path, &signature)) {
+    kept.forget(path);
+    return ERR_NOENT;
+  }
+  if (kept.find(path, signature, out)) {
+    return ERR_OK;
+  }
+  std::string text;
+  SnapshotRecord record;
+  int rc = readRecordText(path, signature.size, &text);
+  if (rc == ERR_OK) {
+    rc = SnapshotRecordFromJson(text, &record);
+  }
+  if (rc != ERR_OK) {
+    kept.forget(path);
+    return rc;
+  }
+  kept.keep(path, signature, record);
+  *out = std::move(record);
+  return ERR_OK;
 }
 
 bool writeAll(int fd, const std::string& text) {

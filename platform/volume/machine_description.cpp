@@ -10,6 +10,8 @@
 #include <memory>
 
 #include "common/base/error_code.h"
+#include "platform/files/file_signature.h"
+#include "platform/files/parsed_file_cache.h"
 #include "platform/paths/data_directory.h"
 
 namespace platform {
@@ -85,7 +87,7 @@ bool parseDrives(const Json::Value& json, std::map<char, std::string>* out) {
 }
 
 // Read as far as the file goes, not into a buffer of the largest size allowed, and without a
-// stream (whose set-up costs more than the read): every volume lookup reads the description.
+// stream (whose set-up costs more than the read).
 int readDescription(const std::string& path, std::string* out) {
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
@@ -183,28 +185,30 @@ int ParseMachineDescription(const std::string& text, MachineDescription* out) {
 }
 
 int LoadMachineDescription(MachineDescription* out) {
-  std::string text;
-  const int read = readDescription(MachineDescriptionPath(), &text);
-  if (read != ERR_OK) {
-    return read;
+  // Every volume lookup loads the description: the one this thread parsed last is given again
+  // while its file has not been written since, and only the file's status is read.
+  thread_local ParsedFileCache<MachineDescription> kept(1);
+  const std::string path = MachineDescriptionPath();
+  FileSignature signature;
+  const bool regular = ReadFileSignature(path, &signature);
+  if (!regular && errno != EINVAL) {
+    kept.forget(path);
+    return ERR_NOENT;
   }
-  // The same text parses the same: the last description this thread parsed is kept with its
-  // text and given again while the file holds that text, byte for byte.
-  struct LastParsed {
-    std::string text;
-    MachineDescription description;
-  };
-  thread_local std::unique_ptr<LastParsed> last;
-  if (last && last->text == text) {
-    *out = last->description;
+  if (regular && kept.find(path, signature, out)) {
     return ERR_OK;
   }
+  std::string text;
   MachineDescription parsed;
-  const int rc = ParseMachineDescription(text, &parsed);
+  int rc = readDescription(path, &text);
+  if (rc == ERR_OK) {
+    rc = ParseMachineDescription(text, &parsed);
+  }
   if (rc != ERR_OK) {
+    kept.forget(path);
     return rc;
   }
-  last = std::make_unique<LastParsed>(LastParsed{std::move(text), parsed});
+  kept.keep(path, signature, parsed);  // a description that is not a file is never kept
   *out = std::move(parsed);
   return ERR_OK;
 }

@@ -1,9 +1,6 @@
 #include "platform/volume/partition_table.h"
 
 #include <blkid.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -11,6 +8,7 @@
 #include <cstring>
 
 #include "common/base/error_code.h"
+#include "platform/volume/disk_file.h"
 #include "platform/volume/partition_table_cache.h"
 
 namespace platform {
@@ -27,24 +25,6 @@ constexpr unsigned long long kMbrBootIndicator = 0x80;
 constexpr int kNestedLabelTypes[] = {0xA5, 0xA6, 0xA9, 0x63, 0x82, 0x81};
 // The primary GPT header lies in the disk's second sector.
 constexpr uint64_t kPrimaryGptLba = 1;
-
-// The disk, opened once for the comparison with the kept bytes and for libblkid.
-class DiskFile {
- public:
-  explicit DiskFile(const std::string& path)
-      : fd_(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {}
-  ~DiskFile() {
-    if (fd_ >= 0) {
-      close(fd_);
-    }
-  }
-  DiskFile(const DiskFile&) = delete;
-  DiskFile& operator=(const DiskFile&) = delete;
-  int fd() const { return fd_; }
-
- private:
-  int fd_;
-};
 
 // A probe over a descriptor it does not own.
 class Probe {
@@ -67,23 +47,6 @@ class Probe {
  private:
   blkid_probe probe_;
 };
-
-bool identify(int fd, DiskIdentity* out) {
-  struct stat st {};
-  if (fstat(fd, &st) != 0) {
-    return false;
-  }
-  // A block device's length is not in its node; a file's is.
-  const off_t end = S_ISBLK(st.st_mode) ? lseek(fd, 0, SEEK_END) : st.st_size;
-  if (end < 0) {
-    return false;
-  }
-  out->device = static_cast<uint64_t>(st.st_dev);
-  out->inode = static_cast<uint64_t>(st.st_ino);
-  out->rdev = S_ISBLK(st.st_mode) ? static_cast<uint64_t>(st.st_rdev) : 0;
-  out->size = static_cast<uint64_t>(end);
-  return true;
-}
 
 bool hasNestedLabels(const PartitionTable& table) {
   for (const PartitionEntry& entry : table.partitions) {
@@ -197,28 +160,29 @@ int parseTable(blkid_probe probe, PartitionTable* out, uint64_t* tableOffset) {
 // bytes are read before and after the parse, and kept only when both agree, so a table written
 // meanwhile is not kept under bytes it was not parsed from.
 int ReadPartitionTable(const std::string& diskPath, PartitionTable* out) {
-  const DiskFile disk(diskPath);
-  DiskIdentity identity;
-  if (disk.fd() < 0 || !identify(disk.fd(), &identity)) {
+  DiskFile disk;
+  if (!OpenDiskFile(diskPath, &disk)) {
     return ERR_IO;
   }
+  const int fd = disk.fd->get();
+  const DiskIdentity& identity = disk.identity;
   PartitionTableCache& cache = PartitionTableCache::ForThisThread();
-  if (cache.find(identity, disk.fd(), out)) {
+  if (cache.find(identity, fd, out)) {
     return ERR_OK;
   }
-  const Probe probe(disk.fd());
+  const Probe probe(fd);
   if (probe.get() == nullptr) {
     return ERR_IO;
   }
   const uint32_t sectorSize = blkid_probe_get_sectorsize(probe.get());
   std::vector<TableRegion> before;
-  const bool keepable = ReadTableRegions(disk.fd(), identity.size, sectorSize, &before);
+  const bool keepable = ReadTableRegions(fd, identity.size, sectorSize, &before);
   PartitionTable parsed;
   uint64_t tableOffset = 0;
   const int rc = parseTable(probe.get(), &parsed, &tableOffset);
   std::vector<TableRegion> after;
   if (rc == ERR_OK && keepable && !hasNestedLabels(parsed) &&
-      ReadTableRegions(disk.fd(), identity.size, sectorSize, &after) && SameRegions(before, after)) {
+      ReadTableRegions(fd, identity.size, sectorSize, &after) && SameRegions(before, after)) {
     // A parse from the primary GPT does not depend on the backup.
     if (parsed.kind == PartitionTable::kGpt && tableOffset == kPrimaryGptLba * sectorSize) {
       after.erase(std::remove_if(after.begin(), after.end(),

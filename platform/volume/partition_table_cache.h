@@ -4,23 +4,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/volume/disk_file.h"
 #include "platform/volume/partition_table.h"
 #include "platform/volume/partition_table_bytes.h"
 
 namespace platform {
-
-// A disk as opened now: its file or device node, and its length.
-struct DiskIdentity {
-  uint64_t device = 0;  // st_dev of the node
-  uint64_t inode = 0;
-  uint64_t rdev = 0;    // the device number of a block device, else 0
-  uint64_t size = 0;    // bytes
-
-  bool operator==(const DiskIdentity& other) const {
-    return device == other.device && inode == other.inode && rdev == other.rdev &&
-           size == other.size;
-  }
-};
 
 // Partition tables this thread parsed, each kept with the raw bytes it was parsed from. A table
 // is given back only while every one of those bytes reads the same on the disk now (read again

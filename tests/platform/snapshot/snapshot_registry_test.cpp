@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/base/error_code.h"
+#include "tests/support/settled_file.h"
 #include "tests/support/temp_dir.h"
 
 namespace platform {
@@ -103,6 +104,28 @@ TEST_F(SnapshotRegistryTest, ALookupGivesTheRecordAsTheFileHoldsItNow) {
     EXPECT_EQ(found.creationTime, time);
   }
   std::ofstream(registry.recordPath(kIdA), std::ios::trunc) << "{\"id\": 3}";
+  EXPECT_EQ(registry.find(kIdA, &found), ERR_NOENT);
+}
+
+// A lookup of a record whose file has not changed for a while reads only its status; a change
+// made then, in place and keeping the size, or a removal, is still seen at the next lookup.
+TEST_F(SnapshotRegistryTest, ALookupSeesAChangeMadeLongAfterTheLastWrite) {
+  SnapshotRegistry registry(dir_.path());
+  ASSERT_EQ(registry.write(record(kIdA, 1)), ERR_OK);
+  SnapshotRecord found;
+  for (int64_t time : {2, 3}) {
+    ASSERT_TRUE(testsupport::waitUntilSettled(registry.recordPath(kIdA)));
+    ASSERT_EQ(registry.find(kIdA, &found), ERR_OK);
+    ASSERT_EQ(registry.find(kIdA, &found), ERR_OK);
+    EXPECT_EQ(found.creationTime, time - 1);
+    std::ofstream(registry.recordPath(kIdA), std::ios::trunc)
+        << SnapshotRecordToJson(record(kIdA, time));
+    ASSERT_EQ(registry.find(kIdA, &found), ERR_OK);
+    EXPECT_EQ(found.creationTime, time);
+  }
+  ASSERT_TRUE(testsupport::waitUntilSettled(registry.recordPath(kIdA)));
+  ASSERT_EQ(registry.find(kIdA, &found), ERR_OK);
+  std::filesystem::remove(registry.recordPath(kIdA));
   EXPECT_EQ(registry.find(kIdA, &found), ERR_NOENT);
 }
 

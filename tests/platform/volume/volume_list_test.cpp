@@ -15,6 +15,7 @@
 #include "platform/volume/volume_name.h"
 #include "tests/support/process.h"
 #include "tests/support/scoped_env.h"
+#include "tests/support/settled_file.h"
 #include "tests/support/temp_dir.h"
 
 namespace platform {
@@ -194,6 +195,27 @@ TEST(MachineDescriptionTest, EachLoadReadsTheFileAsItIsNow) {
   std::ofstream(dir.file("m.json"), std::ios::trunc) << "{\"disks\": 1}";
   MachineDescription d;
   EXPECT_EQ(LoadMachineDescription(&d), ERR_INVAL);
+}
+
+// A load of a description that has not changed for a while reads only its status; a change made
+// then, in place and keeping the size, is still seen at the next load.
+TEST(MachineDescriptionTest, ALoadSeesAChangeMadeLongAfterTheLastWrite) {
+  TempDir dir;
+  ScopedEnv machine("WARDEN_MACHINE", dir.file("m.json"));
+  for (const char* path : {"/tmp/disk1.img", "/tmp/disk2.img"}) {
+    std::ofstream(dir.file("m.json"), std::ios::trunc)
+        << "{\"disks\": [{\"path\": \"" << path << "\"}]}";
+    for (int settled = 0; settled < 2; ++settled) {
+      MachineDescription d;
+      ASSERT_EQ(LoadMachineDescription(&d), ERR_OK);
+      ASSERT_EQ(d.disks.size(), 1u);
+      EXPECT_EQ(d.disks[0].path, path);
+      ASSERT_TRUE(testsupport::waitUntilSettled(dir.file("m.json")));
+    }
+  }
+  std::filesystem::remove(dir.file("m.json"));
+  MachineDescription d;
+  EXPECT_EQ(LoadMachineDescription(&d), ERR_NOENT);
 }
 
 TEST(VolumeNameTest, MbrNamesAreVersion5GuidsOfSignatureAndOffset) {

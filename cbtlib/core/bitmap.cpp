@@ -51,7 +51,21 @@ template <int Factor>
 void spread(const std::vector<unsigned char>& source, unsigned char* target, uint64_t targetBytes) {
   static const auto table = makeSpreadTable<Factor>();
   const uint64_t whole = std::min<uint64_t>(source.size(), targetBytes / Factor);
-  for (uint64_t i = 0; i < whole; ++i) {
+  uint64_t i = 0;
+  // A changed-block map is mostly clear: eight clear source bytes at a time become clear
+  // target bytes without the table.
+  for (; whole - i >= sizeof(uint64_t); i += sizeof(uint64_t)) {
+    uint64_t word = 0;
+    std::memcpy(&word, source.data() + i, sizeof(word));
+    if (word == 0) {
+      std::memset(target + i * Factor, 0, sizeof(word) * Factor);
+      continue;
+    }
+    for (uint64_t k = i; k < i + sizeof(uint64_t); ++k) {
+      std::memcpy(target + k * Factor, table[source[k]].data(), Factor);
+    }
+  }
+  for (; i < whole; ++i) {
     std::memcpy(target + i * Factor, table[source[i]].data(), Factor);
   }
   if (whole < source.size() && whole * Factor < targetBytes) {

@@ -69,15 +69,6 @@ bool ParseIdentifierText(const std::string& text, Guid* out) {
   return true;
 }
 
-uint32_t LoadLe32(const unsigned char* at) {
-  return static_cast<uint32_t>(at[0]) | static_cast<uint32_t>(at[1]) << 8 |
-         static_cast<uint32_t>(at[2]) << 16 | static_cast<uint32_t>(at[3]) << 24;
-}
-
-uint64_t LoadLe64(const unsigned char* at) {
-  return static_cast<uint64_t>(LoadLe32(at)) | static_cast<uint64_t>(LoadLe32(at + 4)) << 32;
-}
-
 Guid LoadGuid(const unsigned char* at) {
   Guid guid;
   std::memcpy(guid.data(), at, guid.size());

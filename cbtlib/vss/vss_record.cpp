@@ -9,6 +9,11 @@
 
 namespace trevincore {
 namespace vss {
+namespace {
+
+constexpr size_t kShortChain = 32;
+
+}  // namespace
 
 VssRecord::VssRecord(std::shared_ptr<ntfsparsercore::io::ISource> source, uint64_t startOffset)
     : source_(std::move(source)) {
@@ -16,6 +21,8 @@ VssRecord::VssRecord(std::shared_ptr<ntfsparsercore::io::ISource> source, uint64
     return;
   }
   const uint64_t sourceSize = source_->size();
+  // Most chains are a few blocks long: those are searched for a repeat directly, and only a
+  // longer chain gets a set of its offsets (a chain can run to every block of the volume).
   std::unordered_set<uint64_t> visited;
   uint64_t offset = startOffset;
   while (offset != 0) {
@@ -31,8 +38,17 @@ VssRecord::VssRecord(std::shared_ptr<ntfsparsercore::io::ISource> source, uint64
       recordType_ = 0;
       return;
     }
-    if (!visited.insert(offset).second) {
-      return;
+    if (blocks_.size() < kShortChain) {
+      if (std::find(blocks_.begin(), blocks_.end(), offset) != blocks_.end()) {
+        return;
+      }
+    } else {
+      if (visited.empty()) {
+        visited.insert(blocks_.begin(), blocks_.end());
+      }
+      if (!visited.insert(offset).second) {
+        return;
+      }
     }
     blocks_.push_back(offset);
     recordType_ = LoadLe32(header + layout::kBlockRecordType);

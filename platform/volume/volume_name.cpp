@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -50,7 +51,9 @@ std::string GptVolumeName(const std::string& uniqueGuid) {
   return kPrefix + lower + kSuffix;
 }
 
-std::string MbrVolumeName(uint32_t diskSignature, uint64_t startOffset) {
+namespace {
+
+std::string computeMbrVolumeName(uint32_t diskSignature, uint64_t startOffset) {
   // Name: the signature (4 bytes) then the offset (8 bytes), both little-endian.
   unsigned char name[4 + 8];
   for (int i = 0; i < 4; ++i) {
@@ -80,6 +83,34 @@ std::string MbrVolumeName(uint32_t diskSignature, uint64_t startOffset) {
                 digest[7], digest[8], digest[9], digest[10], digest[11], digest[12], digest[13],
                 digest[14], digest[15]);
   return kPrefix + std::string(text) + kSuffix;
+}
+
+// Names this thread made, kept: every volume lookup names every MBR partition of the machine,
+// and a digest costs more than the rest of the lookup's work on a table.
+constexpr size_t kKeptMbrNames = 64;
+
+}  // namespace
+
+std::string MbrVolumeName(uint32_t diskSignature, uint64_t startOffset) {
+  struct Named {
+    uint32_t signature;
+    uint64_t offset;
+    std::string name;
+  };
+  thread_local std::vector<Named> kept;
+  for (const Named& n : kept) {
+    if (n.signature == diskSignature && n.offset == startOffset) {
+      return n.name;
+    }
+  }
+  std::string name = computeMbrVolumeName(diskSignature, startOffset);
+  if (!name.empty()) {
+    if (kept.size() >= kKeptMbrNames) {
+      kept.erase(kept.begin());
+    }
+    kept.push_back(Named{diskSignature, startOffset, name});
+  }
+  return name;
 }
 
 }  // namespace platform

@@ -115,6 +115,26 @@ TEST(BitMapTest, RescaleSetsEveryTargetBitItsSourceBitsOverlap) {
   }
 }
 
+// Clear stretches are spread eight source bytes at a time: maps with set bits before, inside and
+// after clear stretches, and with sizes on both sides of a multiple of eight, spread as bit-by-bit
+// logic says.
+TEST(BitMapTest, RescaleAgreesBitByBitAroundClearStretches) {
+  for (uint64_t to : {8192u, 4096u}) {
+    for (uint64_t bytes : {1u, 8u, 9u, 31u, 64u, 67u}) {
+      BitMap source(bytes);
+      for (uint64_t bit : {0ull, 63ull, 64ull, 300ull, 517ull, 535ull}) source.set(bit);
+      for (uint64_t bit = bytes * 8 - 5; bit < bytes * 8; ++bit) source.set(bit);
+      auto target = source.rescale(16384, to);
+      ASSERT_TRUE(target);
+      const uint64_t factor = 16384 / to;
+      ASSERT_EQ(target->byteCount(), bytes * factor);
+      for (uint64_t t = 0; t < target->bitCount(); ++t) {
+        EXPECT_EQ(target->test(t), source.test(t / factor)) << to << " " << bytes << " " << t;
+      }
+    }
+  }
+}
+
 TEST(BitMapTest, RescaleOfA25BitMapGives16BytesAt4KiB) {
   BitMap map(BitMap::BytesFor(16384 * 8 * 3 + 1, 16384));
   EXPECT_EQ(map.byteCount(), 4u);

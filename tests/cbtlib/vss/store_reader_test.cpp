@@ -91,6 +91,14 @@ TEST_F(StoreReaderTest, ChainLoopEndsWithTheBlocksGathered) {
   VssRecord r = record(10 * kBlock);
   EXPECT_EQ(r.blocks(), (std::vector<uint64_t>{10 * kBlock, 12 * kBlock, 11 * kBlock}));
   EXPECT_EQ(r.recordType(), 2u);
+  // A long chain (blocks 10 to 49) whose last block leads back into its middle, to a block
+  // seen long before, and one whose last leads to its first.
+  std::vector<uint64_t> longChain;
+  for (uint64_t b = 10; b < 50; ++b) longChain.push_back(b * kBlock);
+  for (uint64_t back : {25 * kBlock, 10 * kBlock, 48 * kBlock}) {
+    writer_->writeRecord(longChain, Bytes(longChain.size() * kData, 9), 3, back);
+    EXPECT_EQ(record(10 * kBlock).blocks(), longChain) << back / kBlock;
+  }
 }
 
 TEST_F(StoreReaderTest, DamagedBlockEmptiesTheWholeRecord) {

@@ -27,12 +27,13 @@ int CreateTracker(const char* volume, const char* baseSnapshotId, const char* ne
   // Snapshots of the Linux provider have no store on the volume: two clones are compared by
   // their extent maps, any other pair by block digests (a clone's computed when needed).
   const bool known = query.lookup(pair.baseId, &base) && query.lookup(pair.newId, &target);
-  const auto hasDigests = [](const SnapshotProperties& s) {
-    return s.cloned || !s.digestPath.empty();
+  // A clone without digests of its own has them computed.
+  const auto hasDigests = [&query](SnapshotProperties* s) {
+    return query.findDigests(s) || s->cloned;
   };
   if (known && base.cloned && target.cloned) {
     rc = handle->processor->processExtents(*handle->provider, volume, base, target);
-  } else if (known && hasDigests(base) && hasDigests(target)) {
+  } else if (known && hasDigests(&base) && hasDigests(&target)) {
     rc = handle->processor->processDigests(*handle->provider, volume, base, target);
   } else {
     std::shared_ptr<vss::VssVolume> opened = handle->provider->openVolume(volume);

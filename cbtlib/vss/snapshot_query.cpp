@@ -25,11 +25,21 @@ bool SnapshotQuery::load(const std::string& id, SnapshotProperties* out) {
   properties.device = record.devicePath;
   properties.sourceVolume = record.sourceVolume;
   properties.cloned = record.method == platform::SnapshotRecord::kClone;
-  if (registry.hasDigests(record.id)) {
-    properties.digestPath = registry.digestPath(record.id);
-  }
   list_.push_back(properties);
   *out = std::move(properties);
+  return true;
+}
+
+bool SnapshotQuery::findDigests(SnapshotProperties* snapshot) const {
+  if (fixed_ || !snapshot->digestPath.empty()) {
+    return !snapshot->digestPath.empty();
+  }
+  const platform::SnapshotRegistry registry(folder_);
+  const std::string id = vss::IdentifierText(snapshot->snapshotId);
+  if (!registry.hasDigests(id)) {
+    return false;
+  }
+  snapshot->digestPath = registry.digestPath(id);
   return true;
 }
 

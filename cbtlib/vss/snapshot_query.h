@@ -13,7 +13,7 @@ struct SnapshotProperties {
   vss::Guid setId{};
   std::string device;        // the device object (a path on this system)
   std::string sourceVolume;  // the volume the snapshot was taken of
-  std::string digestPath;    // block digests, for snapshots that keep them instead of a store
+  std::string digestPath;    // block digests, for snapshots that keep them (see findDigests)
   bool cloned = false;       // a clone sharing extents with its volume: its extent map stands in
 };
 
@@ -32,6 +32,10 @@ class SnapshotQuery {
   // The first snapshot whose identifier text equals `id` byte for byte (lower case, no braces);
   // false, with all-zero properties, when none does.
   bool lookup(const std::string& id, SnapshotProperties* out);
+  // Whether the registry keeps block digests for `snapshot` (as `lookup` gave it), with their
+  // path then in its digestPath; asked only where digests would be used, as looking costs a
+  // file system lookup. A fixed list's snapshots keep what their digestPath says.
+  bool findDigests(SnapshotProperties* snapshot) const;
 
  private:
   // The registry's record of `id`, added to the list; false when it has none.

@@ -49,10 +49,13 @@ TEST_F(SnapshotQueryTest, FindsARecordByItsExactIdentifierText) {
   EXPECT_EQ(trevincore::vss::IdentifierText(a.setId), kSet);
   EXPECT_EQ(a.device, std::string("/dev/shadow-") + kIdA);
   EXPECT_FALSE(a.cloned);
+  EXPECT_FALSE(query.findDigests(&a));
   EXPECT_TRUE(a.digestPath.empty());
   SnapshotProperties b;
   ASSERT_TRUE(query.lookup(kIdB, &b));
   EXPECT_TRUE(b.cloned);
+  EXPECT_TRUE(b.digestPath.empty()) << "looked for only when asked";
+  EXPECT_TRUE(query.findDigests(&b));
   EXPECT_EQ(b.digestPath, registry_.digestPath(kIdB));
 }
 

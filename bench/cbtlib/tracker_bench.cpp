@@ -22,8 +22,11 @@
 #include "cbtlib/vss/snapshot_query.h"
 #include "cbtlib/vss/store_layout.h"
 #include "cbtlib/vss/volume_provider.h"
+#include "platform/snapshot/snapshot_registry.h"
+#include "platform/volume/machine_description.h"
 #include "platform/volume/volume.h"
 #include "tests/cbtlib/support/windows_images.h"
+#include "tests/support/settled_file.h"
 
 namespace {
 
@@ -174,6 +177,19 @@ void BM_InitAndBitmapVsStoreRead(benchmark::State& state) {
   if (plainReads.count() == 0) {
     state.SkipWithError("the store blocks to read were not found");
     return;
+  }
+  // The machine's description and the two snapshots' records were written long before an
+  // incremental backup's Init; the fixture wrote them just now. A file changed within the last
+  // second is read again at every Init, however long it then stays unchanged.
+  const platform::SnapshotRegistry registry(images->registry());
+  for (const std::string& file :
+       {platform::MachineDescriptionPath(),
+        registry.recordPath(cbtlib_test::WindowsImages::kVolume3Snapshot1),
+        registry.recordPath(cbtlib_test::WindowsImages::kVolume3Snapshot2)}) {
+    if (!testsupport::waitUntilSettled(file)) {
+      state.SkipWithError(("no settled file " + file).c_str());
+      return;
+    }
   }
   std::vector<unsigned char> buffer(layout::kStoreBlockSize);
   std::vector<unsigned char> map;

@@ -9,8 +9,8 @@
  * handles made from it) is used by one thread at a time. Buffers belong to the caller: ask for
  * the size with a null buffer, then call again with a buffer of that size. A thread that calls
  * Init keeps what it learnt of the machine's disks for its next Init (partition tables, snapshot
- * records, disk image files left open), each checked against the disk again before use, and lets
- * go of it when it ends. */
+ * records), each checked against the disk or file again before use, until it ends; no file or
+ * device stays open between calls but through a handle. */
 
 #include <stdbool.h>
 #include <stdint.h>

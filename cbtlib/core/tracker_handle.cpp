@@ -17,7 +17,7 @@ int CreateTracker(const char* volume, const char* baseSnapshotId, const char* ne
       std::make_shared<ntfsparsercore::io::SourceFactory>(), VolumeProvider::kWindowSize);
   handle->processor = std::make_unique<BlockProcessor>(blockSize, flags);
 
-  // One look at each disk per Init, however many of its volumes are opened.
+  // Each disk is opened once per Init, however many of its volumes are read.
   const platform::DiskFileView diskView;
   SnapshotQuery query(registryFolder);
   const SnapshotIdPair pair{baseSnapshotId, newSnapshotId};

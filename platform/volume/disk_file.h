@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/files/unique_fd.h"
 
@@ -24,21 +23,19 @@ struct DiskIdentity {
 
 // A disk (image file or block device) open read-only, to be read with pread only.
 struct DiskFile {
-  std::shared_ptr<const UniqueFd> fd;  // shared with the thread's kept images and other readers
+  std::shared_ptr<const UniqueFd> fd;  // closed when the last holder lets go
   DiskIdentity identity;
 };
 
-// Opens the disk at `path`. An image file stays open on the calling thread after the last
-// reader lets go of it, and the next open of the same path on that thread takes it again while
-// the path names the same file (one status read instead of an open); a block device is opened
-// anew every time, since a descriptor held on one keeps a mapper or loop device busy and a
-// removable drive's door locked. False, with errno set, when the disk cannot be opened or
-// measured.
+// Opens the disk at `path`. Within a DiskFileView the thread opens each path once and is given
+// that descriptor again. False, with errno set, when the disk cannot be opened or measured.
 bool OpenDiskFile(const std::string& path, DiskFile* out);
 
-// While one lives on a thread, an image file that thread opened or checked since the view began
-// is taken again without reading its path's status: one operation sees each disk as it was
-// when the operation first looked at it. Views nest; the outermost one ends it.
+// While one lives on a thread, a disk the thread opened since the view began is given again for
+// the same path: one operation (an Init) opens each disk once, however many of its volumes it
+// reads, and sees it as it was then. What the view holds is closed when the outermost view ends
+// (and its readers let go); nothing stays open between operations, so no file system is kept
+// from being unmounted.
 class DiskFileView {
  public:
   DiskFileView();
@@ -46,9 +43,5 @@ class DiskFileView {
   DiskFileView(const DiskFileView&) = delete;
   DiskFileView& operator=(const DiskFileView&) = delete;
 };
-
-// Closes the image files this thread keeps open, but those at `paths` (the disks of the
-// machine now), so a disk taken out of the machine's description is not held open.
-void KeepDiskFilesOnly(const std::vector<std::string>& paths);
 
 }  // namespace platform

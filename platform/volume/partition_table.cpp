@@ -160,14 +160,24 @@ int parseTable(blkid_probe probe, PartitionTable* out, uint64_t* tableOffset) {
 // bytes are read before and after the parse, and kept only when both agree, so a table written
 // meanwhile is not kept under bytes it was not parsed from.
 int ReadPartitionTable(const std::string& diskPath, PartitionTable* out) {
+  PartitionTableCache& cache = PartitionTableCache::ForThisThread();
+  // An image file's status is read before its bytes: a write after this point shows in the
+  // status the next time, even one that lands while the bytes below are compared.
+  FileSignature signature;
+  const bool imageFile = ReadFileSignature(diskPath, &signature);
+  if (imageFile && cache.findUnchanged(diskPath, signature, out)) {
+    return ERR_OK;
+  }
   DiskFile disk;
   if (!OpenDiskFile(diskPath, &disk)) {
     return ERR_IO;
   }
   const int fd = disk.fd->get();
   const DiskIdentity& identity = disk.identity;
-  PartitionTableCache& cache = PartitionTableCache::ForThisThread();
   if (cache.find(identity, fd, out)) {
+    if (imageFile) {
+      cache.noteSignature(identity, diskPath, signature);
+    }
     return ERR_OK;
   }
   const Probe probe(fd);
@@ -190,6 +200,9 @@ int ReadPartitionTable(const std::string& diskPath, PartitionTable* out) {
                   after.end());
     }
     cache.keep(identity, parsed, std::move(after));
+    if (imageFile) {
+      cache.noteSignature(identity, diskPath, signature);
+    }
   } else {
     cache.forget(identity);
   }

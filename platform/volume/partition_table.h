@@ -30,7 +30,8 @@ struct PartitionTable {
 // libblkid, following MBR extended chains. Partitions that do not lie inside the disk are left
 // out. 0; ERR_NOENT when the disk has no partition table; ERR_IO when it cannot be read.
 // A table this thread parsed before is given again, unparsed, while every byte it came from
-// reads the same (see partition_table_cache.h).
+// reads the same, or while a disk image file has not been written since those bytes were last
+// read (see partition_table_cache.h).
 int ReadPartitionTable(const std::string& diskPath, PartitionTable* out);
 
 }  // namespace platform

@@ -29,7 +29,31 @@ void PartitionTableCache::keep(const DiskIdentity& disk, const PartitionTable& t
   if (entries_.size() >= kMaxDisks) {
     entries_.erase(entries_.begin());
   }
-  entries_.push_back(Entry{disk, table, std::move(regions)});
+  entries_.push_back(Entry{disk, table, std::move(regions), std::string(), FileSignature()});
+}
+
+bool PartitionTableCache::findUnchanged(const std::string& path, const FileSignature& now,
+                                        PartitionTable* out) const {
+  for (const Entry& e : entries_) {
+    if (!e.path.empty() && e.path == path && e.signature == now) {
+      *out = e.table;
+      return true;
+    }
+  }
+  return false;
+}
+
+void PartitionTableCache::noteSignature(const DiskIdentity& disk, const std::string& path,
+                                        const FileSignature& signature) {
+  for (Entry& e : entries_) {
+    if (!(e.disk == disk)) {
+      continue;
+    }
+    const bool sameFile = disk.rdev == 0 && signature.device == disk.device &&
+                          signature.inode == disk.inode && signature.size == disk.size;
+    e.path = signature.settled && sameFile ? path : std::string();
+    e.signature = signature;
+  }
 }
 
 void PartitionTableCache::forget(const DiskIdentity& disk) {

@@ -2,7 +2,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
+
+#include "platform/files/file_signature.h"
 
 #include "platform/volume/disk_file.h"
 #include "platform/volume/partition_table.h"
@@ -12,7 +15,9 @@ namespace platform {
 
 // Partition tables this thread parsed, each kept with the raw bytes it was parsed from. A table
 // is given back only while every one of those bytes reads the same on the disk now (read again
-// and compared, no checksum), so a changed table is always parsed anew. One cache per thread:
+// and compared, no checksum), so a changed table is always parsed anew; or, for a disk image
+// file, while the file shows the settled status it had when its bytes were last found the same
+// (files/file_signature.h): a write to the file changes that status. One cache per thread:
 // callers may take no lock, and no thread sees another's tables.
 class PartitionTableCache {
  public:
@@ -32,12 +37,21 @@ class PartitionTableCache {
   void keep(const DiskIdentity& disk, const PartitionTable& table,
             std::vector<TableRegion> regions);
   void forget(const DiskIdentity& disk);
+  // The table kept for the image file at `path` if, when its bytes were last read or compared,
+  // the file showed the signature it shows `now` (settled); nothing is read.
+  bool findUnchanged(const std::string& path, const FileSignature& now, PartitionTable* out) const;
+  // Ties the table kept for `disk` to the image file at `path` with `signature`, read before the
+  // bytes were: counts only when settled and of the same file as `disk`.
+  void noteSignature(const DiskIdentity& disk, const std::string& path,
+                     const FileSignature& signature);
 
  private:
   struct Entry {
     DiskIdentity disk;
     PartitionTable table;
     std::vector<TableRegion> regions;
+    std::string path;          // the image file's path, empty when no signature counts
+    FileSignature signature;
   };
 
   std::vector<Entry> entries_;

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "common/base/error_code.h"
-#include "platform/volume/disk_file.h"
 #include "platform/volume/machine_description.h"
 #include "platform/volume/partition_table.h"
 #include "platform/volume/volume_name.h"
@@ -79,11 +78,6 @@ int machineDisks(std::vector<DiskDescription>* out) {
   } else {
     return rc;
   }
-  std::vector<std::string> paths;
-  for (const DiskDescription& disk : *out) {
-    paths.push_back(disk.path);
-  }
-  KeepDiskFilesOnly(paths);
   return ERR_OK;
 }
 

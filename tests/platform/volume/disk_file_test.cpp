@@ -1,5 +1,5 @@
-// Disk image files stay open on the thread between opens of the same path; each open must still
-// give the file the path names now, and nothing may stay open that the machine no longer has.
+// A disk is opened once per view and nothing stays open after it: a descriptor left open on a
+// disk image would keep its file system from being unmounted.
 #include "platform/volume/disk_file.h"
 
 #include <fcntl.h>
@@ -20,14 +20,14 @@ namespace {
 
 using testsupport::TempDir;
 
-bool isOpen(int fd) { return fcntl(fd, F_GETFD) != -1 || errno != EBADF; }
-
-// Descriptors of this process open on a file once at `path` and since removed or replaced.
-int openOnGone(const std::string& path) {
+// Descriptors of this process open on the file at `path`, or on one there since removed or
+// replaced.
+int openOn(const std::string& path) {
   int count = 0;
   for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
     std::error_code error;
-    if (std::filesystem::read_symlink(entry.path(), error).string() == path + " (deleted)") {
+    const std::string target = std::filesystem::read_symlink(entry.path(), error).string();
+    if (target == path || target == path + " (deleted)") {
       ++count;
     }
   }
@@ -43,116 +43,84 @@ char firstByte(const DiskFile& disk) {
 class DiskFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(testsupport::writeFile(dir_.file("a.img"), "A disk"));
-    ASSERT_TRUE(testsupport::writeFile(dir_.file("b.img"), "B disk"));
-  }
-  void TearDown() override { KeepDiskFilesOnly({}); }
-
-  // Opens `name`, reads its first byte and lets go; the descriptor number it had.
-  int openOnce(const std::string& name, char* first = nullptr) {
-    DiskFile disk;
-    if (!OpenDiskFile(dir_.file(name), &disk)) {
-      return -1;
-    }
-    if (first != nullptr) {
-      *first = firstByte(disk);
-    }
-    return disk.fd->get();
+    ASSERT_TRUE(testsupport::writeFile(a_, "A disk"));
+    ASSERT_TRUE(testsupport::writeFile(b_, "B disk"));
   }
 
   TempDir dir_;
+  const std::string a_ = dir_.file("a.img");
+  const std::string b_ = dir_.file("b.img");
 };
 
-TEST_F(DiskFileTest, AnImageStaysOpenForTheNextOpenOfItsPath) {
-  char first = 0;
-  const int fd = openOnce("a.img", &first);
-  ASSERT_GE(fd, 0);
-  EXPECT_EQ(first, 'A');
-  EXPECT_TRUE(isOpen(fd)) << "kept after its reader let go";
-  EXPECT_EQ(openOnce("a.img"), fd);
-  DiskFile disk;
-  ASSERT_TRUE(OpenDiskFile(dir_.file("a.img"), &disk));
-  EXPECT_EQ(disk.identity.size, 6u);
-  std::filesystem::resize_file(dir_.file("a.img"), 4096);
-  DiskFile grown;
-  ASSERT_TRUE(OpenDiskFile(dir_.file("a.img"), &grown));
-  EXPECT_EQ(grown.fd->get(), fd);
-  EXPECT_EQ(grown.identity.size, 4096u) << "the length as the file has it now";
-}
-
-TEST_F(DiskFileTest, AReplacedOrRemovedImageIsLetGo) {
-  const int fd = openOnce("a.img");
-  ASSERT_GE(fd, 0);
-  ASSERT_EQ(std::rename(dir_.file("b.img").c_str(), dir_.file("a.img").c_str()), 0);
-  char first = 0;
-  const int replaced = openOnce("a.img", &first);
-  ASSERT_GE(replaced, 0);
-  EXPECT_EQ(first, 'B') << "the file the path names now";
-  EXPECT_EQ(openOnGone(dir_.file("a.img")), 0) << "the replaced file is closed";
-
-  std::filesystem::remove(dir_.file("a.img"));
-  DiskFile disk;
+TEST_F(DiskFileTest, OutsideAViewEachOpenIsItsOwnAndClosesWithItsReader) {
+  DiskFile first;
+  DiskFile second;
+  ASSERT_TRUE(OpenDiskFile(a_, &first));
+  ASSERT_TRUE(OpenDiskFile(a_, &second));
+  EXPECT_NE(first.fd->get(), second.fd->get());
+  EXPECT_EQ(first.identity.size, 6u);
+  EXPECT_EQ(firstByte(first), 'A');
+  EXPECT_EQ(openOn(a_), 2);
+  first = DiskFile();
+  second = DiskFile();
+  EXPECT_EQ(openOn(a_), 0);
   errno = 0;
-  EXPECT_FALSE(OpenDiskFile(dir_.file("a.img"), &disk));
+  EXPECT_FALSE(OpenDiskFile(dir_.file("missing.img"), &first));
   EXPECT_EQ(errno, ENOENT);
-  EXPECT_EQ(openOnGone(dir_.file("a.img")), 0) << "a removed disk is not held open";
 }
 
-TEST_F(DiskFileTest, OnlyTheMachinesDisksStayOpen) {
-  const int a = openOnce("a.img");
-  DiskFile b;
-  ASSERT_TRUE(OpenDiskFile(dir_.file("b.img"), &b));
-  KeepDiskFilesOnly({dir_.file("b.img")});
-  EXPECT_FALSE(isOpen(a));
-  EXPECT_TRUE(isOpen(b.fd->get()));
-  const int bFd = b.fd->get();
-  KeepDiskFilesOnly({});
-  EXPECT_TRUE(isOpen(bFd)) << "a reader still holds it";
-  EXPECT_EQ(firstByte(b), 'B');
-  b = DiskFile();
-  EXPECT_FALSE(isOpen(bFd));
-}
-
-// Within a view each path is looked up once: a replacement made meanwhile shows after it.
-TEST_F(DiskFileTest, AViewSeesEachDiskAsItFirstLookedAtIt) {
-  char first = 0;
+// Within a view each path is opened once, and a replacement made meanwhile shows after it.
+TEST_F(DiskFileTest, AViewOpensEachDiskOnceAndClosesItAtItsEnd) {
   {
     const DiskFileView view;
-    const int fd = openOnce("a.img", &first);
-    EXPECT_EQ(first, 'A');
-    ASSERT_EQ(std::rename(dir_.file("b.img").c_str(), dir_.file("a.img").c_str()), 0);
+    DiskFile disk;
+    ASSERT_TRUE(OpenDiskFile(a_, &disk));
+    const int fd = disk.fd->get();
+    disk = DiskFile();
+    EXPECT_EQ(openOn(a_), 1) << "held by the view";
+    ASSERT_EQ(std::rename(b_.c_str(), a_.c_str()), 0);
     {
       const DiskFileView nested;
-      EXPECT_EQ(openOnce("a.img", &first), fd);
-      EXPECT_EQ(first, 'A');
+      ASSERT_TRUE(OpenDiskFile(a_, &disk));
+      EXPECT_EQ(disk.fd->get(), fd);
+      EXPECT_EQ(firstByte(disk), 'A');
     }
-    EXPECT_EQ(openOnce("a.img", &first), fd) << "the outer view still stands";
+    ASSERT_TRUE(OpenDiskFile(a_, &disk));
+    EXPECT_EQ(disk.fd->get(), fd) << "the outer view still stands";
+    disk = DiskFile();
   }
-  openOnce("a.img", &first);
-  EXPECT_EQ(first, 'B');
+  EXPECT_EQ(openOn(a_), 0) << "nothing stays open after the view";
+  DiskFile disk;
+  ASSERT_TRUE(OpenDiskFile(a_, &disk));
+  EXPECT_EQ(firstByte(disk), 'B');
 }
 
-TEST_F(DiskFileTest, EachThreadKeepsItsOwn) {
-  const int mine = openOnce("a.img");
+TEST_F(DiskFileTest, AReaderKeepsItsDiskOpenPastTheView) {
+  DiskFile kept;
+  {
+    const DiskFileView view;
+    ASSERT_TRUE(OpenDiskFile(a_, &kept));
+  }
+  EXPECT_EQ(openOn(a_), 1);
+  EXPECT_EQ(firstByte(kept), 'A');
+  kept = DiskFile();
+  EXPECT_EQ(openOn(a_), 0);
+}
+
+TEST_F(DiskFileTest, AViewBelongsToItsThread) {
+  const DiskFileView view;
+  DiskFile mine;
+  ASSERT_TRUE(OpenDiskFile(a_, &mine));
   int theirs = -1;
-  bool theirsOpenAtEnd = true;
   std::thread other([&] {
-    theirs = openOnce("a.img");
-    theirsOpenAtEnd = isOpen(theirs);
+    DiskFile disk;
+    if (OpenDiskFile(a_, &disk)) theirs = disk.fd->get();
   });
   other.join();
-  EXPECT_NE(theirs, mine);
-  EXPECT_TRUE(theirsOpenAtEnd);
-  EXPECT_FALSE(isOpen(theirs)) << "closed when its thread ended";
-  EXPECT_TRUE(isOpen(mine));
-}
-
-TEST_F(DiskFileTest, ADeviceIsOpenedAnewEachTime) {
-  DiskFile device;
-  ASSERT_TRUE(OpenDiskFile("/dev/zero", &device));
-  const int fd = device.fd->get();
-  device = DiskFile();
-  EXPECT_FALSE(isOpen(fd));
+  EXPECT_NE(theirs, -1);
+  EXPECT_NE(theirs, mine.fd->get());
+  mine = DiskFile();
+  EXPECT_EQ(openOn(a_), 1) << "only the view's own";
 }
 
 }  // namespace

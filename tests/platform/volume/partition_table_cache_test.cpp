@@ -22,6 +22,7 @@
 #include "platform/volume/volume.h"
 #include "tests/support/process.h"
 #include "tests/support/scoped_env.h"
+#include "tests/support/settled_file.h"
 #include "tests/support/temp_dir.h"
 
 namespace platform {
@@ -160,16 +161,17 @@ TEST_F(PartitionTableCacheTest, ReadingAnUnchangedTableAgainGivesTheSameTable) {
 }
 
 // Each change rewrites a different part of the table: the first sector, only an extended boot
-// record, the GPT entries, or only the backup GPT that the parse fell back on.
-TEST_F(PartitionTableCacheTest, AChangedTableIsParsedAnew) {
-  struct Case {
-    const char* name;
-    bool gpt;
-    std::function<bool(const std::string&)> change;
-    std::vector<std::pair<uint64_t, uint64_t>> before, after;  // sectors
-    bool firstSectorKept;  // the change leaves sector 0 as it was
-  };
-  const std::vector<Case> cases = {
+// record, or the GPT entries.
+struct TableChange {
+  const char* name;
+  bool gpt;
+  std::function<bool(const std::string&)> change;
+  std::vector<std::pair<uint64_t, uint64_t>> before, after;  // sectors
+  bool firstSectorKept;  // the change leaves sector 0 as it was
+};
+
+std::vector<TableChange> tableChanges() {
+  return {
       {"primary resized", false,
        [](const std::string& d) {
          return sfdisk(d, "label: dos\nlabel-id: 0x0badcafe\nstart=2048, size=8192, type=7\n"
@@ -196,7 +198,10 @@ TEST_F(PartitionTableCacheTest, AChangedTableIsParsedAnew) {
        [](const std::string& d) { return sgdisk(d, {"-d", "1", "-n", "1:4096:+4M"}); },
        {{2048, 16384}, {18432, 32768}}, {{4096, 8192}, {18432, 32768}}, true},
   };
-  for (const Case& c : cases) {
+}
+
+TEST_F(PartitionTableCacheTest, AChangedTableIsParsedAnew) {
+  for (const TableChange& c : tableChanges()) {
     SCOPED_TRACE(c.name);
     const std::string disk = c.gpt ? gptDisk("changed.img") : mbrDisk("changed.img");
     const Layout before = readLayout(disk);
@@ -208,6 +213,31 @@ TEST_F(PartitionTableCacheTest, AChangedTableIsParsedAnew) {
     EXPECT_EQ(extents(after), c.after);
     EXPECT_EQ(after, readUncached(disk));
     std::filesystem::remove(disk);
+  }
+}
+
+// An image file whose status has not changed since its table was last read is not read again;
+// a change made long after the image was written must still be seen.
+TEST_F(PartitionTableCacheTest, AChangeToAnImageUnwrittenForAWhileIsSeen) {
+  const std::vector<TableChange> changes = tableChanges();
+  std::vector<std::string> disks;
+  for (size_t i = 0; i < changes.size(); ++i) {
+    const std::string name = "settled" + std::to_string(i) + ".img";
+    disks.push_back(changes[i].gpt ? gptDisk(name) : mbrDisk(name));
+    ASSERT_EQ(extents(readLayout(disks[i])), changes[i].before) << changes[i].name;
+  }
+  for (const std::string& disk : disks) {
+    ASSERT_TRUE(testsupport::waitUntilSettled(disk));
+  }
+  for (size_t i = 0; i < changes.size(); ++i) {
+    SCOPED_TRACE(changes[i].name);
+    const Layout settled = readLayout(disks[i]);
+    ASSERT_EQ(extents(settled), changes[i].before);
+    EXPECT_EQ(readLayout(disks[i]), settled);
+    ASSERT_TRUE(changes[i].change(disks[i]));
+    const Layout after = readLayout(disks[i]);
+    EXPECT_EQ(extents(after), changes[i].after);
+    EXPECT_EQ(after, readUncached(disks[i]));
   }
 }
 

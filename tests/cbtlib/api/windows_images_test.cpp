@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -71,6 +72,34 @@ TEST_F(WindowsImagesExportsTest, BitmapOfVolume1CoversTheKnownChangedClusters) {
     EXPECT_TRUE(bit(map, c)) << "cluster " << c;
   }
   FreeHandle(handle);
+}
+
+// Descriptors of this process open on a file in `folder`.
+int openIn(const std::string& folder) {
+  int count = 0;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    std::error_code error;
+    if (std::filesystem::read_symlink(entry.path(), error).string().rfind(folder + "/", 0) == 0) {
+      ++count;
+    }
+  }
+  return count;
+}
+
+// A handle reads its volumes until it is freed; after that nothing of the disks stays open, so
+// the file system they live on can be unmounted.
+TEST_F(WindowsImagesExportsTest, NoDiskStaysOpenAfterTheHandleIsFreed) {
+  const std::string volume = images_->volume3();
+  for (int round = 0; round < 2; ++round) {
+    TrackerHandle* handle = nullptr;
+    ASSERT_EQ(Init(&handle, volume.c_str(), WindowsImages::kVolume3Snapshot1,
+                   WindowsImages::kVolume3Snapshot2, kBlockSize, 0),
+              CBTLIB_OK);
+    EXPECT_GT(openIn(images_->folder()), 0) << "the handle reads its volumes";
+    EXPECT_FALSE(bitmap(handle).empty());
+    FreeHandle(handle);
+    EXPECT_EQ(openIn(images_->folder()), 0) << round;
+  }
 }
 
 TEST_F(WindowsImagesExportsTest, BitmapOfMbrVolume3CoversTheKnownChangedClusters) {

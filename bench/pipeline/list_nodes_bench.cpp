@@ -9,7 +9,6 @@
 #include <fstream>
 #include <string>
 
-#include "platform/allocator/allocator_settings.h"
 #include "tests/support/process.h"
 #include "tests/support/temp_dir.h"
 #include "warden/events/list_nodes_handler.h"
@@ -92,13 +91,4 @@ void BM_ListingOverLs(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_ListingOverLs)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-
-int main(int argc, char** argv) {
-  // The listing allocates a node per entry; it runs with the service's allocator settings.
-  platform::TuneAllocatorForService();
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+// The listing allocates a node per entry: main (bench/support) sets the service's allocator.

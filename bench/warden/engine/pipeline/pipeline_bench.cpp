@@ -14,7 +14,6 @@
 #include <mutex>
 #include <thread>
 
-#include "platform/allocator/allocator_settings.h"
 #include "warden/engine/pipeline/pipeline_manager.h"
 
 namespace {
@@ -162,12 +161,4 @@ void BM_PipelineOverPlainQueues(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_PipelineOverPlainQueues)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
-
-int main(int argc, char** argv) {
-  platform::TuneAllocatorForService();
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+// main (bench/support) sets the service's allocator.

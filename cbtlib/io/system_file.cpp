@@ -1,7 +1,5 @@
 #include "cbtlib/io/system_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -18,41 +16,14 @@ namespace {
 // what it has; the count bounds the loop even on a device that keeps failing this way.
 constexpr int kMaxRetries = 10;
 
-// Size of a regular file from its status, of a block device from seeking to its end
-// (which reports the device size without a disk ioctl).
-bool queryFileSize(int fd, uint64_t* size) {
-  struct stat st {};
-  if (fstat(fd, &st) != 0) {
-    return false;
-  }
-  if (S_ISREG(st.st_mode)) {
-    *size = static_cast<uint64_t>(st.st_size);
-    return true;
-  }
-  const off_t end = lseek(fd, 0, SEEK_END);
-  if (end < 0) {
-    return false;
-  }
-  *size = static_cast<uint64_t>(end);
-  return true;
-}
-
-int openReadOnly(const std::string& path) {
-  return ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
-}
-
 }  // namespace
 
 std::unique_ptr<SystemFile> SystemFile::open(const std::string& path) {
-  auto fd = std::make_shared<platform::UniqueFd>(openReadOnly(path));
-  if (!fd->valid()) {
+  platform::DiskFile file;
+  if (!platform::OpenDiskFile(path, &file)) {
     return nullptr;
   }
-  uint64_t size = 0;
-  if (!queryFileSize(fd->get(), &size)) {
-    size = 0;
-  }
-  return std::unique_ptr<SystemFile>(new SystemFile(std::move(fd), 0, size));
+  return std::unique_ptr<SystemFile>(new SystemFile(std::move(file.fd), 0, file.identity.size));
 }
 
 std::unique_ptr<SystemFile> SystemFile::openRange(const std::string& path, uint64_t offset,

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cerrno>
 #include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "common/base/error_code.h"
 #include "platform/files/file_signature.h"
+#include "platform/files/file_text.h"
 
 namespace platform {
 
@@ -17,6 +20,37 @@ template <typename Value>
 class ParsedFileCache {
  public:
   explicit ParsedFileCache(size_t capacity) : capacity_(capacity) {}
+
+  // The value of the file at `path`: the one kept for it while the file shows the signature it
+  // was read under; otherwise its text (at most `maxBytes`) made into a value by `parse`
+  // (int(const std::string&, Value*), ERR_OK on success), and kept. A path that is not a regular
+  // file is read every time. ERR_OK; ERR_NOENT when the file cannot be read; ERR_INVAL when it
+  // holds more than `maxBytes`; or what `parse` returned.
+  template <typename Parse>
+  int load(const std::string& path, size_t maxBytes, Parse parse, Value* out) {
+    FileSignature signature;
+    const bool regular = ReadFileSignature(path, &signature);
+    if (!regular && errno != EINVAL) {
+      forget(path);
+      return ERR_NOENT;
+    }
+    if (regular && find(path, signature, out)) {
+      return ERR_OK;
+    }
+    std::string text;
+    Value value;
+    int rc = ReadFileText(path, maxBytes, static_cast<size_t>(signature.size), &text);
+    if (rc == ERR_OK) {
+      rc = parse(text, &value);
+    }
+    if (rc != ERR_OK) {
+      forget(path);
+      return rc;
+    }
+    keep(path, signature, value);  // what is not a regular file has an unsettled signature
+    *out = std::move(value);
+    return ERR_OK;
+  }
 
   // The value kept for `path` if it was read from a file of signature `now`.
   bool find(const std::string& path, const FileSignature& now, Value* out) const {

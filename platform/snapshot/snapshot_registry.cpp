@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "common/base/error_code.h"
-#include "platform/files/file_signature.h"
 #include "platform/files/parsed_file_cache.h"
 #include "platform/paths/data_directory.h"
 
@@ -24,7 +23,6 @@ constexpr const char* kVolumeSuffix = ".vol";
 constexpr const char* kDigestSuffix = ".digest";
 constexpr const char* kTempSuffix = ".tmp";
 constexpr size_t kMaxRecordBytes = 64 * 1024;
-constexpr size_t kReadChunk = 4096;
 // An Init looks up two records; a few more keep a backup's lookups from evicting each other.
 constexpr size_t kKeptParsedRecords = 8;
 // A registry holds the snapshots of a few volumes; the cap bounds a listing of a bad folder.
@@ -37,68 +35,11 @@ bool endsWith(const std::string& text, const std::string& suffix) {
          text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
-// The text of the record at `path`, `expected` bytes long by its status (more or fewer are
-// read if it changed since).
-int readRecordText(const std::string& path, uint64_t expected, std::string* out) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    return ERR_NOENT;
-  }
-  std::string text(std::min<uint64_t>(expected > 0 ? expected : kReadChunk, kMaxRecordBytes) + 1,
-                   '\0');
-  size_t got = 0;
-  bool failed = false;
-  while (got <= kMaxRecordBytes) {
-    if (got == text.size()) {
-      text.resize(std::min(text.size() + kReadChunk, kMaxRecordBytes + 1));
-    }
-    const ssize_t n = ::read(fd, &text[got], text.size() - got);
-    if (n < 0 && errno == EINTR) {
-      continue;
-    }
-    if (n <= 0) {
-      failed = n < 0;
-      break;
-    }
-    got += static_cast<size_t>(n);
-  }
-  ::close(fd);
-  if (failed) {
-    return ERR_NOENT;
-  }
-  if (got > kMaxRecordBytes) {
-    return ERR_INVAL;
-  }
-  text.resize(got);
-  *out = std::move(text);
-  return ERR_OK;
-}
-
 // Records are looked up at every Init: one this thread read before is given again while its
 // file has not been written since, and only its status is read (see parsed_file_cache.h).
 int readRecord(const std::string& path, SnapshotRecord* out) {
   thread_local ParsedFileCache<SnapshotRecord> kept(kKeptParsedRecords);
-  FileSignature signature;
-  if (!ReadFileSignature(path, &signature)) {
-    kept.forget(path);
-    return ERR_NOENT;
-  }
-  if (kept.find(path, signature, out)) {
-    return ERR_OK;
-  }
-  std::string text;
-  SnapshotRecord record;
-  int rc = readRecordText(path, signature.size, &text);
-  if (rc == ERR_OK) {
-    rc = SnapshotRecordFromJson(text, &record);
-  }
-  if (rc != ERR_OK) {
-    kept.forget(path);
-    return rc;
-  }
-  kept.keep(path, signature, record);
-  *out = std::move(record);
-  return ERR_OK;
+  return kept.load(path, kMaxRecordBytes, SnapshotRecordFromJson, out);
 }
 
 bool writeAll(int fd, const std::string& text) {

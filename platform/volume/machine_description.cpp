@@ -1,16 +1,12 @@
 #include "platform/volume/machine_description.h"
 
-#include <fcntl.h>
 #include <json/json.h>
-#include <unistd.h>
 
 #include <cctype>
-#include <cerrno>
 #include <cstdlib>
 #include <memory>
 
 #include "common/base/error_code.h"
-#include "platform/files/file_signature.h"
 #include "platform/files/parsed_file_cache.h"
 #include "platform/paths/data_directory.h"
 
@@ -20,7 +16,6 @@ constexpr const char* kMachineVariable = "WARDEN_MACHINE";
 constexpr const char* kMachineFile = "machine.json";
 // A description lists a handful of disks; anything larger is not one.
 constexpr size_t kMaxDescriptionBytes = 1 << 20;
-constexpr size_t kReadChunk = 4096;
 constexpr size_t kMaxDisks = 256;
 constexpr size_t kMaxPartitions = 256;
 constexpr size_t kMaxMountPaths = 32;
@@ -84,38 +79,6 @@ bool parseDrives(const Json::Value& json, std::map<char, std::string>* out) {
     (*out)[static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])))] = folder.asString();
   }
   return true;
-}
-
-// Read as far as the file goes, not into a buffer of the largest size allowed, and without a
-// stream (whose set-up costs more than the read).
-int readDescription(const std::string& path, std::string* out) {
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    return ERR_NOENT;
-  }
-  std::string text;
-  char chunk[kReadChunk];
-  int rc = ERR_OK;
-  for (;;) {
-    const ssize_t n = ::read(fd, chunk, sizeof(chunk));
-    if (n < 0 && errno == EINTR) {
-      continue;
-    }
-    if (n <= 0) {
-      rc = n < 0 ? ERR_NOENT : ERR_OK;
-      break;
-    }
-    text.append(chunk, static_cast<size_t>(n));
-    if (text.size() > kMaxDescriptionBytes) {
-      rc = ERR_INVAL;
-      break;
-    }
-  }
-  close(fd);
-  if (rc == ERR_OK) {
-    *out = std::move(text);
-  }
-  return rc;
 }
 
 }  // namespace
@@ -188,29 +151,7 @@ int LoadMachineDescription(MachineDescription* out) {
   // Every volume lookup loads the description: the one this thread parsed last is given again
   // while its file has not been written since, and only the file's status is read.
   thread_local ParsedFileCache<MachineDescription> kept(1);
-  const std::string path = MachineDescriptionPath();
-  FileSignature signature;
-  const bool regular = ReadFileSignature(path, &signature);
-  if (!regular && errno != EINVAL) {
-    kept.forget(path);
-    return ERR_NOENT;
-  }
-  if (regular && kept.find(path, signature, out)) {
-    return ERR_OK;
-  }
-  std::string text;
-  MachineDescription parsed;
-  int rc = readDescription(path, &text);
-  if (rc == ERR_OK) {
-    rc = ParseMachineDescription(text, &parsed);
-  }
-  if (rc != ERR_OK) {
-    kept.forget(path);
-    return rc;
-  }
-  kept.keep(path, signature, parsed);  // a description that is not a file is never kept
-  *out = std::move(parsed);
-  return ERR_OK;
+  return kept.load(MachineDescriptionPath(), kMaxDescriptionBytes, ParseMachineDescription, out);
 }
 
 }  // namespace platform

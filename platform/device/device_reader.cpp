@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/ioctl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -61,10 +62,16 @@ class FileDeviceReader : public DeviceReader {
   UncachedReads reads_;
 };
 
-int openFile(const std::string& path, std::unique_ptr<DeviceReader>* out) {
+int openFile(const std::string& path, std::unique_ptr<DeviceReader>* out,
+             bool holdSnapshot = false) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
     return errno;
+  }
+  // A snapshot's copy being read is in use: the provider removes none that a reader holds
+  // (platform/snapshot/shadow_storage.h). Released when the descriptor closes.
+  if (holdSnapshot) {
+    ::flock(fd, LOCK_SH | LOCK_NB);
   }
   struct stat st {};
   uint64_t length = 0;
@@ -148,7 +155,7 @@ int OpenDevice(const std::string& path, std::unique_ptr<DeviceReader>* out) {
     return openFile(disk.path, out);
   }
   const std::string copy = shadowCopyFile(path);
-  return openFile(copy.empty() ? path : copy, out);
+  return copy.empty() ? openFile(path, out) : openFile(copy, out, /*holdSnapshot=*/true);
 }
 
 int DiskLength(int diskNumber, uint64_t* length) {

@@ -41,7 +41,8 @@ class DeviceReader {
 
 // Opens `path` for reading, sharing it with every other reader and writer:
 //  - "\\.\PhysicalDriveN": disk N of the machine (the volume layer's disk list);
-//  - a shadow-copy device path the snapshot registry knows: that snapshot's copy;
+//  - a shadow-copy device path the snapshot registry knows: that snapshot's copy, held in use
+//    (the provider removes none of those to make room) until the reader goes;
 //  - anything else: the file of that name (disk-area image files), never creating it.
 // 0 with the reader; otherwise the errno of the failure (ENOENT for an unknown disk).
 int OpenDevice(const std::string& path, std::unique_ptr<DeviceReader>* out);

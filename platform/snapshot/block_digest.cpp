@@ -13,6 +13,7 @@
 
 #include "common/base/error_code.h"
 #include "platform/snapshot/block_digest_format.h"
+#include "platform/snapshot/hole_cursor.h"
 
 namespace platform {
 namespace {
@@ -71,6 +72,57 @@ ssize_t readFull(int fd, unsigned char* buffer, size_t length, off_t offset) {
   return static_cast<ssize_t>(done);
 }
 
+bool sha256(const unsigned char* data, size_t length, unsigned char* digest) {
+  unsigned int digestLength = 0;
+  return EVP_Digest(data, length, digest, &digestLength, EVP_sha256(), nullptr) == 1 &&
+         digestLength == fmt::kDigestSize;
+}
+
+// Whole runs of blocks are read and their digests written together.
+constexpr uint64_t kBlocksPerRun = 256;
+
+// The digests of the blocks of one run, [start, start + want) of the file: a block that lies in
+// a hole is given the digest of zeros without being read or hashed (a sparse volume is mostly
+// holes), the others are read and hashed.
+class RunDigester {
+ public:
+  explicit RunDigester(int in) : in_(in), holes_(in) {
+    std::vector<unsigned char> zeros(fmt::kBlockSize, 0);
+    zerosOk_ = sha256(zeros.data(), zeros.size(), zeroDigest_);
+  }
+
+  bool digest(uint64_t start, uint64_t want, unsigned char* digests) {
+    if (!zerosOk_) return false;
+    bool read = false;
+    for (uint64_t at = 0; at < want; at += fmt::kBlockSize) {
+      const uint64_t length = std::min<uint64_t>(fmt::kBlockSize, want - at);
+      unsigned char* digest = digests + at / fmt::kBlockSize * fmt::kDigestSize;
+      if (holes_.isHole(start + at, start + at + length)) {
+        if (length == fmt::kBlockSize) {
+          std::memcpy(digest, zeroDigest_, fmt::kDigestSize);
+          continue;
+        }
+        // A short last block: the digest of that many zeros, from the zeroed buffer.
+        std::memset(data_.data() + at, 0, static_cast<size_t>(length));
+      } else if (!read) {
+        const ssize_t got = readFull(in_, data_.data() + at, static_cast<size_t>(want - at),
+                                     static_cast<off_t>(start + at));
+        if (got < 0 || static_cast<uint64_t>(got) != want - at) return false;
+        read = true;
+      }
+      if (!sha256(data_.data() + at, static_cast<size_t>(length), digest)) return false;
+    }
+    return true;
+  }
+
+ private:
+  int in_;
+  HoleCursor holes_;
+  std::vector<unsigned char> data_ = std::vector<unsigned char>(kBlocksPerRun * fmt::kBlockSize);
+  unsigned char zeroDigest_[fmt::kDigestSize] = {};
+  bool zerosOk_ = false;
+};
+
 int writeDigests(int in, uint64_t volumeSize, int out) {
   unsigned char header[fmt::kHeaderSize] = {};
   std::memcpy(header + fmt::kMagicOffset, fmt::kMagic, sizeof(fmt::kMagic));
@@ -82,29 +134,15 @@ int writeDigests(int in, uint64_t volumeSize, int out) {
   if (!writeAll(out, header, sizeof(header))) {
     return ERR_IO;
   }
-  // Whole runs of blocks are read and their digests written together.
-  constexpr uint64_t kBlocksPerRun = 256;
-  std::vector<unsigned char> data(kBlocksPerRun * fmt::kBlockSize);
+  RunDigester digester(in);
   std::vector<unsigned char> digests(kBlocksPerRun * fmt::kDigestSize);
   for (uint64_t first = 0; first < count; first += kBlocksPerRun) {
     const uint64_t start = first * fmt::kBlockSize;
-    const uint64_t want = std::min<uint64_t>(data.size(), volumeSize - start);
-    const ssize_t got = readFull(in, data.data(), static_cast<size_t>(want),
-                                 static_cast<off_t>(start));
-    if (got < 0 || static_cast<uint64_t>(got) != want) {
+    const uint64_t want = std::min<uint64_t>(kBlocksPerRun * fmt::kBlockSize, volumeSize - start);
+    if (!digester.digest(start, want, digests.data())) {
       return ERR_IO;
     }
     const uint64_t blocks = (want + fmt::kBlockSize - 1) / fmt::kBlockSize;
-    for (uint64_t b = 0; b < blocks; ++b) {
-      const uint64_t length = std::min<uint64_t>(fmt::kBlockSize, want - b * fmt::kBlockSize);
-      unsigned int digestLength = 0;
-      if (EVP_Digest(data.data() + b * fmt::kBlockSize, static_cast<size_t>(length),
-                     digests.data() + b * fmt::kDigestSize, &digestLength, EVP_sha256(),
-                     nullptr) != 1 ||
-          digestLength != fmt::kDigestSize) {
-        return ERR_IO;
-      }
-    }
     if (!writeAll(out, digests.data(), static_cast<size_t>(blocks * fmt::kDigestSize))) {
       return ERR_IO;
     }

@@ -138,8 +138,10 @@ HResult LinuxBackupComponents::DoSnapshotSet(std::unique_ptr<AsyncOperation>* ou
     record.sourceVolume = member.volume.name;
     record.creationTime = now;
     record.attributes = attributes;
-    if (TakeVolumeSnapshot(registry_, member.volume, &record) != ERR_OK) {
-      status = kUnexpectedProviderError;
+    // The set's own snapshots are never removed to make room for its later members.
+    const int rc = TakeVolumeSnapshot(registry_, member.volume, taken, &record);
+    if (rc != ERR_OK) {
+      status = rc == ERR_DISKFULL ? kInsufficientStorage : kUnexpectedProviderError;
       break;
     }
     taken.push_back(record.id);

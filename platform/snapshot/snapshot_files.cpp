@@ -8,7 +8,10 @@
 
 #include "common/base/error_code.h"
 #include "platform/snapshot/block_digest.h"
+#include "platform/snapshot/block_digest_format.h"
+#include "platform/snapshot/shadow_storage.h"
 #include "platform/snapshot/volume_copy.h"
+#include "platform/snapshot/vss_types.h"
 
 namespace platform {
 namespace {
@@ -39,7 +42,7 @@ std::string baseName(const std::string& path) {
 }  // namespace
 
 int TakeVolumeSnapshot(const SnapshotRegistry& registry, const Volume& volume,
-                       SnapshotRecord* record) {
+                       const std::vector<std::string>& keep, SnapshotRecord* record) {
   if (!IsSnapshotIdText(record->id)) {
     return ERR_INVAL;
   }
@@ -47,15 +50,33 @@ int TakeVolumeSnapshot(const SnapshotRegistry& registry, const Volume& volume,
     return ERR_IO;
   }
   const std::string copy = registry.volumePath(record->id);
-  SnapshotRecord::Method method = SnapshotRecord::kUnknown;
-  if (CopyVolumeRange(volume.diskPath, volume.offset, volume.length, copy, &method) != ERR_OK) {
-    return ERR_IO;
+  // The digests are part of what a copy stores: one per block, beside it.
+  const uint64_t digestBytes =
+      digest_format::kHeaderSize + (volume.length + digest_format::kBlockSize - 1) /
+                                       digest_format::kBlockSize * digest_format::kDigestSize;
+  const CopyRoomCheck room = [&](SnapshotRecord::Method method, uint64_t bytes) {
+    const uint64_t stored = method == SnapshotRecord::kCopy ? bytes + digestBytes : bytes;
+    return MakeShadowStorageRoom(registry, stored, keep) == ERR_OK;
+  };
+  VolumeCopyResult taken;
+  for (int attempt = 0;; ++attempt) {
+    const int rc = CopyVolumeRange(volume.diskPath, volume.offset, volume.length, copy, room, &taken);
+    if (rc != ERR_OK) {
+      return rc;
+    }
+    if (!taken.sourceChanged || attempt == kCopyRetakes) {
+      break;
+    }
+    ::unlink(copy.c_str());
   }
   record->devicePath = copy;
-  record->method = method;
+  record->method = taken.method;
+  if (taken.sourceChanged) {
+    record->attributes |= vss::kAttrNotPointInTime;
+  }
   // A copy is read back for its digests while its writeback runs, then synced.
   const bool ok =
-      (method == SnapshotRecord::kClone ||
+      (taken.method == SnapshotRecord::kClone ||
        (WriteBlockDigests(copy, registry.digestPath(record->id)) == ERR_OK && syncFile(copy))) &&
       registry.write(*record) == ERR_OK;
   if (!ok) {

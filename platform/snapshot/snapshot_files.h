@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/snapshot/snapshot_record.h"
 #include "platform/snapshot/snapshot_registry.h"
@@ -13,10 +14,16 @@ namespace platform {
 
 // Takes the snapshot `record.id` of `volume`: the copy (clone or copy, volume_copy.h), the
 // digests of a copied one, then the record with `devicePath` and `method` filled in. The record
-// comes last, so a snapshot is listed only once it is whole. 0 with *record completed; ERR_IO,
-// leaving none of its files.
+// comes last, so a snapshot is listed only once it is whole.
+// Room is made for it under the folder's bound (shadow_storage.h), never by removing the
+// snapshots `keep` names. A copy whose source changed while it was copied is taken again, up
+// to kCopyRetakes times; if the source never held still, the last copy is kept with
+// kAttrNotPointInTime added to its attributes, so that its user can tell.
+// 0 with *record completed; ERR_DISKFULL when no room could be made; ERR_IO; on failure none
+// of its files is left.
 int TakeVolumeSnapshot(const SnapshotRegistry& registry, const Volume& volume,
-                       SnapshotRecord* record);
+                       const std::vector<std::string>& keep, SnapshotRecord* record);
+constexpr int kCopyRetakes = 3;
 
 // Removes a snapshot's files, the record last, so a snapshot that cannot be removed whole stays
 // listed. Only regular files named after `id` inside the folder are removed; `id` must be

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <ctime>
 #include <vector>
 
 #include "common/base/error_code.h"
@@ -19,6 +20,10 @@ namespace {
 constexpr mode_t kCopyMode = 0600;
 constexpr size_t kChunk = 8u << 20;
 constexpr size_t kBufferSize = 1u << 20;
+// How long a copy waits for the clock to pass the source's last change before it counts the
+// source as one that keeps changing: a few ticks of the coarse clock.
+constexpr int kTickWaits = 50;
+constexpr long kTickWaitNs = 1000000;
 
 // Closes a descriptor when it goes out of scope.
 class Fd {
@@ -128,10 +133,70 @@ bool copyRange(int in, uint64_t offset, uint64_t done, uint64_t length, int out)
   return ftruncate(out, static_cast<off_t>(length)) == 0;
 }
 
+bool later(const timespec& a, const timespec& b) {
+  return a.tv_sec != b.tv_sec ? a.tv_sec > b.tv_sec : a.tv_nsec > b.tv_nsec;
+}
+
+bool sameTime(const timespec& a, const timespec& b) {
+  return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+// The status of the source, read once the clock has passed its last change. A file's change time
+// advances with the coarse clock, so a write within the same tick as the change before it may
+// leave the time as it was; once the clock is past the last change, any later write moves it.
+// False when the source kept changing for every wait (it is busy: the copy will not be whole).
+bool statAfterLastChange(int fd, struct stat* st) {
+  for (int wait = 0; wait < kTickWaits; ++wait) {
+    timespec now {};
+    if (fstat(fd, st) != 0 || clock_gettime(CLOCK_REALTIME_COARSE, &now) != 0) return false;
+    if (later(now, st->st_ctim)) return true;
+    const timespec pause{0, kTickWaitNs};
+    nanosleep(&pause, nullptr);
+  }
+  return false;
+}
+
+// Copies the range as copyRange does and tells whether an image file changed meanwhile.
+bool watchedCopy(int in, uint64_t offset, uint64_t length, int out, bool* changed) {
+  struct stat before {};
+  if (fstat(in, &before) != 0) return false;
+  if (!S_ISREG(before.st_mode)) {
+    *changed = false;
+    return copyRange(in, offset, 0, length, out);
+  }
+  const bool settled = statAfterLastChange(in, &before);
+  if (!copyRange(in, offset, 0, length, out)) return false;
+  struct stat after {};
+  if (fstat(in, &after) != 0) return false;
+  *changed = !settled || !sameTime(before.st_ctim, after.st_ctim) || before.st_size != after.st_size;
+  return true;
+}
+
+// The bytes a copy of source bytes [offset, offset + length) stores: an image file's data in
+// the range (its holes stay holes), all of it for anything else.
+uint64_t dataBytes(int in, uint64_t offset, uint64_t length) {
+  struct stat st {};
+  if (fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) return length;
+  const uint64_t end = offset + length;
+  uint64_t total = 0;
+  for (uint64_t at = offset; at < end;) {
+    const off_t data = lseek(in, static_cast<off_t>(at), SEEK_DATA);
+    if (data < 0) return errno == ENXIO ? total : length;
+    if (static_cast<uint64_t>(data) >= end) break;
+    const off_t hole = lseek(in, data, SEEK_HOLE);
+    if (hole < 0) return length;
+    const uint64_t stop = std::min<uint64_t>(static_cast<uint64_t>(hole), end);
+    total += stop - static_cast<uint64_t>(data);
+    at = stop;
+  }
+  return total;
+}
+
 }  // namespace
 
 int CopyVolumeRange(const std::string& source, uint64_t offset, uint64_t length,
-                    const std::string& dest, SnapshotRecord::Method* method) {
+                    const std::string& dest, const CopyRoomCheck& room, VolumeCopyResult* result) {
+  *result = VolumeCopyResult();
   Fd in(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
   if (in.get() < 0) {
     return ERR_IO;
@@ -141,24 +206,30 @@ int CopyVolumeRange(const std::string& source, uint64_t offset, uint64_t length,
     return ERR_IO;
   }
   bool ok = false;
+  int failure = ERR_IO;
   const uint64_t cloned = cloneRange(in.get(), offset, length, out.get());
   if (cloned > 0) {
     // A cloned snapshot is not synced here: its record, written next on the same file system,
-    // is, and that forces the clone's metadata out with it. Only a short tail is copied.
-    *method = SnapshotRecord::kClone;
+    // is, and that forces the clone's metadata out with it. Only a short tail is copied. It
+    // adds next to nothing to the folder, but older clones may have grown: room is made for it
+    // as far as it can be, and it is kept either way.
+    result->method = SnapshotRecord::kClone;
     ok = copyRange(in.get(), offset, cloned, length, out.get()) &&
          (cloned == length || fdatasync(out.get()) == 0);
+    if (ok) room(SnapshotRecord::kClone, 0);
+  } else if (!room(SnapshotRecord::kCopy, dataBytes(in.get(), offset, length))) {
+    failure = ERR_DISKFULL;
   } else {
     // Synced by the caller, once it has read the copy back for its digests.
-    *method = SnapshotRecord::kCopy;
-    ok = copyRange(in.get(), offset, 0, length, out.get());
+    result->method = SnapshotRecord::kCopy;
+    ok = watchedCopy(in.get(), offset, length, out.get(), &result->sourceChanged);
   }
   if (::close(out.release()) != 0) {
     ok = false;
   }
   if (!ok) {
     ::unlink(dest.c_str());
-    return ERR_IO;
+    return failure;
   }
   return ERR_OK;
 }

@@ -27,6 +27,10 @@ constexpr HResult kObjectNotFound = Code(0x80042308u);
 constexpr HResult kVolumeNotSupported = Code(0x8004230cu);
 constexpr HResult kObjectAlreadyExists = Code(0x8004230du);
 constexpr HResult kUnexpectedProviderError = Code(0x8004230fu);
+// The writes to a volume could not be held while its snapshot was taken.
+constexpr HResult kHoldWritesTimeout = Code(0x80042314u);
+// The shadow storage has no room for another snapshot.
+constexpr HResult kInsufficientStorage = Code(0x8004231fu);
 
 // Context flags (SetContext) and snapshot attribute flags share their low bits.
 constexpr uint32_t kContextBackup = 0;
@@ -40,6 +44,9 @@ constexpr int32_t kAttrHardwareAssisted = 0x10000;
 constexpr int32_t kAttrDifferential = 0x20000;
 constexpr int32_t kAttrPlex = 0x40000;
 constexpr int32_t kAttrImported = 0x80000;
+// The Linux provider's own, set by no Windows provider: the snapshot is a copy taken while its
+// source kept changing, so it may hold bytes of different moments (not one point in time).
+constexpr int32_t kAttrNotPointInTime = 0x40000000;
 
 enum ObjectType : int32_t { kObjectNone = 1, kObjectSnapshotSet = 2, kObjectSnapshot = 3 };
 enum BackupType : int32_t { kBackupFull = 1 };

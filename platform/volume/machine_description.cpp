@@ -20,6 +20,7 @@ constexpr size_t kMaxDisks = 256;
 constexpr size_t kMaxPartitions = 256;
 constexpr size_t kMaxMountPaths = 32;
 constexpr int kMaxJsonDepth = 16;
+constexpr const char* kShadowStorageMax = "shadow_storage_max_bytes";
 
 bool parseMountPaths(const Json::Value& json, std::vector<std::string>* out) {
   if (!json.isArray() || json.size() > kMaxMountPaths) {
@@ -142,6 +143,13 @@ int ParseMachineDescription(const std::string& text, MachineDescription* out) {
   }
   if (root.isMember("drives") && !parseDrives(root["drives"], &parsed.driveFolders)) {
     return ERR_INVAL;
+  }
+  if (root.isMember(kShadowStorageMax)) {
+    const Json::Value& max = root[kShadowStorageMax];
+    if (!max.isUInt64() || max.asUInt64() == 0) {
+      return ERR_INVAL;
+    }
+    parsed.shadowStorageMaxBytes = max.asUInt64();
   }
   *out = std::move(parsed);
   return ERR_OK;

@@ -21,12 +21,15 @@ struct DiskDescription {
 //   {"disks": [{"path": "/images/disk0.raw", "removable": false,
 //               "partitions": [{"number": 2, "mount_paths": ["C:\\"]}]},
 //              {"path": "/dev/sdb"}],
-//    "drives": {"C": "/srv/drive-c"}}
+//    "drives": {"C": "/srv/drive-c"},
+//    "shadow_storage_max_bytes": 21474836480}
 // Only "disks" with each "path" is required; mount paths may use '/' and may leave out the
 // final backslash (they are stored in the form above, drive letter in upper case).
 struct MachineDescription {
   std::vector<DiskDescription> disks;
   std::map<char, std::string> driveFolders;  // upper-case drive letter to an absolute folder
+  // The most the snapshot provider's copies may take (a positive count); 0 when not given.
+  uint64_t shadowStorageMaxBytes = 0;
 };
 
 // Where the description is looked for.

@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/base/error_code.h"
@@ -102,6 +106,51 @@ TEST_F(BlockDigestTest, ReaderRefusesFilesThatDoNotAddUp) {
   BlockDigestReader reader;
   EXPECT_EQ(reader.open(dir_.file("missing.digest")), ERR_NOENT);
   EXPECT_EQ(WriteBlockDigests(dir_.file("missing.vol"), dir_.file("m.digest")), ERR_IO);
+}
+
+// A sparse volume file: the digests of its holes are those of zeros, whether a hole covers whole
+// runs of blocks, part of a run, part of a block beside data, or the short last block.
+TEST_F(BlockDigestTest, HolesOfASparseFileHaveTheDigestOfZeros) {
+  const uint64_t size = 700 * fmt::kBlockSize + 100;
+  // (offset, length) of the data; the rest is holes. The last stretch ends short of the end.
+  const std::vector<std::pair<uint64_t, uint64_t>> stretches = {
+      {0, 5000},                                   // part of block 0
+      {300 * fmt::kBlockSize + 4096, 8192},        // inside block 300
+      {511 * fmt::kBlockSize, 3 * fmt::kBlockSize},  // across the end of the second run
+      {699 * fmt::kBlockSize - 4096, 4096}};       // the end of block 698
+  std::string bytes(size, '\0');
+  {
+    const int fd = ::open(dir_.file("sparse.vol").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(fd, 0);
+    for (const auto& stretch : stretches) {
+      const std::string data(stretch.second, static_cast<char>(0x5a + stretch.first % 7));
+      bytes.replace(stretch.first, stretch.second, data);
+      ASSERT_EQ(pwrite(fd, data.data(), data.size(), static_cast<off_t>(stretch.first)),
+                static_cast<ssize_t>(data.size()));
+    }
+    ASSERT_EQ(ftruncate(fd, static_cast<off_t>(size)), 0);
+    ::close(fd);
+  }
+  ASSERT_EQ(WriteBlockDigests(dir_.file("sparse.vol"), dir_.file("sparse.digest")), ERR_OK);
+  BlockDigestReader reader;
+  ASSERT_EQ(reader.open(dir_.file("sparse.digest")), ERR_OK);
+  ASSERT_EQ(reader.blockCount(), 701u);
+  std::vector<unsigned char> digests(701 * fmt::kDigestSize);
+  ASSERT_EQ(reader.read(0, 701, digests.data()), ERR_OK);
+  for (uint64_t b = 0; b < 701; ++b) {
+    const size_t length = std::min<size_t>(fmt::kBlockSize, size - b * fmt::kBlockSize);
+    const auto expected = sha256(reinterpret_cast<const unsigned char*>(bytes.data()) + b * fmt::kBlockSize, length);
+    EXPECT_EQ(std::vector<unsigned char>(digests.begin() + static_cast<long>(b * fmt::kDigestSize),
+                                         digests.begin() + static_cast<long>((b + 1) * fmt::kDigestSize)),
+              expected)
+        << "block " << b;
+  }
+  // The digests computed into memory, for a snapshot that keeps none, are the same.
+  BlockDigestReader computed;
+  ASSERT_EQ(computed.openComputed(dir_.file("sparse.vol")), ERR_OK);
+  std::vector<unsigned char> again(digests.size());
+  ASSERT_EQ(computed.read(0, 701, again.data()), ERR_OK);
+  EXPECT_EQ(again, digests);
 }
 
 }  // namespace

@@ -172,6 +172,7 @@ int SnapshotRunner::snapshotDisk() {
     context_->setStatus(BackupContext::kStatusError);
     return -1;
   }
+  reportNotPointInTime(set);
   const DiskAreaFileNaming naming{services_.state->getDataDir(), snapshot_.task_uuid,
                                   snapshot_.version_id,
                                   static_cast<uint32_t>(snapshot_.create_time)};
@@ -254,6 +255,26 @@ int SnapshotRunner::snapshotEachVolume(SnapshotSet& set) {
     entry.second = single;
   }
   return 0;
+}
+
+void SnapshotRunner::reportNotPointInTime(const SnapshotSet& set) {
+  for (const auto& entry : set) {
+    const VolumeSnapshot& taken = entry.second;
+    if (taken.error_code != 0 || (taken.attribute & platform::vss::kAttrNotPointInTime) == 0) {
+      continue;
+    }
+    const std::string volume_name = wideToUtf8(entry.first);
+    const std::string code = hex(platform::vss::kHoldWritesTimeout);
+    WLOG_ERROR(kComponent, "snapshot '%s' '%s' is not of one point in time: its volume kept changing\n",
+               wideToUtf8(taken.mount_path).c_str(), volume_name.c_str());
+    Json::Value event;
+    event["running_task_id"] = static_cast<Json::Int>(
+        static_cast<uint32_t>(context_->getRunningTask().id & 0xffffffffu));
+    event["volume_name"] = volume_info_->getAliasName(volume_name);
+    event["error_code"] = code;
+    addActivityLog(velmhbx::PC_TAKE_SNAPSHOT_FINISH_ERROR, json_text::styled(event), true);
+    context_->setStatus(BackupContext::kStatusPartial);
+  }
 }
 
 void SnapshotRunner::dumpSnapshotSet(const SnapshotSet& set) const {

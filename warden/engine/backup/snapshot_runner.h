@@ -54,7 +54,8 @@ class SnapshotRunner {
   SnapshotRunner& operator=(const SnapshotRunner&) = delete;
 
   // 0 when the snapshot was taken and its row stored; -1 otherwise (the context status is
-  // "error" when no volume could be snapshotted, "partial" when an NTFS volume got no copy).
+  // "error" when no volume could be snapshotted, "partial" when an NTFS volume got no copy or
+  // a copy not of one point in time).
   int run();
 
   // The record built by run (the stored row's content).
@@ -73,6 +74,10 @@ class SnapshotRunner {
   int snapshotVolumeSet(SnapshotSet& set);
   int snapshotEachVolume(SnapshotSet& set);
   void dumpSnapshotSet(const SnapshotSet& set) const;
+  // A volume whose snapshot the provider marks as not of one point in time (its source kept
+  // changing while it was copied) is still read, but the run says so: activity 7004 with the
+  // code of writes that could not be held, and the status "partial".
+  void reportNotPointInTime(const SnapshotSet& set);
   std::string snapshotEvent(const std::string& volume_text) const;
   // Deletes what a failed run made.
   void removeWhatWasMade();

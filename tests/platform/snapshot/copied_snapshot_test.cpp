@@ -1,0 +1,212 @@
+// Copied snapshots of the Linux provider on the ordinary file system: a source written during
+// its copy is copied again and then marked, and the copies are kept under the folder's bound.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <json/json.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/device/device_reader.h"
+#include "platform/snapshot/linux_snapshot_backend.h"
+#include "platform/snapshot/shadow_storage.h"
+#include "platform/snapshot/snapshot_registry.h"
+#include "platform/volume/volume_name.h"
+#include "tests/support/file_text.h"
+#include "tests/support/ntfs_disk.h"
+#include "tests/support/scoped_env.h"
+#include "tests/support/temp_dir.h"
+
+namespace platform {
+namespace vss {
+namespace {
+
+constexpr uint64_t kPartitionSize = 24ull << 20;
+// Bytes before the first partition that no volume holds: the writer writes there.
+constexpr off_t kGapOffset = 64 * 1024;
+constexpr size_t kFillBytes = 18u << 20;
+
+// Writes into the disk image, a few bytes at a time, as fast as it can until it goes.
+class BusyWriter {
+ public:
+  explicit BusyWriter(const std::string& disk)
+      : fd_(::open(disk.c_str(), O_WRONLY | O_CLOEXEC)), thread_([this] { run(); }) {}
+  ~BusyWriter() {
+    stop_ = true;
+    thread_.join();
+    if (fd_ >= 0) ::close(fd_);
+  }
+  BusyWriter(const BusyWriter&) = delete;
+  BusyWriter& operator=(const BusyWriter&) = delete;
+  bool ok() const { return fd_ >= 0; }
+  uint64_t writes() const { return writes_; }
+
+ private:
+  void run() {
+    for (uint64_t counter = 0; !stop_ && fd_ >= 0; ++counter) {
+      if (pwrite(fd_, &counter, sizeof(counter), kGapOffset) == sizeof(counter)) ++writes_;
+      std::this_thread::yield();
+    }
+  }
+
+  int fd_;
+  std::atomic<bool> stop_{false};
+  std::atomic<uint64_t> writes_{0};
+  std::thread thread_;
+};
+
+class CopiedSnapshotTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!testsupport::HaveNtfsDiskTools()) GTEST_SKIP() << "mkntfs, ntfscp or sfdisk missing";
+    std::filesystem::create_directories(dir_.file("data"));
+    std::string why;
+    disk_ = testsupport::NtfsDisk::Make(dir_.path(), {{kPartitionSize, 4096}, {kPartitionSize, 4096}},
+                                        &why);
+    ASSERT_TRUE(disk_) << why;
+    ASSERT_TRUE(disk_->writeMachineDescription(dir_.file("machine.json")));
+    programData_ = std::make_unique<testsupport::ScopedEnv>("PROGRAMDATA", dir_.file("data"));
+    machine_ = std::make_unique<testsupport::ScopedEnv>("WARDEN_MACHINE", dir_.file("machine.json"));
+    registry_ = std::make_unique<SnapshotRegistry>(SnapshotRegistry::DefaultFolder());
+    backend_ = std::make_unique<LinuxSnapshotBackend>(registry_->folder());
+  }
+
+  std::string volume(size_t i) const { return MbrVolumeName(disk_->signature(), disk_->offset(i)); }
+
+  // Takes a set of these volumes: the status and the snapshots' ids.
+  HResult take(const std::vector<std::string>& volumes, std::vector<std::string>* ids = nullptr) {
+    std::unique_ptr<BackupComponents> session;
+    Guid setId;
+    if (backend_->CreateBackupComponents(&session) != kOk || session->InitializeForBackup() != kOk ||
+        session->StartSnapshotSet(&setId) != kOk) {
+      return kUnexpected;
+    }
+    for (const std::string& name : volumes) {
+      Guid id;
+      if (session->AddToSnapshotSet(name, Guid(), &id) != kOk) return kUnexpected;
+      if (ids != nullptr) ids->push_back(GuidText(id));
+    }
+    std::unique_ptr<AsyncOperation> operation;
+    HResult status = kUnexpected;
+    if (session->DoSnapshotSet(&operation) != kOk || operation->QueryStatus(&status) != kOk) {
+      return kUnexpected;
+    }
+    return status;
+  }
+
+  // The machine description with the folder's bound.
+  void setBound(uint64_t bytes) {
+    Json::Value root;
+    ASSERT_TRUE(Json::Reader().parse(testsupport::readFile(dir_.file("machine.json")), root));
+    root["shadow_storage_max_bytes"] = Json::UInt64(bytes);
+    ASSERT_TRUE(testsupport::writeFile(dir_.file("machine.json"), Json::FastWriter().write(root)));
+  }
+
+  // The ids the registry lists, in id order.
+  std::set<std::string> listed() const {
+    std::vector<SnapshotRecord> records;
+    EXPECT_EQ(registry_->list(&records), 0);
+    std::set<std::string> ids;
+    for (const SnapshotRecord& record : records) ids.insert(record.id);
+    return ids;
+  }
+
+  testsupport::TempDir dir_;
+  std::unique_ptr<testsupport::NtfsDisk> disk_;
+  std::unique_ptr<testsupport::ScopedEnv> programData_;
+  std::unique_ptr<testsupport::ScopedEnv> machine_;
+  std::unique_ptr<SnapshotRegistry> registry_;
+  std::unique_ptr<LinuxSnapshotBackend> backend_;
+};
+
+TEST_F(CopiedSnapshotTest, ASourceWrittenDuringEveryCopyIsKeptButMarkedNotOfOnePointInTime) {
+  // Data enough for each copy to last while the writer writes.
+  testsupport::writeFile(dir_.file("fill.bin"), std::string(kFillBytes, 'f'));
+  ASSERT_TRUE(disk_->copyIn(0, dir_.file("fill.bin"), "/fill.bin"));
+  std::vector<std::string> ids;
+  {
+    BusyWriter writer(disk_->path());
+    ASSERT_TRUE(writer.ok());
+    ASSERT_EQ(take({volume(0)}, &ids), kAsyncFinished);
+    EXPECT_GT(writer.writes(), 0u);
+  }
+  SnapshotRecord record;
+  ASSERT_EQ(registry_->find(ids[0], &record), 0);
+  EXPECT_EQ(record.method, SnapshotRecord::kCopy);
+  EXPECT_NE(record.attributes & kAttrNotPointInTime, 0);
+  EXPECT_TRUE(registry_->hasDigests(ids[0]));
+  // Only the last copy is kept.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(registry_->folder()),
+                          std::filesystem::directory_iterator()),
+            3);
+
+  // Once the source is quiet, a copy is of one point in time again.
+  std::vector<std::string> quiet;
+  ASSERT_EQ(take({volume(0)}, &quiet), kAsyncFinished);
+  ASSERT_EQ(registry_->find(quiet[0], &record), 0);
+  EXPECT_EQ(record.attributes & kAttrNotPointInTime, 0);
+}
+
+TEST_F(CopiedSnapshotTest, TheFolderStaysUnderItsBoundTheOldestGoingFirst) {
+  std::vector<std::string> ids;
+  ASSERT_EQ(take({volume(0)}, &ids), kAsyncFinished);
+  const uint64_t one = ShadowStorageUsedBytes(registry_->folder());
+  ASSERT_GT(one, 0u);
+  const uint64_t bound = one * 5 / 2;
+  setBound(bound);
+  for (int i = 0; i < 4; ++i) {
+    ASSERT_EQ(take({volume(0)}, &ids), kAsyncFinished) << i;
+    EXPECT_LE(ShadowStorageUsedBytes(registry_->folder()), bound) << i;
+  }
+  // Two fit: the newest two.
+  EXPECT_EQ(listed(), std::set<std::string>(ids.end() - 2, ids.end()));
+  for (auto it = ids.begin(); it != ids.end() - 2; ++it) {
+    EXPECT_FALSE(std::filesystem::exists(registry_->volumePath(*it))) << *it;
+  }
+}
+
+TEST_F(CopiedSnapshotTest, ASnapshotInUseIsNeverRemovedToMakeRoom) {
+  std::vector<std::string> ids;
+  ASSERT_EQ(take({volume(0)}, &ids), kAsyncFinished);
+  setBound(ShadowStorageUsedBytes(registry_->folder()) * 5 / 2);
+  ASSERT_EQ(take({volume(0)}, &ids), kAsyncFinished);
+  SnapshotRecord oldest;
+  ASSERT_EQ(registry_->find(ids[0], &oldest), 0);
+  std::unique_ptr<DeviceReader> reader;
+  ASSERT_EQ(OpenDevice(oldest.devicePath, &reader), 0);
+  // The one being read stays; the next oldest makes room.
+  ASSERT_EQ(take({volume(0)}, &ids), kAsyncFinished);
+  EXPECT_EQ(listed(), (std::set<std::string>{ids[0], ids[2]}));
+  reader.reset();
+  ASSERT_EQ(take({volume(0)}, &ids), kAsyncFinished);
+  EXPECT_EQ(listed(), (std::set<std::string>{ids[2], ids[3]}));
+}
+
+TEST_F(CopiedSnapshotTest, ASetThatCannotFitFailsAndRemovesNothingOfItsOwn) {
+  std::vector<std::string> ids;
+  ASSERT_EQ(take({volume(0)}, &ids), kAsyncFinished);
+  const uint64_t one = ShadowStorageUsedBytes(registry_->folder());
+  // Room for one volume's copy once the older one is gone, not for two: the set's first copy
+  // is never removed for its second, so the set fails, and leaves none of its files.
+  setBound(one * 3 / 2);
+  std::vector<std::string> set;
+  EXPECT_EQ(take({volume(0), volume(1)}, &set), kInsufficientStorage);
+  for (const std::string& id : set) {
+    EXPECT_FALSE(std::filesystem::exists(registry_->volumePath(id))) << id;
+  }
+  // A copy larger than the whole bound removes nothing.
+  ASSERT_EQ(take({volume(0)}, &ids), kAsyncFinished);
+  setBound(one / 2);
+  EXPECT_EQ(take({volume(1)}), kInsufficientStorage);
+  EXPECT_EQ(listed(), std::set<std::string>{ids[1]});
+}
+
+}  // namespace
+}  // namespace vss
+}  // namespace platform

@@ -136,6 +136,8 @@ class FakeBackupComponents : public BackupComponents {
       prop.originalVolumeName = member.volume;
       prop.providerId = kFakeProviderId;
       prop.snapshotAttributes = static_cast<int32_t>(context_ & 0x1d);
+      const auto added = state_->script.addedAttributes.find(member.volume);
+      if (added != state_->script.addedAttributes.end()) prop.snapshotAttributes |= added->second;
       prop.creationTimestamp = state_->script.creationTimestamp;
       state_->snapshots.push_back(prop);
     }

@@ -54,6 +54,8 @@ struct FakeScript {
   int pendingPolls = 0;
   // AddToSnapshotSet's result for these volume names.
   std::map<std::string, HResult> refusedVolumes;
+  // Attribute flags added to the snapshots of these volume names (a provider's own marks).
+  std::map<std::string, int32_t> addedAttributes;
   // Snapshots that exist before the test starts (Query, properties, deletion).
   std::vector<SnapshotProp> existing;
   int64_t creationTimestamp = 0;

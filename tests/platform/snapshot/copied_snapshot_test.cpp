@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <json/json.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -158,8 +159,13 @@ TEST_F(CopiedSnapshotTest, TheFolderStaysUnderItsBoundTheOldestGoingFirst) {
   ASSERT_EQ(take({volume(0)}, &ids), kAsyncFinished);
   const uint64_t one = ShadowStorageUsedBytes(registry_->folder());
   ASSERT_GT(one, 0u);
+  // Without a bound of its own, a tenth of the file system, as Windows' default.
+  struct statvfs vfs {};
+  ASSERT_EQ(statvfs(registry_->folder().c_str(), &vfs), 0);
+  EXPECT_EQ(ShadowStorageMaxBytes(registry_->folder()), uint64_t{vfs.f_blocks} * vfs.f_frsize / 10);
   const uint64_t bound = one * 5 / 2;
   setBound(bound);
+  EXPECT_EQ(ShadowStorageMaxBytes(registry_->folder()), bound);
   for (int i = 0; i < 4; ++i) {
     ASSERT_EQ(take({volume(0)}, &ids), kAsyncFinished) << i;
     EXPECT_LE(ShadowStorageUsedBytes(registry_->folder()), bound) << i;

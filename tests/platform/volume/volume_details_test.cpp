@@ -290,5 +290,18 @@ TEST(MachineDescriptionDetailsTest, MountPathsTakeOneWindowsForm) {
   }
 }
 
+TEST(MachineDescriptionDetailsTest, ReadsTheShadowStorageBoundAPositiveCountOfBytes) {
+  MachineDescription d;
+  ASSERT_EQ(ParseMachineDescription("{\"disks\": []}", &d), ERR_OK);
+  EXPECT_EQ(d.shadowStorageMaxBytes, 0u);  // not given
+  ASSERT_EQ(ParseMachineDescription("{\"disks\": [], \"shadow_storage_max_bytes\": 21474836480}", &d),
+            ERR_OK);
+  EXPECT_EQ(d.shadowStorageMaxBytes, 21474836480u);
+  for (const char* bound : {"0", "-1", "\"20G\"", "1.5", "true"}) {
+    const std::string text = std::string("{\"disks\": [], \"shadow_storage_max_bytes\": ") + bound + "}";
+    EXPECT_EQ(ParseMachineDescription(text, &d), ERR_INVAL) << text;
+  }
+}
+
 }  // namespace
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -152,7 +153,9 @@ TEST_F(SnapshotRunnerTest, OneVolumeIsTakenAloneAndTheRowHoldsTheSnapshot) {
         EXPECT_NE(interval.path.find("HarddiskVolumeShadowCopy"), std::string::npos);
         EXPECT_FALSE(interval.snapshot_id.empty());
       }
-      if (interval.drive_letter == "D") EXPECT_EQ(interval.type, kIntervalNotBackedUp);
+      if (interval.drive_letter == "D") {
+        EXPECT_EQ(interval.type, kIntervalNotBackedUp);
+      }
     }
     EXPECT_EQ(shadow, 1);
   }
@@ -223,8 +226,45 @@ TEST_F(SnapshotRunnerTest, RefusedVolumeOfASetIsRetakenAloneAndTheRunIsPartial) 
   EXPECT_EQ(context_.getStatus(), "partial");
   EXPECT_EQ(backend->snapshots().size(), 2u);  // the set's copies went when it failed
   for (const SnapshotInterval& i : runner.snapshot().disk_images[0].intervals) {
-    if (i.drive_letter == "F") EXPECT_EQ(i.type, kIntervalSkipped);
-    if (i.drive_letter == "H") EXPECT_EQ(i.type, kIntervalSkipped);  // FAT16 data volume
+    if (i.drive_letter == "F") {
+      EXPECT_EQ(i.type, kIntervalSkipped);
+    }
+    if (i.drive_letter == "H") {
+      EXPECT_EQ(i.type, kIntervalSkipped);  // FAT16 data volume
+    }
+  }
+}
+
+// A copy whose source kept changing while it was taken is still read, but the run says so.
+TEST_F(SnapshotRunnerTest, ASnapshotNotOfOnePointInTimeIsReadAndMakesTheRunPartial) {
+  const std::string disk = dir_.file("mbr.img");
+  std::string error;
+  ASSERT_TRUE(testsupport::makeMbrTestDisk(disk, &error)) << error;
+  describe({{disk, {{1, "C:\\"}, {5, "F:\\"}}}});
+  task(velmhbx::BARE_METAL, {}, false);
+  std::string torn;
+  {
+    SnapshotRunner probe(&context_, services(std::make_shared<FakeSnapshotBackend>(), false));
+    probe.run();
+    for (const SnapshotInterval& i : probe.snapshot().disk_images[0].intervals) {
+      if (i.drive_letter == "F") torn = i.volume_name;
+    }
+    activities();
+  }
+  ASSERT_FALSE(torn.empty());
+  context_.setStatus("");
+  FakeScript script;
+  script.addedAttributes[torn] = platform::vss::kAttrNotPointInTime;
+  SnapshotRunner runner(&context_, services(std::make_shared<FakeSnapshotBackend>(script)));
+  ASSERT_EQ(0, runner.run());
+  const std::vector<std::string> got = activities();
+  EXPECT_EQ(std::count(got.begin(), got.end(), "7004:80042314"), 1) << ::testing::PrintToString(got);
+  EXPECT_EQ(context_.getStatus(), "partial");
+  EXPECT_NE(log().find("is not of one point in time"), std::string::npos);
+  for (const SnapshotInterval& i : runner.snapshot().disk_images[0].intervals) {
+    if (i.drive_letter == "F") {
+      EXPECT_EQ(i.type, kIntervalShadowCopy);
+    }
   }
 }
 

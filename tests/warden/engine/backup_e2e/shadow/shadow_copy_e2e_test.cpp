@@ -92,7 +92,7 @@ TEST_F(ShadowCopies, ADiskWrittenDuringTheBackupGivesAPartialRunThatSaysSo) {
     BusyWriter writer(source_->path());
     ASSERT_TRUE(writer.ok());
     listBackup(41, 1, 0);
-    ASSERT_TRUE(waitForCompletions(1));
+    ASSERT_TRUE(waitForCompletions(++runs_));
   }
   EXPECT_EQ("partial", completionStatuses().back());
   bool said = false;
@@ -119,7 +119,8 @@ TEST_F(ShadowCopies, FullBackupsOneAfterAnotherKeepTheShadowFolderUnderItsBound)
   for (int version = 2; version <= 6; ++version) {
     ASSERT_NO_FATAL_FAILURE(runVersion(version, 0));
     EXPECT_LE(shadowBytes(), bound) << "after version " << version;
-    EXPECT_LE(shadowRecords(), 4u) << "after version " << version;
+    // Two backups' snapshots and part of a third at most; without the bound, all of them.
+    EXPECT_LE(shadowRecords(), 5u) << "after version " << version;
   }
   expectImageMatches(storedImage(6), *source_, dir_.path());
   finish();

@@ -10,7 +10,7 @@ a copy with block digests. The real `warden` backs the volume up to the test ser
 that hands it over to its check_complete, and printed beside the target. Holes of the sparse
 volume are neither copied nor read for their digests.
 
-Usage: sparse_copy_bench.py BUILD_DIR   (root: it mounts a loop device)
+Usage: sparse_copy_backup_bench.py BUILD_DIR   (root: it mounts a loop device)
 """
 import json
 import os

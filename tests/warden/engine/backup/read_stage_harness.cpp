@@ -17,6 +17,17 @@ bool BitsMap::checkBlock(uint64_t offset, uint64_t length) const {
   return false;
 }
 
+bool BitsMap::nextSetRun(uint64_t from, uint64_t* first, uint64_t* end) const {
+  const auto bit = [this](uint64_t k) { return ((bytes_[k / 8] >> (k % 8)) & 1) != 0; };
+  const uint64_t count = bytes_.size() * 8;
+  while (from < count && !bit(from)) ++from;
+  if (from >= count) return false;
+  *first = from;
+  while (from < count && bit(from)) ++from;
+  *end = from;
+  return true;
+}
+
 std::shared_ptr<const BlockMap> BitsMap::regranulated(uint64_t granularity) const {
   const uint64_t covered = bytes_.size() * 8 * granularity_;
   std::vector<bool> bits((covered / granularity + 7) / 8 * 8);

@@ -27,7 +27,8 @@ class BitsMap : public BlockMap {
   }
   bool checkBlock(uint64_t offset, uint64_t length) const override;
   uint64_t granularity() const override { return granularity_; }
-  const std::vector<uint8_t>& bytes() const override { return bytes_; }
+  uint64_t byteCount() const override { return bytes_.size(); }
+  bool nextSetRun(uint64_t from, uint64_t* first, uint64_t* end) const override;
   std::shared_ptr<const BlockMap> regranulated(uint64_t granularity) const override;
 
  private:

@@ -103,30 +103,25 @@ CompactBitmap CompactBitmapBuilder::finish(uint64_t byte_count) {
   return done;
 }
 
-uint8_t CompactBitmap::byteAt(uint64_t index) const {
-  const uint32_t segment = segments_[static_cast<size_t>(index / kSegmentBytes)];
-  if (segment == kClear) return 0;
-  if (segment == kFull) return 0xff;
-  return mixed_[static_cast<size_t>(segment * kSegmentBytes + index % kSegmentBytes)];
-}
-
 bool CompactBitmap::anySet(uint64_t first, uint64_t end) const {
-  return first < end && findSet(first) < end;
+  return first < end && find(first, true, end) < end;
 }
 
-uint64_t CompactBitmap::find(uint64_t from, bool set) const {
-  const uint64_t bits = bitCount();
-  while (from < bits) {
-    const uint32_t segment = segments_[static_cast<size_t>(from / kSegmentBits)];
-    const uint64_t segment_end = std::min(bits, (from / kSegmentBits + 1) * kSegmentBits);
+uint64_t CompactBitmap::find(uint64_t from, bool set, uint64_t limit) const {
+  const uint8_t skip = set ? 0 : 0xff;  // a byte without the bit looked for
+  while (from < limit) {
+    const uint64_t index = from / kSegmentBits;
+    const uint32_t segment = segments_[static_cast<size_t>(index)];
+    const uint64_t segment_end = std::min(limit, (index + 1) * kSegmentBits);
     if (segment == (set ? kFull : kClear)) return from;
     if (segment == (set ? kClear : kFull)) {
       from = segment_end;
       continue;
     }
-    const uint8_t skip = set ? 0 : 0xff;  // a byte without the bit looked for
+    const uint8_t* bytes = mixed_.data() + static_cast<size_t>(segment) * kSegmentBytes;
+    const uint64_t origin = index * kSegmentBits;
     while (from < segment_end) {
-      const uint8_t byte = byteAt(from / kBitsPerByte);
+      const uint8_t byte = bytes[(from - origin) / kBitsPerByte];
       if (from % kBitsPerByte == 0 && byte == skip) {
         from += kBitsPerByte;
         continue;
@@ -135,7 +130,7 @@ uint64_t CompactBitmap::find(uint64_t from, bool set) const {
       ++from;
     }
   }
-  return bits;
+  return limit;
 }
 
 size_t CompactBitmap::memoryBytes() const {

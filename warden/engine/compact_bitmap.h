@@ -22,8 +22,8 @@ class CompactBitmap {
   // True when any bit in [first, end) is set; end <= bitCount().
   bool anySet(uint64_t first, uint64_t end) const;
   // The first set (or clear) bit at or after `from`; bitCount() when there is none.
-  uint64_t findSet(uint64_t from) const { return find(from, true); }
-  uint64_t findClear(uint64_t from) const { return find(from, false); }
+  uint64_t findSet(uint64_t from) const { return find(from, true, bitCount()); }
+  uint64_t findClear(uint64_t from) const { return find(from, false, bitCount()); }
   // Heap bytes the map holds.
   size_t memoryBytes() const;
 
@@ -32,8 +32,9 @@ class CompactBitmap {
   static constexpr uint32_t kClear = 0xffffffffu;
   static constexpr uint32_t kFull = 0xfffffffeu;
 
-  uint64_t find(uint64_t from, bool set) const;
-  uint8_t byteAt(uint64_t index) const;
+  // The first bit at or after `from` and before `limit` (<= bitCount()) that is `set`; `limit`
+  // when there is none.
+  uint64_t find(uint64_t from, bool set, uint64_t limit) const;
 
   uint64_t bytes_ = 0;
   std::vector<uint32_t> segments_;  // kClear, kFull, or the index of its bytes in mixed_

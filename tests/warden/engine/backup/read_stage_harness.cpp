@@ -47,6 +47,34 @@ std::shared_ptr<const BlockMap> FixedMapSource::changedBlocks(BackupContext&,
   return it == changed.end() ? nullptr : it->second;
 }
 
+std::shared_ptr<const BlockMap> FreshMapSource::usedBlocks(const std::string&) { return hand(); }
+
+std::shared_ptr<const BlockMap> FreshMapSource::changedBlocks(BackupContext&, const SnapshotRecord&,
+                                                              const std::string&) {
+  return hand();
+}
+
+size_t FreshMapSource::alive() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  size_t count = 0;
+  for (const auto& map : handed_) count += map.expired() ? 0 : 1;
+  return count;
+}
+
+std::vector<size_t> FreshMapSource::aliveAtCalls() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return alive_at_calls_;
+}
+
+std::shared_ptr<const BlockMap> FreshMapSource::hand() {
+  const size_t held = alive();
+  auto map = std::make_shared<BitsMap>(1048576, std::vector<bool>(64, true));
+  std::lock_guard<std::mutex> lock(mutex_);
+  alive_at_calls_.push_back(held);
+  handed_.push_back(map);
+  return map;
+}
+
 void SinkStage::Run() {
   while (!manager()->isStopping() && !inputEnded()) {
     PObject* object = queue().pop(1);

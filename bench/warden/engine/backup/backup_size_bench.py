@@ -5,7 +5,8 @@ For each size (4 GiB, 1 TiB, 4 TiB, 16 TiB) a GPT disk image with one NTFS parti
 size, made by `mkntfs -Q` on a sparse file and holding a few small files, lies on a loop-mounted
 XFS file system with reflink (the disk a sparse file far larger than the file system). A fresh agent backs it up in full, then, after a file
 was rewritten with ntfscp, incrementally. The peak RSS of `warden` (VmHWM, reset through
-/proc/PID/clear_refs before each run) is printed per run beside the target: at most 64 MiB, and
+/proc/PID/clear_refs after enrolment; the service is restarted before the incremental, so each
+peak is the run's own) is printed per run beside the target: at most 64 MiB, and
 at most 10% above the 4 GiB figure of the same kind of run. Everything made (mounts, loop devices,
 files) is removed at the end, whatever happened.
 
@@ -137,8 +138,11 @@ def one_size(build, mount, size_gib):
                 if result["status"] != "complete":
                     raise RuntimeError("run %d of %d GiB ended \"%s\"" % (len(figures), size_gib, result["status"]))
                 if len(figures) == 1:
+                    # A fresh service for the incremental, so that its peak is its own and not
+                    # what the allocator kept from the full.
+                    agent.stop()
                     rewrite(disk, size)
-                    reset_peak(agent.pid())
+                    agent.start()
             time.sleep(0.05)
         return figures, made
     finally:

@@ -4,7 +4,7 @@
 /* The changed-block tracker's interface: given a volume and two snapshot identifiers it tells
  * which blocks of the volume changed between them and serves their contents.
  *
- * Calling order: Init; then GetDiffBitmap, GetBlock, GetFileChangesMap and ExcludeFiles in any
+ * Calling order: Init; then GetDiffBitmap, GetDiffBitmapRange, GetBlock, GetFileChangesMap and ExcludeFiles in any
  * order; then FreeHandle once for every handle from Init or ExcludeFiles. A handle (with the
  * handles made from it) is used by one thread at a time. Buffers belong to the caller: ask for
  * the size with a null buffer, then call again with a buffer of that size. A thread that calls
@@ -40,6 +40,12 @@ CBTLIB_EXPORT int32_t Init(TrackerHandle** out, const char* volume, const char* 
 /* The changed-block bitmap: one bit per block, least significant bit first.
  * Null buffer: *size = byte count, 1. *size too small: -2, *size unchanged. Else copied, 0. */
 CBTLIB_EXPORT int32_t GetDiffBitmap(TrackerHandle* handle, void* buffer, uint64_t* size);
+
+/* Part of the changed-block bitmap, so that the map of a large volume need not be held whole:
+ * the bytes from byte `offset` on, at most *size of them, copied to buffer; *size = the count
+ * copied, 0. An offset at or past the map's end, or a null buffer: -2. */
+CBTLIB_EXPORT int32_t GetDiffBitmapRange(TrackerHandle* handle, uint64_t offset, void* buffer,
+                                         uint64_t* size);
 
 /* The next changed block, in ascending order, read from the new snapshot: 0 with blockSize bytes
  * in buffer, *length = block size and *blockIndex (when not null) its index; 2 when there is none

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -43,6 +44,20 @@ int32_t GetDiffBitmap(TrackerHandle* handle, void* buffer, uint64_t* size) {
   }
   handle->processor->copyBitmap(buffer);
   *size = bytes;
+  return CBTLIB_OK;
+}
+
+int32_t GetDiffBitmapRange(TrackerHandle* handle, uint64_t offset, void* buffer, uint64_t* size) {
+  if (handle == nullptr || buffer == nullptr || size == nullptr || !handle->processor) {
+    return CBTLIB_BAD_ARGUMENT;
+  }
+  const uint64_t bytes = handle->processor->bitmapBytes();
+  if (offset >= bytes) {
+    return CBTLIB_BAD_ARGUMENT;
+  }
+  const uint64_t count = std::min(*size, bytes - offset);
+  handle->processor->copyBitmapRange(offset, count, buffer);
+  *size = count;
   return CBTLIB_OK;
 }
 

@@ -28,6 +28,7 @@ BlockProcessor::BlockProcessor(const BlockProcessor& model)
       changed_(model.changed_),
       compareBitmap_(model.compareBitmap_),
       storeCompare_(model.storeCompare_),
+      compareIsChanged_(model.compareIsChanged_),
       baseSource_(model.baseSource_),
       newSource_(model.newSource_),
       volumeSize_(model.volumeSize_) {
@@ -126,6 +127,7 @@ void BlockProcessor::finish(uint64_t volumeSize, std::shared_ptr<const BitMap> s
   changed_ = std::make_shared<ChangedMap>(std::move(storeChanged), kStoreGranularity, blockSize_,
                                           volumeSize);
   compareBitmap_.reset();
+  compareIsChanged_ = false;
   storeCompare_ = std::move(storeCompare);
 }
 
@@ -143,6 +145,8 @@ std::shared_ptr<BitMap> BlockProcessor::toBlockSize(const BitMap& store) const {
 std::shared_ptr<BitMap> BlockProcessor::compareBitmap() {
   if (!compareBitmap_ && storeCompare_) {
     compareBitmap_ = toBlockSize(*storeCompare_);
+  } else if (!compareBitmap_ && compareIsChanged_ && changed_) {
+    compareBitmap_ = std::make_shared<BitMap>(*changed_->atBlockSize());
   }
   return compareBitmap_;
 }
@@ -208,6 +212,12 @@ int64_t BlockProcessor::next(void* buffer, uint64_t* length, bool verify) {
 void BlockProcessor::copyBitmap(void* buffer) const {
   if (changed_) {
     changed_->copyTo(buffer);
+  }
+}
+
+void BlockProcessor::copyBitmapRange(uint64_t first, uint64_t count, void* buffer) const {
+  if (changed_) {
+    changed_->copyRange(first, count, static_cast<unsigned char*>(buffer));
   }
 }
 

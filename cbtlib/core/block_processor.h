@@ -55,6 +55,8 @@ class BlockProcessor {
   virtual int64_t next(void* buffer, uint64_t* length, bool verify);
   // Writes bitmapBytes() bytes, the changed-block map at the block size.
   virtual void copyBitmap(void* buffer) const;
+  // Writes `count` of those bytes from byte `first` on; first + count <= bitmapBytes().
+  virtual void copyBitmapRange(uint64_t first, uint64_t count, void* buffer) const;
   virtual uint64_t blockSize() const { return blockSize_; }
   // The changed-block map at the block size (null before a successful process); shared with
   // copies. Made on first use: GetDiffBitmap needs only bitmapBytes and copyBitmap.
@@ -87,6 +89,7 @@ class BlockProcessor {
   std::shared_ptr<ChangedMap> changed_;
   std::shared_ptr<BitMap> compareBitmap_;  // null until compareBitmap() first makes it
   std::shared_ptr<const BitMap> storeCompare_;  // the compare map at 16 KiB, shared with copies
+  bool compareIsChanged_ = false;  // the compare map is a copy of the changed one (two clones)
   std::shared_ptr<ntfsparsercore::io::ISource> baseSource_;
   std::shared_ptr<ntfsparsercore::io::ISource> newSource_;
   std::shared_ptr<uint64_t> volumeSize_;  // bytes the maps describe, shared with copies

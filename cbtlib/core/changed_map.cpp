@@ -1,10 +1,29 @@
 #include "cbtlib/core/changed_map.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace trevincore {
 namespace {
 
+constexpr uint64_t kBitsPerByte = 8;
+
 uint64_t blocksIn(uint64_t volumeSize, uint64_t blockSize) {
   return volumeSize / blockSize + (volumeSize % blockSize != 0 ? 1 : 0);
+}
+
+void setBit(unsigned char* bytes, uint64_t bit) {
+  bytes[bit / kBitsPerByte] |= static_cast<unsigned char>(1u << (bit % kBitsPerByte));
+}
+
+// Sets bits [first, end) of `bytes`, whose bit 0 is bit `origin` of the whole map.
+void setBits(unsigned char* bytes, uint64_t origin, uint64_t first, uint64_t end) {
+  uint64_t bit = first - origin;
+  const uint64_t last = end - origin;
+  for (; bit < last && bit % kBitsPerByte != 0; ++bit) setBit(bytes, bit);
+  const uint64_t whole = (last - bit) / kBitsPerByte;
+  std::memset(bytes + bit / kBitsPerByte, 0xff, static_cast<size_t>(whole));
+  for (bit += whole * kBitsPerByte; bit < last; ++bit) setBit(bytes, bit);
 }
 
 }  // namespace
@@ -19,9 +38,17 @@ ChangedMap::ChangedMap(std::shared_ptr<const BitMap> built, uint64_t granularity
 ChangedMap::ChangedMap(std::shared_ptr<BitMap> atBlockSize)
     : atBlockSize_(std::move(atBlockSize)) {}
 
+ChangedMap::ChangedMap(BlockRuns runs, uint64_t blockCount, uint64_t byteCount)
+    : runs_(std::move(runs)),
+      runBlocks_(std::max<uint64_t>(blockCount, 1)),
+      runBytes_(std::max(byteCount, (runBlocks_ + kBitsPerByte - 1) / kBitsPerByte)) {}
+
 uint64_t ChangedMap::byteCount() const {
   if (atBlockSize_) {
     return atBlockSize_->byteCount();
+  }
+  if (runBlocks_ != 0) {
+    return runBytes_;
   }
   return BitMap::RescaledBytes(built_->byteCount(), granularity_, blockSize_);
 }
@@ -33,8 +60,52 @@ void ChangedMap::copyTo(void* buffer) const {
   }
   auto* out = static_cast<unsigned char*>(buffer);
   const uint64_t bytes = byteCount();
+  if (runBlocks_ != 0) {
+    copyRange(0, bytes, out);
+    return;
+  }
   built_->rescaleInto(granularity_, blockSize_, out, bytes);
   BitMap::ClearFrom(out, bytes, blocksIn(volumeSize_, blockSize_));
+}
+
+void ChangedMap::copyRange(uint64_t first, uint64_t count, unsigned char* buffer) const {
+  std::memset(buffer, 0, static_cast<size_t>(count));
+  if (atBlockSize_) {
+    std::memcpy(buffer, atBlockSize_->data() + first, static_cast<size_t>(count));
+    return;
+  }
+  const uint64_t begin = first * kBitsPerByte;
+  const uint64_t end = (first + count) * kBitsPerByte;
+  if (runBlocks_ != 0) {
+    // The first run that ends after `begin`; runs are ascending and disjoint.
+    auto run = std::upper_bound(runs_.begin(), runs_.end(), begin,
+                                [](uint64_t bit, const std::pair<uint64_t, uint64_t>& r) {
+                                  return bit < r.second;
+                                });
+    const uint64_t limit = std::min(end, runBlocks_);
+    for (; run != runs_.end() && run->first < limit; ++run) {
+      setBits(buffer, begin, std::max(run->first, begin), std::min(run->second, limit));
+    }
+    return;
+  }
+  // A target bit is set when the bytes of any set source bit overlap its bytes; only the source
+  // bits under [begin, end) are visited, and clear source bytes are skipped whole.
+  const uint64_t limit = std::min(end, blocksIn(volumeSize_, blockSize_));
+  if (begin >= limit || granularity_ == 0) return;
+  const uint64_t firstSource = begin * blockSize_ / granularity_;
+  const uint64_t endSource =
+      std::min(built_->bitCount(), (limit * blockSize_ + granularity_ - 1) / granularity_);
+  const unsigned char* source = built_->data();
+  for (uint64_t s = firstSource; s < endSource; ++s) {
+    if (s % kBitsPerByte == 0 && source[s / kBitsPerByte] == 0) {
+      s += kBitsPerByte - 1;
+      continue;
+    }
+    if (((source[s / kBitsPerByte] >> (s % kBitsPerByte)) & 1) == 0) continue;
+    const uint64_t from = std::max(begin, s * granularity_ / blockSize_);
+    const uint64_t to = std::min(limit, ((s + 1) * granularity_ - 1) / blockSize_ + 1);
+    for (uint64_t t = from; t < to; ++t) setBit(buffer, t - begin);
+  }
 }
 
 const std::shared_ptr<BitMap>& ChangedMap::atBlockSize() {
@@ -43,6 +114,9 @@ const std::shared_ptr<BitMap>& ChangedMap::atBlockSize() {
     copyTo(map->data());
     atBlockSize_ = std::move(map);
     built_.reset();
+    runs_ = BlockRuns();
+    runBlocks_ = 0;
+    runBytes_ = 0;
   }
   return atBlockSize_;
 }

@@ -67,6 +67,28 @@ void appendCommonHoles(const std::vector<Range>& a, const std::vector<Range>& b,
 
 }  // namespace
 
+std::vector<ByteRange> SameRangesOfExtents(const std::vector<FileExtent>& base, uint64_t baseSize,
+                                           const std::vector<FileExtent>& target,
+                                           uint64_t newSize) {
+  const uint64_t limit = std::min(baseSize, newSize);
+  std::vector<Range> same;
+  appendSharedExtents(base, target, limit, &same);
+  appendCommonHoles(holesOf(base, baseSize), holesOf(target, newSize), limit, &same);
+  std::sort(same.begin(), same.end(),
+            [](const Range& x, const Range& y) { return x.begin < y.begin; });
+  // Ranges that touch make one: a block may span the end of one extent and the start of the
+  // next.
+  std::vector<ByteRange> merged;
+  for (const Range& r : same) {
+    if (!merged.empty() && r.begin <= merged.back().end) {
+      merged.back().end = std::max(merged.back().end, r.end);
+    } else {
+      merged.push_back({r.begin, r.end});
+    }
+  }
+  return merged;
+}
+
 std::vector<unsigned char> ChangedBlocksFromExtents(const std::vector<FileExtent>& base,
                                                     uint64_t baseSize,
                                                     const std::vector<FileExtent>& target,
@@ -74,20 +96,8 @@ std::vector<unsigned char> ChangedBlocksFromExtents(const std::vector<FileExtent
   const uint64_t blocks = (newSize + granularity - 1) / granularity;
   std::vector<unsigned char> bits(static_cast<size_t>((blocks + 7) / 8), 0xff);
   if (blocks % 8 != 0) bits.back() = static_cast<unsigned char>((1u << (blocks % 8)) - 1);
-
-  const uint64_t limit = std::min(baseSize, newSize);
-  std::vector<Range> same;
-  appendSharedExtents(base, target, limit, &same);
-  appendCommonHoles(holesOf(base, baseSize), holesOf(target, newSize), limit, &same);
-  std::sort(same.begin(), same.end(),
-            [](const Range& x, const Range& y) { return x.begin < y.begin; });
-
-  // Ranges that touch make one: a block may span the end of one extent and the start of the
-  // next. A block is unchanged when one merged range holds all of it (its end cut at the file's).
-  size_t k = 0;
-  while (k < same.size()) {
-    Range merged = same[k++];
-    while (k < same.size() && same[k].begin <= merged.end) merged.end = std::max(merged.end, same[k++].end);
+  // A block is unchanged when one merged range holds all of it (its end cut at the file's).
+  for (const ByteRange& merged : SameRangesOfExtents(base, baseSize, target, newSize)) {
     const uint64_t first = (merged.begin + granularity - 1) / granularity;
     for (uint64_t block = first; block < blocks; ++block) {
       const uint64_t end = std::min((block + 1) * granularity, newSize);

@@ -19,6 +19,19 @@ struct FileExtent {
 // gaps between them. 0; ERR_IO when the file cannot be opened or the file system gives no map.
 int ReadExtentMap(const std::string& path, std::vector<FileExtent>* out, uint64_t* fileSize);
 
+// A byte range [begin, end) of a file.
+struct ByteRange {
+  uint64_t begin = 0;
+  uint64_t end = 0;
+};
+
+// The bytes of a file of `newSize` bytes that lie at the same place on the device as in a file
+// of `baseSize` bytes (or are a hole in both), judged from their extent maps alone and cut at
+// the smaller size: ascending ranges, touching ones merged.
+std::vector<ByteRange> SameRangesOfExtents(const std::vector<FileExtent>& base, uint64_t baseSize,
+                                           const std::vector<FileExtent>& target,
+                                           uint64_t newSize);
+
 // Which `granularity`-byte blocks of a file of `newSize` bytes may hold other bytes than the
 // same block of a file of `baseSize` bytes, judged from their extent maps alone: a block is
 // unchanged when every byte of it lies at the same place on the device in both files (or is

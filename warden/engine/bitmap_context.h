@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,3 +38,10 @@ using VolumeBitmapOpener =
 
 // UsedBlockContext::load with the devices `open` gives.
 int loadUsedBlocks(UsedBlockContext& context, const std::string& path, VolumeBitmapOpener open);
+
+// What UsedBlockContext::load does (the same calls and log lines), with the map handed to
+// `sink` in the pieces the device gives (at most 1 MiB) instead of kept: the map of a volume of
+// many terabytes is never held whole. *granularity is the cluster size. 0, or -1.
+int streamUsedBlocks(const std::string& path, VolumeBitmapOpener open,
+                     const std::function<void(const uint8_t* bytes, size_t count)>& sink,
+                     uint64_t* granularity);

@@ -18,7 +18,8 @@ int64_t getInt64(const unsigned char* at) {
 }
 
 // The map's pieces, one call at a time; true when the whole map was read.
-bool readBitmap(VolumeBitmapDevice& device, std::vector<uint8_t>* bits) {
+bool readBitmap(VolumeBitmapDevice& device,
+                const std::function<void(const uint8_t*, size_t)>& sink) {
   std::vector<unsigned char> buffer(kBufferSize);
   int64_t starting_lcn = 0;
   while (true) {
@@ -35,8 +36,7 @@ bool readBitmap(VolumeBitmapDevice& device, std::vector<uint8_t>* bits) {
       return false;
     }
     const uint32_t piece = returned - VolumeBitmapDevice::kHeaderSize;
-    bits->insert(bits->end(), buffer.begin() + VolumeBitmapDevice::kHeaderSize,
-                 buffer.begin() + returned);
+    sink(buffer.data() + VolumeBitmapDevice::kHeaderSize, piece);
     if (error == VolumeBitmapDevice::kErrorSuccess) return true;
     starting_lcn += static_cast<int64_t>(kBitsPerByte * piece);
   }
@@ -44,8 +44,9 @@ bool readBitmap(VolumeBitmapDevice& device, std::vector<uint8_t>* bits) {
 
 }  // namespace
 
-int loadUsedBlocks(UsedBlockContext& context, const std::string& path, VolumeBitmapOpener open) {
-  context.m_path = path;
+int streamUsedBlocks(const std::string& path, VolumeBitmapOpener open,
+                     const std::function<void(const uint8_t*, size_t)>& sink,
+                     uint64_t* granularity) {
   uint32_t error = 0;
   std::unique_ptr<VolumeBitmapDevice> device = open(path, &error);
   if (!device) {
@@ -53,7 +54,7 @@ int loadUsedBlocks(UsedBlockContext& context, const std::string& path, VolumeBit
     std::fflush(stdout);
     return -1;
   }
-  if (!readBitmap(*device, &context.m_bits)) return -1;
+  if (!readBitmap(*device, sink)) return -1;
   uint32_t sectors_per_cluster = 0;
   uint32_t bytes_per_sector = 0;
   error = device->getDiskFreeSpace(&sectors_per_cluster, &bytes_per_sector);
@@ -62,8 +63,18 @@ int loadUsedBlocks(UsedBlockContext& context, const std::string& path, VolumeBit
                static_cast<int>(error));
     return -1;
   }
-  context.m_granularity = static_cast<uint64_t>(sectors_per_cluster) * bytes_per_sector;
+  *granularity = static_cast<uint64_t>(sectors_per_cluster) * bytes_per_sector;
   return 0;
+}
+
+int loadUsedBlocks(UsedBlockContext& context, const std::string& path, VolumeBitmapOpener open) {
+  context.m_path = path;
+  std::vector<uint8_t>& bits = context.m_bits;
+  return streamUsedBlocks(
+      path, open, [&bits](const uint8_t* bytes, size_t count) {
+        bits.insert(bits.end(), bytes, bytes + count);
+      },
+      &context.m_granularity);
 }
 
 int UsedBlockContext::load(const std::string& path) {

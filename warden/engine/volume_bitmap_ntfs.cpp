@@ -3,13 +3,10 @@
 // the volume (the backup boot sector) is always read.
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
-#include <optional>
-#include <vector>
 
 #include "cbtlib/io/source_factory.h"
 #include "cbtlib/ntfs/cluster_bitmap.h"
-#include "cbtlib/ntfs/layout/mft_record.h"
+#include "cbtlib/ntfs/ntfs_file.h"
 #include "cbtlib/ntfs/ntfs_volume.h"
 #include "warden/engine/volume_bitmap_device.h"
 
@@ -38,11 +35,21 @@ class NtfsBitmapDevice : public VolumeBitmapDevice {
     }
     const uint64_t start = static_cast<uint64_t>(starting_lcn) / kBitsPerByte * kBitsPerByte;
     const uint64_t first_byte = start / kBitsPerByte;
-    const uint64_t remaining = bitmap_.size() - first_byte;
+    const uint64_t bitmap_bytes = (clusters_ + kBitsPerByte - 1) / kBitsPerByte;
+    const uint64_t remaining = bitmap_bytes - first_byte;
     const uint64_t fits = std::min<uint64_t>(remaining, out_size - kHeaderSize);
+    // The piece is read from $Bitmap as it is asked for: the bitmap of a volume of many
+    // terabytes is never held whole.
+    if (bitmap_->read(out + kHeaderSize, fits, first_byte) != fits) return kErrorUnrecognizedVolume;
+    if (first_byte + fits == bitmap_bytes) {
+      // Bits past the last cluster are set, so the tail of the volume is always read.
+      for (uint64_t bit = clusters_; bit < bitmap_bytes * kBitsPerByte; ++bit) {
+        out[kHeaderSize + (bit / kBitsPerByte - first_byte)] |=
+            static_cast<unsigned char>(1u << (bit % kBitsPerByte));
+      }
+    }
     putInt64(out, static_cast<int64_t>(start));
     putInt64(out + 8, static_cast<int64_t>(clusters_ - start));
-    std::memcpy(out + kHeaderSize, bitmap_.data() + first_byte, static_cast<size_t>(fits));
     *returned = static_cast<uint32_t>(kHeaderSize + fits);
     return fits < remaining ? kErrorMoreData : kErrorSuccess;
   }
@@ -63,17 +70,10 @@ class NtfsBitmapDevice : public VolumeBitmapDevice {
     loaded_ = true;
     load_error_ = kErrorUnrecognizedVolume;
     volume_ = ntfsparsercore::NtfsVolume::open(source_);
-    if (!volume_ || !volume_->openFile(ntfsparsercore::layout::record::kBitmapRecord)) {
-      return load_error_;
-    }
-    std::optional<std::vector<unsigned char>> bitmap = ntfsparsercore::readClusterBitmap(*volume_);
-    if (!bitmap) return load_error_;
+    if (!volume_) return load_error_;
+    bitmap_ = ntfsparsercore::openClusterBitmap(*volume_);
+    if (!bitmap_) return load_error_;
     clusters_ = volume_->size() / volume_->clusterSize();
-    bitmap->resize(static_cast<size_t>((clusters_ + kBitsPerByte - 1) / kBitsPerByte));
-    for (uint64_t bit = clusters_; bit < bitmap->size() * kBitsPerByte; ++bit) {
-      (*bitmap)[bit / kBitsPerByte] |= static_cast<unsigned char>(1u << (bit % kBitsPerByte));
-    }
-    bitmap_ = std::move(*bitmap);
     load_error_ = clusters_ > 0 ? kErrorSuccess : kErrorUnrecognizedVolume;
     return load_error_;
   }
@@ -82,7 +82,7 @@ class NtfsBitmapDevice : public VolumeBitmapDevice {
   bool loaded_ = false;
   uint32_t load_error_ = kErrorSuccess;
   std::shared_ptr<ntfsparsercore::NtfsVolume> volume_;
-  std::vector<unsigned char> bitmap_;
+  std::shared_ptr<ntfsparsercore::io::NtfsFile> bitmap_;
   uint64_t clusters_ = 0;
 };
 

@@ -1,5 +1,5 @@
 # Runs nm over the shared library and fails unless the defined dynamic symbols are exactly the
-# library's six exports.
+# library's seven exports.
 execute_process(COMMAND ${NM} -D --defined-only ${LIBRARY}
   OUTPUT_VARIABLE out RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
@@ -12,7 +12,7 @@ foreach(line ${lines})
   list(APPEND found ${name})
 endforeach()
 list(SORT found)
-set(expected ExcludeFiles FreeHandle GetBlock GetDiffBitmap GetFileChangesMap Init)
+set(expected ExcludeFiles FreeHandle GetBlock GetDiffBitmap GetDiffBitmapRange GetFileChangesMap Init)
 if(NOT "${found}" STREQUAL "${expected}")
   message(FATAL_ERROR "exported: ${found}\nexpected: ${expected}")
 endif()

@@ -56,11 +56,25 @@ class ProviderSnapshotsTest : public ::testing::Test {
     return out;
   }
 
+  // The same map copied in pieces of a few bytes, at offsets that cut its bytes unevenly.
+  static std::vector<unsigned char> inPieces(TrackerHandle* handle, uint64_t size) {
+    std::vector<unsigned char> map;
+    unsigned char piece[5];
+    for (uint64_t at = 0; at < size;) {
+      uint64_t got = sizeof(piece);
+      if (GetDiffBitmapRange(handle, at, piece, &got) != CBTLIB_OK || got == 0) break;
+      map.insert(map.end(), piece, piece + got);
+      at += got;
+    }
+    return map;
+  }
+
   static std::set<uint64_t> bitsOf(TrackerHandle* handle) {
     uint64_t size = 0;
     EXPECT_EQ(GetDiffBitmap(handle, nullptr, &size), CBTLIB_SIZE_ONLY);
     std::vector<unsigned char> map(size);
     EXPECT_EQ(GetDiffBitmap(handle, map.data(), &size), CBTLIB_OK);
+    EXPECT_TRUE(inPieces(handle, size) == map);
     std::set<uint64_t> bits;
     for (uint64_t i = 0; i < size * 8; ++i) {
       if ((map[i / 8] >> (i % 8)) & 1) bits.insert(i);

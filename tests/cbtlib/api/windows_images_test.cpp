@@ -29,11 +29,25 @@ class WindowsImagesExportsTest : public ::testing::Test {
     }
   }
 
+  // The same map copied in pieces of a few bytes, at offsets that cut its bytes unevenly.
+  static std::vector<unsigned char> inPieces(TrackerHandle* handle, uint64_t size) {
+    std::vector<unsigned char> map;
+    unsigned char piece[5];
+    for (uint64_t at = 0; at < size;) {
+      uint64_t got = sizeof(piece);
+      if (GetDiffBitmapRange(handle, at, piece, &got) != CBTLIB_OK || got == 0) break;
+      map.insert(map.end(), piece, piece + got);
+      at += got;
+    }
+    return map;
+  }
+
   static std::vector<unsigned char> bitmap(TrackerHandle* handle) {
     uint64_t size = 0;
     EXPECT_EQ(GetDiffBitmap(handle, nullptr, &size), CBTLIB_SIZE_ONLY);
     std::vector<unsigned char> out(size);
     EXPECT_EQ(GetDiffBitmap(handle, out.data(), &size), CBTLIB_OK);
+    EXPECT_TRUE(inPieces(handle, size) == out);
     return out;
   }
 

@@ -3,11 +3,13 @@
 // XFS against filefrag's extent maps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/snapshot/block_digest.h"
 #include "platform/snapshot/snapshot_registry.h"
@@ -139,6 +141,29 @@ class ProviderChangedMapTest : public ::testing::TestWithParam<Storage> {
   std::string volume_;
 };
 
+// The map read in pieces of `piece` bytes through the tracker's ranged copy.
+std::vector<uint8_t> mapInPieces(const std::string& volume, const std::string& base,
+                                 const std::string& target, uint64_t piece) {
+  TrackerHandle* handle = nullptr;
+  EXPECT_EQ(Init(&handle, volume.c_str(), base.c_str(), target.c_str(), kBlock, 0), CBTLIB_OK);
+  uint64_t size = 0;
+  EXPECT_EQ(GetDiffBitmap(handle, nullptr, &size), CBTLIB_SIZE_ONLY);
+  std::vector<uint8_t> map;
+  std::vector<uint8_t> buffer(piece);
+  for (uint64_t at = 0; at < size;) {
+    uint64_t got = piece;
+    EXPECT_EQ(GetDiffBitmapRange(handle, at, buffer.data(), &got), CBTLIB_OK);
+    EXPECT_EQ(got, std::min(piece, size - at));
+    if (got == 0) break;
+    map.insert(map.end(), buffer.begin(), buffer.begin() + static_cast<long>(got));
+    at += got;
+  }
+  uint64_t past = piece;
+  EXPECT_EQ(GetDiffBitmapRange(handle, size, buffer.data(), &past), CBTLIB_BAD_ARGUMENT);
+  FreeHandle(handle);
+  return map;
+}
+
 TEST_P(ProviderChangedMapTest, MapHoldsEveryChangedBlock) {
   const std::string base = snapshot();
   std::string changed = text(300000, 2);
@@ -155,6 +180,23 @@ TEST_P(ProviderChangedMapTest, MapHoldsEveryChangedBlock) {
   const std::set<uint64_t> differ = cmpBlocks(device(base), device(target));
   ASSERT_FALSE(differ.empty());
   for (uint64_t block : differ) EXPECT_EQ(bits.count(block), 1u) << "block " << block;
+
+  // The map in pieces, as the run reads it so as never to hold the map of a large volume whole,
+  // is the same map.
+  std::vector<uint8_t> streamed;
+  uint64_t streamed_bytes = 0;
+  ASSERT_EQ(streamChangedBlocks(
+                volume_, base, target,
+                [&streamed](const uint8_t* bytes, size_t count) {
+                  streamed.insert(streamed.end(), bytes, bytes + count);
+                },
+                &streamed_bytes),
+            0);
+  EXPECT_EQ(streamed_bytes, map.m_bits.size());
+  EXPECT_TRUE(streamed == map.m_bits);
+  for (const uint64_t piece : {1, 7, 4096}) {
+    EXPECT_TRUE(mapInPieces(volume_, base, target, piece) == map.m_bits) << piece;
+  }
 
   if (GetParam() == Storage::kReflink) {
     // Nothing but the blocks the writes touched, which filefrag's maps tell apart as well.

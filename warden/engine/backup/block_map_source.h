@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "warden/records/snapshot_record.h"
 
@@ -19,15 +18,19 @@ class BlockMap {
   virtual bool checkBlock(uint64_t offset, uint64_t length) const = 0;
   // Volume bytes per bit; bit k (least significant first) covers [k * g, (k + 1) * g).
   virtual uint64_t granularity() const = 0;
-  virtual const std::vector<uint8_t>& bytes() const = 0;
+  // The map's size in bytes (eight bits each).
+  virtual uint64_t byteCount() const = 0;
+  // The first run of set bits that holds bit `from` or lies after it: true with its bits
+  // [*first, *end), *first >= from; false when no bit at or after `from` is set.
+  virtual bool nextSetRun(uint64_t from, uint64_t* first, uint64_t* end) const = 0;
   // The same map at another granularity: a new bit is set when any old bit it covers is set
   // or it reaches past the old map.
   virtual std::shared_ptr<const BlockMap> regranulated(uint64_t granularity) const = 0;
 };
 
-// Where a run gets the maps of its volumes. The changed-block map of a volume is computed once
-// per run and shared by the size estimates and the read stage, so an implementation keeps
-// what it computed; a map handed out is never changed afterwards. Thread-safe.
+// Where a run gets the maps of its volumes. Each call builds the map anew and keeps nothing, so
+// a run holds a volume's maps only while it estimates or reads that volume; a map handed out is
+// never changed afterwards. Thread-safe.
 class BlockMapSource {
  public:
   virtual ~BlockMapSource() = default;

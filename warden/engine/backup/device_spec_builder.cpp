@@ -11,19 +11,90 @@
 namespace {
 
 constexpr const char* kComponent = "snapshot";
-constexpr uint8_t kAllSet = 0xFF;
+constexpr uint64_t kBitsPerByte = 8;
 
-// Non-zero bytes over all bytes; 1 for a map that is empty or absent.
-double shareOf(const std::vector<uint8_t>& bytes) {
-  if (bytes.empty()) return 1.0;
-  const size_t set = static_cast<size_t>(
-      std::count_if(bytes.begin(), bytes.end(), [](uint8_t b) { return b != 0; }));
-  return static_cast<double>(set) / static_cast<double>(bytes.size());
+// The set runs of a map padded to `bits` bits with set bits (an absent map is all padding),
+// as the estimates count them: a map shorter than another counts as set past its end.
+class PaddedRuns {
+ public:
+  PaddedRuns(const std::shared_ptr<const BlockMap>& map, uint64_t bits)
+      : map_(map), own_bits_(map ? map->byteCount() * kBitsPerByte : 0), bits_(bits) {}
+
+  // The first run that holds bit `from` or lies after it; false when there is none.
+  bool next(uint64_t from, uint64_t* first, uint64_t* end) const {
+    if (from >= bits_) return false;
+    if (from < own_bits_ && map_->nextSetRun(from, first, end)) {
+      if (*end < own_bits_ || own_bits_ >= bits_) return true;
+      *end = bits_;  // a run to the map's end goes on into the padding
+      return true;
+    }
+    if (own_bits_ >= bits_) return false;
+    *first = std::max(from, own_bits_);
+    *end = bits_;
+    return true;
+  }
+
+ private:
+  std::shared_ptr<const BlockMap> map_;
+  uint64_t own_bits_;
+  uint64_t bits_;
+};
+
+// Counts the bytes that hold a set bit, given set runs in ascending order.
+class SetByteCount {
+ public:
+  void add(uint64_t first, uint64_t end) {
+    if (first >= end) return;
+    uint64_t first_byte = first / kBitsPerByte;
+    const uint64_t end_byte = (end - 1) / kBitsPerByte + 1;
+    if (first_byte < counted_to_) first_byte = counted_to_;
+    if (end_byte > first_byte) count_ += end_byte - first_byte;
+    counted_to_ = std::max(counted_to_, end_byte);
+  }
+  uint64_t count() const { return count_; }
+
+ private:
+  uint64_t count_ = 0;
+  uint64_t counted_to_ = 0;
+};
+
+// Bytes holding a set bit over all bytes; 1 for a size of 0.
+double shareOf(uint64_t set, uint64_t size) {
+  if (size == 0) return 1.0;
+  return static_cast<double>(set) / static_cast<double>(size);
 }
 
-const std::vector<uint8_t>& bytesOf(const std::shared_ptr<const BlockMap>& map) {
-  static const std::vector<uint8_t> kNone;
-  return map ? map->bytes() : kNone;
+// The share of a map's bytes that hold a set bit; 1 for a map that is empty or absent.
+double shareOf(const std::shared_ptr<const BlockMap>& map) {
+  if (!map) return 1.0;
+  SetByteCount set;
+  uint64_t first = 0;
+  uint64_t end = 0;
+  for (uint64_t from = 0; map->nextSetRun(from, &first, &end); from = end) set.add(first, end);
+  return shareOf(set.count(), map->byteCount());
+}
+
+// The share of bytes set in both maps, the shorter map (or an absent one) counting as set past
+// its end, over the longer map's bytes.
+double shareOfBoth(const std::shared_ptr<const BlockMap>& a,
+                   const std::shared_ptr<const BlockMap>& b) {
+  const uint64_t bytes = std::max(a ? a->byteCount() : 0, b ? b->byteCount() : 0);
+  const PaddedRuns left(a, bytes * kBitsPerByte);
+  const PaddedRuns right(b, bytes * kBitsPerByte);
+  SetByteCount set;
+  uint64_t from = 0;
+  uint64_t a_first = 0, a_end = 0, b_first = 0, b_end = 0;
+  while (left.next(from, &a_first, &a_end) && right.next(from, &b_first, &b_end)) {
+    const uint64_t first = std::max(a_first, b_first);
+    const uint64_t end = std::min(a_end, b_end);
+    if (first < end) {
+      set.add(first, end);
+      from = end;
+    } else {
+      from = std::max(a_first, b_first);
+    }
+  }
+  return shareOf(set.count(), bytes);
 }
 
 uint64_t part(uint64_t n, double share) {
@@ -34,24 +105,19 @@ struct Sizes {
   uint64_t used = 0, changed = 0, transfer = 0;
 };
 
+// The maps are built here, counted and dropped: a run never holds more than one volume's maps.
 Sizes volumeSizes(const SnapshotInterval& interval, uint64_t n, BlockMapSource& maps,
                   BackupContext& context, const SnapshotRecord& snapshot) {
   const std::shared_ptr<const BlockMap> used = maps.usedBlocks(interval.path);
   std::shared_ptr<const BlockMap> changed =
       maps.changedBlocks(context, snapshot, interval.volume_name);
   Sizes sizes;
-  sizes.used = part(n, shareOf(bytesOf(used)));
-  sizes.changed = part(n, shareOf(bytesOf(changed)));
+  sizes.used = part(n, shareOf(used));
+  sizes.changed = part(n, shareOf(changed));
   if (used && changed && used->granularity() != changed->granularity()) {
     changed = changed->regranulated(used->granularity());
   }
-  const std::vector<uint8_t>& a = bytesOf(used);
-  const std::vector<uint8_t>& b = bytesOf(changed);
-  std::vector<uint8_t> combined(std::max(a.size(), b.size()));
-  for (size_t i = 0; i < combined.size(); ++i) {
-    combined[i] = (i < a.size() ? a[i] : kAllSet) & (i < b.size() ? b[i] : kAllSet);
-  }
-  sizes.transfer = part(n, shareOf(combined));
+  sizes.transfer = part(n, shareOfBoth(used, changed));
   return sizes;
 }
 

@@ -9,25 +9,18 @@ RunBlockMaps::RunBlockMaps(SystemDB& db, UsedLoader used, ChangedLoader changed)
 
 std::shared_ptr<const BlockMap> RunBlockMaps::usedBlocks(const std::string& path) {
   std::lock_guard<std::mutex> lock(mutex_);
-  const auto it = used_.find(path);
-  if (it != used_.end()) return it->second;
-  std::shared_ptr<const BlockMap> map = load_used_ ? load_used_(path) : nullptr;
-  used_[path] = map;
-  return map;
+  return load_used_ ? load_used_(path) : nullptr;
 }
 
 std::shared_ptr<const BlockMap> RunBlockMaps::changedBlocks(BackupContext& context,
                                                             const SnapshotRecord& current,
                                                             const std::string& volume_name) {
   std::lock_guard<std::mutex> lock(mutex_);
-  const auto it = changed_.find(volume_name);
-  if (it != changed_.end()) return it->second;
   std::shared_ptr<const BlockMap> map;
   ChangedBlockBase base;
   if (findChangedBlockBase(db_, context, current, volume_name, &base) == 0 && load_changed_) {
     map = load_changed_(volume_name, base);
     if (!map) WLOG_ERROR("snapshot", "Failed to query Morvek\n");
   }
-  changed_[volume_name] = map;
   return map;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -11,10 +10,12 @@
 
 class SystemDB;
 
-// The block maps of one backup run. A volume's changed-block map is looked for once (base
-// record, same place on disk, then the tracker) and kept, so the size estimates of the snapshot
-// runner and the read stage share it; used-block maps are kept by path for the same reason.
-// Thread-safe: the runner's thread and the read stage's task both ask.
+// The block maps of one backup run. A volume's changed-block map is looked for (base record,
+// same place on disk, then the tracker) each time it is asked for, and nothing is kept: the size
+// estimates count a volume's maps and drop them, the read stage builds them again for the
+// volume's interval and drops them after it, so a run holds one volume's maps at a time however
+// many volumes and terabytes it covers. Thread-safe: the runner's thread and the read stage's
+// task both ask.
 class RunBlockMaps : public BlockMapSource {
  public:
   // Reads the allocation map of the volume at a device path; null when it cannot.
@@ -35,7 +36,5 @@ class RunBlockMaps : public BlockMapSource {
   SystemDB& db_;
   UsedLoader load_used_;
   ChangedLoader load_changed_;
-  std::mutex mutex_;  // guards the two caches; held while a map is loaded, so each loads once
-  std::map<std::string, std::shared_ptr<const BlockMap>> used_;
-  std::map<std::string, std::shared_ptr<const BlockMap>> changed_;
+  std::mutex mutex_;  // held while a map is built: one database look-up and load at a time
 };

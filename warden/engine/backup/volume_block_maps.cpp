@@ -4,41 +4,33 @@
 
 #include "warden/engine/bitmap_context.h"
 #include "warden/engine/changed_block_context.h"
-
-namespace {
-
-// A loaded map, never changed once handed out.
-class ContextBlockMap : public BlockMap {
- public:
-  explicit ContextBlockMap(BitmapContext map) : map_(std::move(map)) {}
-  bool checkBlock(uint64_t offset, uint64_t length) const override {
-    return map_.checkBlock(offset, length);
-  }
-  uint64_t granularity() const override { return map_.m_granularity; }
-  const std::vector<uint8_t>& bytes() const override { return map_.m_bits; }
-  std::shared_ptr<const BlockMap> regranulated(uint64_t granularity) const override {
-    BitmapContext copy = map_;
-    copy.regranulate(granularity);
-    return std::make_shared<ContextBlockMap>(std::move(copy));
-  }
-
- private:
-  BitmapContext map_;
-};
-
-}  // namespace
+#include "warden/engine/backup/compact_block_map.h"
 
 std::shared_ptr<const BlockMap> volumeUsedBlocks(const std::string& path) {
-  UsedBlockContext used;
-  if (used.load(path) != 0) return nullptr;
-  return std::make_shared<ContextBlockMap>(std::move(used));
+  CompactBitmap::Builder builder;
+  uint64_t granularity = 0;
+  uint64_t bytes = 0;
+  const int loaded = streamUsedBlocks(
+      path, openVolumeBitmapDevice,
+      [&](const uint8_t* piece, size_t count) {
+        builder.appendBytes(piece, count);
+        bytes += count;
+      },
+      &granularity);
+  if (loaded != 0) return nullptr;
+  return std::make_shared<CompactBlockMap>(builder.finish(bytes), granularity);
 }
 
 std::shared_ptr<const BlockMap> volumeChangedBlocks(const std::string& volume_name,
                                                     const ChangedBlockBase& base) {
-  ChangedBlockContext changed;
-  if (changed.load(volume_name, base.base_snapshot_id, base.current_snapshot_id) != 0) {
+  CompactBitmap::Builder builder;
+  uint64_t bytes = 0;
+  if (streamChangedBlocks(
+          volume_name, base.base_snapshot_id, base.current_snapshot_id,
+          [&builder](const uint8_t* piece, size_t count) { builder.appendBytes(piece, count); },
+          &bytes) != 0) {
     return nullptr;
   }
-  return std::make_shared<ContextBlockMap>(std::move(changed));
+  return std::make_shared<CompactBlockMap>(builder.finish(bytes),
+                                           ChangedBlockContext::kBlockSize);
 }

@@ -7,7 +7,9 @@ a loop-mounted XFS file system that also holds the agent's data folder (and, wit
 server's image store). The server runs plain on 127.0.0.1 and schedules, one after the other:
   1. a full backup with LZ4 compression,
   2. a full backup of another task without compression,
-  3. an incremental of the first task after 1% of the used bytes were rewritten with ntfscp.
+  3. five incrementals of the first task, each after 1% of the used bytes were rewritten with
+     ntfscp, whose cost is judged as at most 50 ms plus the changed bytes at the full's own rate
+     per byte, each run and their spread printed.
 Each run is timed whole, from the get_running_task that hands the task to the agent to its
 check_complete (snapshot included), with the span from the upload init to check_complete beside
 it, both from the server's receive times. Then, on the same partition:
@@ -52,11 +54,11 @@ FILE_MIB = 100
 TARGET_FULL_VS_NTFSCLONE = 1.8
 TARGET_FULL_VS_LZ4 = 0.8
 TARGET_RSS_MIB = 64
-TARGET_INCREMENTAL_SPEEDUP = 50
+TARGET_INCREMENTAL_FIXED_MS = 50
 
 RUN_WAIT_SECONDS = 600
 START_WAIT_SECONDS = 60
-REWRITE_WINDOW_MS = 20000  # the incremental starts this long after the second check_complete
+REWRITE_WINDOW_MS = 20000  # each incremental starts this long after the check_complete before it
 
 
 def say(text):
@@ -330,15 +332,27 @@ def running_task(running_id, task, version, base, after_ms, after):
             "after_ms": after_ms, "after": after}
 
 
-RUNS = [("full, LZ4", TASK_LZ4, 1, 0), ("full, no compression", TASK_RAW, 1, 0),
-        ("incremental, LZ4 (1% rewritten)", TASK_LZ4, 2, 1)]
+INCREMENTALS = 5  # the incremental is run this often, each after its own rewrite, for its spread
+RUNS = [("full, LZ4", TASK_LZ4, 1, 0), ("full, no compression", TASK_RAW, 1, 0)] + [
+    ("incremental %d, LZ4 (1%% rewritten)" % k, TASK_LZ4, k + 1, k) for k in range(1, INCREMENTALS + 1)]
+RUNNING_TASKS = [running_task(31, TASK_LZ4, 1, 0, 2000, "first_heart_beat"),
+                 running_task(32, TASK_RAW, 1, 0, 2000, "check_complete")] + [
+    running_task(32 + k, TASK_LZ4, k + 1, k, REWRITE_WINDOW_MS, "check_complete")
+    for k in range(1, INCREMENTALS + 1)]
+
+
+def server_script(running_tasks, tasks=(TASK_LZ4, TASK_RAW)):
+    return {"cb_id": "bench-server",
+            "actions": {"account": {"answer": {"username": "bench", "password": "bench-password"}},
+                        "heart_beat": {"answer": {"server": {"package_version": {"build": "621"}}}}},
+            "tasks": list(tasks), "running_tasks": running_tasks}
 
 
 class Server:
     """The test server on 127.0.0.1, storing images under `store` when asked. Enrolment goes
     through TLS (a certificate made here); the tasks' uploads are plain."""
 
-    def __init__(self, build, root, store):
+    def __init__(self, build, root, store, script_content=None):
         os.makedirs(root)
         cert = os.path.join(root, "server.crt")
         key = os.path.join(root, "server.key")
@@ -348,14 +362,7 @@ class Server:
         self.requests = os.path.join(root, "requests.jsonl")
         script = os.path.join(root, "script.json")
         with open(script, "w") as out:
-            json.dump({"cb_id": "bench-server",
-                       "actions": {"account": {"answer": {"username": "bench", "password": "bench-password"}},
-                                   "heart_beat": {"answer": {"server": {"package_version": {"build": "621"}}}}},
-                       "tasks": [TASK_LZ4, TASK_RAW],
-                       "running_tasks": [
-                           running_task(31, TASK_LZ4, 1, 0, 2000, "first_heart_beat"),
-                           running_task(32, TASK_RAW, 1, 0, 2000, "check_complete"),
-                           running_task(33, TASK_LZ4, 2, 1, REWRITE_WINDOW_MS, "check_complete")]}, out)
+            json.dump(script_content or server_script(RUNNING_TASKS), out)
         port_file = os.path.join(root, "port")
         self.output = open(os.path.join(root, "server-output.txt"), "w")
         self.process = subprocess.Popen(
@@ -508,10 +515,9 @@ def bounding_stage(figures, lz4_seconds_per_byte):
 
 
 def wait_for_runs(agent, server, disk, scratch):
-    fresh = fresh_rewrite_file(scratch)
     done = []
     rss = []
-    rewrite_finished_ms = None
+    rewrites_finished_ms = []
     deadline = time.monotonic() + RUN_WAIT_SECONDS * len(RUNS)
     while len(done) < len(RUNS):
         if time.monotonic() > deadline:
@@ -523,21 +529,21 @@ def wait_for_runs(agent, server, disk, scratch):
             rss.append(agent.peak_rss_mib())
             done.append(figures)
             name = RUNS[len(done) - 1][0]
-            say("  run %d, %s: %.2f s whole (upload init to check_complete %.2f s), read %.0f MiB, "
-                "sent %.0f MiB, \"%s\"" % (len(done), name, figures["whole"], figures["upload"],
+            say("  run %d, %s: %.3f s whole (upload init to check_complete %.3f s), read %.1f MiB, "
+                "sent %.1f MiB, \"%s\"" % (len(done), name, figures["whole"], figures["upload"],
                                             figures["read_bytes"] / MIB, figures["sent_bytes"] / MIB,
                                             figures["status"]))
             for line in stage_lines(figures):
                 say(line)
             if figures["status"] != "complete":
                 raise RuntimeError("run %d ended \"%s\"" % (len(done), figures["status"]))
-            if len(done) == len(RUNS) - 1:
-                rewrite_one_percent(disk, fresh)
-                rewrite_finished_ms = time.time() * 1000
+            if 2 <= len(done) < len(RUNS):
+                rewrite_one_percent(disk, fresh_rewrite_file(scratch))
+                rewrites_finished_ms.append(time.time() * 1000)
         time.sleep(0.05)
-    last = completed_runs(server.records)[-1]
-    if rewrite_finished_ms is None or last[0]["time_ms"] < rewrite_finished_ms:
-        raise RuntimeError("the incremental began before the rewrite had finished")
+    for finished, records in zip(rewrites_finished_ms, completed_runs(server.records)[2:]):
+        if records[0]["time_ms"] < finished:
+            raise RuntimeError("an incremental began before its rewrite had finished")
     return done, max(rss)
 
 
@@ -592,7 +598,7 @@ def main(argv):
             shutil.rmtree(work, ignore_errors=True)
         else:
             say("kept: %s (mount -o loop %s/xfs.img to look inside)" % (work, work))
-    full, raw, incremental = runs
+    full, raw, incrementals = runs[0], runs[1], runs[2:]
     used = full["read_bytes"]
     say("")
     say("used bytes read by the full backup: %.0f MiB (%.0f%% of the 4 GiB partition); ntfsclone's image %.0f MiB"
@@ -613,13 +619,23 @@ def main(argv):
         short.append(("full vs lz4 -1", full, lz4_alone / saved_bytes))
     say("peak RSS of warden (VmHWM):           %5.1f MiB (target <= %d) %s   [%.1f MiB when enrolled and idle]"
         % (rss, TARGET_RSS_MIB, verdict(rss <= TARGET_RSS_MIB), idle_rss))
-    speedup = full["whole"] / incremental["whole"]
-    say("incremental (%.1f MiB read, %.2f%% of used) vs full: %.1fx faster (target >= %d) %s   [%.3f s vs %.2f s]"
-        % (incremental["read_bytes"] / MIB, 100.0 * incremental["read_bytes"] / used, speedup,
-           TARGET_INCREMENTAL_SPEEDUP, verdict(speedup >= TARGET_INCREMENTAL_SPEEDUP), incremental["whole"],
-           full["whole"]))
-    if speedup < TARGET_INCREMENTAL_SPEEDUP:
-        short.append(("incremental speed-up", incremental, lz4_alone / saved_bytes))
+    # The incremental's cost: a fixed part, then its changed bytes at the full's own rate.
+    full_rate = used / full["whole"]
+    say("incremental cost (target: <= %d ms + changed bytes at the full's %.0f MiB/s), %d runs:"
+        % (TARGET_INCREMENTAL_FIXED_MS, full_rate / MIB, len(incrementals)))
+    worst = None
+    for k, incremental in enumerate(incrementals, 1):
+        target_ms = TARGET_INCREMENTAL_FIXED_MS + 1000.0 * incremental["read_bytes"] / full_rate
+        took_ms = 1000.0 * incremental["whole"]
+        say("  incremental %d: %6.1f ms for %5.1f MiB changed (target <= %5.1f ms) %s"
+            % (k, took_ms, incremental["read_bytes"] / MIB, target_ms, verdict(took_ms <= target_ms)))
+        if worst is None or took_ms - target_ms > worst[0]:
+            worst = (took_ms - target_ms, incremental)
+    times = sorted(1000.0 * i["whole"] for i in incrementals)
+    say("  spread: min %.1f ms, median %.1f ms, max %.1f ms; the worst run %s its target"
+        % (times[0], times[len(times) // 2], times[-1], "meets" if worst[0] <= 0 else "misses"))
+    if worst[0] > 0:
+        short.append(("incremental cost", worst[1], lz4_alone / saved_bytes))
     say("bytes on the wire per used byte:      LZ4 %.3f, no compression %.3f (data payload; no target)"
         % (full["sent_bytes"] / used, raw["sent_bytes"] / raw["read_bytes"]))
     for name, figures, lz4_per_byte in short:

@@ -17,6 +17,17 @@ bool BitsMap::checkBlock(uint64_t offset, uint64_t length) const {
   return false;
 }
 
+bool BitsMap::nextSetRun(uint64_t from, uint64_t* first, uint64_t* end) const {
+  const auto bit = [this](uint64_t k) { return ((bytes_[k / 8] >> (k % 8)) & 1) != 0; };
+  const uint64_t count = bytes_.size() * 8;
+  while (from < count && !bit(from)) ++from;
+  if (from >= count) return false;
+  *first = from;
+  while (from < count && bit(from)) ++from;
+  *end = from;
+  return true;
+}
+
 std::shared_ptr<const BlockMap> BitsMap::regranulated(uint64_t granularity) const {
   const uint64_t covered = bytes_.size() * 8 * granularity_;
   std::vector<bool> bits((covered / granularity + 7) / 8 * 8);
@@ -34,6 +45,34 @@ std::shared_ptr<const BlockMap> FixedMapSource::changedBlocks(BackupContext&,
                                                               const std::string& volume_name) {
   const auto it = changed.find(volume_name);
   return it == changed.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<const BlockMap> FreshMapSource::usedBlocks(const std::string&) { return hand(); }
+
+std::shared_ptr<const BlockMap> FreshMapSource::changedBlocks(BackupContext&, const SnapshotRecord&,
+                                                              const std::string&) {
+  return hand();
+}
+
+size_t FreshMapSource::alive() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  size_t count = 0;
+  for (const auto& map : handed_) count += map.expired() ? 0 : 1;
+  return count;
+}
+
+std::vector<size_t> FreshMapSource::aliveAtCalls() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return alive_at_calls_;
+}
+
+std::shared_ptr<const BlockMap> FreshMapSource::hand() {
+  const size_t held = alive();
+  auto map = std::make_shared<BitsMap>(1048576, std::vector<bool>(64, true));
+  std::lock_guard<std::mutex> lock(mutex_);
+  alive_at_calls_.push_back(held);
+  handed_.push_back(map);
+  return map;
 }
 
 void SinkStage::Run() {

@@ -27,7 +27,8 @@ class BitsMap : public BlockMap {
   }
   bool checkBlock(uint64_t offset, uint64_t length) const override;
   uint64_t granularity() const override { return granularity_; }
-  const std::vector<uint8_t>& bytes() const override { return bytes_; }
+  uint64_t byteCount() const override { return bytes_.size(); }
+  bool nextSetRun(uint64_t from, uint64_t* first, uint64_t* end) const override;
   std::shared_ptr<const BlockMap> regranulated(uint64_t granularity) const override;
 
  private:
@@ -45,6 +46,26 @@ class FixedMapSource : public BlockMapSource {
   std::shared_ptr<const BlockMap> changedBlocks(BackupContext& context,
                                                 const SnapshotRecord& current,
                                                 const std::string& volume_name) override;
+};
+
+// A new map at each call (all bits set, one per MiB, over 64 MiB), each call noting how many of
+// the maps it handed out before are still held by anyone: what a run keeps.
+class FreshMapSource : public BlockMapSource {
+ public:
+  std::shared_ptr<const BlockMap> usedBlocks(const std::string& path) override;
+  std::shared_ptr<const BlockMap> changedBlocks(BackupContext& context,
+                                                const SnapshotRecord& current,
+                                                const std::string& volume_name) override;
+  // Maps handed out and still held.
+  size_t alive() const;
+  // alive() at each call, in call order.
+  std::vector<size_t> aliveAtCalls() const;
+
+ private:
+  std::shared_ptr<const BlockMap> hand();
+  mutable std::mutex mutex_;
+  std::vector<std::weak_ptr<const BlockMap>> handed_;
+  std::vector<size_t> alive_at_calls_;
 };
 
 // The last stage of a test pipeline: keeps a copy of every object, hands it a callback, and

@@ -319,6 +319,23 @@ TEST_F(ReadStageTest, TaskThatLeftTheListEndsTheWalk) {
   EXPECT_TRUE(activityTypes().empty());
 }
 
+// A volume's maps are built when its interval is read and dropped after it: the stage never
+// holds the maps of two volumes, nor any map once it is done.
+TEST_F(ReadStageTest, AVolumesMapsLiveOnlyWhileItIsRead) {
+  const std::string first = source("first", 2 * kMiB);
+  const std::string second = source("second", kMiB);
+  prepare({interval(kIntervalShadowCopy, first, 0, 2 * kMiB, "C:"),
+           interval(kIntervalShadowCopy, second, 2 * kMiB, kMiB, "D:")});
+  auto maps = std::make_shared<enginetest::FreshMapSource>();
+  {
+    BackupPrepareWorker stage(context_, maps, state_, tasks_);
+    EXPECT_EQ(enginetest::runReadStage(stage).size(), 3u);
+    // used and changed map of C:, then of D:, the first of each pair asked with none held
+    EXPECT_EQ(maps->aliveAtCalls(), (std::vector<size_t>{0, 1, 0, 1}));
+    EXPECT_EQ(maps->alive(), 0u);
+  }
+}
+
 TEST_F(ReadStageTest, AfterAStopNoFurtherIntervalIsOpenedOrReported) {
   const std::string first = source("first", 4 * kMiB);
   const std::string second = source("second", kMiB);

@@ -74,7 +74,12 @@ void BackupUploadWorker::Run() {
         WLOG_ERROR(kComponent, "sendPerformanceData failed\n");
         break;
       case StreamEnd::kInputEnded:
-        if (sendPerformanceData() < 0) {
+        if (context_.getStatus() == BackupContext::kStatusError) {
+          // The read or compress stage failed and ended its input before the run stopped the
+          // pipeline: the stream lacks data, and a close would pass it off as whole.
+          WLOG_ERROR(kComponent, "An earlier stage failed: the stream is not closed\n");
+          disconnected = false;
+        } else if (sendPerformanceData() < 0) {
           WLOG_ERROR(kComponent, "sendPerformanceData failed\n");
         } else if (sendCloseProtocol() < 0) {
           WLOG_ERROR(kComponent, "sendCloseProtocol failed\n");

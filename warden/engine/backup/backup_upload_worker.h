@@ -22,7 +22,8 @@ class ServiceState;
 // report interval, and once at the end) and closes the exchange with {"close": 1}.
 //
 // A stream that lost an object or a keep-alive, a refused init or a failed report sets the run
-// "disconnected" and sends no close; so does a stopped pipeline, which sends no close either: the
+// "disconnected" and sends no close; a stopped pipeline, or one whose read or compress stage
+// failed (the run "error"), sends no close either and adds no outcome of its own: the
 // server must not take a cut stream for a whole one. The channel always goes back to its pool
 // closed. The context and the service state must outlive the stage.
 class BackupUploadWorker : public PipelineWorker {

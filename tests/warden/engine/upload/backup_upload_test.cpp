@@ -13,6 +13,7 @@
 #include "tests/warden/support/agent_data.h"
 #include "tests/warden/support/test_servers.h"
 #include "warden/engine/backup/backup_compress_worker.h"
+#include "warden/engine/backup/backup_handler.h"
 #include "warden/engine/backup_context.h"
 #include "warden/engine/pipeline/pipeline_manager.h"
 #include "warden/engine/pipeline/pipeline_object.h"
@@ -45,17 +46,24 @@ PObject* chunk(uint64_t index, bool data) {
 }
 
 // The first stage: hands on `count` objects (odd ones skip records); before object k it runs
-// `before(k)` if given, and it stops the pipeline instead of object `stop_at` when that is set.
+// `before(k)` if given, it stops the pipeline instead of object `stop_at` when that is set, and
+// instead of object `fail_at` it sets `status` "error" and ends, as a failed read stage does.
 class SourceStage : public PipelineWorker {
  public:
   int count = 4;
   int stop_at = -1;
+  int fail_at = -1;
+  BackupContext* status = nullptr;
   std::function<void(int)> before;
   void Run() override {
     for (int k = 0; k < count && !manager()->isStopping(); ++k) {
       if (before) before(k);
       if (k == stop_at) {
         manager()->stop();
+        return;
+      }
+      if (k == fail_at) {
+        status->setStatus(BackupContext::kStatusError);
         return;
       }
       PObject* object = chunk(k, k % 2 == 0);
@@ -170,6 +178,27 @@ TEST_F(BackupUploadTest, StoppedPipelineSendsNoClose) {
   EXPECT_LE(upload.objects, 3u);
   // the stop came from elsewhere: the upload adds no outcome of its own
   EXPECT_EQ(context_.getStatus(), "");
+}
+
+TEST_F(BackupUploadTest, FailedEarlierStageEndsTheStreamWithoutClose) {
+  // The source fails as the read and compress stages do: it sets "error" and ends its input,
+  // which reaches the upload long before the run's next look at the pipeline.
+  poll_interval_ = BackupHandler::kPollInterval;
+  uint64_t id = kRunningTaskId;
+  for (const bool compression : {true, false}) {
+    SCOPED_TRACE(compression ? "compressed" : "raw");
+    announce(id++);
+    SourceStage source;
+    source.count = 6;
+    source.fail_at = 2;
+    source.status = &context_;
+    runPipeline(source, compression);
+    const auto upload = lastUpload();
+    EXPECT_TRUE(upload.accepted);
+    EXPECT_EQ(upload.objects, 2u);
+    EXPECT_FALSE(upload.closed);
+    EXPECT_EQ(context_.getStatus(), BackupContext::kStatusError);
+  }
 }
 
 class RefusedInitTest : public BackupUploadTest {

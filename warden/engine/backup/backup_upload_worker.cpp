@@ -59,8 +59,14 @@ void BackupUploadWorker::Run() {
     // establishChannel gave the entry back already.
     WLOG_ERROR(kComponent, "PrepareChannelStat failed\n");
     returned = true;
-  } else if (sendInitProtocol() < 0) {
+  } else if (const int init = sendInitProtocol(); init < 0) {
     WLOG_ERROR(kComponent, "sendInitProtocol failed\n");
+    if (init == kInitRefused) {
+      // The server answered and said no: the connection stands, and a run marked disconnected
+      // would be retried as soon as it is "restored", and refused again, without end.
+      context_.setStatus(BackupContext::kStatusError);
+      disconnected = false;
+    }
   } else {
     switch (streamObjects()) {
       case StreamEnd::kStopped:
@@ -167,9 +173,11 @@ int BackupUploadWorker::sendInitProtocol() {
   }
   WLOG_INFO(kComponent, "recv init response '%s'\n", answer.toString().c_str());
   const PObject& reply = answer;
-  if (!reply.isMap() || !reply.hasMember("success") || !reply["success"].asBool()) {
+  // Only the number 1 accepts: a text such as "no" or "0" is no acceptance.
+  if (!reply.isMap() || !reply.hasMember("success") || !reply["success"].isInteger() ||
+      reply["success"].asInteger() != 1) {
     WLOG_ERROR(kComponent, "Server response failed\n");
-    return -1;
+    return kInitRefused;
   }
   return 0;
 }

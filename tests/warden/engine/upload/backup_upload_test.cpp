@@ -201,16 +201,19 @@ TEST_F(BackupUploadTest, FailedEarlierStageEndsTheStreamWithoutClose) {
   }
 }
 
-class RefusedInitTest : public BackupUploadTest {
+// The server answers the init with this; only the number 1 accepts it.
+class RefusedInitTest : public BackupUploadTest, public ::testing::WithParamInterface<const char*> {
   void configure(testserver::Script& script) override {
-    script.actions["backup/upload_block"] = warden_test::answerRule(R"({"success": 0})");
+    script.actions["backup/upload_block"] = warden_test::answerRule(GetParam());
   }
 };
 
-TEST_F(RefusedInitTest, RefusedInitSendsNoObject) {
+// The server answered, so the connection stands: the run fails rather than waiting for a
+// reconnection that would only bring the same refusal again.
+TEST_P(RefusedInitTest, RefusedInitSendsNoObjectAndFailsTheRun) {
   SourceStage source;
   runPipeline(source, true);
-  EXPECT_EQ(context_.getStatus(), BackupContext::kStatusDisconnected);
+  EXPECT_EQ(context_.getStatus(), BackupContext::kStatusError);
   const auto upload = lastUpload();
   EXPECT_EQ(upload.objects, 0u);
   EXPECT_FALSE(upload.closed);
@@ -252,7 +255,7 @@ TEST_F(BackupUploadTest, FirstObjectBringsAReportAtOnceAndTheCloseTheLast) {
   EXPECT_TRUE(messages.back().hasMember("close"));
 }
 
-TEST_F(RefusedInitTest, RefusedInitIsLoggedAsAFailedServerResponse) {
+TEST_P(RefusedInitTest, RefusedInitIsLoggedAsAFailedServerResponse) {
   const size_t log_start = warden_test::agentLogSize();
   SourceStage source;
   runPipeline(source, true);
@@ -261,5 +264,19 @@ TEST_F(RefusedInitTest, RefusedInitIsLoggedAsAFailedServerResponse) {
   ASSERT_EQ(messages.size(), 1u);  // the init, and nothing after it
   EXPECT_EQ(messages[0]["subaction"].asString(), "upload_block");
 }
+
+struct InitAnswer {
+  const char* name;
+  const char* answer;
+};
+const InitAnswer kRefusals[] = {{"Zero", R"({"success": 0})"},   {"TextNo", R"({"success": "no"})"},
+                                {"TextOne", R"({"success": "1"})"}, {"Two", R"({"success": 2})"}};
+
+std::string refusalName(const ::testing::TestParamInfo<const char*>& info) { return kRefusals[info.index].name; }
+
+INSTANTIATE_TEST_SUITE_P(Answers, RefusedInitTest,
+                         ::testing::Values(kRefusals[0].answer, kRefusals[1].answer, kRefusals[2].answer,
+                                           kRefusals[3].answer),
+                         refusalName);
 
 }  // namespace

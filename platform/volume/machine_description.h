@@ -21,12 +21,14 @@ struct DiskDescription {
 //   {"disks": [{"path": "/images/disk0.raw", "removable": false,
 //               "partitions": [{"number": 2, "mount_paths": ["C:\\"]}]},
 //              {"path": "/dev/sdb"}],
-//    "drives": {"C": "/srv/drive-c"}}
+//    "drives": {"C": "/srv/drive-c"},
+//    "system_drive": "C"}
 // Only "disks" with each "path" is required; mount paths may use '/' and may leave out the
 // final backslash (they are stored in the form above, drive letter in upper case).
 struct MachineDescription {
   std::vector<DiskDescription> disks;
   std::map<char, std::string> driveFolders;  // upper-case drive letter to an absolute folder
+  char systemDrive = 0;  // the drive Windows runs from, upper case; 0 when not named
 };
 
 // Where the description is looked for.

@@ -73,6 +73,8 @@ class SnapshotRunner {
   int snapshotVolumeSet(SnapshotSet& set);
   int snapshotEachVolume(SnapshotSet& set);
   void dumpSnapshotSet(const SnapshotSet& set) const;
+  // Activity 7004 with VSS_E_OBJECT_NOT_FOUND for each volume, and the run "partial".
+  void reportMissingVolumes(const std::vector<std::string>& volumes);
   std::string snapshotEvent(const std::string& volume_text) const;
   // Deletes what a failed run made.
   void removeWhatWasMade();

@@ -50,7 +50,7 @@ bool isSafeTaskUuid(const std::string& task_uuid) {
 bool isDiskAreaFileName(const std::string& name) {
   // Five numbers from the end, the uuid before them (which may hold '_' itself).
   constexpr int kNumbers = 5;
-  constexpr int kSignedNumber = 3;  // the disk number
+  constexpr int kSignedNumber = 2;  // the disk number: version, time, disk, start, end
   size_t end = name.size();
   for (int field = kNumbers - 1; field >= 0; --field) {
     const size_t sep = name.rfind('_', end == 0 ? 0 : end - 1);

@@ -82,6 +82,18 @@ bool parseDrives(const Json::Value& json, std::map<char, std::string>* out) {
   return true;
 }
 
+// "C", "c:" or "C:\" -> 'C'.
+bool parseSystemDrive(const Json::Value& json, char* out) {
+  if (!json.isString()) return false;
+  const std::string text = json.asString();
+  if (text.empty() || !std::isalpha(static_cast<unsigned char>(text[0])) ||
+      (text.size() > 1 && text.substr(1) != ":" && text.substr(1) != ":\\")) {
+    return false;
+  }
+  *out = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+  return true;
+}
+
 }  // namespace
 
 std::string MachineDescriptionPath() {
@@ -150,6 +162,9 @@ int ParseMachineDescription(const std::string& text, MachineDescription* out) {
       return ERR_INVAL;
     }
     parsed.shadowStorageMaxBytes = max.asUInt64();
+  }
+  if (root.isMember("system_drive") && !parseSystemDrive(root["system_drive"], &parsed.systemDrive)) {
+    return ERR_INVAL;
   }
   *out = std::move(parsed);
   return ERR_OK;

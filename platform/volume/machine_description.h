@@ -22,7 +22,8 @@ struct DiskDescription {
 //               "partitions": [{"number": 2, "mount_paths": ["C:\\"]}]},
 //              {"path": "/dev/sdb"}],
 //    "drives": {"C": "/srv/drive-c"},
-//    "shadow_storage_max_bytes": 21474836480}
+//    "shadow_storage_max_bytes": 21474836480,
+//    "system_drive": "C"}
 // Only "disks" with each "path" is required; mount paths may use '/' and may leave out the
 // final backslash (they are stored in the form above, drive letter in upper case).
 struct MachineDescription {
@@ -30,6 +31,7 @@ struct MachineDescription {
   std::map<char, std::string> driveFolders;  // upper-case drive letter to an absolute folder
   // The most the snapshot provider's copies may take (a positive count); 0 when not given.
   uint64_t shadowStorageMaxBytes = 0;
+  char systemDrive = 0;  // the drive Windows runs from, upper case; 0 when not named
 };
 
 // Where the description is looked for.

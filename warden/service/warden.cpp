@@ -16,6 +16,7 @@
 #include "warden/db/log_db.h"
 #include "warden/db/system_db.h"
 #include "warden/device/device_info.h"
+#include "warden/engine/backup/snapshot_leftovers.h"
 #include "warden/engine/tasks/running_task_handlers.h"
 #include "warden/events/action_table.h"
 #include "warden/gui/service_handler_registry.h"
@@ -115,6 +116,8 @@ int Warden::start() {
     WLOG_ERROR(kComponent, "initialize DeviceInfo failed\n");
     return -1;
   }
+  // Before any backup runs: what a killed service left of a snapshot it was making.
+  removeSnapshotLeftovers(SystemDB::instance(), data_dir);
   // Without a status or a connection the agent still runs: the desktop program can connect it.
   queueStartupAuth();
   // Set before the first start, so that every later restart of the workers runs the same.

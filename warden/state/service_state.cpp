@@ -4,12 +4,7 @@
 #include <utility>
 
 #include "common/kov/abort_flag.h"
-
-namespace {
-
-constexpr const char kSystemDriveVariable[] = "SystemDrive";
-
-}  // namespace
+#include "platform/volume/system_drive.h"
 
 ServiceState::ServiceState() : clock_(systemCalendarSeconds) {}
 
@@ -56,11 +51,7 @@ void ServiceState::setDataDir(const std::string& dir) {
   data_dir_ = dir;
 }
 
-std::string ServiceState::getSystemDrive() const {
-  std::lock_guard<std::mutex> guard(lock_);
-  const char* value = getenv(kSystemDriveVariable);
-  return value == nullptr ? std::string() : std::string(value);
-}
+std::string ServiceState::getSystemDrive() const { return platform::SystemDrive(); }
 
 bool ServiceState::isStopping() const { return kov::abortRequested(&stop_flag_); }
 

@@ -72,7 +72,8 @@ class ServiceState {
 
   std::string getDataDir() const;
   void setDataDir(const std::string& dir);
-  // The environment variable "SystemDrive"; empty when it is not set.
+  // The system drive ("C:"): the environment variable "SystemDrive", else the machine
+  // description's, else "C:" (platform/volume/system_drive.h).
   std::string getSystemDrive() const;
 
   bool isStopping() const;

@@ -275,6 +275,25 @@ TEST(MachineDescriptionDetailsTest, ReadsRemovableMountPathsAndDriveFolders) {
   }
 }
 
+TEST(MachineDescriptionDetailsTest, SystemDriveIsOneDriveLetter) {
+  struct Case {
+    const char* value;
+    char drive;  // 0: the description is refused
+  } cases[] = {{"\"C\"", 'C'}, {"\"d:\"", 'D'}, {"\"E:\\\\\"", 'E'}, {"\"\"", 0},
+               {"\"CD\"", 0},   {"\"1:\"", 0},   {"\"C:\\\\x\"", 0}, {"3", 0}};
+  for (const Case& c : cases) {
+    MachineDescription d;
+    const std::string text = std::string("{\"disks\": [], \"system_drive\": ") + c.value + "}";
+    EXPECT_EQ(ParseMachineDescription(text, &d), c.drive == 0 ? ERR_INVAL : ERR_OK) << text;
+    if (c.drive != 0) {
+      EXPECT_EQ(d.systemDrive, c.drive) << text;
+    }
+  }
+  MachineDescription unnamed;
+  ASSERT_EQ(ParseMachineDescription("{\"disks\": []}", &unnamed), ERR_OK);
+  EXPECT_EQ(unnamed.systemDrive, 0);
+}
+
 TEST(MachineDescriptionDetailsTest, MountPathsTakeOneWindowsForm) {
   struct Case {
     const char* text;

@@ -4,12 +4,15 @@
 
 #include <atomic>
 #include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include "common/base/service_status.h"
 #include "common/kov/abort_flag.h"
+#include "tests/support/file_text.h"
 #include "tests/support/scoped_env.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -155,13 +158,26 @@ TEST_F(AgentState, FlagsAndPlainFields) {
   EXPECT_EQ("/tmp/x", state_.getRestoreResumePoint().temp_path);
 }
 
-TEST_F(AgentState, SystemDriveComesFromTheEnvironment) {
-  {
-    testsupport::ScopedEnv unset("SystemDrive", std::nullopt);
-    EXPECT_EQ("", state_.getSystemDrive());
+// The environment first (a session's, a test's), then the machine description, then C:, where
+// Windows installs itself unless told otherwise.
+TEST_F(AgentState, SystemDriveComesFromTheEnvironmentTheDescriptionOrIsC) {
+  testsupport::TempDir dir;
+  struct Case {
+    const char* environment;  // null: unset
+    const char* description;  // the machine description's "system_drive", null: none
+    const char* drive;
+  } cases[] = {{nullptr, nullptr, "C:"}, {nullptr, "E", "E:"}, {"D:", "E", "D:"}, {"C:", nullptr, "C:"}};
+  int n = 0;
+  for (const Case& c : cases) {
+    const std::string machine = dir.file("machine-" + std::to_string(n++) + ".json");
+    ASSERT_TRUE(testsupport::writeFile(
+        machine, std::string("{\"disks\": []") +
+                     (c.description ? std::string(", \"system_drive\": \"") + c.description + "\"" : "") + "}"));
+    testsupport::ScopedEnv described("WARDEN_MACHINE", machine);
+    testsupport::ScopedEnv drive("SystemDrive",
+                                 c.environment ? std::optional<std::string>(c.environment) : std::nullopt);
+    EXPECT_EQ(c.drive, state_.getSystemDrive()) << machine;
   }
-  testsupport::ScopedEnv drive("SystemDrive", "C:");
-  EXPECT_EQ("C:", state_.getSystemDrive());
 }
 
 TEST_F(AgentState, StopFlagIsReadWhileOtherThreadsWrite) {

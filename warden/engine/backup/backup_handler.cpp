@@ -11,9 +11,11 @@
 #include "warden/engine/backup/backup_compress_worker.h"
 #include "warden/engine/backup/backup_prepare_worker.h"
 #include "warden/engine/backup/backup_upload_worker.h"
+#include "warden/engine/backup/disk_area_file.h"
 #include "warden/engine/backup_context.h"
 #include "warden/engine/backup/run_block_maps.h"
 #include "warden/engine/backup/run_stop_check.h"
+#include "warden/engine/backup/snapshot_leftovers.h"
 #include "warden/engine/backup/volume_block_maps.h"
 #include "warden/engine/pipeline/pipeline_manager.h"
 #include "warden/engine/snapshot/shadow_copy.h"
@@ -72,11 +74,17 @@ int BackupHandler::run(const RunningTask& task) {
     addActivityLog(velmhbx::TASK_START, json_text::styled(event), false);
   }
   services_.state->pushFinishedTask(task);
+  int result = 0;
   if (context_->init(task) != 0) {
     WLOG_ERROR(kComponent, "Failed to init backup context\n");
-    return finish(true);
+    result = finish(true);
+  } else {
+    result = finish(!prepareAndUpload(task));
   }
-  return finish(!prepareAndUpload(task));
+  // Whatever this run or an earlier one made and no record names (a failed snapshot, a copy
+  // cut short by a kill) goes now, while no snapshot is being made.
+  removeSnapshotLeftovers(*services_.db, services_.state->getDataDir());
+  return result;
 }
 
 bool BackupHandler::prepareAndUpload(const RunningTask& task) {
@@ -86,6 +94,12 @@ bool BackupHandler::prepareAndUpload(const RunningTask& task) {
   activity(velmhbx::PC_COLLECT_DEVICE_SPEC, true);
   state.setStatus(kStatusSlot, kSsBackupSnapshot, PObject());
 
+  // The uuid selects the records that rotation deletes and names the files a snapshot makes:
+  // an empty one would select every task's records, another one could name a file anywhere.
+  if (!isSafeTaskUuid(backup.task_uuid)) {
+    WLOG_ERROR(kComponent, "task_uuid empty, invalid\n");
+    return false;
+  }
   if (backup.base_version_id != 0) {
     std::string cb_id;
     if (services_.cb_id(cb_id) != 0) {
@@ -98,6 +112,7 @@ bool BackupHandler::prepareAndUpload(const RunningTask& task) {
       return false;
     }
     for (const SnapshotRecord& record : records) {
+      if (record.task_uuid != backup.task_uuid) continue;
       if (record.version_id >= static_cast<uint64_t>(backup.base_version_id)) continue;
       WLOG_INFO(kComponent, "Cleanup Snapshot %llu\n", static_cast<unsigned long long>(record.id));
       cleanupSnapshotRecord(record);
@@ -108,6 +123,7 @@ bool BackupHandler::prepareAndUpload(const RunningTask& task) {
   SnapshotRecord snapshot;
   std::string alias;
   int found = findLastSnapshot(backup.task_uuid, backup.version_id, snapshot, true, alias);
+  if (found == 0 && snapshot.id != 0 && !dropStaleRecords(backup, snapshot, found)) return false;
   if (found < 0) {
     WLOG_ERROR(kComponent, "Failed to get snapshot from db\n");
     return false;
@@ -118,12 +134,14 @@ bool BackupHandler::prepareAndUpload(const RunningTask& task) {
     return false;
   }
   if (found == 0) {
+    SnapshotRecord made;
     {
       SnapshotRunner runner(context_.get(), services_);
       if (runner.run() != 0) {
         WLOG_ERROR(kComponent, "BackupHandler: snapshot failed\n");
         return false;
       }
+      made = runner.snapshot();
     }
     snapshot = SnapshotRecord();
     found = findLastSnapshot(backup.task_uuid, backup.version_id, snapshot, false, alias);
@@ -135,6 +153,8 @@ bool BackupHandler::prepareAndUpload(const RunningTask& task) {
       // A snapshot was taken but its record is not there: uploading nothing and calling it
       // complete would tell the server a backup exists that does not.
       WLOG_ERROR(kComponent, "BackupHandler: snapshot record not found after the snapshot\n");
+      // Nothing names its shadow copies and disk-area files any more: they go now.
+      cleanupSnapshotRecord(made);
       return false;
     }
   }
@@ -152,6 +172,24 @@ bool BackupHandler::prepareAndUpload(const RunningTask& task) {
   return true;
 }
 
+bool BackupHandler::dropStaleRecords(const BackupTask& backup, SnapshotRecord& snapshot, int& found) {
+  // A record whose shadow copy is gone can never be read again; left in place it would be the
+  // one found after the new snapshot, and every retry of the version would fail on it.
+  while (found == 0 && snapshot.id != 0) {
+    WLOG_INFO(kComponent, "Cleanup Snapshot %llu: a shadow copy of it is gone\n",
+              static_cast<unsigned long long>(snapshot.id));
+    cleanupSnapshotRecord(snapshot);
+    if (services_.db->removeSnapshot(snapshot.id) != 0) {
+      WLOG_ERROR(kComponent, "Failed to remove snapshot %llu from db\n", static_cast<unsigned long long>(snapshot.id));
+      return false;
+    }
+    snapshot = SnapshotRecord();
+    std::string alias;
+    found = findLastSnapshot(backup.task_uuid, backup.version_id, snapshot, true, alias);
+  }
+  return true;
+}
+
 int BackupHandler::finish(bool failed) {
   ServiceState& state = *services_.state;
   const uint64_t id = context_->getRunningTask().id;
@@ -160,7 +198,11 @@ int BackupHandler::finish(bool failed) {
   const bool status5 = services_.tasks->getStatus5ErrorCode(id, error_code);
   if (status5) addActivityLog(error_code, std::string(), false);
   state.setTransferProgress(0, 0);
-  if (failed && context_->getStatus().empty()) context_->setStatus(BackupContext::kStatusError);
+  // A failed run is an error whatever the snapshot set said before it failed: "partial" would
+  // tell the server a usable version exists.
+  if (failed && context_->getStatus() != BackupContext::kStatusDisconnected) {
+    context_->setStatus(BackupContext::kStatusError);
+  }
   if (context_->getStatus() == BackupContext::kStatusDisconnected) {
     state.setDisconnected(true);
     return 0;

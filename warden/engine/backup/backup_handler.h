@@ -46,7 +46,10 @@ class BackupHandler : public RunningTaskHandler {
  private:
   // The run up to the pipeline; false when it failed.
   bool prepareAndUpload(const RunningTask& task);
-  void rotateSnapshots(const std::string& task_uuid, int base_version);
+  // Deletes, with their shadow copies and files, the records of the version that `snapshot`
+  // (found 0 with a record) begins: those whose shadow copy is gone. `snapshot` and `found` then
+  // hold the next search's outcome. False when a record could not be removed.
+  bool dropStaleRecords(const BackupTask& backup, SnapshotRecord& snapshot, int& found);
   int finish(bool failed);
   void activity(int type, bool report, const std::string& volume_name = std::string(),
                 bool with_volume = false) const;

@@ -59,8 +59,14 @@ void BackupUploadWorker::Run() {
     // establishChannel gave the entry back already.
     WLOG_ERROR(kComponent, "PrepareChannelStat failed\n");
     returned = true;
-  } else if (sendInitProtocol() < 0) {
+  } else if (const int init = sendInitProtocol(); init < 0) {
     WLOG_ERROR(kComponent, "sendInitProtocol failed\n");
+    if (init == kInitRefused) {
+      // The server answered and said no: the connection stands, and a run marked disconnected
+      // would be retried as soon as it is "restored", and refused again, without end.
+      context_.setStatus(BackupContext::kStatusError);
+      disconnected = false;
+    }
   } else {
     switch (streamObjects()) {
       case StreamEnd::kStopped:
@@ -74,7 +80,12 @@ void BackupUploadWorker::Run() {
         WLOG_ERROR(kComponent, "sendPerformanceData failed\n");
         break;
       case StreamEnd::kInputEnded:
-        if (sendPerformanceData() < 0) {
+        if (context_.getStatus() == BackupContext::kStatusError) {
+          // The read or compress stage failed and ended its input before the run stopped the
+          // pipeline: the stream lacks data, and a close would pass it off as whole.
+          WLOG_ERROR(kComponent, "An earlier stage failed: the stream is not closed\n");
+          disconnected = false;
+        } else if (sendPerformanceData() < 0) {
           WLOG_ERROR(kComponent, "sendPerformanceData failed\n");
         } else if (sendCloseProtocol() < 0) {
           WLOG_ERROR(kComponent, "sendCloseProtocol failed\n");
@@ -162,9 +173,11 @@ int BackupUploadWorker::sendInitProtocol() {
   }
   WLOG_INFO(kComponent, "recv init response '%s'\n", answer.toString().c_str());
   const PObject& reply = answer;
-  if (!reply.isMap() || !reply.hasMember("success") || !reply["success"].asBool()) {
+  // Only the number 1 accepts: a text such as "no" or "0" is no acceptance.
+  if (!reply.isMap() || !reply.hasMember("success") || !reply["success"].isInteger() ||
+      reply["success"].asInteger() != 1) {
     WLOG_ERROR(kComponent, "Server response failed\n");
-    return -1;
+    return kInitRefused;
   }
   return 0;
 }

@@ -21,8 +21,9 @@ class ServiceState;
 // interval, reports the "performance" counters (at the first object, then at most once per
 // report interval, and once at the end) and closes the exchange with {"close": 1}.
 //
-// A stream that lost an object or a keep-alive, a refused init or a failed report sets the run
-// "disconnected" and sends no close; so does a stopped pipeline, which sends no close either: the
+// A stream that lost an object or a keep-alive, an unanswered init or a failed report sets the
+// run "disconnected" and sends no close; an init the server refused sets it "error"; a stopped pipeline, or one whose read or compress stage
+// failed (the run "error"), sends no close either and adds no outcome of its own: the
 // server must not take a cut stream for a whole one. The channel always goes back to its pool
 // closed. The context and the service state must outlive the stage.
 class BackupUploadWorker : public PipelineWorker {
@@ -45,7 +46,9 @@ class BackupUploadWorker : public PipelineWorker {
 
   void Run() override;
 
-  // 0, or -1 when the init could not be sent, was not answered or was refused.
+  // 0; -1 when the init could not be sent or was not answered; kInitRefused when the answer
+  // holds no "success" of the number 1.
+  static constexpr int kInitRefused = -2;
   int sendInitProtocol();
   // 0 (also when there is nothing to report), or -1 when the report could not be sent.
   int sendPerformanceData();

@@ -47,6 +47,25 @@ bool isSafeTaskUuid(const std::string& task_uuid) {
   return true;
 }
 
+bool isDiskAreaFileName(const std::string& name) {
+  // Five numbers from the end, the uuid before them (which may hold '_' itself).
+  constexpr int kNumbers = 5;
+  constexpr int kSignedNumber = 2;  // the disk number: version, time, disk, start, end
+  size_t end = name.size();
+  for (int field = kNumbers - 1; field >= 0; --field) {
+    const size_t sep = name.rfind('_', end == 0 ? 0 : end - 1);
+    if (sep == std::string::npos || sep + 1 >= end) return false;
+    size_t first = sep + 1;
+    if (field == kSignedNumber && name[first] == '-') ++first;
+    if (first >= end) return false;
+    for (size_t i = first; i < end; ++i) {
+      if (name[i] < '0' || name[i] > '9') return false;
+    }
+    end = sep;
+  }
+  return isSafeTaskUuid(name.substr(0, end));
+}
+
 std::string diskAreaFileName(const DiskAreaFileNaming& naming, int disk_number, uint64_t start,
                              uint64_t end) {
   char name[kMaxFileNameChars + 1];

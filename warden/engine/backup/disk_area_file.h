@@ -21,6 +21,10 @@ constexpr int kDiskAreaStopped = -2;
 // A task uuid may name files only when it is made of letters, digits, '-' and '_'.
 bool isSafeTaskUuid(const std::string& task_uuid);
 
+// Whether a file name (no folder) has the form of a disk-area file's: "<task uuid>_<version>_
+// <create time>_<disk>_<start>_<end>" with a safe uuid and decimal numbers.
+bool isDiskAreaFileName(const std::string& name);
+
 // "<data dir>/<task uuid>_<version>_<create time>_<disk>_<start>_<end>".
 std::string diskAreaFileName(const DiskAreaFileNaming& naming, int disk_number, uint64_t start,
                              uint64_t end);

@@ -119,6 +119,7 @@ int SnapshotRunner::doSnapshot() {
   const VolumeSelection selection(context_->getTaskInfo(), services_.state->getSystemDrive());
   snapshot_.disk_images =
       analyzeDiskLayout(volume_info_->getDiskLayout(), selection, getDiskLength);
+  reportMissingVolumes(selection.missingCustomVolumes(snapshot_.disk_images));
   const uint64_t start_time = static_cast<uint64_t>(std::time(nullptr));
   WLOG_INFO(kComponent, "after analyze, snapshot start time: %" PRIu64 "\n", start_time);
   const auto started = std::chrono::steady_clock::now();
@@ -264,17 +265,29 @@ void SnapshotRunner::reportNotPointInTime(const SnapshotSet& set) {
       continue;
     }
     const std::string volume_name = wideToUtf8(entry.first);
-    const std::string code = hex(platform::vss::kHoldWritesTimeout);
     WLOG_ERROR(kComponent, "snapshot '%s' '%s' is not of one point in time: its volume kept changing\n",
                wideToUtf8(taken.mount_path).c_str(), volume_name.c_str());
-    Json::Value event;
-    event["running_task_id"] = static_cast<Json::Int>(
-        static_cast<uint32_t>(context_->getRunningTask().id & 0xffffffffu));
-    event["volume_name"] = volume_info_->getAliasName(volume_name);
-    event["error_code"] = code;
-    addActivityLog(velmhbx::PC_TAKE_SNAPSHOT_FINISH_ERROR, json_text::styled(event), true);
-    context_->setStatus(BackupContext::kStatusPartial);
+    reportVolumeShortfall(volume_info_->getAliasName(volume_name), platform::vss::kHoldWritesTimeout);
   }
+}
+
+void SnapshotRunner::reportMissingVolumes(const std::vector<std::string>& volumes) {
+  // A volume the task asks for and this machine lacks: the backup lacks it too, which the
+  // server must hear of rather than take the backup for complete.
+  for (const std::string& volume : volumes) {
+    WLOG_ERROR(kComponent, "Volume '%s' of the task is not on this machine\n", volume.c_str());
+    reportVolumeShortfall(volume, ShadowCopy::kErrorObjectNotFound);
+  }
+}
+
+void SnapshotRunner::reportVolumeShortfall(const std::string& volume_name, int32_t error_code) {
+  Json::Value event;
+  event["running_task_id"] = static_cast<Json::Int>(
+      static_cast<uint32_t>(context_->getRunningTask().id & 0xffffffffu));
+  event["volume_name"] = volume_name;
+  event["error_code"] = hex(error_code);
+  addActivityLog(velmhbx::PC_TAKE_SNAPSHOT_FINISH_ERROR, json_text::styled(event), true);
+  context_->setStatus(BackupContext::kStatusPartial);
 }
 
 void SnapshotRunner::dumpSnapshotSet(const SnapshotSet& set) const {

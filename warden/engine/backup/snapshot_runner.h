@@ -78,6 +78,11 @@ class SnapshotRunner {
   // changing while it was copied) is still read, but the run says so: activity 7004 with the
   // code of writes that could not be held, and the status "partial".
   void reportNotPointInTime(const SnapshotSet& set);
+  // Activity 7004 with VSS_E_OBJECT_NOT_FOUND for each volume, and the run "partial".
+  void reportMissingVolumes(const std::vector<std::string>& volumes);
+  // Activity 7004 with the code for the volume, and the run "partial": the volume is short in
+  // the backup, which the server must hear of.
+  void reportVolumeShortfall(const std::string& volume_name, int32_t error_code);
   std::string snapshotEvent(const std::string& volume_text) const;
   // Deletes what a failed run made.
   void removeWhatWasMade();

@@ -32,3 +32,19 @@ bool VolumeSelection::isDiskSelected(const DiskImage& image) const {
   }
   return false;
 }
+
+std::vector<std::string> VolumeSelection::missingCustomVolumes(const std::vector<DiskImage>& images) const {
+  std::vector<std::string> missing;
+  if (source_type_ != velmhbx::CUSVOL) return missing;
+  for (const std::string& candidate : candidates_) {
+    const std::string letter = driveLetterOf(candidate);
+    bool found = false;
+    for (const DiskImage& image : images) {
+      for (const SnapshotInterval& interval : image.intervals) {
+        found = found || (!interval.mount_path.empty() && driveLetterOf(interval.mount_path) == letter);
+      }
+    }
+    if (!found) missing.push_back(candidate);
+  }
+  return missing;
+}

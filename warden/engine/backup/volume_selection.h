@@ -19,6 +19,9 @@ class VolumeSelection {
   // up" with a mount path, or a system partition while the system drive is selected.
   bool isDiskSelected(const DiskImage& image) const;
   int32_t sourceType() const { return source_type_; }
+  // The custom volumes the task asks for that no interval of `images` has as its mount path:
+  // volumes this machine does not have.
+  std::vector<std::string> missingCustomVolumes(const std::vector<DiskImage>& images) const;
 
  private:
   int32_t source_type_;

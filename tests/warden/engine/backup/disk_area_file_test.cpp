@@ -161,6 +161,17 @@ TEST_F(DiskAreaFileTest, TaskUuidThatCannotNameAFileIsRefused) {
   EXPECT_TRUE(isSafeTaskUuid("6F9619FF-8B86-D011-b42d-00C04FC964FF_x"));
 }
 
+TEST(DiskAreaFileName, OnlyTheFormOfADiskAreaFileIsRecognised) {
+  DiskAreaFileNaming naming{"/data", "6F9619FF-8B86-D011_x", 12, 1700000123};
+  const std::string made = diskAreaFileName(naming, 0, 0, 1048576);
+  EXPECT_TRUE(isDiskAreaFileName(made.substr(made.rfind('/') + 1)));
+  for (const char* name : {"u_1_2_-1_4_5", "a_b_1_2_3_4_5"}) EXPECT_TRUE(isDiskAreaFileName(name)) << name;
+  for (const char* name : {"u_1_2_3_4", "_1_2_3_4_5", "u_1_2_3_4_", "u_1_2_3_4_5x", "u_1_-2_3_4_5", "a.b_1_2_3_4_5",
+                           "notes.txt", "system-db.sqlite", ""}) {
+    EXPECT_FALSE(isDiskAreaFileName(name)) << name;
+  }
+}
+
 TEST_F(DiskAreaFileTest, FileIsCreatedAfreshWithoutFollowingALink) {
   testsupport::ScopedEnv machine("WARDEN_MACHINE",
                                  enginetest::writeMachineDescription(dir_.path(), {{disk_, {}}}));

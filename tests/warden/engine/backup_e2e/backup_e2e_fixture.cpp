@@ -22,6 +22,14 @@ constexpr const char* kLoggedComponents[] = {
     "autoconn",          "conn_finder",         "pipeline",         "snapshot",           "volume_info",
     "bitmap_context",    "used_context",        "morvek_cbt_context"};
 
+std::string jsonArray(const std::vector<std::string>& texts) {
+  Json::Value array(Json::arrayValue);
+  for (const std::string& text : texts) array.append(text);
+  Json::StreamWriterBuilder builder;
+  builder["indentation"] = "";
+  return Json::writeString(builder, array);
+}
+
 bool sameSample(const StatusSample& a, const StatusSample& b) {
   return a.status == b.status && a.has_transfer == b.has_transfer && a.progress == b.progress && a.total == b.total;
 }
@@ -128,7 +136,9 @@ void BackupE2E::startWith(const TaskFlags& flags, const std::string& actions, co
       "actions": {"account": {"answer": {"auth_type": 5, "token": ")" + std::string(kToken) + R"("}})" +
                      (actions.empty() ? std::string() : ", " + actions) + R"(},
       "tasks": [{"id": )" + std::to_string(kTaskId) + R"(, "task_uuid": ")" + kTaskUuid +
-                     R"(", "name": "nightly", "source_type": 1, "compression": )" + (flags.compression ? "1" : "0") +
+                     R"(", "name": "nightly", "source_type": )" + std::to_string(flags.source_type) +
+                     R"(, "custom_volume": )" + jsonArray(flags.custom_volumes) + R"(, "compression": )" +
+                     (flags.compression ? "1" : "0") +
                      R"(, "encryption": )" + (flags.encryption ? "1" : "0") + "}]";
   if (!script.empty()) text += ", " + script;
   text += "}";
@@ -150,7 +160,7 @@ void BackupE2E::startWith(const TaskFlags& flags, const std::string& actions, co
   ASSERT_EQ(kStatusIdle, enrolled["status"].asInt()) << enrolled.toStyledString();
 }
 
-void BackupE2E::listBackup(uint64_t id, int version, int base) {
+void BackupE2E::listBackup(uint64_t id, int version, int base, const std::string& task_uuid) {
   PObject task;
   task["id"] = static_cast<unsigned long long>(id);
   task["type"] = 0;
@@ -158,7 +168,7 @@ void BackupE2E::listBackup(uint64_t id, int version, int base) {
   PObject& backup = task["backup_task"];
   backup["task_id"] = static_cast<unsigned long long>(kTaskId);
   backup["task_name"] = "nightly";
-  backup["task_uuid"] = kTaskUuid;
+  backup["task_uuid"] = task_uuid;
   backup["version_id"] = version;
   backup["base_version_id"] = base;
   server_->eventLoop().addRunningTask(task);

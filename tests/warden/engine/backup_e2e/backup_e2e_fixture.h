@@ -32,6 +32,8 @@ constexpr char kToken[] = "tok-e2e-4f1c9a27d3";
 struct TaskFlags {
   bool compression = true;
   bool encryption = true;
+  int source_type = 1;                      // bare metal; 2 the system volume, 3 custom volumes
+  std::vector<std::string> custom_volumes;  // with source type 3
 };
 
 // One get_status answer as the poller saw it.
@@ -104,8 +106,9 @@ class BackupE2E : public warden_test::ServiceProcessTest {
   // holds further rules and `script` further top-level members of the server's script (JSON
   // members without braces). Then installs and starts warden and enrols it.
   void startWith(const TaskFlags& flags, const std::string& actions = "", const std::string& script = "");
-  // Lists a backup of `version` over `base` as running task `id`; the agent hears of it.
-  void listBackup(uint64_t id, int version, int base);
+  // Lists a backup of `version` over `base` as running task `id` of the task `task_uuid`; the
+  // agent hears of it.
+  void listBackup(uint64_t id, int version, int base, const std::string& task_uuid = kTaskUuid);
   // Lists version `version` over `base` (running task 40 + version) and waits until it is
   // complete; use with ASSERT_NO_FATAL_FAILURE.
   void runVersion(int version, int base);

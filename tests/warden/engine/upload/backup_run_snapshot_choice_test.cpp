@@ -153,5 +153,25 @@ TEST_F(BackupRunTest, VolumeWithoutShadowCopyMakesThePartialRun) {
   EXPECT_EQ(completions(), std::vector<std::string>{"partial"});
 }
 
+// A snapshot with a volume left without a shadow copy whose record then cannot be completed
+// (the server identifier is not known): nothing is uploaded, and the server hears "error", not
+// the "partial" that the snapshot set had said.
+TEST_F(BackupRunTest, PartialSnapshotThatThenFailsIsReportedAsAnError) {
+  ASSERT_EQ(0, runBackup(listed(1)));
+  std::string refused;
+  for (const SnapshotInterval& interval : snapshot_.disk_images[0].intervals) {
+    if (interval.drive_letter == "D") refused = interval.volume_name;
+  }
+  ASSERT_FALSE(refused.empty());
+  server_->clearRequests();
+
+  SnapshotRunner::Services failing = services(nullptr, std::make_shared<RefusingSnapshotBackend>(linuxBackend(), refused));
+  failing.cb_id = [](std::string&) { return -1; };
+  ASSERT_EQ(0, runBackup(listed(2), failing));
+  EXPECT_EQ(status_, BackupContext::kStatusError);
+  EXPECT_TRUE(uploadMessages().empty());
+  EXPECT_EQ(completions(), std::vector<std::string>{"error"});
+}
+
 }  // namespace
 }  // namespace backup_run_test

@@ -13,6 +13,7 @@
 #include "tests/warden/support/agent_data.h"
 #include "tests/warden/support/test_servers.h"
 #include "warden/engine/backup/backup_compress_worker.h"
+#include "warden/engine/backup/backup_handler.h"
 #include "warden/engine/backup_context.h"
 #include "warden/engine/pipeline/pipeline_manager.h"
 #include "warden/engine/pipeline/pipeline_object.h"
@@ -45,17 +46,24 @@ PObject* chunk(uint64_t index, bool data) {
 }
 
 // The first stage: hands on `count` objects (odd ones skip records); before object k it runs
-// `before(k)` if given, and it stops the pipeline instead of object `stop_at` when that is set.
+// `before(k)` if given, it stops the pipeline instead of object `stop_at` when that is set, and
+// instead of object `fail_at` it sets `status` "error" and ends, as a failed read stage does.
 class SourceStage : public PipelineWorker {
  public:
   int count = 4;
   int stop_at = -1;
+  int fail_at = -1;
+  BackupContext* status = nullptr;
   std::function<void(int)> before;
   void Run() override {
     for (int k = 0; k < count && !manager()->isStopping(); ++k) {
       if (before) before(k);
       if (k == stop_at) {
         manager()->stop();
+        return;
+      }
+      if (k == fail_at) {
+        status->setStatus(BackupContext::kStatusError);
         return;
       }
       PObject* object = chunk(k, k % 2 == 0);
@@ -172,16 +180,40 @@ TEST_F(BackupUploadTest, StoppedPipelineSendsNoClose) {
   EXPECT_EQ(context_.getStatus(), "");
 }
 
-class RefusedInitTest : public BackupUploadTest {
+TEST_F(BackupUploadTest, FailedEarlierStageEndsTheStreamWithoutClose) {
+  // The source fails as the read and compress stages do: it sets "error" and ends its input,
+  // which reaches the upload long before the run's next look at the pipeline.
+  poll_interval_ = BackupHandler::kPollInterval;
+  uint64_t id = kRunningTaskId;
+  for (const bool compression : {true, false}) {
+    SCOPED_TRACE(compression ? "compressed" : "raw");
+    announce(id++);
+    SourceStage source;
+    source.count = 6;
+    source.fail_at = 2;
+    source.status = &context_;
+    runPipeline(source, compression);
+    const auto upload = lastUpload();
+    EXPECT_TRUE(upload.accepted);
+    EXPECT_EQ(upload.objects, 2u);
+    EXPECT_FALSE(upload.closed);
+    EXPECT_EQ(context_.getStatus(), BackupContext::kStatusError);
+  }
+}
+
+// The server answers the init with this; only the number 1 accepts it.
+class RefusedInitTest : public BackupUploadTest, public ::testing::WithParamInterface<const char*> {
   void configure(testserver::Script& script) override {
-    script.actions["backup/upload_block"] = warden_test::answerRule(R"({"success": 0})");
+    script.actions["backup/upload_block"] = warden_test::answerRule(GetParam());
   }
 };
 
-TEST_F(RefusedInitTest, RefusedInitSendsNoObject) {
+// The server answered, so the connection stands: the run fails rather than waiting for a
+// reconnection that would only bring the same refusal again.
+TEST_P(RefusedInitTest, RefusedInitSendsNoObjectAndFailsTheRun) {
   SourceStage source;
   runPipeline(source, true);
-  EXPECT_EQ(context_.getStatus(), BackupContext::kStatusDisconnected);
+  EXPECT_EQ(context_.getStatus(), BackupContext::kStatusError);
   const auto upload = lastUpload();
   EXPECT_EQ(upload.objects, 0u);
   EXPECT_FALSE(upload.closed);
@@ -223,7 +255,7 @@ TEST_F(BackupUploadTest, FirstObjectBringsAReportAtOnceAndTheCloseTheLast) {
   EXPECT_TRUE(messages.back().hasMember("close"));
 }
 
-TEST_F(RefusedInitTest, RefusedInitIsLoggedAsAFailedServerResponse) {
+TEST_P(RefusedInitTest, RefusedInitIsLoggedAsAFailedServerResponse) {
   const size_t log_start = warden_test::agentLogSize();
   SourceStage source;
   runPipeline(source, true);
@@ -232,5 +264,19 @@ TEST_F(RefusedInitTest, RefusedInitIsLoggedAsAFailedServerResponse) {
   ASSERT_EQ(messages.size(), 1u);  // the init, and nothing after it
   EXPECT_EQ(messages[0]["subaction"].asString(), "upload_block");
 }
+
+struct InitAnswer {
+  const char* name;
+  const char* answer;
+};
+const InitAnswer kRefusals[] = {{"Zero", R"({"success": 0})"},   {"TextNo", R"({"success": "no"})"},
+                                {"TextOne", R"({"success": "1"})"}, {"Two", R"({"success": 2})"}};
+
+std::string refusalName(const ::testing::TestParamInfo<const char*>& info) { return kRefusals[info.index].name; }
+
+INSTANTIATE_TEST_SUITE_P(Answers, RefusedInitTest,
+                         ::testing::Values(kRefusals[0].answer, kRefusals[1].answer, kRefusals[2].answer,
+                                           kRefusals[3].answer),
+                         refusalName);
 
 }  // namespace

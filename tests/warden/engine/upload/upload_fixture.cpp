@@ -21,7 +21,6 @@ namespace {
 
 constexpr int kTestKeepAliveSeconds = 1;
 constexpr auto kTestReportInterval = std::chrono::milliseconds(5000);
-constexpr auto kPollInterval = std::chrono::milliseconds(10);
 
 std::unique_ptr<testsupport::TempDir>& programRoot() {
   static std::unique_ptr<testsupport::TempDir> root;
@@ -135,11 +134,11 @@ void UploadTest::runPipeline(PipelineWorker& source, bool compression, bool encr
     manager.setProcessingObjectMax(20);
     manager.start();
     const auto give_up = std::chrono::steady_clock::now() + kGiveUp;
-    while (!manager.isFinished() && std::chrono::steady_clock::now() < give_up) {
-      // as the run does: a failed stage leaves the others waiting until the pipeline stops
+    // as the run does: a failed stage leaves the others waiting until the pipeline stops, and
+    // the first look comes one poll after the start
+    while (!manager.waitFinished(poll_interval_) && std::chrono::steady_clock::now() < give_up) {
       const std::string status = context_.getStatus();
       if (status == BackupContext::kStatusError || status == BackupContext::kStatusDisconnected) manager.stop();
-      std::this_thread::sleep_for(kPollInterval);
     }
     ASSERT_TRUE(manager.isFinished());
   }

@@ -51,6 +51,8 @@ class UploadTest : public ::testing::Test {
   BackupContext context_;
   // The upload stage keeps the service's own waits (a 5-second keep-alive).
   bool service_waits_ = false;
+  // How often runPipeline looks at the outcome (the run itself: BackupHandler::kPollInterval).
+  std::chrono::milliseconds poll_interval_{10};
 };
 
 }  // namespace upload_test

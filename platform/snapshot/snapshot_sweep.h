@@ -1,0 +1,18 @@
+#pragma once
+
+#include <set>
+#include <string>
+
+#include "platform/snapshot/snapshot_registry.h"
+
+namespace platform {
+
+// Deletes every snapshot of this provider whose id (identifier text, snapshot_record.h) is not
+// in `keep`, with whatever a snapshot that was being made left behind: every regular file of
+// the registry folder named "<id>.<anything>" for an id not kept (copy, digests, their
+// temporary files, record). Files of other names are left alone. The caller makes sure no
+// snapshot is being made meanwhile. 0, or ERR_IO when the folder cannot be listed or a file
+// stays. A Windows port deletes the provider's persistent snapshots not kept instead.
+int RemoveSnapshotsExcept(const SnapshotRegistry& registry, const std::set<std::string>& keep);
+
+}  // namespace platform

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+class SystemDB;
+
+// Deletes what no snapshot record names: shadow copies with the files that a copy being made
+// left behind (a service killed mid-copy), and disk-area image files in `data_dir`. Records of
+// every task count. Nothing is deleted when the records cannot be read. Call it only while no
+// snapshot is being made: at service start before the workers run, and at the end of a backup
+// run on the running-task thread, which is the only one that makes snapshots.
+void removeSnapshotLeftovers(SystemDB& db, const std::string& data_dir);

@@ -30,6 +30,9 @@ constexpr char kToken[] = "tok-e2e-4f1c9a27d3";
 
 // How the task is set up on the server.
 struct TaskFlags {
+  explicit TaskFlags(bool with_compression = true, bool with_encryption = true)
+      : compression(with_compression), encryption(with_encryption) {}
+
   bool compression = true;
   bool encryption = true;
   int source_type = 1;                      // bare metal; 2 the system volume, 3 custom volumes

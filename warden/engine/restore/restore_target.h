@@ -16,7 +16,9 @@ using DriveFolderLookup = std::function<bool(const std::string& letter, std::str
 
 enum RestoreTargetResult {
   RESTORE_TARGET_OK = 0,
-  RESTORE_TARGET_MALFORMED = -1,  // not "<letter>:\...", a NUL byte, or a ".." name
+  // not "<letter>:\...", a ".." name, or a character Windows forbids in names after the
+  // drive: <>:"|?* and the bytes 0x00-0x1F
+  RESTORE_TARGET_MALFORMED = -1,
   RESTORE_TARGET_UNMAPPED = -2,   // the drive letter has no folder
 };
 

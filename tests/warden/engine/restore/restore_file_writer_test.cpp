@@ -201,8 +201,15 @@ TEST_F(RestoreFileWriterTest, AContinuingPieceOfAnotherPathFails) {
   w.writeFile(piece(1, "C:\\a", 0, "AA", 4));
   w.writeFile(piece(2, "C:\\b", 2, "BB", 4));
   EXPECT_EQ(1, countLogLines("Cannot find temp_path for 'C:\\b'"));
-  EXPECT_EQ((std::map<uint64_t, int>{{2, 1}}), context_.getDoneIds());
-  EXPECT_EQ(velmhbx::PATH_RESTORE_ERROR, activity().at(0).first);
+  // The file in progress can no longer be completed: it fails too, instead of vanishing.
+  EXPECT_EQ((std::map<uint64_t, int>{{1, 1}, {2, 1}}), context_.getDoneIds());
+  const auto entries = activity();
+  ASSERT_EQ(2u, entries.size());
+  EXPECT_EQ(std::make_pair(static_cast<int>(velmhbx::PATH_RESTORE_ERROR), std::string("C:\\a")), entries[0]);
+  EXPECT_EQ(std::make_pair(static_cast<int>(velmhbx::PATH_RESTORE_ERROR), std::string("C:\\b")), entries[1]);
+  EXPECT_TRUE(context_.isIncomplete());
+  EXPECT_TRUE(tempFiles().empty());
+  EXPECT_FALSE(exists(at("a")));
   EXPECT_FALSE(exists(at("b")));
 }
 

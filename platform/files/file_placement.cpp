@@ -36,9 +36,10 @@ std::string HiddenName() {
   return name;
 }
 
-// The mode and owner the placed file is to have.
+// The mode and owner the placed file is to have. A file system that keeps no modes (FAT)
+// refuses the change, and keeps its own.
 int TakeOn(int fd, int parent) {
-  if (fchmod(fd, ModeUnderUmask(kOrdinaryFileMode)) != 0) return errno;
+  if (fchmod(fd, ModeUnderUmask(kOrdinaryFileMode)) != 0 && errno != EPERM && errno != EOPNOTSUPP) return errno;
   return TakeFolderOwner(fd, parent);
 }
 

@@ -13,6 +13,7 @@
 #include "platform/files/private_file.h"
 #include "platform/files/windows_error.h"
 #include "warden/engine/restore/restore_entry_report.h"
+#include "warden/engine/restore/restore_target.h"
 #include "warden/engine/restore/restore_unfinished.h"
 #include "warden/log/log.h"
 

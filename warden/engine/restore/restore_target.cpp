@@ -25,6 +25,11 @@ bool forbiddenInName(char c) {
 
 }  // namespace
 
+std::string restoreTargetOf(std::string path) {
+  std::replace(path.begin(), path.end(), '/', kSeparator);
+  return path;
+}
+
 RestoreTargetResult resolveRestoreTarget(const std::string& target, const DriveFolderLookup& drives,
                                          platform::ContainedPath* out) {
   if (target.size() < kDrivePrefix || !isAsciiLetter(target[0]) || target[1] != kDriveMark ||

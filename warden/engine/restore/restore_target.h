@@ -11,6 +11,9 @@
 // device path, no drive-relative or rooted path), ".." is refused, empty and "." names are
 // skipped, and the later file operations never follow a link below the drive's folder.
 
+// The target a received "path" names: the path with every '/' taken as '\'.
+std::string restoreTargetOf(std::string path);
+
 // The folder of a drive letter (one character), or false when the letter is not mapped.
 using DriveFolderLookup = std::function<bool(const std::string& letter, std::string* folder)>;
 

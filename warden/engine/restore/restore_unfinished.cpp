@@ -2,11 +2,10 @@
 
 #include <errno.h>
 
-#include <algorithm>
-
 #include "common/activity/log_type.h"
 #include "platform/files/move_file.h"
 #include "warden/engine/restore/restore_entry_report.h"
+#include "warden/engine/restore/restore_target.h"
 #include "warden/log/log.h"
 
 namespace {
@@ -15,11 +14,6 @@ constexpr char kComponent[] = "running_task_file_restore";
 constexpr int kFlagFailed = 1;
 
 }  // namespace
-
-std::string restoreTargetOf(std::string path) {
-  std::replace(path.begin(), path.end(), '/', '\\');
-  return path;
-}
 
 bool abandonUnfinishedFile(FileRestoreContext& context, ServiceState& state, const char* reason, uint64_t* id) {
   const FileRestoreResumePoint resume = state.getRestoreResumePoint();

@@ -13,6 +13,3 @@
 // file of this run; else true with the file's id in *id (when given).
 bool abandonUnfinishedFile(FileRestoreContext& context, ServiceState& state, const char* reason,
                            uint64_t* id = nullptr);
-
-// The Windows form of a received path ('/' counts as '\').
-std::string restoreTargetOf(std::string path);

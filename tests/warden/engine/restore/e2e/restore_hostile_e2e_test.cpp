@@ -151,7 +151,7 @@ TEST_F(RestoreE2E, ACrashMidDownloadLeavesNoTemporaryOnceStartedAgain) {
       << "the service started again keeps no temporary file of the run it lost";
   ASSERT_TRUE(waitForRequests("check_complete", 1));
   EXPECT_EQ("complete", completion(kTaskId));
-  EXPECT_EQ(bytes, testsupport::readFile(drive_.file("crash/k.bin")));
+  EXPECT_TRUE(bytes == testsupport::readFile(drive_.file("crash/k.bin"))) << "the file is not whole";
   EXPECT_TRUE(tempFiles().empty());
   finish();
 }
@@ -179,7 +179,7 @@ TEST_F(RestoreE2E, ACrashDuringTheCopyAcrossFileSystemsLeavesNoPartialFile) {
   EXPECT_TRUE(isEmptyFolder(mount->path())) << "nothing half written beside it either";
   ASSERT_TRUE(waitForRequests("check_complete", 1));
   EXPECT_EQ("complete", completion(kTaskId));
-  EXPECT_EQ(bytes, testsupport::readFile(mount->path() + "/big.bin"));
+  EXPECT_TRUE(bytes == testsupport::readFile(mount->path() + "/big.bin")) << "the file is not whole";
   EXPECT_EQ((std::map<uint64_t, std::vector<uint64_t>>{{1, {0}}}), reportedIds());
   EXPECT_TRUE(tempFiles().empty());
   finish();
@@ -195,11 +195,11 @@ TEST_F(RestoreE2E, AResumePointBelongsToItsOwnTask) {
   // list and the connection drops. The second task, listed while the first one runs, is all
   // that is listed then.
   std::string text = script({restoreTask(first, "C:\\first")},
-                            R"("piece_size": 4096, "steps": [{"after_pieces": 1, "silence_ms": 2000},
+                            R"("piece_size": 4096, "steps": [{"after_pieces": 1, "silence_ms": 3000},
                                {"after_pieces": 1, "remove": true}, {"after_pieces": 1, "drop": true}])");
   const std::string listed = R"(, "after_ms": 300, "after": "first_heart_beat"})";
   text.insert(text.find(listed) + listed.size(),
-              R"(, {"task": )" + restoreTask(second, "C:\\second") + R"(, "after_ms": 1200, "after": "first_heart_beat"})");
+              R"(, {"task": )" + restoreTask(second, "C:\\second") + R"(, "after_ms": 2000, "after": "first_heart_beat"})");
   startWith(text);
   ASSERT_TRUE(warden_test::waitUntil([&] { return !completion(second).empty(); }, kWait, kStep));
   for (const auto& download : server_->restores().downloads()) {

@@ -124,8 +124,12 @@ void RestoreE2E::crashService() {
   ASSERT_EQ(0, ::kill(record.pid, SIGKILL));
 }
 
-void RestoreE2E::restartAfterCrash() {
+void RestoreE2E::waitForCrash() {
   ASSERT_TRUE(warden_test::waitUntil([&] { return query().state == platform::ServiceState::kStopped; }, kWait, kStep));
+}
+
+void RestoreE2E::restartAfterCrash() {
+  waitForCrash();
   const warden_test::RunResult started = warden("start");
   ASSERT_EQ(0, started.exit_status) << started.output;
 }

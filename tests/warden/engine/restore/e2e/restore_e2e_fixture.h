@@ -49,8 +49,9 @@ class RestoreE2E : public warden_test::ServiceProcessTest {
   std::vector<std::pair<int, Json::Value>> activity();
   // Stops and uninstalls warden.
   void finish();
-  // Waits until the service killed from outside (as by a crash) has vanished, then starts it
-  // again; it connects with the connection it stored.
+  // Waits until the service killed from outside (as by a crash) has vanished.
+  void waitForCrash();
+  // Then starts it again; it connects with the connection it stored.
   void restartAfterCrash();
   // Kills the running service with SIGKILL, as a crash would.
   void crashService();

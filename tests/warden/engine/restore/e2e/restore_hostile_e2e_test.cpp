@@ -144,6 +144,7 @@ TEST_F(RestoreE2E, ACrashMidDownloadLeavesNoTemporaryOnceStartedAgain) {
                    R"("piece_size": 4096, "steps": [{"after_pieces": 1, "silence_ms": 60000}])"));
   ASSERT_TRUE(warden_test::waitUntil([&] { return !tempFiles().empty(); }, kWait, kStep));
   crashService();
+  waitForCrash();
   const std::vector<std::string> left = tempFiles();
   ASSERT_EQ(1u, left.size()) << "the crash leaves the file in progress";
   restartAfterCrash();
@@ -170,13 +171,19 @@ TEST_F(RestoreE2E, ACrashDuringTheCopyAcrossFileSystemsLeavesNoPartialFile) {
   if (!trap) GTEST_SKIP() << why;
   const std::string bytes = randomBytes(3u << 20, 5);
   serve("big.bin", bytes);
-  startWith(script({restoreTask(kTaskId, "C:\\xfs", "skip")}, R"("piece_size": 1048576)"));
+  // The download waits until the agent has answered its enrolment: the crash is to come
+  // during the copy, not before.
+  startWith(script({restoreTask(kTaskId, "C:\\xfs", "skip")}, R"("piece_size": 1048576)",
+                   R"("restore/get_file": {"hold": true, "times": 1})"));
+  ASSERT_TRUE(server_->waitForHeld(1, kWait));
+  server_->releaseAll();
   ASSERT_NE(0, trap->waitForKill(kWait)) << "the copy never read the download";
   trap.reset();
-  restartAfterCrash();
-
+  waitForCrash();
   EXPECT_FALSE(exists(mount->path() + "/big.bin")) << "a crash during the copy left a file under its name";
   EXPECT_TRUE(isEmptyFolder(mount->path())) << "nothing half written beside it either";
+
+  restartAfterCrash();
   ASSERT_TRUE(waitForRequests("check_complete", 1));
   EXPECT_EQ("complete", completion(kTaskId));
   EXPECT_TRUE(bytes == testsupport::readFile(mount->path() + "/big.bin")) << "the file is not whole";

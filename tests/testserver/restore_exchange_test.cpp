@@ -271,7 +271,7 @@ TEST_F(RestoreExchange, StepsBreakTheStreamOnCue) {
     }
     if (std::string(c.name) == "scripted pieces") {
       // Sent as they stand: a zero byte in the path, numbers that do not add up.
-      EXPECT_EQ(got.pieces[2].path, std::string("C:\\x\0y", 5));
+      EXPECT_EQ(got.pieces[2].path, std::string("C:\\x") + '\0' + "y");
       EXPECT_EQ(got.pieces[2].id, 40u);
       EXPECT_EQ(got.pieces[2].offset, 3u);
       EXPECT_EQ(got.pieces[2].length, 3u);

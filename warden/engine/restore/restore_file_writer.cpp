@@ -102,7 +102,7 @@ RestoreFileWriter::Outcome RestoreFileWriter::writeFilePiece(const RestorePiece&
     return failPiece(piece, false);
   }
   if (piece.offset == 0) {
-    if (startFile(piece, temp) != 0) return failPiece(piece, false);
+    if (startFile(piece, temp) != 0) return failPiece(piece, true);
   } else {
     const FileRestoreResumePoint resume = state_.getRestoreResumePoint();
     if (!isOwnResumePoint(resume) || piece.path != resume.path || piece.offset != resume.progress ||
@@ -116,7 +116,7 @@ RestoreFileWriter::Outcome RestoreFileWriter::writeFilePiece(const RestorePiece&
   }
   if (writeBufferIntoTempFile(*temp, piece, file, piece.offset == 0) != 0) {
     WLOG_ERROR(kComponent, "FileRestoreWriteFileWorker: writeBufferIntoTempFile failed\n");
-    return failPiece(piece, false);
+    return failPiece(piece, true);
   }
   if (!piece.completesFile()) {
     state_.setRestoreResumePoint(

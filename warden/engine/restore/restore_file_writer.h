@@ -64,7 +64,8 @@ class RestoreFileWriter {
   // The piece cannot be used: its entry fails. A file of this run in progress cannot be
   // completed either: when it is another entry it is reported failed now; when it is the
   // piece's own, its temporary file goes. `unfinished`: the piece's entry had (or claimed)
-  // data that did not add up, so the run is incomplete.
+  // data that never became a whole file (it did not add up, or could not be written), so the
+  // run is incomplete; a refused name is not.
   Outcome failPiece(const RestorePiece& piece, bool unfinished);
   // Starts a file: a new temporary file; a file of this run in progress under another path is
   // given up. 0, or -1 (logged).

@@ -155,7 +155,8 @@ bool FileRestoreHandler::checkComplete() {
   if (!status.empty()) {
     request["status"] = status;
   } else {
-    request["status"] = context_->isIncomplete() ? std::string(FileRestoreContext::kStatusError) : std::string("complete");
+    request["status"] =
+        context_->isIncomplete() ? std::string(FileRestoreContext::kStatusError) : std::string("complete");
   }
   PObject answer;
   return ServerRequester::requestWithTimeout(request, answer, kRequestTimeoutSeconds) >= 0;

@@ -126,7 +126,9 @@ RestoreFileWriter::Outcome RestoreFileWriter::writeFilePiece(const RestorePiece&
   }
   state_.setRestoreResumePoint(FileRestoreResumePoint());
   const platform::ContainedPath parent = parentOf(where);
-  if (!parent.relative.empty() && createDirectory(parent, target) != 0) return {velmhbx::PATH_RESTORE_ERROR, kFlagFailed};
+  if (!parent.relative.empty() && createDirectory(parent, target) != 0) {
+    return {velmhbx::PATH_RESTORE_ERROR, kFlagFailed};
+  }
   return placeFile(*temp, where, target);
 }
 

@@ -33,7 +33,8 @@ bool exists(const std::string& path) {
 }
 
 int countOf(const std::vector<std::pair<int, Json::Value>>& entries, int code) {
-  return static_cast<int>(std::count_if(entries.begin(), entries.end(), [&](const auto& e) { return e.first == code; }));
+  return static_cast<int>(
+      std::count_if(entries.begin(), entries.end(), [&](const auto& entry) { return entry.first == code; }));
 }
 
 // One hostile stream into "C:\t" (conflict rule "overwrite"), beside a folder "victimdir"
@@ -206,7 +207,8 @@ TEST_F(RestoreE2E, AResumePointBelongsToItsOwnTask) {
                                {"after_pieces": 1, "remove": true}, {"after_pieces": 1, "drop": true}])");
   const std::string listed = R"(, "after_ms": 300, "after": "first_heart_beat"})";
   text.insert(text.find(listed) + listed.size(),
-              R"(, {"task": )" + restoreTask(second, "C:\\second") + R"(, "after_ms": 2000, "after": "first_heart_beat"})");
+              R"(, {"task": )" + restoreTask(second, "C:\\second") +
+                  R"(, "after_ms": 2000, "after": "first_heart_beat"})");
   startWith(text);
   ASSERT_TRUE(warden_test::waitUntil([&] { return !completion(second).empty(); }, kWait, kStep));
   for (const auto& download : server_->restores().downloads()) {

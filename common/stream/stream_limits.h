@@ -19,4 +19,7 @@ struct StreamLimits {
   uint32_t max_depth = 64;
   // End of a received file region (offset plus length) in the target file.
   uint64_t max_file_bytes = 4ull << 40;
+  // A received string keeps every announced byte, zero bytes included, instead of ending at
+  // the first one: for a receiver that must see a name cut short by a zero byte and refuse it.
+  bool keep_zero_bytes = false;
 };

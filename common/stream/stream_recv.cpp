@@ -157,7 +157,7 @@ int PStream::RecvStringBody(WirePort& port, std::string& out) {
   rc = RecvBytes(port, &out[0], length);
   if (rc != ERR_OK) return rc;
   // The text ends at the first zero byte; every announced byte has been consumed all the same.
-  out.resize(std::strlen(out.c_str()));
+  if (!m_limits.keep_zero_bytes) out.resize(std::strlen(out.c_str()));
   if (m_dump) Logger::LogMsg(Logger::L_DEBUG, kComponent, "%s\"%s\"\n", Indent().c_str(), out.c_str());
   return ERR_OK;
 }

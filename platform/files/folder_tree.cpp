@@ -9,15 +9,13 @@
 
 #include <vector>
 
-#include "platform/files/file_copy.h"
+#include "platform/files/ordinary_access.h"
 #include "platform/files/windows_error.h"
 
 namespace platform {
 namespace {
 
 constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
-constexpr mode_t kFolderMode = 0755;
-constexpr mode_t kCopiedFileMode = 0600;
 // Deeper trees are refused rather than walked without end.
 constexpr int kMaxDepth = 1024;
 
@@ -30,20 +28,25 @@ int OpenError(int error) {
 // Opens (making it when missing) the folder `name` in `parent`; *existed tells which.
 int OpenOrMakeFolder(int parent, const std::string& name, UniqueFd* out, bool* existed) {
   *existed = false;
-  if (mkdirat(parent, name.c_str(), kFolderMode) != 0) {
+  if (mkdirat(parent, name.c_str(), kOrdinaryFolderMode) != 0) {
     if (errno != EEXIST) return WindowsFileError(errno);
     *existed = true;
   }
   UniqueFd folder(openat(parent, name.c_str(), kFolderFlags));
   if (!folder.valid()) return FolderOpenError(parent, name, errno, kErrorFileExists);
+  // A folder made for a person is theirs, as the folder it is made in.
+  if (!*existed) {
+    const int error = TakeFolderOwner(folder.get(), parent);
+    if (error != 0) return WindowsFileError(error);
+  }
   *out = std::move(folder);
   return kErrorSuccess;
 }
 
 int RemoveEntry(int parent, const std::string& name, int depth);
 
-// Empties the folder open as `folder`.
-int RemoveContents(int folder, int depth) {
+// The names in the folder open as `folder`, but "." and "..".
+int ListNames(int folder, std::vector<std::string>* names) {
   const int listing = dup(folder);
   if (listing < 0) return WindowsFileError(errno);
   DIR* dir = fdopendir(listing);
@@ -52,12 +55,19 @@ int RemoveContents(int folder, int depth) {
     close(listing);
     return WindowsFileError(error);
   }
-  std::vector<std::string> names;
   while (const dirent* entry = readdir(dir)) {
     const std::string name = entry->d_name;
-    if (name != "." && name != "..") names.push_back(name);
+    if (name != "." && name != "..") names->push_back(name);
   }
   closedir(dir);
+  return kErrorSuccess;
+}
+
+// Empties the folder open as `folder`.
+int RemoveContents(int folder, int depth) {
+  std::vector<std::string> names;
+  const int listed = ListNames(folder, &names);
+  if (listed != kErrorSuccess) return listed;
   for (const std::string& name : names) {
     const int rc = RemoveEntry(folder, name, depth + 1);
     if (rc != kErrorSuccess && rc != kErrorFileNotFound) return rc;
@@ -80,29 +90,6 @@ int RemoveEntry(int parent, const std::string& name, int depth) {
   if (rc != kErrorSuccess) return rc;
   folder.reset();
   return unlinkat(parent, name.c_str(), AT_REMOVEDIR) == 0 ? kErrorSuccess : WindowsFileError(errno);
-}
-
-int CopyInto(const std::string& from, int parent, const std::string& leaf) {
-  UniqueFd in(open(from.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
-  if (!in.valid()) return OpenError(errno);
-  UniqueFd out(openat(parent, leaf.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kCopiedFileMode));
-  if (!out.valid()) return WindowsFileError(errno);
-  int rc = CopyFileData(in.get(), out.get());
-  if (rc == 0) rc = fsync(out.get());
-  int error = errno;
-  if (out.reset() != 0 && rc == 0) {
-    rc = -1;
-    error = errno;
-  }
-  if (rc == 0 && unlink(from.c_str()) != 0) {
-    rc = -1;
-    error = errno;
-  }
-  if (rc != 0) {
-    unlinkat(parent, leaf.c_str(), 0);
-    return WindowsFileError(error);
-  }
-  return kErrorSuccess;
 }
 
 }  // namespace
@@ -145,16 +132,27 @@ bool PathExistsBelow(const ContainedPath& path) {
   return fstatat(parent.get(), leaf.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
-int MoveFileBelow(const std::string& from, const ContainedPath& to) {
+bool IsFolderBelow(const ContainedPath& path) {
   UniqueFd parent;
   std::string leaf;
-  const int rc = OpenParentBelow(to, &parent, &leaf);
-  if (rc != kErrorSuccess) return rc;
-  if (renameat2(AT_FDCWD, from.c_str(), parent.get(), leaf.c_str(), RENAME_NOREPLACE) == 0) return kErrorSuccess;
-  if (errno == EEXIST) return kErrorAlreadyExists;
-  if (errno == ENOENT) return kErrorFileNotFound;
-  if (errno != EXDEV) return WindowsFileError(errno);
-  return CopyInto(from, parent.get(), leaf);
+  if (OpenParentBelow(path, &parent, &leaf) != kErrorSuccess) return false;
+  struct stat st;
+  return fstatat(parent.get(), leaf.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
+}
+
+int EmptyFolderExcept(const std::string& path, const std::string& keep) {
+  UniqueFd folder(open(path.c_str(), kFolderFlags));
+  if (!folder.valid()) return errno == ENOENT ? kErrorSuccess : FolderOpenError(AT_FDCWD, path, errno, kErrorDirectory);
+  std::vector<std::string> names;
+  const int listed = ListNames(folder.get(), &names);
+  if (listed != kErrorSuccess) return listed;
+  int first_error = kErrorSuccess;
+  for (const std::string& name : names) {
+    if (name == keep) continue;
+    const int rc = RemoveEntry(folder.get(), name, 0);
+    if (rc != kErrorSuccess && rc != kErrorFileNotFound && first_error == kErrorSuccess) first_error = rc;
+  }
+  return first_error;
 }
 
 }  // namespace platform

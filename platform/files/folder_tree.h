@@ -9,7 +9,8 @@
 // root; a link met on the way fails the operation with 1920.
 namespace platform {
 
-// Creates the folder with every missing parent (mode 0755 before the umask). 0 when it was
+// Creates the folder with every missing parent; each folder made gets the ordinary mode and
+// the owner and group of the folder it is made in (ordinary_access.h). 0 when it was
 // created, 183 when it was a folder already, 80 when something else has its name.
 int CreateDirectoryTree(const ContainedPath& path);
 
@@ -22,9 +23,12 @@ int DeleteTree(const ContainedPath& path);
 // Whether something (file, folder or link) has that name, reached without following links.
 bool PathExistsBelow(const ContainedPath& path);
 
-// Gives the file `from` (a whole path of the agent's own) the name `to`, never replacing
-// anything there (183). Across file systems the bytes are copied into a new file (mode 0600,
-// created exclusively, synced) and `from` is deleted. 0, or a Windows error with `from` left.
-int MoveFileBelow(const std::string& from, const ContainedPath& to);
+// Whether a folder (not a link to one) has that name, reached without following links.
+bool IsFolderBelow(const ContainedPath& path);
+
+// Deletes everything in the folder `path` (a whole path, not itself a link) but the entry named
+// `keep` (none when empty), as DeleteTree does. 0 (also when the folder is missing), or the
+// first error met; the rest is still deleted.
+int EmptyFolderExcept(const std::string& path, const std::string& keep);
 
 }  // namespace platform

@@ -82,6 +82,9 @@ PObject getFile(const std::string* resume_path = nullptr, uint64_t progress = 0)
 Received download(uint16_t port, const PObject& request, bool tls = false) {
   Received got;
   Client client;
+  StreamLimits limits = client.stream.GetLimits();
+  limits.keep_zero_bytes = true;  // every path as it was sent
+  client.stream.SetLimits(limits);
   if (!client.connect(port) || (tls && client.encrypt() != 0) || client.send(request) != 0) {
     got.closed = true;
     return got;
@@ -240,6 +243,9 @@ TEST_F(RestoreExchange, StepsBreakTheStreamOnCue) {
       {"an error answer", R"([{"after_pieces": 2, "error": {"code": 7, "reason": "broken"}}])", 2, false},
       {"a piece of another length", R"([{"after_pieces": 3, "bad_length": true}])", 8, false},
       {"a continuing piece of another path", R"([{"after_pieces": 1, "foreign_piece": true}])", 9, false},
+      {"scripted pieces", R"([{"after_pieces": 2, "pieces": [
+           {"id": 40, "path": "C:\\x\u0000y", "offset": 3, "size": 2, "data": "abc"},
+           {"id": 41, "path": "C:\\d\\", "is_dir": true, "length": 9}]}])", 10, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -262,6 +268,18 @@ TEST_F(RestoreExchange, StepsBreakTheStreamOnCue) {
       EXPECT_EQ(got.pieces[3].length, 1001u);
       EXPECT_TRUE(got.pieces[3].compressed);
       EXPECT_FALSE(got.pieces[3].decoded);
+    }
+    if (std::string(c.name) == "scripted pieces") {
+      // Sent as they stand: a zero byte in the path, numbers that do not add up.
+      EXPECT_EQ(got.pieces[2].path, std::string("C:\\x") + '\0' + "y");
+      EXPECT_EQ(got.pieces[2].id, 40u);
+      EXPECT_EQ(got.pieces[2].offset, 3u);
+      EXPECT_EQ(got.pieces[2].length, 3u);
+      EXPECT_EQ(got.pieces[2].size, 2u);
+      EXPECT_EQ(got.pieces[2].bytes, "abc");
+      EXPECT_FALSE(got.pieces[2].compressed);
+      EXPECT_TRUE(got.pieces[3].is_dir);
+      EXPECT_EQ(got.pieces[3].length, 9u);
     }
     if (std::string(c.name) == "a continuing piece of another path") {
       EXPECT_EQ(got.pieces[1].path, "foreign-piece.bin");  // no target: the task is not listed

@@ -14,11 +14,11 @@
 #include "common/value/pobject.h"
 #include "testserver/core/action_table.h"
 #include "testserver/core/restore_tree.h"
+#include "testserver/core/script_restore.h"
 
 namespace testserver {
 
 class EventLoopBackend;
-struct RestoreScript;
 
 // The server's side of a file restore, action "restore":
 //
@@ -79,6 +79,7 @@ class RestoreBackend {
   enum class StepOutcome { kGoOn, kEnded, kClose };
   StepOutcome runSteps(Stream& stream);
   bool sendPiece(Stream& stream, const TreeEntry& entry, uint64_t offset, const std::string& bytes);
+  bool sendScriptedPiece(Stream& stream, const RestoreStep::Piece& piece);
   bool sendAnswer(Stream& stream, const PObject& answer, bool piece);
   HandlerResult serveEntries(Stream& stream, const std::vector<TreeEntry>& entries, size_t first,
                              uint64_t first_offset);

@@ -183,6 +183,25 @@ bool RestoreBackend::sendPiece(Stream& stream, const TreeEntry& entry, uint64_t 
   return sendAnswer(stream, answer, true);
 }
 
+bool RestoreBackend::sendScriptedPiece(Stream& stream, const RestoreStep::Piece& piece) {
+  PObject answer;
+  answer["has_more"] = 1;
+  PObject& file = answer["file"];
+  file["id"] = static_cast<unsigned long long>(piece.id);
+  file["path"] = piece.path;
+  file["is_dir"] = piece.is_dir ? 1 : 0;
+  file["offset"] = static_cast<unsigned long long>(piece.offset);
+  file["length"] = static_cast<unsigned long long>(piece.length.value_or(piece.data.size()));
+  file["size"] = static_cast<unsigned long long>(piece.size);
+  if (!piece.is_dir) {
+    PObject::buffer_type buffer;
+    buffer.assign(piece.data.data(), static_cast<unsigned>(piece.data.size()));
+    file["buffer"] = buffer;
+    file["compression"] = 0;
+  }
+  return sendAnswer(stream, answer, true);
+}
+
 bool RestoreBackend::sendAnswer(Stream& stream, const PObject& answer, bool piece) {
   // Counted before it goes out, so a client holding the answer sees it counted.
   if (piece) ++stream.pieces;
@@ -236,6 +255,11 @@ RestoreBackend::StepOutcome RestoreBackend::runSteps(Stream& stream) {
         break;
       case RestoreStep::Kind::kRemove:
         if (loop) loop->removeRunningTask(stream.running_task_id);
+        break;
+      case RestoreStep::Kind::kPieces:
+        for (const RestoreStep::Piece& piece : step.pieces) {
+          if (!sendScriptedPiece(stream, piece)) return StepOutcome::kClose;
+        }
         break;
     }
   }

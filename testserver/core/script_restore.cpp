@@ -10,6 +10,49 @@ namespace {
 constexpr uint32_t kMaxCount = 100000000;
 constexpr uint32_t kMaxNumber = 0x7fffffff;
 
+constexpr uint32_t kMaxStepPieces = 1000;
+
+bool readPiece(const Json::Value& json, RestoreStep::Piece& out, std::string& error) {
+  if (!json.isObject()) {
+    error = "a piece must be an object";
+    return false;
+  }
+  if (!onlyKeys(json, {"id", "path", "is_dir", "offset", "size", "data", "length"}, error)) return false;
+  RestoreStep::Piece piece;
+  std::optional<uint64_t> id, offset, size;
+  std::optional<bool> is_dir;
+  if (!readUInt64(json, "id", id, error) || !readText(json, "path", piece.path, error) ||
+      !readBool(json, "is_dir", is_dir, error) || !readUInt64(json, "offset", offset, error) ||
+      !readUInt64(json, "size", size, error) || !readText(json, "data", piece.data, error) ||
+      !readUInt64(json, "length", piece.length, error)) {
+    return false;
+  }
+  piece.id = id.value_or(0);
+  piece.is_dir = is_dir.value_or(false);
+  piece.offset = offset.value_or(0);
+  piece.size = size.value_or(0);
+  out = std::move(piece);
+  return true;
+}
+
+bool readPieces(const Json::Value& json, std::vector<RestoreStep::Piece>& out, std::string& error) {
+  if (!json.isMember("pieces")) return true;
+  const Json::Value& list = json["pieces"];
+  if (!list.isArray() || list.size() == 0 || list.size() > kMaxStepPieces) {
+    error = "\"pieces\" must be an array of 1 to " + std::to_string(kMaxStepPieces) + " pieces";
+    return false;
+  }
+  for (Json::ArrayIndex i = 0; i < list.size(); ++i) {
+    RestoreStep::Piece piece;
+    if (!readPiece(list[i], piece, error)) {
+      error = "pieces[" + std::to_string(i) + "]: " + error;
+      return false;
+    }
+    out.push_back(std::move(piece));
+  }
+  return true;
+}
+
 }  // namespace
 
 bool RestoreStep::fromJson(const Json::Value& json, RestoreStep& out, std::string& error) {
@@ -19,7 +62,7 @@ bool RestoreStep::fromJson(const Json::Value& json, RestoreStep& out, std::strin
   }
   if (!onlyKeys(json,
                 {"after_pieces", "drop", "end", "error", "silence_ms", "bad_length", "foreign_piece", "status",
-                 "error_code", "remove"},
+                 "error_code", "remove", "pieces"},
                 error)) {
     return false;
   }
@@ -33,7 +76,8 @@ bool RestoreStep::fromJson(const Json::Value& json, RestoreStep& out, std::strin
       !readUInt(json, "silence_ms", Script::kMaxDelayMs, silence, error) ||
       !readBool(json, "bad_length", bad_length, error) || !readBool(json, "foreign_piece", foreign_piece, error) ||
       !readUInt(json, "status", kMaxNumber, status, error) ||
-      !readUInt(json, "error_code", kMaxNumber, step.error_code, error) || !readBool(json, "remove", remove, error)) {
+      !readUInt(json, "error_code", kMaxNumber, step.error_code, error) || !readBool(json, "remove", remove, error) ||
+      !readPieces(json, step.pieces, error)) {
     return false;
   }
   int kinds = 0;
@@ -50,6 +94,7 @@ bool RestoreStep::fromJson(const Json::Value& json, RestoreStep& out, std::strin
   pick(foreign_piece.value_or(false), Kind::kForeignPiece);
   pick(status.has_value(), Kind::kStatus);
   pick(remove.value_or(false), Kind::kRemove);
+  pick(!step.pieces.empty(), Kind::kPieces);
   if (!after || kinds != 1 || (step.error_code && !status)) {
     error = "a restore step needs \"after_pieces\" and exactly one thing to do";
     return false;

@@ -29,8 +29,24 @@ namespace testserver {
 //                                             update_running_task is queued; the stream goes on
 //   {"after_pieces": N, "remove": true}       the task leaves the list; update_running_task
 //                                             is queued; the stream goes on
+//   {"after_pieces": N, "pieces": [P, ...]}   these pieces first, each sent as it stands, raw:
+//                                             P is {"id", "path", "is_dir", "offset", "size",
+//                                             "data": text, "length"} ("path" taken whole,
+//                                             "length" the data's size when absent); then the
+//                                             stream goes on
 struct RestoreStep {
-  enum class Kind { kDrop, kEnd, kError, kSilence, kBadLength, kForeignPiece, kStatus, kRemove };
+  enum class Kind { kDrop, kEnd, kError, kSilence, kBadLength, kForeignPiece, kStatus, kRemove, kPieces };
+
+  // A piece of a kPieces step.
+  struct Piece {
+    uint64_t id = 0;
+    std::string path;
+    bool is_dir = false;
+    uint64_t offset = 0;
+    uint64_t size = 0;
+    std::string data;
+    std::optional<uint64_t> length;
+  };
 
   uint32_t after_pieces = 0;
   Kind kind = Kind::kDrop;
@@ -38,6 +54,7 @@ struct RestoreStep {
   uint32_t silence_ms = 0;  // kSilence
   uint32_t status = 0;      // kStatus
   std::optional<uint32_t> error_code;
+  std::vector<Piece> pieces;  // kPieces
 
   static bool fromJson(const Json::Value& json, RestoreStep& out, std::string& error);
 };

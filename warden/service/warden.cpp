@@ -17,6 +17,7 @@
 #include "warden/db/system_db.h"
 #include "warden/device/device_info.h"
 #include "warden/engine/backup/snapshot_leftovers.h"
+#include "warden/engine/restore/restore_temp_sweep.h"
 #include "warden/engine/tasks/running_task_handlers.h"
 #include "warden/events/action_table.h"
 #include "warden/gui/service_handler_registry.h"
@@ -103,6 +104,8 @@ int Warden::start() {
     return -1;
   }
   WLOG_INFO(kComponent, "initialize log at '%s' '%s'\n", log_file.c_str(), level_file.c_str());
+  // No resume point outlives the service, so no restore temporary is of any use now.
+  sweepRestoreTempFiles(data_dir, FileRestoreResumePoint());
 
   if (SystemDB::instance().init(data_dir + "/" + kSystemDbFileName) != 0) {
     WLOG_ERROR(kComponent, "initialize system_db failed\n");

@@ -23,11 +23,14 @@ struct StatusEntry {
   int status = 0;  // a ServiceStatus code
 };
 
-// Where an interrupted file restore goes on; an empty path means none.
+// Where an interrupted file restore goes on; an empty path means none. It belongs to the one
+// running task that set it: no other task's download may continue it.
 struct FileRestoreResumePoint {
   std::string path;       // the file on the server being restored
   std::string temp_path;  // the local temporary file that receives it
   uint64_t progress = 0;  // bytes of the file already written
+  uint64_t running_task_id = 0;  // the task whose download this is
+  uint64_t id = 0;        // the server's id of the file, reported when it cannot be finished
 };
 
 struct LastBackupResult {

@@ -117,6 +117,20 @@ TEST(StreamGolden, ReceivedStringEndsAtItsFirstZeroByteButConsumesAllItsBytes) {
   EXPECT_EQ(7u, next.asInteger());
 }
 
+TEST(StreamGolden, AReceiverThatAsksKeepsEveryByteOfAString) {
+  MemoryPort port(Bytes("10 00 03 61 00 62  01 01 07"));
+  PStream stream;
+  StreamLimits limits = stream.GetLimits();
+  limits.keep_zero_bytes = true;
+  stream.SetLimits(limits);
+  PObject text;
+  ASSERT_EQ(PStream::ERR_OK, stream.Recv(port, text));
+  EXPECT_EQ(std::string("a\0b", 3), text.asString());
+  PObject next;
+  ASSERT_EQ(PStream::ERR_OK, stream.Recv(port, next));
+  EXPECT_EQ(7u, next.asInteger());
+}
+
 TEST(StreamGolden, LeadingUnderscoreOfAKeyIsDroppedOnTheWire) {
   struct Case {
     const char* key;

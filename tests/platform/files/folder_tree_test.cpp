@@ -97,39 +97,55 @@ TEST_F(FolderTreeTest, ExistenceNeverLooksThroughALink) {
   EXPECT_TRUE(platform::PathExistsBelow(below("")));
 }
 
-TEST_F(FolderTreeTest, MoveNeverReplacesNorLeavesTheRoot) {
-  ASSERT_TRUE(testsupport::writeFile(outside_.file("temp"), "new"));
-  ASSERT_TRUE(testsupport::writeFile(at("old"), "old"));
-  EXPECT_EQ(platform::kErrorAlreadyExists, platform::MoveFileBelow(outside_.file("temp"), below("old")));
-  EXPECT_EQ("old", testsupport::readFile(at("old")));
-  ASSERT_EQ(platform::kErrorSuccess, platform::CreateDirectoryTree(below("dir")));
-  EXPECT_EQ(platform::kErrorAlreadyExists, platform::MoveFileBelow(outside_.file("temp"), below("dir")));
-  ASSERT_EQ(0, symlink(outside_.path().c_str(), at("out").c_str()));
-  EXPECT_EQ(platform::kErrorCantAccessFile, platform::MoveFileBelow(outside_.file("temp"), below("out/x")));
-  EXPECT_EQ(platform::kErrorPathNotFound, platform::MoveFileBelow(outside_.file("temp"), below("no/x")));
-  EXPECT_EQ("new", testsupport::readFile(outside_.file("temp")));
-  EXPECT_EQ(platform::kErrorSuccess, platform::MoveFileBelow(outside_.file("temp"), below("dir/new")));
-  EXPECT_EQ("new", testsupport::readFile(at("dir/new")));
-  EXPECT_FALSE(platform::PathExists(outside_.file("temp")));
-  EXPECT_EQ(platform::kErrorFileNotFound, platform::MoveFileBelow(outside_.file("temp"), below("dir/again")));
+TEST_F(FolderTreeTest, FoldersMadeTakeTheOwnerOfTheFolderTheyAreMadeIn) {
+  if (geteuid() != 0) GTEST_SKIP() << "giving folders to another owner needs root";
+  ASSERT_EQ(0, mkdir(at("home").c_str(), 0755));
+  ASSERT_EQ(0, chown(at("home").c_str(), 4321, 4322));
+  ASSERT_EQ(platform::kErrorSuccess, platform::CreateDirectoryTree(below("home/a/b")));
+  const mode_t mask = umask(0);
+  umask(mask);
+  for (const std::string& made : {at("home/a"), at("home/a/b")}) {
+    struct stat st;
+    ASSERT_EQ(0, lstat(made.c_str(), &st));
+    EXPECT_EQ(4321u, st.st_uid) << made;
+    EXPECT_EQ(4322u, st.st_gid) << made;
+    EXPECT_EQ(0755u & ~mask, st.st_mode & 07777) << made;
+  }
+  struct stat root;
+  ASSERT_EQ(0, lstat(root_.path().c_str(), &root));
+  EXPECT_EQ(geteuid(), root.st_uid) << "a folder that was there keeps its owner";
 }
 
-TEST(FolderTree, MoveAcrossFileSystemsCopies) {
-  testsupport::TempDir here;
-  testsupport::TempDir there("/dev/shm");
-  struct stat a;
-  struct stat b;
-  ASSERT_EQ(0, stat(here.path().c_str(), &a));
-  ASSERT_EQ(0, stat(there.path().c_str(), &b));
-  if (a.st_dev == b.st_dev) GTEST_SKIP() << "both folders are on one file system";
-  const std::string bytes(3 << 20, 'r');
-  ASSERT_TRUE(testsupport::writeFile(here.file("temp"), bytes));
-  ASSERT_TRUE(testsupport::writeFile(there.file("taken"), "x"));
-  EXPECT_EQ(platform::kErrorAlreadyExists, platform::MoveFileBelow(here.file("temp"), {there.path(), "taken"}));
-  EXPECT_EQ(bytes, testsupport::readFile(here.file("temp")));
-  ASSERT_EQ(platform::kErrorSuccess, platform::MoveFileBelow(here.file("temp"), {there.path(), "moved"}));
-  EXPECT_EQ(bytes, testsupport::readFile(there.file("moved")));
-  EXPECT_FALSE(platform::PathExists(here.file("temp")));
+TEST_F(FolderTreeTest, IsFolderSeesNoFolderThroughALink) {
+  ASSERT_EQ(platform::kErrorSuccess, platform::CreateDirectoryTree(below("dir")));
+  ASSERT_TRUE(testsupport::writeFile(at("file"), "x"));
+  ASSERT_EQ(0, symlink(outside_.path().c_str(), at("out").c_str()));
+  EXPECT_TRUE(platform::IsFolderBelow(below("dir")));
+  EXPECT_FALSE(platform::IsFolderBelow(below("file")));
+  EXPECT_FALSE(platform::IsFolderBelow(below("out")));
+  EXPECT_FALSE(platform::IsFolderBelow(below("missing")));
+}
+
+TEST_F(FolderTreeTest, EmptyingAFolderKeepsOneNameAndFollowsNoLink) {
+  ASSERT_EQ(platform::kErrorSuccess, platform::CreateDirectoryTree(below("sweep/inner")));
+  ASSERT_TRUE(testsupport::writeFile(at("sweep/inner/f"), "x"));
+  ASSERT_TRUE(testsupport::writeFile(at("sweep/a"), "a"));
+  ASSERT_TRUE(testsupport::writeFile(at("sweep/kept"), "kept"));
+  ASSERT_TRUE(testsupport::writeFile(outside_.file("keep"), "keep"));
+  ASSERT_EQ(0, symlink(outside_.path().c_str(), at("sweep/out").c_str()));
+  EXPECT_EQ(platform::kErrorSuccess, platform::EmptyFolderExcept(at("sweep"), "kept"));
+  EXPECT_EQ("kept", testsupport::readFile(at("sweep/kept")));
+  EXPECT_FALSE(platform::PathExists(at("sweep/a")));
+  EXPECT_FALSE(platform::PathExists(at("sweep/inner")));
+  EXPECT_FALSE(platform::PathExists(at("sweep/out")));
+  EXPECT_EQ("keep", testsupport::readFile(outside_.file("keep")));
+  EXPECT_EQ(platform::kErrorSuccess, platform::EmptyFolderExcept(at("sweep"), ""));
+  EXPECT_FALSE(platform::PathExists(at("sweep/kept")));
+  EXPECT_TRUE(isFolder(at("sweep")));
+  EXPECT_EQ(platform::kErrorSuccess, platform::EmptyFolderExcept(at("missing"), ""));
+  ASSERT_EQ(0, symlink(outside_.path().c_str(), at("linked").c_str()));
+  EXPECT_EQ(platform::kErrorCantAccessFile, platform::EmptyFolderExcept(at("linked"), ""));
+  EXPECT_EQ("keep", testsupport::readFile(outside_.file("keep")));
 }
 
 }  // namespace

@@ -53,3 +53,13 @@ std::string FileRestoreContext::getStatus() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return status_;
 }
+
+void FileRestoreContext::markIncomplete() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  incomplete_ = true;
+}
+
+bool FileRestoreContext::isIncomplete() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return incomplete_;
+}

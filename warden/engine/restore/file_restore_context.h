@@ -36,6 +36,11 @@ class FileRestoreContext {
   // Forgets the ids of `reported` (their flags are not compared).
   void removeDoneIds(const std::map<uint64_t, int>& reported);
 
+  // Some file of the run was left unfinished by the download (it ended, or its pieces did not
+  // add up): the run goes on with the other entries but is not reported complete.
+  void markIncomplete();
+  bool isIncomplete() const;
+
   // "error" or "disconnected"; once one of them is set, a later call keeps it.
   void setStatus(const std::string& status);
   std::string getStatus() const;
@@ -51,4 +56,5 @@ class FileRestoreContext {
   FileRestoreTask restore_task_;  // guarded by mutex_
   std::map<uint64_t, int> done_ids_;  // guarded by mutex_
   std::string status_;          // guarded by mutex_
+  bool incomplete_ = false;     // guarded by mutex_
 };

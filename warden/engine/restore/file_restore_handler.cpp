@@ -13,6 +13,8 @@
 #include "warden/log/log.h"
 #include "warden/records/json_text.h"
 #include "warden/engine/restore/restore_pipeline.h"
+#include "warden/engine/restore/restore_temp_sweep.h"
+#include "warden/engine/restore/restore_unfinished.h"
 #include "warden/state/running_task_list.h"
 #include "warden/state/service_state.h"
 #include "common/base/service_status.h"
@@ -42,6 +44,9 @@ int FileRestoreHandler::run(const RunningTask& task) {
   state.setStatus(STATUS_SLOT_AGENT, SS_RESTORE, PObject());
 
   runPipeline();
+  // Whatever the end, no temporary file outlives its run but the one a later download of the
+  // same task may resume.
+  sweepRestoreTempFiles(state.getDataDir(), state.getRestoreResumePoint());
 
   state.setStatus(STATUS_SLOT_AGENT, SS_IDLE, PObject());
   for (const RunningTask& listed : list.snapshot()) {
@@ -55,51 +60,67 @@ int FileRestoreHandler::run(const RunningTask& task) {
     state.setDisconnected(true);
     return 0;
   }
-  if (list.isAbsentOrStatus3(task.id) || list.hasStatus5(task.id) || state.isStopping() ||
-      state.isRunningTaskAborted()) {
-    return 0;
-  }
+  if (!completionDue()) return 0;
   return checkComplete() ? 0 : -1;
 }
 
-bool FileRestoreHandler::mustStop() const {
+bool FileRestoreHandler::stoppedFromOutside() const {
   const ServiceState& state = ServiceState::getInstance();
   const RunningTaskList& list = RunningTaskList::getInstance();
   const uint64_t id = context_->getHeader().id;
+  return state.isStopping() || state.isRunningTaskAborted() || list.isAbsentOrStatus3(id) || list.hasStatus5(id);
+}
+
+bool FileRestoreHandler::mustStop() const {
   const std::string status = context_->getStatus();
   return status == FileRestoreContext::kStatusError || status == FileRestoreContext::kStatusDisconnected ||
-         state.isStopping() || state.isRunningTaskAborted() || list.isAbsentOrStatus3(id) || list.hasStatus5(id);
+         stoppedFromOutside();
+}
+
+bool FileRestoreHandler::completionDue() const {
+  return context_->getStatus() != FileRestoreContext::kStatusDisconnected && !stoppedFromOutside();
 }
 
 void FileRestoreHandler::runPipeline() {
-  RestorePipeline pipeline(*context_, settings_, drives_);
-  pipeline.start();
-  bool reporting = false;
-  std::chrono::steady_clock::time_point report_deadline;
-  for (;;) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(kPollMilliseconds));
-    if (mustStop()) {
-      pipeline.stop();
+  {
+    RestorePipeline pipeline(*context_, settings_, drives_);
+    pipeline.start();
+    for (;;) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(kPollMilliseconds));
+      if (mustStop()) {
+        pipeline.stop();
+        if (pipeline.isFinished()) break;
+        continue;
+      }
       if (pipeline.isFinished()) break;
-      continue;
+      updateDoneIds();
     }
-    const bool finished = pipeline.isFinished();
+  }
+  if (!completionDue()) return;
+  // A run that ends in "error" reports what it did restore, and fails the file it left
+  // unfinished; a run that lost its server or was stopped keeps that file to resume.
+  if (context_->getStatus() == FileRestoreContext::kStatusError) {
+    ServiceState& state = ServiceState::getInstance();
+    abandonUnfinishedFile(*context_, state, "the restore ended in an error");
+  }
+  reportFinishedEntries();
+}
+
+void FileRestoreHandler::reportFinishedEntries() {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(settings_.report_wait_seconds);
+  for (;;) {
     const bool reported = updateDoneIds() == 0;
-    if (!finished) continue;
-    const auto now = std::chrono::steady_clock::now();
-    if (!reporting) {
-      reporting = true;
-      report_deadline = now + std::chrono::seconds(settings_.report_wait_seconds);
-    }
     const bool pending = LogReportQueue::instance().pending();
-    if (!pending && reported) break;
-    if (now >= report_deadline) {
+    if (!pending && reported) return;
+    if (std::chrono::steady_clock::now() >= deadline) {
       // An unreachable server must not hold the running-task worker.
       WLOG_ERROR(kComponent, "FileRestoreHandler: reports still pending after %d s, giving up\n",
                  settings_.report_wait_seconds);
-      break;
+      return;
     }
     if (pending) WorkerSignals::getInstance().notifyLogReport();
+    std::this_thread::sleep_for(std::chrono::milliseconds(kPollMilliseconds));
+    if (stoppedFromOutside()) return;
   }
 }
 
@@ -130,7 +151,13 @@ bool FileRestoreHandler::checkComplete() {
   request["subaction"] = "check_complete";
   request["running_task_id"] = static_cast<unsigned long long>(context_->getHeader().id);
   const std::string status = context_->getStatus();
-  request["status"] = status.empty() ? std::string("complete") : status;
+  // A file left unfinished is no complete restore, though the other entries went on.
+  if (!status.empty()) {
+    request["status"] = status;
+  } else {
+    request["status"] =
+        context_->isIncomplete() ? std::string(FileRestoreContext::kStatusError) : std::string("complete");
+  }
   PObject answer;
   return ServerRequester::requestWithTimeout(request, answer, kRequestTimeoutSeconds) >= 0;
 }

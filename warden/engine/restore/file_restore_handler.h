@@ -10,7 +10,8 @@
 // Runs one file restore (a running task of type 1) to its end: RESTORE_START, the status
 // SS_RESTORE, the download, decompress and write stages (RestorePipeline), the finished ids
 // reported every kPollMilliseconds with "update_done_ids", and "check_complete" with the
-// outcome unless the run lost its server, was cancelled or stopped. Owns its context. Runs on
+// outcome ("error" also when a file was left unfinished) unless the run lost its server, was
+// cancelled or stopped. At its end "restore-temp-files" keeps only the resume point's file. Owns its context. Runs on
 // the running-task worker's thread.
 class FileRestoreHandler : public RunningTaskHandler {
  public:
@@ -23,8 +24,9 @@ class FileRestoreHandler : public RunningTaskHandler {
   // -1 when "check_complete" was sent and failed, else 0.
   int run(const RunningTask& task) override;
 
-  // The three stages under a pipeline manager, polled until they end and, after that, until
-  // the activity entries and done ids are reported or settings.report_wait_seconds passed.
+  // The three stages under a pipeline manager, polled until they end and, after that (also
+  // after an "error"), until the activity entries and done ids are reported or
+  // settings.report_wait_seconds passed.
   void runPipeline();
   // Reports the done ids not yet reported, ascending. 0 (also with nothing to report), or -1
   // when the exchange failed; the ids then stay for the next call.
@@ -37,6 +39,13 @@ class FileRestoreHandler : public RunningTaskHandler {
  private:
   // The run must end early: a failed stage, the server's cancel or stop, the service's stop.
   bool mustStop() const;
+  // The server's cancel or stop, the service's stop or the abort of running tasks.
+  bool stoppedFromOutside() const;
+  // The run ends with "check_complete": it neither lost its server nor was stopped.
+  bool completionDue() const;
+  // Reports the done ids and activity entries still waiting, for at most
+  // settings.report_wait_seconds.
+  void reportFinishedEntries();
 
   std::unique_ptr<FileRestoreContext> context_;
   RestoreSettings settings_;

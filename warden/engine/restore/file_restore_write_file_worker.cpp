@@ -19,5 +19,8 @@ void FileRestoreWriteFileWorker::Run() {
     writer_.writeFile(static_cast<const PObject&>(*object)["file"]);
     handover(object);
   }
+  // The download's own end, with nothing lost on the way: a file still unfinished will not
+  // be continued. A stopped or disconnected run keeps it for the next download to resume.
+  if (!manager()->isStopping() && inputEnded() && context_.getStatus().empty()) writer_.finishStream();
   WLOG_INFO(kComponent, "FileRestoreWriteFileWorker: stop\n");
 }

@@ -26,7 +26,8 @@ PObject RestoreDownload::buildRequest(uint64_t running_task_id) {
   request["subaction"] = "get_file";
   request["running_task_id"] = static_cast<unsigned long long>(running_task_id);
   const FileRestoreResumePoint resume = ServiceState::getInstance().getRestoreResumePoint();
-  if (!resume.path.empty()) {
+  // Another task's file is no business of this task's server-side stream.
+  if (!resume.path.empty() && resume.running_task_id == running_task_id) {
     request["resume"]["path"] = resume.path;
     request["resume"]["progress"] = static_cast<unsigned long long>(resume.progress);
   }
@@ -44,6 +45,10 @@ void RestoreDownload::run(const StopCheck& stopped, const Deliver& deliver) {
     ConnectionHolder::getInstance().copyPlain(connection);
   }
   PStream stream;
+  // A path with a zero byte in it must reach the write stage whole, to be refused there.
+  StreamLimits limits = stream.GetLimits();
+  limits.keep_zero_bytes = true;
+  stream.SetLimits(limits);
   ProtocolClient client(&stream, connection, context_.abortWord(), context_.abortWord());
   ChannelPoolEntry entry = connection.acquireChannel();
   if (!entryUsable(entry) && client.establishChannel(entry) < 0) {

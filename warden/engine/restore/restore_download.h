@@ -28,7 +28,7 @@ class RestoreDownload {
 
   void run(const StopCheck& stopped, const Deliver& deliver);
 
-  // The request for the running task, with "resume" when a file is unfinished.
+  // The request for the running task, with "resume" when a file of that task is unfinished.
   static PObject buildRequest(uint64_t running_task_id);
 
  private:

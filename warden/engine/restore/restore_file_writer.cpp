@@ -1,20 +1,21 @@
 #include "warden/engine/restore/restore_file_writer.h"
 
 #include <errno.h>
-#include <json/json.h>
 
 #include <algorithm>
 #include <utility>
 
 #include "common/activity/log_type.h"
 #include "common/base/tmp_name_gen.h"
+#include "platform/files/file_placement.h"
 #include "platform/files/folder_tree.h"
 #include "platform/files/move_file.h"
 #include "platform/files/private_file.h"
 #include "platform/files/windows_error.h"
-#include "warden/control/activity_log.h"
+#include "warden/engine/restore/restore_entry_report.h"
+#include "warden/engine/restore/restore_target.h"
+#include "warden/engine/restore/restore_unfinished.h"
 #include "warden/log/log.h"
-#include "warden/records/json_text.h"
 
 namespace {
 
@@ -24,15 +25,18 @@ constexpr char kWindowsSeparator = '\\';
 constexpr int kFlagRestored = 0;
 constexpr int kFlagFailed = 1;
 
-std::string windowsTarget(std::string path) {
-  std::replace(path.begin(), path.end(), '/', kWindowsSeparator);
-  return path;
-}
-
 // The folder that holds `path`; the drive's root for a name directly in it.
 platform::ContainedPath parentOf(const platform::ContainedPath& path) {
   const size_t cut = path.relative.rfind('/');
   return {path.root, cut == std::string::npos ? std::string() : path.relative.substr(0, cut)};
+}
+
+// A file is named by its last name: a target that ends in a separator or "." names the
+// folder above, which a file must never take the place of.
+bool namesAFile(const std::string& target) {
+  const size_t cut = target.rfind(kWindowsSeparator);
+  const std::string last = cut == std::string::npos ? target : target.substr(cut + 1);
+  return !last.empty() && last != ".";
 }
 
 }  // namespace
@@ -45,7 +49,12 @@ std::string RestoreFileWriter::tempFolder() const { return state_.getDataDir() +
 
 void RestoreFileWriter::writeFile(const PObject& file) {
   const RestorePiece piece = RestorePiece::fromFile(file);
-  const std::string target = windowsTarget(piece.path);
+  const std::string target = restoreTargetOf(piece.path);
+  if (!piece.is_dir && piece.offset > 0 && finishedLately(piece.id)) {
+    WLOG_ERROR(kComponent, "FileRestoreWriteFileWorker: '%s' (id %llu) is finished already, piece dropped\n",
+               target.c_str(), static_cast<unsigned long long>(piece.id));
+    return;
+  }
   Outcome outcome{velmhbx::PATH_RESTORE_ERROR, kFlagFailed};
   std::string temp;
   if (piece.is_dir) {
@@ -67,10 +76,16 @@ void RestoreFileWriter::writeFile(const PObject& file) {
   finishEntry(piece.id, target, outcome);
 }
 
+void RestoreFileWriter::finishStream() {
+  uint64_t id = 0;
+  if (abandonUnfinishedFile(context_, state_, "the download ended before the file was whole", &id)) {
+    noteFinished(id);
+  }
+}
+
 RestoreFileWriter::Outcome RestoreFileWriter::writeFilePiece(const RestorePiece& piece, const PObject& file,
                                                              const std::string& target, std::string* temp,
                                                              bool* finished) {
-  const Outcome failed{velmhbx::PATH_RESTORE_ERROR, kFlagFailed};
   const PieceCheck check = checkPiece(piece, file, settings_, true);
   if (check != PIECE_USABLE) {
     WLOG_ERROR(kComponent,
@@ -78,66 +93,103 @@ RestoreFileWriter::Outcome RestoreFileWriter::writeFilePiece(const RestorePiece&
                piece.path.c_str(), static_cast<unsigned long long>(piece.offset),
                static_cast<unsigned long long>(piece.length), static_cast<unsigned long long>(piece.size),
                file["buffer"].asBuffer().data_length);
-    dropResumePoint();
-    return failed;
+    return failPiece(piece, true);
   }
   platform::ContainedPath where;
-  if (resolveRestoreTarget(target, drives_, &where) != RESTORE_TARGET_OK || where.relative.empty()) {
+  if (resolveRestoreTarget(target, drives_, &where) != RESTORE_TARGET_OK || where.relative.empty() ||
+      !namesAFile(target)) {
     WLOG_ERROR(kComponent, "FileRestoreWriteFileWorker: refused target '%s'\n", target.c_str());
-    dropResumePoint();
-    return failed;
+    return failPiece(piece, false);
   }
-  const FileRestoreResumePoint resume = state_.getRestoreResumePoint();
-  const bool starts = piece.offset == 0;
-  if (starts) {
-    // A file begun before and never finished can no longer be continued.
-    if (!resume.temp_path.empty()) deleteTempFile(resume.temp_path);
-    const int error = platform::MakePrivateFolderAt(tempFolder());
-    if (error != platform::kErrorSuccess) {
-      WLOG_ERROR(kComponent, "SHCreateDirectoryEx on '%s' failed (%d)\n", tempFolder().c_str(), error);
-      dropResumePoint();
-      return failed;
-    }
-    *temp = tempFolder() + "/" + TmpNameGen::getInstance().getTmpName();
-  } else if (piece.path != resume.path || piece.offset != resume.progress || resume.temp_path.empty()) {
-    // Only the piece that follows the last one written may continue a file: anything else
-    // would leave a gap in it.
-    WLOG_ERROR(kComponent, "Cannot find temp_path for '%s'\n", piece.path.c_str());
-    dropResumePoint();
-    return failed;
+  if (piece.offset == 0) {
+    if (startFile(piece, temp) != 0) return failPiece(piece, true);
   } else {
+    const FileRestoreResumePoint resume = state_.getRestoreResumePoint();
+    if (!isOwnResumePoint(resume) || piece.path != resume.path || piece.offset != resume.progress ||
+        resume.temp_path.empty()) {
+      // Only the piece that follows the last one written may continue a file: anything else
+      // would leave a gap in it.
+      WLOG_ERROR(kComponent, "Cannot find temp_path for '%s'\n", piece.path.c_str());
+      return failPiece(piece, true);
+    }
     *temp = resume.temp_path;
   }
-  if (writeBufferIntoTempFile(*temp, piece, file, starts) != 0) {
+  if (writeBufferIntoTempFile(*temp, piece, file, piece.offset == 0) != 0) {
     WLOG_ERROR(kComponent, "FileRestoreWriteFileWorker: writeBufferIntoTempFile failed\n");
-    dropResumePoint();
-    return failed;
+    return failPiece(piece, true);
   }
   if (!piece.completesFile()) {
-    state_.setRestoreResumePoint({piece.path, *temp, piece.offset + piece.length});
+    state_.setRestoreResumePoint(
+        {piece.path, *temp, piece.offset + piece.length, context_.getHeader().id, piece.id});
     *finished = false;
-    return failed;
+    return {velmhbx::PATH_RESTORE_ERROR, kFlagFailed};
   }
   state_.setRestoreResumePoint(FileRestoreResumePoint());
   const platform::ContainedPath parent = parentOf(where);
-  if (!parent.relative.empty() && createDirectory(parent, target) != 0) return failed;
+  if (!parent.relative.empty() && createDirectory(parent, target) != 0) {
+    return {velmhbx::PATH_RESTORE_ERROR, kFlagFailed};
+  }
   return placeFile(*temp, where, target);
+}
+
+int RestoreFileWriter::startFile(const RestorePiece& piece, std::string* temp) {
+  const FileRestoreResumePoint resume = state_.getRestoreResumePoint();
+  if (isOwnResumePoint(resume) && resume.path != piece.path) {
+    uint64_t id = 0;
+    if (abandonUnfinishedFile(context_, state_, "the next entry came before the file was whole", &id)) {
+      noteFinished(id);
+    }
+  } else if (!resume.temp_path.empty()) {
+    // The same file begun again, or another task's file that this run takes the place of.
+    deleteTempFile(resume.temp_path);
+  }
+  state_.setRestoreResumePoint(FileRestoreResumePoint());
+  // A new file under an id used before: its own pieces follow.
+  finished_ids_.erase(std::remove(finished_ids_.begin(), finished_ids_.end(), piece.id), finished_ids_.end());
+  const int error = platform::MakePrivateFolderAt(tempFolder());
+  if (error != platform::kErrorSuccess) {
+    WLOG_ERROR(kComponent, "SHCreateDirectoryEx on '%s' failed (%d)\n", tempFolder().c_str(), error);
+    return -1;
+  }
+  *temp = tempFolder() + "/" + TmpNameGen::getInstance().getTmpName();
+  return 0;
+}
+
+RestoreFileWriter::Outcome RestoreFileWriter::failPiece(const RestorePiece& piece, bool unfinished) {
+  const FileRestoreResumePoint resume = state_.getRestoreResumePoint();
+  if (isOwnResumePoint(resume)) {
+    if (resume.path != piece.path) {
+      uint64_t id = 0;
+      if (abandonUnfinishedFile(context_, state_, "a piece of another entry came before the file was whole", &id)) {
+        noteFinished(id);
+      }
+    } else {
+      if (!resume.temp_path.empty()) deleteTempFile(resume.temp_path);
+      state_.setRestoreResumePoint(FileRestoreResumePoint());
+      unfinished = true;
+    }
+  }
+  if (unfinished) context_.markIncomplete();
+  return {velmhbx::PATH_RESTORE_ERROR, kFlagFailed};
 }
 
 RestoreFileWriter::Outcome RestoreFileWriter::placeFile(const std::string& temp, const platform::ContainedPath& where,
                                                         const std::string& target) {
   const Outcome failed{velmhbx::PATH_RESTORE_ERROR, kFlagFailed};
   int code = velmhbx::PATH_RESTORE;
+  bool replace = false;
   if (platform::PathExistsBelow(where)) {
     if (context_.getRestoreTask().conflict_handle == kSkip) return {velmhbx::PATH_RESTORE_SKIP, kFlagRestored};
-    if (deletePath(where, target) != 0) {
+    code = velmhbx::PATH_RESTORE_OVERWRITE;
+    // A file or link is replaced in one step; a folder has to go first.
+    replace = !platform::IsFolderBelow(where);
+    if (!replace && deletePath(where, target) != 0) {
       WLOG_ERROR(kComponent, "FileRestoreWriteFileWorker: Need to overwrite '%s', but delete failed\n",
                  target.c_str());
       return failed;
     }
-    code = velmhbx::PATH_RESTORE_OVERWRITE;
   }
-  const int error = platform::MoveFileBelow(temp, where);
+  const int error = platform::MoveFileBelow(temp, where, replace);
   if (error != platform::kErrorSuccess) {
     WLOG_ERROR(kComponent, "FileRestoreWriteFileWorker: MoveFile '%s' -> '%s' failed, %d\n", temp.c_str(),
                target.c_str(), error);
@@ -174,22 +226,26 @@ int RestoreFileWriter::writeBufferIntoTempFile(const std::string& path, const Re
   return -1;
 }
 
-void RestoreFileWriter::dropResumePoint() {
-  const FileRestoreResumePoint resume = state_.getRestoreResumePoint();
-  if (!resume.temp_path.empty()) deleteTempFile(resume.temp_path);
-  state_.setRestoreResumePoint(FileRestoreResumePoint());
-}
-
 void RestoreFileWriter::deleteTempFile(const std::string& temp) {
   if (platform::DeleteFile(temp) != 0 && errno != ENOENT) {
     WLOG_ERROR(kComponent, "Delete '%s' failed, %d\n", temp.c_str(), errno);
   }
 }
 
+bool RestoreFileWriter::isOwnResumePoint(const FileRestoreResumePoint& resume) const {
+  return !resume.path.empty() && resume.running_task_id == context_.getHeader().id;
+}
+
 void RestoreFileWriter::finishEntry(uint64_t id, const std::string& target, const Outcome& outcome) {
-  context_.setDoneId(id, outcome.error_flag);
-  Json::Value event(Json::objectValue);
-  event["path"] = target;
-  event["running_task_id"] = static_cast<Json::Int>(static_cast<int32_t>(context_.getHeader().id));
-  addActivityLog(outcome.code, json_text::styled(event), true);
+  noteFinished(id);
+  reportRestoreEntry(context_, id, target, outcome.code, outcome.error_flag);
+}
+
+void RestoreFileWriter::noteFinished(uint64_t id) {
+  finished_ids_.push_back(id);
+  if (finished_ids_.size() > kRememberedIds) finished_ids_.pop_front();
+}
+
+bool RestoreFileWriter::finishedLately(uint64_t id) const {
+  return std::find(finished_ids_.begin(), finished_ids_.end(), id) != finished_ids_.end();
 }

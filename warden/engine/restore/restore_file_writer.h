@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <string>
 
 #include "common/value/pobject.h"
@@ -13,15 +14,20 @@
 
 // What the write stage does with each entry: folders are created, each file is assembled in
 // a temporary file of "restore-temp-files" in the data directory (0700; files made anew,
-// 0600) and moved into place by the task's conflict rule; every finished file or folder gets
-// its done id and one reported activity entry. A file in progress is the state's restore
-// resume point.
+// 0600) and placed by the task's conflict rule only once all of its bytes are there
+// (platform/files/file_placement.h: never half written under its name); every finished file
+// or folder gets its done id and one reported activity entry, once. A file in progress is
+// the state's restore resume point, of this run's task; a file whose pieces stop short of its
+// size is reported failed and marks the run incomplete. A file entry whose name ends in a
+// separator (or is ".") never stands for a folder: it is refused.
 //
 // Used by one thread (the write stage), in the order the entries were received; the context
 // and the state must outlive it.
 class RestoreFileWriter {
  public:
   static constexpr const char* kTempFolderName = "restore-temp-files";
+  // The pieces of one file come one after the other, so the last few finished entries suffice.
+  static constexpr size_t kRememberedIds = 16;
 
   RestoreFileWriter(FileRestoreContext& context, ServiceState& state, DriveFolderLookup drives,
                     const RestoreSettings& settings);
@@ -30,6 +36,8 @@ class RestoreFileWriter {
 
   // One entry: the "file" map of an answer.
   void writeFile(const PObject& file);
+  // The download ended with nothing more to come: a file of this run still unfinished fails.
+  void finishStream();
 
   // The folder of the target with its parents: 0, or a Windows error (logged). A folder that
   // is there already counts as made.
@@ -53,14 +61,25 @@ class RestoreFileWriter {
                          std::string* temp, bool* finished);
   // Places the completed temporary file by the conflict rule.
   Outcome placeFile(const std::string& temp, const platform::ContainedPath& where, const std::string& target);
-  // A failed piece: the file in progress can no longer be completed, so the resume point goes,
-  // and with it the temporary file it named.
-  void dropResumePoint();
+  // The piece cannot be used: its entry fails. A file of this run in progress cannot be
+  // completed either: when it is another entry it is reported failed now; when it is the
+  // piece's own, its temporary file goes. `unfinished`: the piece's entry had (or claimed)
+  // data that never became a whole file (it did not add up, or could not be written), so the
+  // run is incomplete; a refused name is not.
+  Outcome failPiece(const RestorePiece& piece, bool unfinished);
+  // Starts a file: a new temporary file; a file of this run in progress under another path is
+  // given up. 0, or -1 (logged).
+  int startFile(const RestorePiece& piece, std::string* temp);
   void deleteTempFile(const std::string& temp);
   void finishEntry(uint64_t id, const std::string& target, const Outcome& outcome);
+  bool isOwnResumePoint(const FileRestoreResumePoint& resume) const;
+  // Entries are reported once: continuing pieces of an entry finished lately are dropped.
+  void noteFinished(uint64_t id);
+  bool finishedLately(uint64_t id) const;
 
   FileRestoreContext& context_;
   ServiceState& state_;
   DriveFolderLookup drives_;
   RestoreSettings settings_;
+  std::deque<uint64_t> finished_ids_;  // the last kRememberedIds entries finished, newest last
 };

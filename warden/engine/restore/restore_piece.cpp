@@ -18,6 +18,7 @@ PieceCheck checkPiece(const RestorePiece& piece, const PObject& file, const Rest
   if (piece.length > settings.max_piece_bytes || piece.size > settings.max_file_bytes) {
     return PIECE_OVER_LIMIT;
   }
+  if (piece.offset > piece.size || piece.length > piece.size - piece.offset) return PIECE_PAST_SIZE;
   if (data_ready && file["buffer"].asBuffer().data_length != piece.length) return PIECE_BAD_BUFFER;
   return PIECE_USABLE;
 }

@@ -28,6 +28,7 @@ enum PieceCheck {
   PIECE_USABLE = 0,
   PIECE_OVER_LIMIT,   // "length" or "size" over the settings
   PIECE_BAD_BUFFER,   // the data held is not exactly "length" bytes
+  PIECE_PAST_SIZE,    // "offset" + "length" goes past "size": the pieces cannot add up to the file
 };
 
 // Checks the numbers against the limits (folders always pass). With `data_ready` the buffer

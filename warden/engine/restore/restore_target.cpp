@@ -1,5 +1,8 @@
 #include "warden/engine/restore/restore_target.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "common/base/error_code.h"
 #include "platform/winpath/windows_path.h"
 
@@ -9,15 +12,29 @@ constexpr char kSeparator = '\\';
 constexpr char kDriveMark = ':';
 constexpr size_t kDrivePrefix = 2;  // "C:"
 
+constexpr char kForbiddenInNames[] = "<>:\"|?*";
+constexpr unsigned char kFirstPrintable = 0x20;
+
 bool isAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
+// Windows refuses these in a name; here they would make a name Windows could never restore
+// to, and a NUL would cut the name short where the system reads it.
+bool forbiddenInName(char c) {
+  return static_cast<unsigned char>(c) < kFirstPrintable || std::strchr(kForbiddenInNames, c) != nullptr;
+}
+
 }  // namespace
+
+std::string restoreTargetOf(std::string path) {
+  std::replace(path.begin(), path.end(), '/', kSeparator);
+  return path;
+}
 
 RestoreTargetResult resolveRestoreTarget(const std::string& target, const DriveFolderLookup& drives,
                                          platform::ContainedPath* out) {
   if (target.size() < kDrivePrefix || !isAsciiLetter(target[0]) || target[1] != kDriveMark ||
       (target.size() > kDrivePrefix && target[kDrivePrefix] != kSeparator) ||
-      target.find('\0') != std::string::npos) {
+      std::any_of(target.begin() + kDrivePrefix, target.end(), forbiddenInName)) {
     return RESTORE_TARGET_MALFORMED;
   }
   std::string relative;

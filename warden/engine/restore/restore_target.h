@@ -11,12 +11,17 @@
 // device path, no drive-relative or rooted path), ".." is refused, empty and "." names are
 // skipped, and the later file operations never follow a link below the drive's folder.
 
+// The target a received "path" names: the path with every '/' taken as '\'.
+std::string restoreTargetOf(std::string path);
+
 // The folder of a drive letter (one character), or false when the letter is not mapped.
 using DriveFolderLookup = std::function<bool(const std::string& letter, std::string* folder)>;
 
 enum RestoreTargetResult {
   RESTORE_TARGET_OK = 0,
-  RESTORE_TARGET_MALFORMED = -1,  // not "<letter>:\...", a NUL byte, or a ".." name
+  // not "<letter>:\...", a ".." name, or a character Windows forbids in names after the
+  // drive: <>:"|?* and the bytes 0x00-0x1F
+  RESTORE_TARGET_MALFORMED = -1,
   RESTORE_TARGET_UNMAPPED = -2,   // the drive letter has no folder
 };
 

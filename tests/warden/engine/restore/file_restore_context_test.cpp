@@ -72,3 +72,11 @@ TEST(FileRestoreContext, AFinalStatusStays) {
 }
 
 }  // namespace
+
+TEST(FileRestoreContext, IncompleteStaysAndLeavesTheStatusAlone) {
+  FileRestoreContext context;
+  EXPECT_FALSE(context.isIncomplete());
+  context.markIncomplete();
+  EXPECT_TRUE(context.isIncomplete());
+  EXPECT_EQ("", context.getStatus());
+}

@@ -201,8 +201,15 @@ TEST_F(RestoreFileWriterTest, AContinuingPieceOfAnotherPathFails) {
   w.writeFile(piece(1, "C:\\a", 0, "AA", 4));
   w.writeFile(piece(2, "C:\\b", 2, "BB", 4));
   EXPECT_EQ(1, countLogLines("Cannot find temp_path for 'C:\\b'"));
-  EXPECT_EQ((std::map<uint64_t, int>{{2, 1}}), context_.getDoneIds());
-  EXPECT_EQ(velmhbx::PATH_RESTORE_ERROR, activity().at(0).first);
+  // The file in progress can no longer be completed: it fails too, instead of vanishing.
+  EXPECT_EQ((std::map<uint64_t, int>{{1, 1}, {2, 1}}), context_.getDoneIds());
+  const auto entries = activity();
+  ASSERT_EQ(2u, entries.size());
+  EXPECT_EQ(std::make_pair(static_cast<int>(velmhbx::PATH_RESTORE_ERROR), std::string("C:\\a")), entries[0]);
+  EXPECT_EQ(std::make_pair(static_cast<int>(velmhbx::PATH_RESTORE_ERROR), std::string("C:\\b")), entries[1]);
+  EXPECT_TRUE(context_.isIncomplete());
+  EXPECT_TRUE(tempFiles().empty());
+  EXPECT_FALSE(exists(at("a")));
   EXPECT_FALSE(exists(at("b")));
 }
 
@@ -226,6 +233,71 @@ TEST_F(RestoreFileWriterTest, AFileIsNeverCompletedAcrossAGap) {
   EXPECT_FALSE(exists(at("bad")));
   EXPECT_EQ((std::map<uint64_t, int>{{1, 1}, {2, 1}}), context_.getDoneIds());
   for (const auto& entry : activity()) EXPECT_EQ(velmhbx::PATH_RESTORE_ERROR, entry.first);
+}
+
+// A file entry whose name ends in a separator (or is ".") names the folder above it: it is
+// refused, and the folder keeps what it holds.
+TEST_F(RestoreFileWriterTest, AFileNamedLikeAFolderNeverReplacesIt) {
+  setConflict("overwrite");
+  ASSERT_EQ(0, mkdir(at("victim").c_str(), 0755));
+  ASSERT_TRUE(testsupport::writeFile(at("victim/keep"), "keep"));
+  RestoreFileWriter w = writer();
+  w.writeFile(whole(1, "C:\\victim\\", "evil"));
+  w.writeFile(whole(2, "C:/victim/", "evil"));
+  w.writeFile(whole(3, "C:\\victim\\.", "evil"));
+  EXPECT_EQ("keep", testsupport::readFile(at("victim/keep")));
+  EXPECT_EQ((std::map<uint64_t, int>{{1, 1}, {2, 1}, {3, 1}}), context_.getDoneIds());
+  EXPECT_TRUE(tempFiles().empty());
+  // The folder's own path, with "overwrite", is a file restored in its place.
+  w.writeFile(whole(4, "C:\\victim", "file"));
+  EXPECT_EQ("file", testsupport::readFile(at("victim")));
+  EXPECT_EQ(0, context_.getDoneIds()[4]);
+}
+
+// Pieces that go past the file's size can never make it whole: the file fails, once, and the
+// run is incomplete; what comes after for it is dropped.
+TEST_F(RestoreFileWriterTest, AFileWhosePiecesGoPastItsSizeFailsOnce) {
+  RestoreFileWriter w = writer();
+  w.writeFile(piece(1, "C:\\p", 0, "AAAAAAAAAAA", 20));
+  w.writeFile(piece(1, "C:\\p", 11, "BBBBBBBBBBB", 20));
+  w.writeFile(piece(1, "C:\\p", 22, "C", 20));
+  w.writeFile(piece(2, "C:\\q", 0, std::string(30, 'x'), 20));
+  EXPECT_EQ((std::map<uint64_t, int>{{1, 1}, {2, 1}}), context_.getDoneIds());
+  EXPECT_EQ(2u, activity().size()) << "each entry once";
+  EXPECT_TRUE(context_.isIncomplete());
+  EXPECT_FALSE(exists(at("p")));
+  EXPECT_FALSE(exists(at("q")));
+  EXPECT_TRUE(tempFiles().empty());
+}
+
+// The download ends with a file unfinished: it fails instead of vanishing.
+TEST_F(RestoreFileWriterTest, TheEndOfTheDownloadFailsAnUnfinishedFile) {
+  RestoreFileWriter w = writer();
+  w.writeFile(piece(1, "C:\\u", 0, "AB", 4));
+  EXPECT_TRUE(context_.getDoneIds().empty());
+  EXPECT_EQ(1u, tempFiles().size());
+  w.finishStream();
+  EXPECT_EQ((std::map<uint64_t, int>{{1, 1}}), context_.getDoneIds());
+  EXPECT_EQ((std::vector<std::pair<int, std::string>>{{velmhbx::PATH_RESTORE_ERROR, "C:\\u"}}), activity());
+  EXPECT_TRUE(context_.isIncomplete());
+  EXPECT_EQ("", state_.getRestoreResumePoint().path);
+  EXPECT_TRUE(tempFiles().empty());
+  EXPECT_FALSE(exists(at("u")));
+}
+
+// Another task's file in progress is not this task's to continue, nor to report.
+TEST_F(RestoreFileWriterTest, AnotherTasksFileIsNeverContinued) {
+  ASSERT_EQ(0, mkdir(data_.file(RestoreFileWriter::kTempFolderName).c_str(), 0700));
+  const std::string other = data_.file(RestoreFileWriter::kTempFolderName) + "/other";
+  ASSERT_TRUE(testsupport::writeFile(other, "AB"));
+  state_.setRestoreResumePoint({"C:\\o", other, 2, kTaskId + 1, 5});
+  RestoreFileWriter w = writer();
+  w.writeFile(piece(5, "C:\\o", 2, "CD", 4));
+  w.finishStream();
+  EXPECT_EQ((std::map<uint64_t, int>{{5, 1}}), context_.getDoneIds());
+  EXPECT_FALSE(exists(at("o")));
+  EXPECT_EQ(kTaskId + 1, state_.getRestoreResumePoint().running_task_id);
+  EXPECT_EQ("AB", testsupport::readFile(other));
 }
 
 TEST_F(RestoreFileWriterTest, PiecesOverTheLimitsFailBeforeAnythingIsWritten) {

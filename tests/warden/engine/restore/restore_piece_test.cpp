@@ -74,6 +74,10 @@ TEST(RestorePiece, ChecksLimitsBeforeAnythingIsUsed) {
       {0, 2, 4, "abc", true, PIECE_BAD_BUFFER},                    // raw buffer long
       {0, 4, 4, "ab", false, PIECE_USABLE},                        // compressed: data not ready yet
       {0, 9, 9, "ab", false, PIECE_OVER_LIMIT},
+      {0, 5, 3, "abcde", true, PIECE_PAST_SIZE},                   // "length" over "size"
+      {2, 2, 3, "ab", true, PIECE_PAST_SIZE},                      // pieces that add up past it
+      {4, 0, 3, "", true, PIECE_PAST_SIZE},                        // starts past the end
+      {~0ull, 2, 3, "ab", false, PIECE_PAST_SIZE},                 // offset + length wraps
   };
   for (const Case& c : cases) {
     const PObject file = filePiece(c.offset, c.length, c.size, c.data);

@@ -57,6 +57,7 @@ class RestorePipelineTest : public agent_test::AgentTest {
   void TearDown() override {
     if (server_) server_->stop();
     ConnectionHolder::getInstance().clear();
+    ServiceState::getInstance().setRestoreResumePoint(FileRestoreResumePoint());
     AgentTest::TearDown();
   }
 
@@ -133,14 +134,27 @@ TEST_F(RestorePipelineTest, RestoresLz4AndRawPiecesAndCapsTheProgress) {
 }
 
 TEST_F(RestorePipelineTest, AnUnfinishedFileIsAskedToResume) {
-  ServiceState::getInstance().setRestoreResumePoint({"C:/r", data_.file("gone"), 6});
+  ServiceState::getInstance().setRestoreResumePoint({"C:/r", data_.file("gone"), 6, kTaskId, 9});
   serve({});
   run();
   const PObject request = getFileRequest();
   EXPECT_EQ("C:/r", request["resume"]["path"].asString());
   EXPECT_EQ(6u, request["resume"]["progress"].asUInt64());
   EXPECT_EQ("", context_.getStatus());
+  // The server ended the download without continuing the file: it can never be whole.
+  EXPECT_EQ((std::map<uint64_t, int>{{9, 1}}), context_.getDoneIds());
+  EXPECT_TRUE(context_.isIncomplete());
+  EXPECT_EQ("", ServiceState::getInstance().getRestoreResumePoint().path);
+}
+
+// Another task's unfinished file is not this task's to resume.
+TEST_F(RestorePipelineTest, AnotherTasksResumePointIsNotSent) {
+  ServiceState::getInstance().setRestoreResumePoint({"C:/r", data_.file("gone"), 6, kTaskId + 1, 9});
+  serve({});
+  run();
+  EXPECT_FALSE(getFileRequest().hasMember("resume"));
   EXPECT_TRUE(context_.getDoneIds().empty());
+  EXPECT_FALSE(context_.isIncomplete());
 }
 
 TEST_F(RestorePipelineTest, NothingToSendWritesNothing) {

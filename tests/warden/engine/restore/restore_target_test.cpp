@@ -52,6 +52,17 @@ TEST(RestoreTarget, RefusesWhatCouldLeaveTheDrive) {
       {"file.txt", RESTORE_TARGET_MALFORMED},
       {"", RESTORE_TARGET_MALFORMED},
       {std::string("C:\\a\0b", 6), RESTORE_TARGET_MALFORMED},
+      {std::string("C:\\r\\nul") + '\0' + "/../../../esc7.txt", RESTORE_TARGET_MALFORMED},
+      {"C:\\a<b", RESTORE_TARGET_MALFORMED},               // characters Windows forbids in names
+      {"C:\\a>b", RESTORE_TARGET_MALFORMED},
+      {"C:\\a:b", RESTORE_TARGET_MALFORMED},
+      {"C:\\a\"b", RESTORE_TARGET_MALFORMED},
+      {"C:\\a|b", RESTORE_TARGET_MALFORMED},
+      {"C:\\a?b", RESTORE_TARGET_MALFORMED},
+      {"C:\\dir\\a*b", RESTORE_TARGET_MALFORMED},
+      {"C:\\a\x01" "b", RESTORE_TARGET_MALFORMED},
+      {"C:\\a\x1f", RESTORE_TARGET_MALFORMED},
+      {"C:\\tab\there", RESTORE_TARGET_MALFORMED},
       {"E:\\x", RESTORE_TARGET_UNMAPPED},
       {"c:\\x", RESTORE_TARGET_UNMAPPED},                   // the lookup decides about case
       {"D:\\x", RESTORE_TARGET_UNMAPPED},                   // a folder that is not absolute

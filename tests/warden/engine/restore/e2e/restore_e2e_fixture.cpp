@@ -1,11 +1,14 @@
 #include "tests/warden/engine/restore/e2e/restore_e2e_fixture.h"
 
 #include <dirent.h>
+#include <signal.h>
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <random>
 #include <sstream>
 
+#include "platform/service/dir_service_files.h"
 #include "tests/support/file_text.h"
 #include "tests/support/process.h"
 #include "tests/warden/support/polling.h"
@@ -24,6 +27,25 @@ void makeParents(const std::string& path) {
 }
 
 }  // namespace
+
+std::string randomBytes(size_t n, unsigned seed) {
+  std::mt19937 random(seed);
+  std::string out(n, '\0');
+  for (char& c : out) c = static_cast<char>(random() & 0xff);
+  return out;
+}
+
+std::string script(const std::vector<std::string>& tasks, const std::string& restore, const std::string& actions) {
+  std::string text = R"({"cb_id": "cb-restore-e2e", "actions": {"account": {"answer": {"auth_type": 5}})";
+  if (!actions.empty()) text += ", " + actions;
+  text += R"(}, "running_tasks": [)";
+  for (size_t i = 0; i < tasks.size(); ++i) {
+    if (i > 0) text += ", ";
+    text += R"({"task": )" + tasks[i] + R"(, "after_ms": 300)" + (i == 0 ? R"(, "after": "first_heart_beat")" : "") + "}";
+  }
+  text += R"(], "restore": {"root": "SERVED")" + (restore.empty() ? std::string() : ", " + restore) + "}}";
+  return text;
+}
 
 RestoreE2E::RestoreE2E() : ServiceProcessTest("restore", kUuid) {}
 
@@ -92,6 +114,55 @@ std::vector<std::pair<int, Json::Value>> RestoreE2E::activity() {
 void RestoreE2E::finish() {
   EXPECT_EQ(0, warden("stop").exit_status);
   EXPECT_EQ(0, warden("uninstall").exit_status);
+}
+
+void RestoreE2E::crashService() {
+  namespace files = platform::dir_service_files;
+  files::StatusRecord record;
+  ASSERT_EQ(0, files::ReadStatus(manager_->FilePath(warden_test::kServiceName, files::kStatusSuffix), &record));
+  ASSERT_GT(record.pid, 0);
+  ASSERT_EQ(0, ::kill(record.pid, SIGKILL));
+}
+
+void RestoreE2E::waitForCrash() {
+  ASSERT_TRUE(warden_test::waitUntil([&] { return query().state == platform::ServiceState::kStopped; }, kWait, kStep));
+}
+
+void RestoreE2E::restartAfterCrash() {
+  waitForCrash();
+  const warden_test::RunResult started = warden("start");
+  ASSERT_EQ(0, started.exit_status) << started.output;
+}
+
+std::string RestoreE2E::tempFolder() const { return data_ + "/restore-temp-files"; }
+
+std::vector<std::string> RestoreE2E::tempFiles() const {
+  std::vector<std::string> names;
+  DIR* dir = opendir(tempFolder().c_str());
+  if (dir == nullptr) return names;
+  while (const dirent* entry = readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name != "." && name != "..") names.push_back(name);
+  }
+  closedir(dir);
+  return names;
+}
+
+std::string RestoreE2E::completion(uint64_t task_id) const {
+  for (const PObject& request : requests("check_complete")) {
+    if (request["running_task_id"].asUInt64() == task_id) return request["status"].asString();
+  }
+  return "";
+}
+
+std::map<uint64_t, std::vector<uint64_t>> RestoreE2E::reportedIds() const {
+  std::map<uint64_t, std::vector<uint64_t>> out;
+  for (const PObject& report : requests("update_done_ids")) {
+    for (const PObject& entry : report["done_ids"].asArray()) {
+      out[entry["id"].asUInt64()].push_back(entry["error"].asUInt64());
+    }
+  }
+  return out;
 }
 
 void RestoreE2E::serve(const std::string& relative, const std::string& bytes) {

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,13 @@ namespace restore_e2e {
 
 constexpr auto kWait = std::chrono::seconds(60);
 constexpr auto kStep = std::chrono::milliseconds(200);
+
+// n bytes that do not pack.
+std::string randomBytes(size_t n, unsigned seed);
+
+// The script of a server that lists the given running tasks one after the other and serves
+// the test's folder with `restore` (a JSON object's members, without braces).
+std::string script(const std::vector<std::string>& tasks, const std::string& restore, const std::string& actions = "");
 
 class RestoreE2E : public warden_test::ServiceProcessTest {
  protected:
@@ -41,6 +49,19 @@ class RestoreE2E : public warden_test::ServiceProcessTest {
   std::vector<std::pair<int, Json::Value>> activity();
   // Stops and uninstalls warden.
   void finish();
+  // Waits until the service killed from outside (as by a crash) has vanished.
+  void waitForCrash();
+  // Then starts it again; it connects with the connection it stored.
+  void restartAfterCrash();
+  // Kills the running service with SIGKILL, as a crash would.
+  void crashService();
+  // The folder of the service's restore temporaries, and what it holds.
+  std::string tempFolder() const;
+  std::vector<std::string> tempFiles() const;
+  // Whether the server got check_complete from the task, and with what status ("" when not).
+  std::string completion(uint64_t task_id) const;
+  // The error flags reported for each id, in the order the reports came.
+  std::map<uint64_t, std::vector<uint64_t>> reportedIds() const;
 
   // Writes a served file (folders made as needed).
   void serve(const std::string& relative, const std::string& bytes);

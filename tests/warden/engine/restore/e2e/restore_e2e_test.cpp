@@ -23,27 +23,6 @@ namespace {
 constexpr int kStatusIdle = 0x2000;
 constexpr int kStatusRestore = 0x4000;
 
-std::string randomBytes(size_t n, unsigned seed) {
-  std::mt19937 random(seed);
-  std::string out(n, '\0');
-  for (char& c : out) c = static_cast<char>(random() & 0xff);
-  return out;
-}
-
-// The script of a server that lists the given running tasks one after the other and serves
-// the test's folder with `restore` (a JSON object's members, without braces).
-std::string script(const std::vector<std::string>& tasks, const std::string& restore, const std::string& actions = "") {
-  std::string text = R"({"cb_id": "cb-restore-e2e", "actions": {"account": {"answer": {"auth_type": 5}})";
-  if (!actions.empty()) text += ", " + actions;
-  text += R"(}, "running_tasks": [)";
-  for (size_t i = 0; i < tasks.size(); ++i) {
-    if (i > 0) text += ", ";
-    text += R"({"task": )" + tasks[i] + R"(, "after_ms": 300)" + (i == 0 ? R"(, "after": "first_heart_beat")" : "") + "}";
-  }
-  text += R"(], "restore": {"root": "SERVED")" + (restore.empty() ? std::string() : ", " + restore) + "}}";
-  return text;
-}
-
 std::vector<int> codes(const std::vector<std::pair<int, Json::Value>>& entries) {
   std::vector<int> out;
   for (const auto& entry : entries) out.push_back(entry.first);

@@ -1,0 +1,122 @@
+#include "platform/files/file_placement.h"
+
+#include <dirent.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/files/folder_tree.h"
+#include "platform/files/move_file.h"
+#include "platform/files/windows_error.h"
+#include "tests/support/file_text.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using platform::ContainedPath;
+
+std::vector<std::string> namesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  DIR* dir = opendir(folder.c_str());
+  if (dir == nullptr) return names;
+  while (const dirent* entry = readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name != "." && name != "..") names.push_back(name);
+  }
+  closedir(dir);
+  return names;
+}
+
+class FilePlacementTest : public ::testing::Test {
+ protected:
+  ContainedPath below(const std::string& relative) const { return {root_.path(), relative}; }
+  std::string at(const std::string& relative) const { return root_.file(relative); }
+
+  testsupport::TempDir root_;
+  testsupport::TempDir outside_;
+};
+
+TEST_F(FilePlacementTest, MoveNeverReplacesNorLeavesTheRoot) {
+  ASSERT_TRUE(testsupport::writeFile(outside_.file("temp"), "new"));
+  ASSERT_TRUE(testsupport::writeFile(at("old"), "old"));
+  EXPECT_EQ(platform::kErrorAlreadyExists, platform::MoveFileBelow(outside_.file("temp"), below("old"), false));
+  EXPECT_EQ("old", testsupport::readFile(at("old")));
+  ASSERT_EQ(platform::kErrorSuccess, platform::CreateDirectoryTree(below("dir")));
+  EXPECT_EQ(platform::kErrorAlreadyExists, platform::MoveFileBelow(outside_.file("temp"), below("dir"), false));
+  ASSERT_EQ(0, symlink(outside_.path().c_str(), at("out").c_str()));
+  EXPECT_EQ(platform::kErrorCantAccessFile, platform::MoveFileBelow(outside_.file("temp"), below("out/x"), false));
+  EXPECT_EQ(platform::kErrorPathNotFound, platform::MoveFileBelow(outside_.file("temp"), below("no/x"), false));
+  EXPECT_EQ("new", testsupport::readFile(outside_.file("temp")));
+  EXPECT_EQ(platform::kErrorSuccess, platform::MoveFileBelow(outside_.file("temp"), below("dir/new"), false));
+  EXPECT_EQ("new", testsupport::readFile(at("dir/new")));
+  EXPECT_FALSE(platform::PathExists(outside_.file("temp")));
+  EXPECT_EQ(platform::kErrorFileNotFound, platform::MoveFileBelow(outside_.file("temp"), below("dir/again"), false));
+}
+
+// A file or a link under the name is replaced in one step (the link itself, never followed);
+// a folder never is.
+TEST_F(FilePlacementTest, ReplaceTakesTheNameOfAFileOrLinkOnly) {
+  ASSERT_TRUE(testsupport::writeFile(at("old"), "old"));
+  ASSERT_TRUE(testsupport::writeFile(outside_.file("keep"), "keep"));
+  ASSERT_EQ(0, symlink(outside_.file("keep").c_str(), at("link").c_str()));
+  ASSERT_EQ(platform::kErrorSuccess, platform::CreateDirectoryTree(below("dir/inner")));
+  for (const char* name : {"old", "link", "dir"}) {
+    ASSERT_TRUE(testsupport::writeFile(outside_.file("temp"), std::string("new ") + name));
+    const int rc = platform::MoveFileBelow(outside_.file("temp"), below(name), true);
+    if (std::string(name) == "dir") {
+      EXPECT_NE(platform::kErrorSuccess, rc);
+      EXPECT_TRUE(platform::IsFolderBelow(below("dir/inner")));
+    } else {
+      EXPECT_EQ(platform::kErrorSuccess, rc) << name;
+      EXPECT_EQ(std::string("new ") + name, testsupport::readFile(at(name)));
+    }
+  }
+  EXPECT_EQ("keep", testsupport::readFile(outside_.file("keep")));
+}
+
+TEST_F(FilePlacementTest, APlacedFileTakesTheFolderOwnerAndTheOrdinaryMode) {
+  if (geteuid() != 0) GTEST_SKIP() << "giving files to another owner needs root";
+  ASSERT_EQ(0, mkdir(at("home").c_str(), 0755));
+  ASSERT_EQ(0, chown(at("home").c_str(), 4321, 4322));
+  ASSERT_TRUE(testsupport::writeFile(outside_.file("temp"), "data"));
+  ASSERT_EQ(0, chmod(outside_.file("temp").c_str(), 0600));
+  ASSERT_EQ(platform::kErrorSuccess, platform::MoveFileBelow(outside_.file("temp"), below("home/f"), false));
+  const mode_t mask = umask(0);
+  umask(mask);
+  struct stat st;
+  ASSERT_EQ(0, lstat(at("home/f").c_str(), &st));
+  EXPECT_EQ(4321u, st.st_uid);
+  EXPECT_EQ(4322u, st.st_gid);
+  EXPECT_EQ(0644u & ~mask, st.st_mode & 07777);
+}
+
+// Across file systems the bytes are copied; whatever the outcome, no name in the target's
+// folder holds anything but a whole file.
+TEST(FilePlacement, MoveAcrossFileSystemsCopiesWhole) {
+  testsupport::TempDir here;
+  testsupport::TempDir there("/dev/shm");
+  struct stat a;
+  struct stat b;
+  ASSERT_EQ(0, stat(here.path().c_str(), &a));
+  ASSERT_EQ(0, stat(there.path().c_str(), &b));
+  if (a.st_dev == b.st_dev) GTEST_SKIP() << "both folders are on one file system";
+  const std::string bytes(3 << 20, 'r');
+  ASSERT_TRUE(testsupport::writeFile(here.file("temp"), bytes));
+  ASSERT_TRUE(testsupport::writeFile(there.file("taken"), "x"));
+  EXPECT_EQ(platform::kErrorAlreadyExists, platform::MoveFileBelow(here.file("temp"), {there.path(), "taken"}, false));
+  EXPECT_EQ(bytes, testsupport::readFile(here.file("temp")));
+  EXPECT_EQ(std::vector<std::string>{"taken"}, namesIn(there.path()));
+  ASSERT_EQ(platform::kErrorSuccess, platform::MoveFileBelow(here.file("temp"), {there.path(), "moved"}, false));
+  EXPECT_EQ(bytes, testsupport::readFile(there.file("moved")));
+  EXPECT_FALSE(platform::PathExists(here.file("temp")));
+
+  ASSERT_TRUE(testsupport::writeFile(here.file("temp"), "replacement"));
+  ASSERT_EQ(platform::kErrorSuccess, platform::MoveFileBelow(here.file("temp"), {there.path(), "taken"}, true));
+  EXPECT_EQ("replacement", testsupport::readFile(there.file("taken")));
+  EXPECT_EQ(2u, namesIn(there.path()).size()) << "no temporary name stays beside them";
+}
+
+}  // namespace

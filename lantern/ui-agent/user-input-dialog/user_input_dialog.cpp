@@ -73,7 +73,8 @@ void UserInputDialog::setDescription(const QString& description) {
 void UserInputDialog::layMask() { VelmMask::createMask(m_msg_sheet, this, kMaskColour); }
 
 void UserInputDialog::slotOk() {
-  if (!m_input_widget->validate()) return;
+  // While a request runs, OK (or Return) must not send another one.
+  if (m_msg_sheet->isRunning() || !m_input_widget->validate()) return;
   layMask();
   emit sigOkClicked();
   m_msg_sheet->exec();

@@ -38,6 +38,8 @@ class VelmSheet : public QFrame {
   // Ends a running exec() with kQuit, or marks one as pending while the mask is laid.
   void quit();
   bool isRunning() const { return m_loop != nullptr; }
+  // The running exec() was told to end and will return once the code that told it does.
+  bool isEnding() const { return m_ending && !m_run_again; }
   bool hasMask() const { return !m_mask.isNull(); }
 
   // Used by VelmMask::createMask; the sheet removes the mask when exec() returns.

@@ -154,8 +154,4 @@ bool saveScreen(const std::string& png) {
   return testsupport::runProgram({"import", "-window", "root", png}) == 0;
 }
 
-bool saveWindow(const std::string& window, const std::string& png) {
-  return testsupport::runProgram({"import", "-window", window, png}) == 0;
-}
-
 }  // namespace lanterntest

@@ -65,7 +65,5 @@ bool pressKeys(const std::string& window, const std::vector<std::string>& keys);
 bool typeText(const std::string& window, const std::string& text);
 // Saves a picture of the whole screen as a PNG.
 bool saveScreen(const std::string& png);
-// Saves a picture of one window as a PNG.
-bool saveWindow(const std::string& window, const std::string& png);
 
 }  // namespace lanterntest

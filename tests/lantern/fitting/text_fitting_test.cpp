@@ -100,8 +100,7 @@ class TextFitting : public ::testing::TestWithParam<Case> {
 TEST_P(TextFitting, StatusWindowInEveryState) {
   MainWindow window;
   window.insertLog(lanterntest::activities());
-  MainStatusWidget* panel = window.findChild<MainStatusWidget*>();
-  ASSERT_NE(panel, nullptr);
+  ASSERT_NE(window.statusWidget(), nullptr);
   // Address and user name are cut to fit on purpose, with the whole value in the tool tip.
   const QList<const QWidget*> values = {
       window.findChild<QWidget*>(QLatin1String(MainStatusWidget::kAddressValueName)),

@@ -3,11 +3,14 @@
 #include <QStandardItemModel>
 
 #include "platform/uikit/dpi_info.h"
+#include "platform/uikit/style_manager.h"
 
 namespace {
 
 constexpr int kButtonMinWidth = 80;
 constexpr int kButtonHeight = 30;
+// The look of both button types; its rules select on kStyleProperty.
+constexpr const char kButtonSheet[] = "component.button";
 
 }  // namespace
 
@@ -16,6 +19,7 @@ VelmButton::VelmButton(const QString& text, int type, QWidget* parent) : QPushBu
   setMinimumWidth(DPIinfo::getInstance().scaled(kButtonMinWidth));
   setFixedHeight(DPIinfo::getInstance().scaled(kButtonHeight));
   setAutoDefault(false);
+  setStyleSheet(StyleManager::getInstance().getStyleSheet(QLatin1String(kButtonSheet), false));
 }
 
 VelmRadioButton::VelmRadioButton(const QString& text, QWidget* parent) : QRadioButton(text, parent) {

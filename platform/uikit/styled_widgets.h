@@ -10,7 +10,8 @@
 // kStyleProperty, which the style sheets select on. GUI thread only.
 constexpr const char kStyleProperty[] = "velmStyle";
 
-// A push button with the primary (0) or secondary (1) look.
+// A push button with the primary (0) or secondary (1) look, from the style sheet
+// "component.button" of the style registry.
 class VelmButton : public QPushButton {
   Q_OBJECT
 

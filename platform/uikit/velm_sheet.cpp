@@ -76,7 +76,10 @@ void VelmSheet::focusFirstChild() {
 }
 
 int VelmSheet::exec() {
-  if (m_loop != nullptr) return kAlreadyRunning;
+  if (m_loop != nullptr) {
+    if (m_ending) m_run_again = true;
+    return kAlreadyRunning;
+  }
   if (m_quit_pending) {
     m_quit_pending = false;
     removeMask();
@@ -84,6 +87,32 @@ int VelmSheet::exec() {
   }
   m_result = kQuit;
   place();
+  showOverWindow();
+  qApp->installEventFilter(this);
+
+  QEventLoop loop;
+  m_loop = &loop;
+  QPointer<VelmSheet> self(this);
+  int result = kQuit;
+  do {
+    m_ending = false;
+    m_run_again = false;
+    result = loop.exec(QEventLoop::DialogExec);
+    if (self.isNull()) return result;  // destroyed by a handler that ran inside the loop
+    // A mask laid for the run that goes on replaced the earlier one: show it.
+    if (m_run_again) showOverWindow();
+  } while (m_run_again);
+
+  m_loop = nullptr;
+  m_ending = false;
+  qApp->removeEventFilter(this);
+  hide();
+  removeMask();
+  m_quit_pending = false;
+  return result;
+}
+
+void VelmSheet::showOverWindow() {
   if (!m_mask.isNull()) {
     m_mask->show();
     m_mask->raise();
@@ -92,24 +121,11 @@ int VelmSheet::exec() {
   raise();
   window()->activateWindow();
   focusFirstChild();
-  qApp->installEventFilter(this);
-
-  QEventLoop loop;
-  m_loop = &loop;
-  QPointer<VelmSheet> self(this);
-  const int result = loop.exec(QEventLoop::DialogExec);
-  if (self.isNull()) return result;  // destroyed by a handler that ran inside the loop
-
-  m_loop = nullptr;
-  qApp->removeEventFilter(this);
-  hide();
-  removeMask();
-  m_quit_pending = false;
-  return result;
 }
 
 void VelmSheet::quit() {
   if (m_loop != nullptr) {
+    m_run_again = false;
     done(kQuit);
   } else if (hasMask()) {
     m_quit_pending = true;
@@ -118,7 +134,9 @@ void VelmSheet::quit() {
 
 void VelmSheet::done(int result) {
   m_result = result;
-  if (m_loop != nullptr) m_loop->exit(result);
+  if (m_loop == nullptr) return;
+  m_ending = true;
+  m_loop->exit(result);
 }
 
 void VelmSheet::place() {

@@ -105,6 +105,7 @@ help_button bt_help "$white"
 help_button bt_help_hover '#BFE0FF'
 
 # The wizard's background, tiled over the whole window: blue darkening downwards over the window's
-# height at factor 1, then even, so that neither a taller window nor the tiling shows a seam.
-convert -size 620x410 gradient:'#3C8CDC'-'#1E5A96' \( -size 620x410 xc:'#1E5A96' \) -append \
+# height at factor 1, then even, so that neither a taller window nor the tiling shows a seam. Dark
+# enough at the top for white title text to read at 4.5:1 or more.
+convert -size 620x410 gradient:'#2A6FB5'-'#1E5A96' \( -size 620x410 xc:'#1E5A96' \) -append \
   -define png:exclude-chunks=date,time -strip PNG24:wizard_bkg_h.png

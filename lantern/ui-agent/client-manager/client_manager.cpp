@@ -105,7 +105,7 @@ void ClientManager::createWorkers(int poll_interval_ms) {
 void ClientManager::createWindows() {
   const DPIinfo& dpi = DPIinfo::getInstance();
   m_wizard = new Wizard(nullptr);
-  m_wizard->setFixedSize(dpi.scaled(Wizard::kWidth), dpi.scaled(Wizard::kHeight));
+  m_wizard->fitDesignSize();
   m_wizard->hide();
   m_main_window = new MainWindow(nullptr);
   m_main_window->hide();

@@ -21,8 +21,6 @@ using StrTable::LoadStr;
 
 namespace {
 
-constexpr int kEditDialogWidth = 500;
-constexpr int kEditDialogHeight = 250;
 // The protocol's internal error: the administrator dialog lost its form.
 constexpr int kInternalError = 20480;
 constexpr int kOtpRequired = 4101;
@@ -59,8 +57,7 @@ void ClientManager::slotShowEditConnectionWindow() {
   dialog->setDescription(LoadStr(StrTable::desc_input_user));
   connect(dialog, &UserInputDialog::sigOkClicked, this, [this, form] { query(EditRequest(form->getConnectionInfo())); });
   connect(dialog, &QDialog::rejected, this, [this] { m_status_worker->start(); });
-  const double factor = DPIinfo::getInstance().getDPI();
-  dialog->setFixedSize(static_cast<int>(kEditDialogWidth * factor), static_cast<int>(kEditDialogHeight * factor));
+  dialog->setDesignSize(EditConnectionWidget::kDialogWidth, EditConnectionWidget::kDialogHeight);
 
   m_status_worker->stop();
   dialog->exec();

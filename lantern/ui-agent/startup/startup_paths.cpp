@@ -2,9 +2,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QString>
 
 #include "platform/paths/data_directory.h"
+#include "platform/paths/user_state_folder.h"
 #include "platform/uikit/path_manager.h"
 
 namespace startup {
@@ -14,6 +16,18 @@ namespace {
 constexpr const char kResourceFromProgram[] = "/../resource";
 constexpr const char kUserDataFromProgram[] = "/../../data";
 constexpr const char kDataFolderName[] = "/HarbrixAgent";
+
+// The data folder when this user may write there (as every user may on Windows); otherwise, as
+// for a desktop user beside a service that runs as root, the user's own state folder, so that
+// the log is written somewhere rather than silently nowhere.
+QString logFolder(const QString& data) {
+  if (!data.isEmpty() && QFileInfo(data).isDir() && QFileInfo(data).isWritable()) return data;
+  const QString state = QString::fromStdString(platform::UserStateFolder());
+  if (state.isEmpty()) return data;
+  const QString folder = QDir::cleanPath(state + QLatin1String(kDataFolderName));
+  QDir().mkpath(folder);
+  return folder;
+}
 
 }  // namespace
 
@@ -28,7 +42,7 @@ void initializePaths() {
   paths.setPath(QLatin1String(kApplicationPath), program);
   paths.setPath(QLatin1String(kResourcePath), QDir::cleanPath(program + QLatin1String(kResourceFromProgram)));
   paths.setPath(QLatin1String(kUserDataPath), QDir::cleanPath(program + QLatin1String(kUserDataFromProgram)));
-  paths.setPath(QLatin1String(kLogPath), data);
+  paths.setPath(QLatin1String(kLogPath), logFolder(data));
 
   QDir().mkpath(paths.getPath(QLatin1String(kUserDataPath)));
 }

@@ -8,7 +8,9 @@ namespace startup {
 constexpr const char kApplicationPath[] = "application_path";  // the program folder
 constexpr const char kResourcePath[] = "resource_path";        // level file, style sheets, help
 constexpr const char kUserDataPath[] = "user_data_path";       // made at start
-constexpr const char kLogPath[] = "log_path";                  // the agent's data folder: ui.log
+// ui.log: the agent's data folder where this user may write there, else
+// $XDG_STATE_HOME (default ~/.local/state) + "/HarbrixAgent".
+constexpr const char kLogPath[] = "log_path";
 
 constexpr const char kLogFileName[] = "/ui.log";
 constexpr const char kLevelFileName[] = "/agent.debug";

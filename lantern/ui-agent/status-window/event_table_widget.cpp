@@ -44,8 +44,9 @@ EventTableWidget::EventTableWidget(QWidget* parent) : QWidget(parent) {
   m_title->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   m_title->setColumnWidth(CT_EVENT, dpi.scaled(kEventColumnWidth));
   m_title->horizontalHeader()->setStretchLastSection(true);
+  // White header text reads at 4.5:1 or more on this blue.
   m_title->setStyleSheet(dpi.getScaledStyleSheet(QStringLiteral(
-      "QTableWidget { background-color: #8FB3CC; color: #FFFFFF; padding: 0px; margin: 0px; border: none;"
+      "QTableWidget { background-color: #3F6E8C; color: #FFFFFF; padding: 0px; margin: 0px; border: none;"
       " padding-left: 8px; }")));
   m_title->setItem(0, CT_EVENT, new QTableWidgetItem(LoadStr(desc_event)));
   m_title->setItem(0, CT_TIME, new QTableWidgetItem(LoadStr(desc_time)));
@@ -72,7 +73,7 @@ EventTableWidget::EventTableWidget(QWidget* parent) : QWidget(parent) {
   m_main_v_layout->addWidget(m_table);
   setObjectName(QStringLiteral("QUEUETABLEWIDGET"));
   setAttribute(Qt::WA_StyledBackground);
-  setStyleSheet(dpi.getScaledStyleSheet(QStringLiteral("QWidget#QUEUETABLEWIDGET { border: 1px solid #8FB3CC; }")));
+  setStyleSheet(dpi.getScaledStyleSheet(QStringLiteral("QWidget#QUEUETABLEWIDGET { border: 1px solid #3F6E8C; }")));
 }
 
 void EventTableWidget::insertLogs(const QVector<LogData>& logs) {

@@ -10,8 +10,9 @@ ExpandedHeader::ExpandedHeader(QWidget* parent) : QWidget(parent) {
   m_expand_btn = new VelmIconButton(QStringLiteral("grid_arrow_on"));
   m_expand_btn->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   m_expand_btn->setFocusPolicy(Qt::NoFocus);
+  // A header's text reads at 4.5:1 or more against the white window.
   m_expand_btn->setStyleSheet(DPIinfo::getInstance().getScaledStyleSheet(QStringLiteral(
-      "QToolButton { color: #6B95B2; font-size: 12px; font-weight: bold; padding: 0px; border: none;"
+      "QToolButton { color: #3C6E91; font-size: 12px; font-weight: bold; padding: 0px; border: none;"
       " outline: none; } QToolButton:pressed { padding: 0px; }")));
   m_main_h_layout = new QHBoxLayout(this);
   m_main_h_layout->setContentsMargins(0, 0, 0, 0);

@@ -27,6 +27,8 @@ using namespace StrTable;  // the row ids
 namespace {
 
 constexpr int kIconSize = 72;
+constexpr int kWidth = 720;
+constexpr int kTitleWidth = 216;
 constexpr int kUserTokenNotFound = 4106;
 constexpr const char kTimeFormat[] = "yyyy-MM-dd hh:mm";
 
@@ -59,7 +61,17 @@ MainStatusWidget::MainStatusWidget(QWidget* parent) : QWidget(parent) {
   m_status_image_key = QStringLiteral("status_m_pause");
   m_status_icon->setPixmap(scaledImage(m_status_image_key, side));
   m_status_display = new QLabel(titleHtml(QLatin1String(kTitleColour), LoadStr(desc_status_idle)));
-  m_status_display->setFixedSize(dpi.scaled(216), dpi.scaled(38));
+  // 216 wide in the design, or as wide as the longest state of the language, so that the panel
+  // keeps one width whatever the state.
+  int title_width = dpi.scaled(kTitleWidth);
+  for (int state : {desc_status_idle, desc_status_complete, desc_status_partial_success, desc_backup_cancel,
+                    desc_status_failed, desc_status_backup, desc_status_restore, desc_status_error}) {
+    m_status_display->setText(titleHtml(QLatin1String(kTitleColour), LoadStr(state)));
+    title_width = std::max(title_width, m_status_display->sizeHint().width());
+  }
+  m_status_display->setText(titleHtml(QLatin1String(kTitleColour), LoadStr(desc_status_idle)));
+  m_status_display->setFixedSize(title_width, dpi.scaled(38));
+  m_extra_width = title_width - dpi.scaled(kTitleWidth);
 
   m_detail_info = new QTextEdit;
   m_detail_info->viewport()->setCursor(Qt::ArrowCursor);
@@ -131,7 +143,8 @@ MainStatusWidget::MainStatusWidget(QWidget* parent) : QWidget(parent) {
   row->setAlignment(right, Qt::AlignTop);
   row->addSpacing(dpi.scaled(10));
   row->addStretch();
-  setFixedSize(dpi.scaled(720), dpi.scaled(196));
+  // 720 wide in the design, wider where a language's state needs it (the window follows).
+  setFixedSize(dpi.scaled(kWidth) + m_extra_width, dpi.scaled(196));
 
   connect(m_login_portal_btn, &QPushButton::clicked, GlobalConnecter::getInstance(),
           &GlobalConnecter::sigLoginPortal);

@@ -25,6 +25,8 @@ class MainStatusWidget : public QWidget {
 
   // Refreshes the panel for one status answer.
   void updateStatus(ServiceStatus status, const PObject& content);
+  // How much wider than its design the panel is, for the longest state of the language.
+  int extraWidth() const { return m_extra_width; }
 
   // The picture key last shown, for tests and screenshots.
   QString statusImageKey() const { return m_status_image_key; }
@@ -37,6 +39,7 @@ class MainStatusWidget : public QWidget {
 
   QLabel* m_status_icon = nullptr;
   QLabel* m_status_display = nullptr;
+  int m_extra_width = 0;
   QTextEdit* m_detail_info = nullptr;
   QLabel* m_cb_icon = nullptr;
   QLabel* m_server_info = nullptr;

@@ -61,7 +61,9 @@ void MainWindow::initialize() {
 
 void MainWindow::fixSize() {
   DPIinfo& dpi = DPIinfo::getInstance();
-  setFixedSize(dpi.scaled(kWidth), dpi.scaled(m_expaned ? kUnfoldedHeight : kFoldedHeight));
+  // Wider only where a language's status panel needs it.
+  setFixedSize(dpi.scaled(kWidth) + m_status_widget->extraWidth(),
+               dpi.scaled(m_expaned ? kUnfoldedHeight : kFoldedHeight));
 }
 
 void MainWindow::updateStatus(const ServiceStatus& status, const PObject& content) {

@@ -71,8 +71,7 @@ void EditConnectionWidget::slotShowProxySettingDialog() {
   UserInputDialog dialog(form, nullptr);
   dialog.setDescription(QString());
   dialog.setWindowTitle(StrTable::LoadStr(StrTable::proxy_window_title));
-  const DPIinfo& dpi = DPIinfo::getInstance();
-  dialog.setFixedSize(dpi.scaled(kProxyDialogWidth), dpi.scaled(kProxyDialogHeight));
+  dialog.setDesignSize(kProxyDialogWidth, kProxyDialogHeight);
   connect(&dialog, &UserInputDialog::sigOkClicked, &dialog, [this, form, &dialog] {
     m_proxy = form->getProxyInfo();
     dialog.quit();

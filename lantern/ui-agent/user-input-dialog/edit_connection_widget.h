@@ -12,6 +12,9 @@ class EditConnectionWidget : public InputAccountWidget {
 
  public:
   static constexpr int kServerPort = 5510;
+  // The size of the dialog that the tray's command shows this form in.
+  static constexpr int kDialogWidth = 500;
+  static constexpr int kDialogHeight = 250;
   static constexpr int kProxyDialogWidth = 620;
   static constexpr int kProxyDialogHeight = 410;
   static constexpr const char kAddressName[] = "edit_connection_address";

@@ -98,7 +98,11 @@ void ProxySettingWidget::initialize() {
     radio->setMinimumSize(radio->sizeHint());
   }
   m_proxy_auth_checkbox->setStyleSheet(sheet("component.checkbox"));
-  m_proxy_auth_checkbox->setFixedSize(dpi.scaled(500), dpi.scaled(32));
+  // 500 wide in the design, which is more than the form has beside the captions: as wide as the
+  // room and its text allow.
+  m_proxy_auth_checkbox->setFixedHeight(dpi.scaled(32));
+  m_proxy_auth_checkbox->setMaximumWidth(dpi.scaled(500));
+  m_proxy_auth_checkbox->setMinimumWidth(m_proxy_auth_checkbox->sizeHint().width());
   m_proxy_ip_lineedit->setFixedSize(dpi.scaled(150), dpi.scaled(28));
   m_proxy_port_lineedit->setFixedSize(dpi.scaled(50), dpi.scaled(28));
   m_proxy_username_lineedit->setFixedSize(dpi.scaled(150), dpi.scaled(28));
@@ -146,7 +150,9 @@ void ProxySettingWidget::initLayout() {
   layout->addSpacing(dpi.scaled(4));
   layout->addLayout(grid);
   m_use_sys_proxy_radiobutton->hide();
-  setFixedWidth(dpi.scaled(kWidth));
+  // 608 wide at most: the dialog's own margins leave it a little less of the 620 (nothing sits at
+  // its right edge), and its rows need far less.
+  setMaximumWidth(dpi.scaled(kWidth));
   setTabOrder(m_proxy_ip_lineedit, m_proxy_port_lineedit);
   setTabOrder(m_proxy_port_lineedit, m_proxy_auth_checkbox);
   setTabOrder(m_proxy_auth_checkbox, m_proxy_username_lineedit);

@@ -12,6 +12,7 @@
 #include "platform/uikit/styled_widgets.h"
 #include "platform/uikit/velm_mask.h"
 #include "platform/uikit/velm_message_sheet.h"
+#include "platform/uikit/window_size.h"
 
 namespace {
 
@@ -29,7 +30,8 @@ UserInputDialog::UserInputDialog(UserInputWidget* input_widget, QWidget* parent)
   m_desc_label = new QLabel(StrTable::LoadStr(StrTable::desc_input_admin));
   m_desc_label->setObjectName(QLatin1String(kDescriptionName));
   m_desc_label->setWordWrap(true);
-  m_desc_label->setFixedHeight(dpi.scaled(kDescriptionHeight));
+  // One line in the design; a language that needs two gets them.
+  m_desc_label->setMinimumHeight(dpi.scaled(kDescriptionHeight));
 
   m_ok_btn = new VelmButton(StrTable::LoadStr(StrTable::btn_ok), VelmButton::Primary);
   m_ok_btn->setObjectName(QLatin1String(kOkButtonName));
@@ -56,13 +58,27 @@ UserInputDialog::UserInputDialog(UserInputWidget* input_widget, QWidget* parent)
   QPalette background = palette();
   background.setBrush(backgroundRole(), QBrush(QColor(QStringLiteral("white"))));
   setPalette(background);
-  setFixedSize(dpi.scaled(kWidth), dpi.scaled(kHeight));
+  fitSize();
 
   m_msg_sheet = new VelmMessageSheet(VelmMessageSheet::Processing, StrTable::LoadStr(StrTable::desc_processing), this);
   m_msg_sheet->hide();
   // Tab goes from the form to OK, then Cancel.
   setTabOrder(m_input_widget, m_ok_btn);
   setTabOrder(m_ok_btn, m_cancel_btn);
+}
+
+void UserInputDialog::setDesignSize(int width, int height) {
+  m_design_width = width;
+  m_design_height = height;
+  fitSize();
+}
+
+void UserInputDialog::fitSize() { uikit::fixSizeWithRoom(this, m_design_width, m_design_height); }
+
+void UserInputDialog::showEvent(QShowEvent* event) {
+  // The description and the form may have changed since the size was fixed.
+  fitSize();
+  QDialog::showEvent(event);
 }
 
 void UserInputDialog::setDescription(const QString& description) {
@@ -73,7 +89,9 @@ void UserInputDialog::setDescription(const QString& description) {
 void UserInputDialog::layMask() { VelmMask::createMask(m_msg_sheet, this, kMaskColour); }
 
 void UserInputDialog::slotOk() {
-  if (!m_input_widget->validate()) return;
+  // While a request runs, OK (or Return) must not send another one; once its answer has ended
+  // the sheet, OK may send the next.
+  if ((m_msg_sheet->isRunning() && !m_msg_sheet->isEnding()) || !m_input_widget->validate()) return;
   layMask();
   emit sigOkClicked();
   m_msg_sheet->exec();

@@ -28,6 +28,10 @@ class UserInputDialog : public QDialog {
 
   UserInputDialog(UserInputWidget* input_widget, QWidget* parent);
 
+  // The dialog's size in design pixels (kWidth by kHeight unless set): it is fixed at that size
+  // scaled whenever it shows, or larger where the texts of its language need more room.
+  void setDesignSize(int width, int height);
+
   // Hides the description for an empty text (a later text does not show it again).
   void setDescription(const QString& description);
   UserInputWidget* getInputWidget() const { return m_input_widget; }
@@ -48,9 +52,15 @@ class UserInputDialog : public QDialog {
   void slotOk();
   void slotCancel();
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   void layMask();
+  void fitSize();
 
+  int m_design_width = kWidth;
+  int m_design_height = kHeight;
   VelmMessageSheet* m_msg_sheet = nullptr;
   QLabel* m_desc_label = nullptr;
   UserInputWidget* m_input_widget = nullptr;

@@ -50,7 +50,11 @@ QString SystemTray::getStatusString() const {
 void SystemTray::setServiceStatus(ServiceStatus status, const PObject& content) {
   m_service_status = status;
   m_service_content = content;
-  if (m_title_label != nullptr) m_title_label->setText(getStatusString());
+  if (m_title_label == nullptr) return;
+  m_title_label->setText(getStatusString());
+  // A menu measures its entries once; a changed entry makes it measure again, so that a longer
+  // status line still fits.
+  if (m_title_action != nullptr) m_title_action->setText(m_title_label->text());
 }
 
 void SystemTray::setState(State state) {
@@ -65,6 +69,7 @@ void SystemTray::setState(State state) {
     m_title_label->setFixedHeight(DPIinfo::getInstance().scaled(kTitleHeight));
     auto* title = new QWidgetAction(menu);
     title->setDefaultWidget(m_title_label);
+    m_title_action = title;
     auto add = [menu](int text_id, void (GlobalConnecter::*signal)()) {
       auto* action = new QAction(LoadStr(text_id), menu);
       connect(action, &QAction::triggered, GlobalConnecter::getInstance(), signal);
@@ -85,6 +90,7 @@ void SystemTray::setState(State state) {
     menu->clear();
     menu->deleteLater();
     m_title_label = nullptr;
+    m_title_action = nullptr;
     setContextMenu(nullptr);
   }
 }

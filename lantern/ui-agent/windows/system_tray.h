@@ -6,6 +6,7 @@
 #include "common/value/pobject.h"
 
 class QLabel;
+class QWidgetAction;
 
 // lantern's notification-area icon: the product name as tool tip and, while connected, a menu
 // with a status line and the commands, each a signal of the hub. GUI thread only.
@@ -40,4 +41,5 @@ class SystemTray : public QSystemTrayIcon {
   ServiceStatus m_service_status = SS_UNKNOWN;
   PObject m_service_content;
   QLabel* m_title_label = nullptr;
+  QWidgetAction* m_title_action = nullptr;  // holds m_title_label in the menu
 };

@@ -1,5 +1,6 @@
 #include "lantern/ui-agent/wizard/connection_widget.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -14,6 +15,12 @@
 namespace {
 constexpr int kFieldWidth = 410;
 constexpr int kFieldHeight = 28;
+// Each field has a caption above it: the page starts higher than the 56 of a page of bare fields.
+constexpr int kTopMargin = 16;
+constexpr int kCaptionHeight = 18;
+constexpr int kCaptionSpacing = 2;
+constexpr int kFieldSpacing = 6;
+constexpr const char kCaptionSheet[] = "field_caption";
 constexpr int kProxyDialogWidth = 620;
 constexpr int kProxyDialogHeight = 410;
 }  // namespace
@@ -30,25 +37,34 @@ ConnectionWidget::ConnectionWidget(const ConnectionInfo& info, QWidget* parent) 
   m_proxy_btn = new VelmButton(LoadStr(StrTable::proxy_btn), VelmButton::Secondary, this);
   m_proxy_btn->setObjectName(QLatin1String(kProxyButtonName));
 
-  const QString sheet = StyleManager::getInstance().getStyleSheet(QStringLiteral("component.lineedit"), false);
+  const StyleManager& styles = StyleManager::getInstance();
+  const QString sheet = styles.getStyleSheet(QStringLiteral("component.lineedit"), false);
+  const QString caption_sheet = styles.getStyleSheet(QLatin1String(kCaptionSheet), false);
+  m_main_layout = new QVBoxLayout(this);
+  m_main_layout->setSpacing(0);
+  m_main_layout->setContentsMargins(dpi.scaled(105), dpi.scaled(kTopMargin), dpi.scaled(105), 0);
+  m_main_layout->setAlignment(Qt::AlignTop);
   const std::pair<QLineEdit*, int> fields[] = {
       {m_address, StrTable::desc_address}, {m_username, StrTable::desc_username}, {m_password, StrTable::desc_password}};
   for (const auto& field : fields) {
     field.first->setFixedSize(dpi.scaled(kFieldWidth), dpi.scaled(kFieldHeight));
     field.first->setPlaceholderText(LoadStr(field.second));
-    // Only a placeholder names the field: a screen reader needs it as the name.
     field.first->setAccessibleName(LoadStr(field.second));
     field.first->setStyleSheet(sheet);
+    // The placeholder goes once something is typed; the caption above keeps naming the field.
+    auto* caption = new QLabel(LoadStr(field.second), this);
+    caption->setObjectName(field.first->objectName() + QLatin1String(kCaptionSuffix));
+    caption->setStyleSheet(caption_sheet);
+    caption->setWordWrap(true);
+    caption->setMinimumHeight(dpi.scaled(kCaptionHeight));
+    caption->setBuddy(field.first);
+    m_main_layout->addWidget(caption);
+    m_main_layout->addSpacing(dpi.scaled(kCaptionSpacing));
+    m_main_layout->addWidget(field.first);
+    m_main_layout->addSpacing(dpi.scaled(kFieldSpacing));
   }
   m_password->setEchoMode(QLineEdit::Password);
-
-  m_main_layout = new QVBoxLayout(this);
-  m_main_layout->setSpacing(dpi.scaled(4));
-  m_main_layout->setContentsMargins(dpi.scaled(105), dpi.scaled(56), dpi.scaled(105), 0);
-  m_main_layout->setAlignment(Qt::AlignTop);
-  m_main_layout->addWidget(m_address);
-  m_main_layout->addWidget(m_username);
-  m_main_layout->addWidget(m_password);
+  m_main_layout->addSpacing(dpi.scaled(kFieldSpacing));
   m_main_layout->addWidget(m_proxy_btn);
 
   connect(m_address, &QLineEdit::textChanged, this, &ConnectionWidget::slotAddressChanged);
@@ -100,8 +116,7 @@ void ConnectionWidget::slotShowProxySettingDialog() {
   UserInputDialog dialog(form, nullptr);
   dialog.setDescription(QString());
   dialog.setWindowTitle(StrTable::LoadStr(StrTable::proxy_window_title));
-  const DPIinfo& dpi = DPIinfo::getInstance();
-  dialog.setFixedSize(dpi.scaled(kProxyDialogWidth), dpi.scaled(kProxyDialogHeight));
+  dialog.setDesignSize(kProxyDialogWidth, kProxyDialogHeight);
   connect(&dialog, &UserInputDialog::sigOkClicked, &dialog, [this, form, &dialog] {
     m_proxy = form->getProxyInfo();
     dialog.quit();

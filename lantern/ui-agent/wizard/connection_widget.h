@@ -20,6 +20,8 @@ class ConnectionWidget : public QWidget {
   static constexpr const char kUserName[] = "connection_user";
   static constexpr const char kPasswordName[] = "connection_password";
   static constexpr const char kProxyButtonName[] = "connection_proxy";
+  // A field's caption is named after the field with this suffix.
+  static constexpr const char kCaptionSuffix[] = "_caption";
 
   explicit ConnectionWidget(const ConnectionInfo& info, QWidget* parent = nullptr);
 

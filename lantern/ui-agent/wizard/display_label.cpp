@@ -27,6 +27,14 @@ DisplayLabel::DisplayLabel(QWidget* parent) : QWidget(parent) {
 
 void DisplayLabel::setDescription(const QString& text) { m_description->setText(text); }
 
+int DisplayLabel::fitDescription(int width, int min_height) {
+  m_description->setWordWrap(true);
+  m_description->setFixedWidth(width);
+  const int height = qMax(min_height, m_description->heightForWidth(width));
+  m_description->setFixedHeight(height);
+  return height;
+}
+
 void DisplayLabel::setValue(const QString& text) { m_value->setText(text); }
 
 void DisplayLabel::setSpacing(int space) {

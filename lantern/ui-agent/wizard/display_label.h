@@ -11,6 +11,9 @@ class DisplayLabel : public QWidget {
   explicit DisplayLabel(QWidget* parent = nullptr);
 
   void setDescription(const QString& text);
+  // Fixes the name's width; the name wraps where its language needs more lines, and the name
+  // is then as high as its lines, at least `min_height`. Its height is returned.
+  int fitDescription(int width, int min_height);
   void setValue(const QString& text);
   // Design pixels between name and value.
   void setSpacing(int space);

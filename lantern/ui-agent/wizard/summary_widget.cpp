@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QMap>
 #include <QVBoxLayout>
 
 #include "lantern/ui-agent/error_helper.h"
@@ -71,9 +72,11 @@ SummaryWidget::SummaryWidget(QWidget* parent) : QWidget(parent) {
                        desc_backup_share_dest, desc_backup_source,    desc_backup_type,
                        desc_permissioned_user, desc_permissioned_group, desc_retention_policy};
   const QList<DisplayLabel*> all = rows();
+  QMap<DisplayLabel*, int> heights;
   for (int i = 0; i < all.size(); ++i) {
     all[i]->setDescription(LoadStr(names[i]));
-    all[i]->description()->setFixedWidth(dpi.scaled(kValueWidth));
+    // A row is 30 high, or as high as its name where a language wraps it.
+    heights[all[i]] = all[i]->fitDescription(dpi.scaled(kValueWidth), dpi.scaled(kRowHeight));
     all[i]->setSpacing(kRowSpacing);
     // Values come from the server: shown as written, never as markup.
     if (all[i] != m_backup_type_label) all[i]->value()->setTextFormat(Qt::PlainText);
@@ -93,9 +96,8 @@ SummaryWidget::SummaryWidget(QWidget* parent) : QWidget(parent) {
   }
   for (DisplayLabel* row : {m_ip, m_username, m_backup_type_label, m_permissioned_user, m_permissioned_group,
                             m_template_name, m_share_name, m_backup_source}) {
-    row->setFixedHeight(dpi.scaled(kRowHeight));
+    row->setFixedHeight(heights.value(row));
   }
-  m_retention_policy->description()->setFixedHeight(dpi.scaled(kRowHeight));
   layout->setSpacing(0);
   QPalette white = palette();
   white.setBrush(QPalette::All, QPalette::Window, QBrush(Qt::white, Qt::SolidPattern));

@@ -26,6 +26,7 @@
 #include "platform/uikit/velm_icon_button.h"
 #include "platform/uikit/velm_mask.h"
 #include "platform/uikit/velm_message_sheet.h"
+#include "platform/uikit/window_size.h"
 
 using StrTable::LoadStr;
 
@@ -64,7 +65,9 @@ void Wizard::initialize() {
   const DPIinfo& dpi = DPIinfo::getInstance();
   const StyleManager& styles = StyleManager::getInstance();
   m_title = new WizardTitleWidget(LoadStr(desc_wizard_login_title), LoadStr(desc_wizard_login_subtitle));
-  m_title->setFixedHeight(dpi.scaled(112));
+  // The band is 112 high; titles that wrap in a language make it taller.
+  m_title->setMinimumHeight(dpi.scaled(112));
+  m_title->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
   m_connection = new ConnectionWidget(ConnectionInfo());
   m_wizard_page = new QStackedWidget;
   m_summary = new SummaryWidget;
@@ -124,6 +127,31 @@ void Wizard::initialize() {
   connect(this, &Wizard::sigCancelAuth, hub, &GlobalConnecter::sigCancelAuth);
   connect(this, &Wizard::sigConfirmAuth, hub, &GlobalConnecter::sigConfirmAuth);
   m_connection->checkInput();
+}
+
+void Wizard::fitDesignSize() {
+  using namespace StrTable;
+  const QString title = m_title->title();
+  const QString subtitle = m_title->subtitle();
+  QWidget* page = m_wizard_page->currentWidget();
+  QSize largest;
+  const struct {
+    QWidget* page;
+    int title;
+    int subtitle;
+  } pages[] = {{m_connection, desc_wizard_login_title, desc_wizard_login_subtitle},
+               {m_scroll_area, desc_wizard_summary_title, desc_wizard_summary_subtitle}};
+  for (const auto& each : pages) {
+    m_wizard_page->setCurrentWidget(each.page);
+    m_title->setWizardTitle(LoadStr(each.title));
+    m_title->setWizardSubTitle(LoadStr(each.subtitle));
+    uikit::fixSizeWithRoom(this, kWidth, kHeight);
+    largest = largest.expandedTo(size());
+  }
+  m_wizard_page->setCurrentWidget(page);
+  m_title->setWizardTitle(title);
+  m_title->setWizardSubTitle(subtitle);
+  setFixedSize(largest);
 }
 
 Wizard::PageType Wizard::currentPage() const {

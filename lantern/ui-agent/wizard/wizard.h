@@ -33,6 +33,10 @@ class Wizard : public QWidget {
 
   explicit Wizard(QWidget* parent = nullptr);
 
+  // Fixes the window at kWidth by kHeight scaled, or larger where the texts of its language need
+  // more room on either page.
+  void fitDesignSize();
+
   void showConnectionPage();
   // Fills the summary from the status store's last answer and shows it.
   void showSummaryPage();

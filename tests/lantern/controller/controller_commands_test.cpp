@@ -150,6 +150,43 @@ TEST_F(ControllerCommands, EditConnectionWithCodeAndAnotherServerThenSuccess) {
   }
 }
 
+// The code prompt ends the first busy sheet from inside its own run; the request sent again with
+// the code must still run under the sheet and the mask, and OK pressed meanwhile sends nothing.
+TEST_F(ControllerCommands, EditConnectionKeepsItsBusySheetThroughTheResendWithTheCode) {
+  startConnected();
+  answer("redirect", StepError(4101));
+  bool pressed_during_resend = false;
+  whenTrue([this] { return Showing(manager->editConnectionDialog()); }, [&] {
+    UserInputDialog* dialog = manager->editConnectionDialog();
+    Field(dialog, EditConnectionWidget::kPasswordName)->setText(QStringLiteral("pw2"));
+    // The answer to the request with the code comes late enough to press OK meanwhile.
+    testsupport::WhenShown(QLatin1String(VelmInputSheet::kObjectName), [this](QWidget*) {
+      warden->script("redirect", {Succeeded(), kLogoutAnswerDelayMs, false});
+    });
+    answerOtp(QStringLiteral("654321"), true);
+    whenTrue([this] { return requestsOf("redirect").size() == 2; }, [&, dialog] {
+      EXPECT_TRUE(dialog->processingSheet()->isVisible());
+      EXPECT_TRUE(dialog->processingSheet()->isRunning());
+      EXPECT_TRUE(dialog->processingSheet()->hasMask());
+      QPushButton* ok = dialog->findChild<QPushButton*>(QLatin1String(UserInputDialog::kOkButtonName));
+      QTest::mouseClick(ok, Qt::LeftButton);
+      QTest::keyClick(Field(dialog, EditConnectionWidget::kPasswordName), Qt::Key_Return);
+      EXPECT_TRUE(dialog->processingSheet()->isVisible());
+      pressed_during_resend = true;
+    });
+    ClickOk(dialog);
+  });
+  emit GlobalConnecter::getInstance()->sigShowEditConnectionWindow();  // returns once the dialog closed
+  EXPECT_TRUE(pressed_during_resend);
+  EXPECT_FALSE(manager->editConnectionDialog()->isVisible());
+  // The stored connection is read again after the success; a request from OK would come first.
+  EXPECT_TRUE(waitForRequests("get_connection_info", 2));
+  const std::vector<PObject> edits = requestsOf("redirect");
+  ASSERT_EQ(edits.size(), 2u);
+  EXPECT_EQ(edits[0]["content"]["otp"].asString(), "");
+  EXPECT_EQ(edits[1]["content"]["otp"].asString(), "654321");
+}
+
 TEST_F(ControllerCommands, EditCancelledPollsAgainAndWithoutConnectionWarns) {
   startConnected();
   whenTrue([this] { return Showing(manager->editConnectionDialog()); },

@@ -9,7 +9,6 @@
 #include <QTest>
 #include <cstdlib>
 
-#include "common/activity/log_type.h"
 #include "lantern/ui-agent/service_status_manager.h"
 #include "lantern/ui-agent/status-window/main_window.h"
 #include "lantern/ui-agent/texts/strtab.h"
@@ -21,12 +20,9 @@
 #include "lantern/ui-agent/wizard/wizard.h"
 #include "platform/uikit/dpi_info.h"
 #include "tests/lantern/support/ui_resources.h"
+#include "tests/lantern/support/window_fixtures.h"
 
 namespace {
-
-// The size the tray's edit-connection command gives its dialog.
-constexpr int kEditDialogWidth = 500;
-constexpr int kEditDialogHeight = 250;
 
 QString saved(QWidget& widget, const QString& name) {
   widget.show();
@@ -38,51 +34,18 @@ QString saved(QWidget& widget, const QString& name) {
   return path;
 }
 
-void storeConnection() {
-  ConnectionInfo info;
-  info.address = QStringLiteral("nas.example.com");
-  info.username = QStringLiteral("CORP\\alice");
-  ServiceStatusManager::getInstance().setConnectionInfo(info);
-}
-
-QVector<LogData> activities() {
-  const struct {
-    int type;
-    const char* event;
-  } rows[] = {
-      {velmhbx::DEVICE_CONNECT, R"({"server_ip":"nas.example.com","username":"alice"})"},
-      {velmhbx::TASK_START, R"({"task_name":"Daily <PC>"})"},
-      {velmhbx::PC_TAKE_SNAPSHOT_START, R"({"volume_name":"C:"})"},
-      {velmhbx::PC_UPLOAD_VOLUME_START, R"({"volume_name":"C:","cbt":true})"},
-      {velmhbx::PC_TAKE_SNAPSHOT_FINISH_ERROR, R"({"volume_name":"D:","error_code":"5"})"},
-      {velmhbx::PATH_RESTORE, R"({"path":"C:\\Users\\alice\\Documents\\Projects\\2026\\very long folder name"})"},
-      {velmhbx::TASK_FINISH, R"({"task_name":"Daily <PC>"})"},
-  };
-  QVector<LogData> logs;
-  int id = 0;
-  for (const auto& row : rows) {
-    LogData log;
-    log.id = ++id;
-    log.time = 1765700000ULL + static_cast<quint64>(id) * 60;
-    log.type = row.type;
-    log.event = row.event;
-    logs.push_back(log);
-  }
-  return logs;
-}
-
 class WindowPictures : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     setenv("TZ", "UTC", 1);
     lanterntest::LoadUiResources();
-    storeConnection();
+    lanterntest::storeConnection();
   }
 };
 
 TEST_F(WindowPictures, StatusWindowIdleBackupAndAtTwo) {
   MainWindow window;
-  window.insertLog(activities());
+  window.insertLog(lanterntest::activities());
   PObject idle;
   idle["last_backup_result"]["last_backup_status"] = "complete";
   idle["last_backup_result"]["last_success_time"] = 1765700000ULL;
@@ -98,7 +61,7 @@ TEST_F(WindowPictures, StatusWindowIdleBackupAndAtTwo) {
 
   setenv(DPIinfo::kScaleVariable, "2", 1);
   MainWindow large;
-  large.insertLog(activities());
+  large.insertLog(lanterntest::activities());
   large.updateStatus(SS_IDLE, idle);
   const QString path = saved(large, QStringLiteral("status_window_factor2"));
   unsetenv(DPIinfo::kScaleVariable);
@@ -107,19 +70,10 @@ TEST_F(WindowPictures, StatusWindowIdleBackupAndAtTwo) {
 
 TEST_F(WindowPictures, WizardPages) {
   Wizard wizard;
-  wizard.setFixedSize(Wizard::kWidth, Wizard::kHeight);
+  wizard.fitDesignSize();
   wizard.showConnectionPage();
   saved(wizard, QStringLiteral("wizard_connection"));
-  PObject content;
-  content["server_name"] = "nas.example.com";
-  content["temp_device"]["user_name"] = "alice";
-  content["temp_device"]["backup_type"] = 2;
-  content["task_template"]["template_name"] = "Default template";
-  content["task_template"]["share_name"] = "backup";
-  content["task_template"]["source_type"] = 1;
-  content["task_template"]["retention_policy"] = R"({"keep_days":"30","gfs_weeks":"4"})";
-  content["task_template"]["users_permissioned_by_name"] = PObject::array_type{PObject("alice"), PObject("bob")};
-  ServiceStatusManager::getInstance().setServiceStatus(SS_AUTH_DONE, content);
+  ServiceStatusManager::getInstance().setServiceStatus(SS_AUTH_DONE, lanterntest::summaryContent());
   wizard.showSummaryPage();
   saved(wizard, QStringLiteral("wizard_summary"));
 }
@@ -133,8 +87,7 @@ void saveForms(const QString& suffix) {
   UserInputDialog edit(new EditConnectionWidget(info), nullptr);
   edit.setWindowTitle(StrTable::LoadStr(StrTable::window_edit_connection));
   edit.setDescription(StrTable::LoadStr(StrTable::desc_input_user));
-  const DPIinfo& dpi = DPIinfo::getInstance();
-  edit.setFixedSize(dpi.scaled(kEditDialogWidth), dpi.scaled(kEditDialogHeight));
+  edit.setDesignSize(EditConnectionWidget::kDialogWidth, EditConnectionWidget::kDialogHeight);
   saved(edit, QStringLiteral("edit_connection") + suffix);
 
   ProxyInfo proxy;
@@ -146,8 +99,7 @@ void saveForms(const QString& suffix) {
   proxy.proxy_username = QStringLiteral("alice");
   UserInputDialog proxy_dialog(new ProxySettingWidget(proxy), nullptr);
   proxy_dialog.setDescription(QString());
-  proxy_dialog.setFixedSize(dpi.scaled(EditConnectionWidget::kProxyDialogWidth),
-                            dpi.scaled(EditConnectionWidget::kProxyDialogHeight));
+  proxy_dialog.setDesignSize(EditConnectionWidget::kProxyDialogWidth, EditConnectionWidget::kProxyDialogHeight);
   saved(proxy_dialog, QStringLiteral("proxy_settings") + suffix);
 }
 
@@ -169,7 +121,7 @@ TEST_F(WindowPictures, FormsAtTwo) {
   unsetenv(DPIinfo::kScaleVariable);
   const QString folder = QStringLiteral(HARBRIX_BINARY_DIR "/lantern_pictures/");
   EXPECT_EQ(QImage(folder + QStringLiteral("edit_connection_factor2.png")).size(),
-            QSize(2 * kEditDialogWidth, 2 * kEditDialogHeight));
+            QSize(2 * EditConnectionWidget::kDialogWidth, 2 * EditConnectionWidget::kDialogHeight));
   EXPECT_EQ(QImage(folder + QStringLiteral("proxy_settings_factor2.png")).size(),
             QSize(2 * EditConnectionWidget::kProxyDialogWidth, 2 * EditConnectionWidget::kProxyDialogHeight));
 }

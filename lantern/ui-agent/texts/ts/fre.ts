@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Retry connection</source>
-        <translation>Retry connection</translation>
+        <translation>Réessayer la connexion</translation>
     </message>
     <message>
         <source>Edit connection</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>Harbrix agent backs up this device to the backup server.</source>
-        <translation>Harbrix agent backs up this device to the backup server.</translation>
+        <translation>L'agent Harbrix sauvegarde cet appareil sur le serveur de sauvegarde.</translation>
     </message>
     <message>
         <source>Server address</source>
@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>System volumes</source>
-        <translation>System volumes</translation>
+        <translation>Volumes système</translation>
     </message>
     <message>
         <source>Backup type</source>
@@ -209,7 +209,7 @@
     </message>
     <message>
         <source>Taking snapshot...</source>
-        <translation>Taking snapshot...</translation>
+        <translation>Création d'un instantané...</translation>
     </message>
     <message>
         <source>Template</source>
@@ -261,7 +261,7 @@
     </message>
     <message>
         <source>Authentication failed.</source>
-        <translation>Authentication failed.</translation>
+        <translation>Échec de l'authentification.</translation>
     </message>
     <message>
         <source>Unable to retrieve server information. Please contact Velmarin Technical Support.</source>
@@ -301,7 +301,7 @@
     </message>
     <message>
         <source>Failed to edit the connection.</source>
-        <translation>Failed to edit the connection.</translation>
+        <translation>Impossible de modifier la connexion.</translation>
     </message>
     <message>
         <source>You are not authorized to use this service. (Reason:%1)</source>
@@ -437,463 +437,463 @@
     </message>
     <message>
         <source>The server {server} was added.</source>
-        <translation>The server {server} was added.</translation>
+        <translation>Le serveur {server} a été ajouté.</translation>
     </message>
     <message>
         <source>The vSphere host {server} was added.</source>
-        <translation>The vSphere host {server} was added.</translation>
+        <translation>L'hôte vSphere {server} a été ajouté.</translation>
     </message>
     <message>
         <source>Transfer speed of device {device_name}: {speed}.</source>
-        <translation>Transfer speed of device {device_name}: {speed}.</translation>
+        <translation>Vitesse de transfert de l'appareil {device_name} : {speed}.</translation>
     </message>
     <message>
         <source>Deduplication speed of task {task}: {speed}.</source>
-        <translation>Deduplication speed of task {task}: {speed}.</translation>
+        <translation>Vitesse de déduplication de la tâche {task} : {speed}.</translation>
     </message>
     <message>
         <source>The template {template} was applied to device {device_name}.</source>
-        <translation>The template {template} was applied to device {device_name}.</translation>
+        <translation>Le modèle {template} a été appliqué à l'appareil {device_name}.</translation>
     </message>
     <message>
         <source>Device {device_name} connected.</source>
-        <translation>Device {device_name} connected.</translation>
+        <translation>L'appareil {device_name} s'est connecté.</translation>
     </message>
     <message>
         <source>Deduplication for device {device_name} was canceled.</source>
-        <translation>Deduplication for device {device_name} was canceled.</translation>
+        <translation>La déduplication de l'appareil {device_name} a été annulée.</translation>
     </message>
     <message>
         <source>Deduplication for device {device_name} failed.</source>
-        <translation>Deduplication for device {device_name} failed.</translation>
+        <translation>La déduplication de l'appareil {device_name} a échoué.</translation>
     </message>
     <message>
         <source>Deduplication for device {device_name} has started.</source>
-        <translation>Deduplication for device {device_name} has started.</translation>
+        <translation>La déduplication de l'appareil {device_name} a démarré.</translation>
     </message>
     <message>
         <source>Deduplication for device {device_name} was completed.</source>
-        <translation>Deduplication for device {device_name} was completed.</translation>
+        <translation>La déduplication de l'appareil {device_name} est terminée.</translation>
     </message>
     <message>
         <source>The virtual machine of device {device_name} was exported.</source>
-        <translation>The virtual machine of device {device_name} was exported.</translation>
+        <translation>La machine virtuelle de l'appareil {device_name} a été exportée.</translation>
     </message>
     <message>
         <source>Device {device_name} logged out.</source>
-        <translation>Device {device_name} logged out.</translation>
+        <translation>L'appareil {device_name} s'est déconnecté.</translation>
     </message>
     <message>
         <source>Device {device_name} was not found.</source>
-        <translation>Device {device_name} was not found.</translation>
+        <translation>L'appareil {device_name} est introuvable.</translation>
     </message>
     <message>
         <source>Device {device_name} is offline.</source>
-        <translation>Device {device_name} is offline.</translation>
+        <translation>L'appareil {device_name} est hors ligne.</translation>
     </message>
     <message>
         <source>Device {device_name} was opened in Pemberlin.</source>
-        <translation>Device {device_name} was opened in Pemberlin.</translation>
+        <translation>L'appareil {device_name} a été ouvert dans Pemberlin.</translation>
     </message>
     <message>
         <source>The PC {device_name} is offline.</source>
-        <translation>The PC {device_name} is offline.</translation>
+        <translation>Le PC {device_name} est hors ligne.</translation>
     </message>
     <message>
         <source>Device {device_name} was removed.</source>
-        <translation>Device {device_name} was removed.</translation>
+        <translation>L'appareil {device_name} a été supprimé.</translation>
     </message>
     <message>
         <source>Another backup task is running.</source>
-        <translation>Another backup task is running.</translation>
+        <translation>Une autre tâche de sauvegarde est en cours d'exécution.</translation>
     </message>
     <message>
         <source>Another restore task is running.</source>
-        <translation>Another restore task is running.</translation>
+        <translation>Une autre tâche de restauration est en cours d'exécution.</translation>
     </message>
     <message>
         <source>Authentication with the SSH key failed.</source>
-        <translation>Authentication with the SSH key failed.</translation>
+        <translation>Échec de l'authentification avec la clé SSH.</translation>
     </message>
     <message>
         <source>The connection was aborted.</source>
-        <translation>The connection was aborted.</translation>
+        <translation>La connexion a été interrompue.</translation>
     </message>
     <message>
         <source>The connection was refused.</source>
-        <translation>The connection was refused.</translation>
+        <translation>La connexion a été refusée.</translation>
     </message>
     <message>
         <source>Could not resolve the host name.</source>
-        <translation>Could not resolve the host name.</translation>
+        <translation>Impossible de résoudre le nom d'hôte.</translation>
     </message>
     <message>
         <source>A database error occurred.</source>
-        <translation>A database error occurred.</translation>
+        <translation>Une erreur de base de données s'est produite.</translation>
     </message>
     <message>
         <source>The backup repository is missing.</source>
-        <translation>The backup repository is missing.</translation>
+        <translation>Le référentiel de sauvegarde est introuvable.</translation>
     </message>
     <message>
         <source>The upgrade failed.</source>
-        <translation>The upgrade failed.</translation>
+        <translation>La mise à niveau a échoué.</translation>
     </message>
     <message>
         <source>The quota is not enough.</source>
-        <translation>The quota is not enough.</translation>
+        <translation>Le quota est insuffisant.</translation>
     </message>
     <message>
         <source>Failed to read the file.</source>
-        <translation>Failed to read the file.</translation>
+        <translation>Impossible de lire le fichier.</translation>
     </message>
     <message>
         <source>Failed to set the access control list.</source>
-        <translation>Failed to set the access control list.</translation>
+        <translation>Impossible de définir la liste de contrôle d'accès.</translation>
     </message>
     <message>
         <source>Failed to set the file attributes.</source>
-        <translation>Failed to set the file attributes.</translation>
+        <translation>Impossible de définir les attributs du fichier.</translation>
     </message>
     <message>
         <source>Failed to write the file.</source>
-        <translation>Failed to write the file.</translation>
+        <translation>Impossible d'écrire le fichier.</translation>
     </message>
     <message>
         <source>Failed to list the folder.</source>
-        <translation>Failed to list the folder.</translation>
+        <translation>Impossible d'afficher le contenu du dossier.</translation>
     </message>
     <message>
         <source>The file name is too long.</source>
-        <translation>The file name is too long.</translation>
+        <translation>Le nom du fichier est trop long.</translation>
     </message>
     <message>
         <source>The file type is not supported.</source>
-        <translation>The file type is not supported.</translation>
+        <translation>Ce type de fichier n'est pas pris en charge.</translation>
     </message>
     <message>
         <source>The folder is invalid.</source>
-        <translation>The folder is invalid.</translation>
+        <translation>Le dossier n'est pas valide.</translation>
     </message>
     <message>
         <source>No permission to access the folder.</source>
-        <translation>No permission to access the folder.</translation>
+        <translation>Vous n'êtes pas autorisé à accéder au dossier.</translation>
     </message>
     <message>
         <source>The folder permissions are insufficient.</source>
-        <translation>The folder permissions are insufficient.</translation>
+        <translation>Les autorisations du dossier sont insuffisantes.</translation>
     </message>
     <message>
         <source>The folder type is not supported.</source>
-        <translation>The folder type is not supported.</translation>
+        <translation>Ce type de dossier n'est pas pris en charge.</translation>
     </message>
     <message>
         <source>The folder is in use.</source>
-        <translation>The folder is in use.</translation>
+        <translation>Le dossier est en cours d'utilisation.</translation>
     </message>
     <message>
         <source>The SSH key is invalid.</source>
-        <translation>The SSH key is invalid.</translation>
+        <translation>La clé SSH n'est pas valide.</translation>
     </message>
     <message>
         <source>The SSH key is invalid or its passphrase is missing.</source>
-        <translation>The SSH key is invalid or its passphrase is missing.</translation>
+        <translation>La clé SSH n'est pas valide ou sa phrase secrète est manquante.</translation>
     </message>
     <message>
         <source>Initializing...</source>
-        <translation>Initializing...</translation>
+        <translation>Initialisation...</translation>
     </message>
     <message>
         <source>An input or output error occurred.</source>
-        <translation>An input or output error occurred.</translation>
+        <translation>Une erreur d'entrée/sortie s'est produite.</translation>
     </message>
     <message>
         <source>An Internet error occurred.</source>
-        <translation>An Internet error occurred.</translation>
+        <translation>Une erreur Internet s'est produite.</translation>
     </message>
     <message>
         <source>The operation was interrupted.</source>
-        <translation>The operation was interrupted.</translation>
+        <translation>L'opération a été interrompue.</translation>
     </message>
     <message>
         <source>The value is invalid.</source>
-        <translation>The value is invalid.</translation>
+        <translation>La valeur n'est pas valide.</translation>
     </message>
     <message>
         <source>The account is invalid.</source>
-        <translation>The account is invalid.</translation>
+        <translation>Le compte n'est pas valide.</translation>
     </message>
     <message>
         <source>The volume is invalid.</source>
-        <translation>The volume is invalid.</translation>
+        <translation>Le volume n'est pas valide.</translation>
     </message>
     <message>
         <source>Failed to list the modules.</source>
-        <translation>Failed to list the modules.</translation>
+        <translation>Impossible d'afficher la liste des modules.</translation>
     </message>
     <message>
         <source>The local backup folder was not found.</source>
-        <translation>The local backup folder was not found.</translation>
+        <translation>Le dossier de sauvegarde local est introuvable.</translation>
     </message>
     <message>
         <source>The local path already exists.</source>
-        <translation>The local path already exists.</translation>
+        <translation>Le chemin local existe déjà.</translation>
     </message>
     <message>
         <source>The local path is a folder.</source>
-        <translation>The local path is a folder.</translation>
+        <translation>Le chemin local est un dossier.</translation>
     </message>
     <message>
         <source>No permission to access the local path.</source>
-        <translation>No permission to access the local path.</translation>
+        <translation>Vous n'êtes pas autorisé à accéder au chemin local.</translation>
     </message>
     <message>
         <source>There is not enough local space.</source>
-        <translation>There is not enough local space.</translation>
+        <translation>L'espace local est insuffisant.</translation>
     </message>
     <message>
         <source>The local path is not a folder.</source>
-        <translation>The local path is not a folder.</translation>
+        <translation>Le chemin local n'est pas un dossier.</translation>
     </message>
     <message>
         <source>The local path was not found.</source>
-        <translation>The local path was not found.</translation>
+        <translation>Le chemin local est introuvable.</translation>
     </message>
     <message>
         <source>There is no route to the host.</source>
-        <translation>There is no route to the host.</translation>
+        <translation>Aucun itinéraire vers l'hôte.</translation>
     </message>
     <message>
         <source>No version is available.</source>
-        <translation>No version is available.</translation>
+        <translation>Aucune version n'est disponible.</translation>
     </message>
     <message>
         <source>No SSH key was selected.</source>
-        <translation>No SSH key was selected.</translation>
+        <translation>Aucune clé SSH n'a été sélectionnée.</translation>
     </message>
     <message>
         <source>Access control lists are not supported.</source>
-        <translation>Access control lists are not supported.</translation>
+        <translation>Les listes de contrôle d'accès ne sont pas prises en charge.</translation>
     </message>
     <message>
         <source>Extended attributes are not supported.</source>
-        <translation>Extended attributes are not supported.</translation>
+        <translation>Les attributs étendus ne sont pas pris en charge.</translation>
     </message>
     <message>
         <source>The task {task} was created.</source>
-        <translation>The task {task} was created.</translation>
+        <translation>La tâche {task} a été créée.</translation>
     </message>
     <message>
         <source>The backup folder of task {task} was changed.</source>
-        <translation>The backup folder of task {task} was changed.</translation>
+        <translation>Le dossier de sauvegarde de la tâche {task} a été modifié.</translation>
     </message>
     <message>
         <source>The bandwidth setting of task {task} was changed.</source>
-        <translation>The bandwidth setting of task {task} was changed.</translation>
+        <translation>Le paramètre de bande passante de la tâche {task} a été modifié.</translation>
     </message>
     <message>
         <source>The task {task} was renamed to {new_task}.</source>
-        <translation>The task {task} was renamed to {new_task}.</translation>
+        <translation>La tâche {task} a été renommée en {new_task}.</translation>
     </message>
     <message>
         <source>The schedule of task {task} was turned off.</source>
-        <translation>The schedule of task {task} was turned off.</translation>
+        <translation>La planification de la tâche {task} a été désactivée.</translation>
     </message>
     <message>
         <source>The schedule of task {task} was turned on.</source>
-        <translation>The schedule of task {task} was turned on.</translation>
+        <translation>La planification de la tâche {task} a été activée.</translation>
     </message>
     <message>
         <source>The task {task} was removed.</source>
-        <translation>The task {task} was removed.</translation>
+        <translation>La tâche {task} a été supprimée.</translation>
     </message>
     <message>
         <source>Only part of the files were transferred.</source>
-        <translation>Only part of the files were transferred.</translation>
+        <translation>Seule une partie des fichiers a été transférée.</translation>
     </message>
     <message>
         <source>The operation is not supported.</source>
-        <translation>The operation is not supported.</translation>
+        <translation>Cette opération n'est pas prise en charge.</translation>
     </message>
     <message>
         <source>The password is incorrect.</source>
-        <translation>The password is incorrect.</translation>
+        <translation>Le mot de passe est incorrect.</translation>
     </message>
     <message>
         <source>Failed to set the access control list of {path}.</source>
-        <translation>Failed to set the access control list of {path}.</translation>
+        <translation>Impossible de définir la liste de contrôle d'accès de {path}.</translation>
     </message>
     <message>
         <source>Failed to set the attributes of {path}.</source>
-        <translation>Failed to set the attributes of {path}.</translation>
+        <translation>Impossible de définir les attributs de {path}.</translation>
     </message>
     <message>
         <source>Permission denied.</source>
-        <translation>Permission denied.</translation>
+        <translation>Autorisation refusée.</translation>
     </message>
     <message>
         <source>The remote folder permissions are insufficient.</source>
-        <translation>The remote folder permissions are insufficient.</translation>
+        <translation>Les autorisations du dossier distant sont insuffisantes.</translation>
     </message>
     <message>
         <source>The backup repository was moved.</source>
-        <translation>The backup repository was moved.</translation>
+        <translation>Le référentiel de sauvegarde a été déplacé.</translation>
     </message>
     <message>
         <source>The rsync command was not found.</source>
-        <translation>The rsync command was not found.</translation>
+        <translation>La commande rsync est introuvable.</translation>
     </message>
     <message>
         <source>A backup task is already running.</source>
-        <translation>A backup task is already running.</translation>
+        <translation>Une tâche de sauvegarde est déjà en cours d'exécution.</translation>
     </message>
     <message>
         <source>A restore task is already running.</source>
-        <translation>A restore task is already running.</translation>
+        <translation>Une tâche de restauration est déjà en cours d'exécution.</translation>
     </message>
     <message>
         <source>A server error occurred.</source>
-        <translation>A server error occurred.</translation>
+        <translation>Une erreur de serveur s'est produite.</translation>
     </message>
     <message>
         <source>The backup folder on the server was not found.</source>
-        <translation>The backup folder on the server was not found.</translation>
+        <translation>Le dossier de sauvegarde est introuvable sur le serveur.</translation>
     </message>
     <message>
         <source>The server denied this IP address.</source>
-        <translation>The server denied this IP address.</translation>
+        <translation>Le serveur a refusé cette adresse IP.</translation>
     </message>
     <message>
         <source>The server device or resource is busy.</source>
-        <translation>The server device or resource is busy.</translation>
+        <translation>Le périphérique ou la ressource du serveur est occupé.</translation>
     </message>
     <message>
         <source>The server is disabled.</source>
-        <translation>The server is disabled.</translation>
+        <translation>Le serveur est désactivé.</translation>
     </message>
     <message>
         <source>The path already exists on the server.</source>
-        <translation>The path already exists on the server.</translation>
+        <translation>Le chemin existe déjà sur le serveur.</translation>
     </message>
     <message>
         <source>The server received an invalid option.</source>
-        <translation>The server received an invalid option.</translation>
+        <translation>Le serveur a reçu une option non valide.</translation>
     </message>
     <message>
         <source>The server path is a folder.</source>
-        <translation>The server path is a folder.</translation>
+        <translation>Le chemin sur le serveur est un dossier.</translation>
     </message>
     <message>
         <source>No permission on the server.</source>
-        <translation>No permission on the server.</translation>
+        <translation>Aucune autorisation sur le serveur.</translation>
     </message>
     <message>
         <source>There is not enough space on the server.</source>
-        <translation>There is not enough space on the server.</translation>
+        <translation>L'espace sur le serveur est insuffisant.</translation>
     </message>
     <message>
         <source>The server path is not a folder.</source>
-        <translation>The server path is not a folder.</translation>
+        <translation>Le chemin sur le serveur n'est pas un dossier.</translation>
     </message>
     <message>
         <source>The server path was not found.</source>
-        <translation>The server path was not found.</translation>
+        <translation>Le chemin sur le serveur est introuvable.</translation>
     </message>
     <message>
         <source>The server is offline.</source>
-        <translation>The server is offline.</translation>
+        <translation>Le serveur est hors ligne.</translation>
     </message>
     <message>
         <source>The server is in use.</source>
-        <translation>The server is in use.</translation>
+        <translation>Le serveur est en cours d'utilisation.</translation>
     </message>
     <message>
         <source>Failed to set the attributes.</source>
-        <translation>Failed to set the attributes.</translation>
+        <translation>Impossible de définir les attributs.</translation>
     </message>
     <message>
         <source>The shared folder type is not supported.</source>
-        <translation>The shared folder type is not supported.</translation>
+        <translation>Ce type de dossier partagé n'est pas pris en charge.</translation>
     </message>
     <message>
         <source>The shared folder is not mounted.</source>
-        <translation>The shared folder is not mounted.</translation>
+        <translation>Le dossier partagé n'est pas monté.</translation>
     </message>
     <message>
         <source>There is not enough space.</source>
-        <translation>There is not enough space.</translation>
+        <translation>L'espace est insuffisant.</translation>
     </message>
     <message>
         <source>Failed to upload the SSH key.</source>
-        <translation>Failed to upload the SSH key.</translation>
+        <translation>Impossible d'envoyer la clé SSH.</translation>
     </message>
     <message>
         <source>The secure connection was refused.</source>
-        <translation>The secure connection was refused.</translation>
+        <translation>La connexion sécurisée a été refusée.</translation>
     </message>
     <message>
         <source>The certificate could not be verified.</source>
-        <translation>The certificate could not be verified.</translation>
+        <translation>Impossible de vérifier le certificat.</translation>
     </message>
     <message>
         <source>A system error occurred.</source>
-        <translation>A system error occurred.</translation>
+        <translation>Une erreur système s'est produite.</translation>
     </message>
     <message>
         <source>The task failed to run.</source>
-        <translation>The task failed to run.</translation>
+        <translation>L'exécution de la tâche a échoué.</translation>
     </message>
     <message>
         <source>The task name is already in use.</source>
-        <translation>The task name is already in use.</translation>
+        <translation>Ce nom de tâche est déjà utilisé.</translation>
     </message>
     <message>
         <source>The connection test failed.</source>
-        <translation>The connection test failed.</translation>
+        <translation>Le test de connexion a échoué.</translation>
     </message>
     <message>
         <source>The operation timed out.</source>
-        <translation>The operation timed out.</translation>
+        <translation>Le délai d'attente de l'opération a expiré.</translation>
     </message>
     <message>
         <source>Too many errors occurred.</source>
-        <translation>Too many errors occurred.</translation>
+        <translation>Trop d'erreurs se sont produites.</translation>
     </message>
     <message>
         <source>Unable to connect to the service.</source>
-        <translation>Unable to connect to the service.</translation>
+        <translation>Impossible de se connecter au service.</translation>
     </message>
     <message>
         <source>An unknown error occurred.</source>
-        <translation>An unknown error occurred.</translation>
+        <translation>Une erreur inconnue s'est produite.</translation>
     </message>
     <message>
         <source>Unknown module.</source>
-        <translation>Unknown module.</translation>
+        <translation>Module inconnu.</translation>
     </message>
     <message>
         <source>Upgrading...</source>
-        <translation>Upgrading...</translation>
+        <translation>Mise à niveau...</translation>
     </message>
     <message>
         <source>The shadow copy service is in a bad state.</source>
-        <translation>The shadow copy service is in a bad state.</translation>
+        <translation>Le service de cliché instantané est dans un état incorrect.</translation>
     </message>
     <message>
         <source>The shadow copy storage is full.</source>
-        <translation>The shadow copy storage is full.</translation>
+        <translation>L'espace de stockage des clichés instantanés est plein.</translation>
     </message>
     <message>
         <source>The shadow copy was not found.</source>
-        <translation>The shadow copy was not found.</translation>
+        <translation>Le cliché instantané est introuvable.</translation>
     </message>
     <message>
         <source>The shadow copy service does not support this operation.</source>
-        <translation>The shadow copy service does not support this operation.</translation>
+        <translation>Le service de cliché instantané ne prend pas en charge cette opération.</translation>
     </message>
     <message>
         <source>The virtual machine version is not compatible.</source>
-        <translation>The virtual machine version is not compatible.</translation>
+        <translation>La version de la machine virtuelle n'est pas compatible.</translation>
     </message>
     <message>
         <source>An unknown internal error occurred. Please contact Velmarin Technical Support.</source>
@@ -901,27 +901,27 @@
     </message>
     <message>
         <source>The job queue is not running.</source>
-        <translation>The job queue is not running.</translation>
+        <translation>La file d'attente des travaux n'est pas en cours d'exécution.</translation>
     </message>
     <message>
         <source>The mount folder {path} already exists.</source>
-        <translation>The mount folder {path} already exists.</translation>
+        <translation>Le dossier de montage {path} existe déjà.</translation>
     </message>
     <message>
         <source>The path {path} was backed up.</source>
-        <translation>The path {path} was backed up.</translation>
+        <translation>Le chemin {path} a été sauvegardé.</translation>
     </message>
     <message>
         <source>Failed to back up the attributes of {path}.</source>
-        <translation>Failed to back up the attributes of {path}.</translation>
+        <translation>Impossible de sauvegarder les attributs de {path}.</translation>
     </message>
     <message>
         <source>Failed to back up {path}.</source>
-        <translation>Failed to back up {path}.</translation>
+        <translation>Impossible de sauvegarder {path}.</translation>
     </message>
     <message>
         <source>The path {path} was downloaded.</source>
-        <translation>The path {path} was downloaded.</translation>
+        <translation>Le chemin {path} a été téléchargé.</translation>
     </message>
     <message>
         <source>Restore path {path} restored.</source>
@@ -929,11 +929,11 @@
     </message>
     <message>
         <source>Failed to restore the attributes of {path}.</source>
-        <translation>Failed to restore the attributes of {path}.</translation>
+        <translation>Impossible de restaurer les attributs de {path}.</translation>
     </message>
     <message>
         <source>The restore of {path} was canceled.</source>
-        <translation>The restore of {path} was canceled.</translation>
+        <translation>La restauration de {path} a été annulée.</translation>
     </message>
     <message>
         <source>Failed to create the restore path {path}.</source>
@@ -953,31 +953,31 @@
     </message>
     <message>
         <source>Failed to create the task because of an internal error.</source>
-        <translation>Failed to create the task because of an internal error.</translation>
+        <translation>Impossible de créer la tâche en raison d'une erreur interne.</translation>
     </message>
     <message>
         <source>Failed to create the task: quota reached on the backup destination.</source>
-        <translation>Failed to create the task: quota reached on the backup destination.</translation>
+        <translation>Impossible de créer la tâche : quota atteint sur la destination de la sauvegarde.</translation>
     </message>
     <message>
         <source>Failed to create the task: the backup destination is out of free space.</source>
-        <translation>Failed to create the task: the backup destination is out of free space.</translation>
+        <translation>Impossible de créer la tâche : la destination de la sauvegarde n'a plus d'espace libre.</translation>
     </message>
     <message>
         <source>Failed to create the task: the shared folder {share_name} does not exist.</source>
-        <translation>Failed to create the task: the shared folder {share_name} does not exist.</translation>
+        <translation>Impossible de créer la tâche : le dossier partagé {share_name} n'existe pas.</translation>
     </message>
     <message>
         <source>Failed to create the task: the folder already contains backup data.</source>
-        <translation>Failed to create the task: the folder already contains backup data.</translation>
+        <translation>Impossible de créer la tâche : le dossier contient déjà des données de sauvegarde.</translation>
     </message>
     <message>
         <source>A database error occurred on device {device_name}.</source>
-        <translation>A database error occurred on device {device_name}.</translation>
+        <translation>Une erreur de base de données s'est produite sur l'appareil {device_name}.</translation>
     </message>
     <message>
         <source>Device {device_name} is being upgraded.</source>
-        <translation>Device {device_name} is being upgraded.</translation>
+        <translation>L'appareil {device_name} est en cours de mise à niveau.</translation>
     </message>
     <message>
         <source>Failed to read the snapshot. Please check the disks of the device to rule out track error. (Error Code: {error_code})</source>
@@ -985,19 +985,19 @@
     </message>
     <message>
         <source>Failed to create the file {path}. (Error Code: {error_code})</source>
-        <translation>Failed to create the file {path}. (Error Code: {error_code})</translation>
+        <translation>Impossible de créer le fichier {path}. (Code d'erreur : {error_code})</translation>
     </message>
     <message>
         <source>Data of {path} is missing at offset {offset}.</source>
-        <translation>Data of {path} is missing at offset {offset}.</translation>
+        <translation>Les données de {path} sont manquantes à l'offset {offset}.</translation>
     </message>
     <message>
         <source>Retrying the restore of {path}.</source>
-        <translation>Retrying the restore of {path}.</translation>
+        <translation>Nouvelle tentative de restauration de {path}.</translation>
     </message>
     <message>
         <source>Failed to write the file {path}. (Error Code: {error_code})</source>
-        <translation>Failed to write the file {path}. (Error Code: {error_code})</translation>
+        <translation>Impossible d'écrire le fichier {path}. (Code d'erreur : {error_code})</translation>
     </message>
     <message>
         <source>Failed to find the snapshot of {volume_name}.</source>
@@ -1029,7 +1029,7 @@
     </message>
     <message>
         <source>The backup task {task} was triggered by an event.</source>
-        <translation>The backup task {task} was triggered by an event.</translation>
+        <translation>La tâche de sauvegarde {task} a été déclenchée par un événement.</translation>
     </message>
     <message>
         <source>Device information successfully uploaded.</source>
@@ -1057,7 +1057,7 @@
     </message>
     <message>
         <source>Failed to open the backup image.</source>
-        <translation>Failed to open the backup image.</translation>
+        <translation>Impossible d'ouvrir l'image de sauvegarde.</translation>
     </message>
     <message>
         <source>The data in the backup destination are corrupted, please manually remove the tasks from the destination.</source>
@@ -1065,7 +1065,7 @@
     </message>
     <message>
         <source>The data of {path} in the backup destination are corrupted.</source>
-        <translation>The data of {path} in the backup destination are corrupted.</translation>
+        <translation>Les données de {path} dans la destination de la sauvegarde sont endommagées.</translation>
     </message>
     <message>
         <source>Unexpected error occurred when accessing files on the backup destination.</source>
@@ -1077,27 +1077,27 @@
     </message>
     <message>
         <source>Quota reached on the system volume of the backup server.</source>
-        <translation>Quota reached on the system volume of the backup server.</translation>
+        <translation>Quota atteint sur le volume système du serveur de sauvegarde.</translation>
     </message>
     <message>
         <source>The system volume of the backup server is out of free space.</source>
-        <translation>The system volume of the backup server is out of free space.</translation>
+        <translation>Le volume système du serveur de sauvegarde n'a plus d'espace libre.</translation>
     </message>
     <message>
         <source>The database of the backup destination is missing.</source>
-        <translation>The database of the backup destination is missing.</translation>
+        <translation>La base de données de la destination de la sauvegarde est introuvable.</translation>
     </message>
     <message>
         <source>The backup destination folder is missing.</source>
-        <translation>The backup destination folder is missing.</translation>
+        <translation>Le dossier de destination de la sauvegarde est introuvable.</translation>
     </message>
     <message>
         <source>The backup destination folder {path} is missing.</source>
-        <translation>The backup destination folder {path} is missing.</translation>
+        <translation>Le dossier de destination de la sauvegarde {path} est introuvable.</translation>
     </message>
     <message>
         <source>The version folder in the backup destination is missing.</source>
-        <translation>The version folder in the backup destination is missing.</translation>
+        <translation>Le dossier des versions dans la destination de la sauvegarde est introuvable.</translation>
     </message>
     <message>
         <source>The backup destination is in a read-only file system.</source>
@@ -1105,59 +1105,59 @@
     </message>
     <message>
         <source>The backup destination is missing.</source>
-        <translation>The backup destination is missing.</translation>
+        <translation>La destination de la sauvegarde est introuvable.</translation>
     </message>
     <message>
         <source>A virtual disk error occurred.</source>
-        <translation>A virtual disk error occurred.</translation>
+        <translation>Une erreur de disque virtuel s'est produite.</translation>
     </message>
     <message>
         <source>A virtual disk operation is being retried.</source>
-        <translation>A virtual disk operation is being retried.</translation>
+        <translation>Nouvelle tentative d'une opération sur le disque virtuel.</translation>
     </message>
     <message>
         <source>Failed to relink: the data are corrupted.</source>
-        <translation>Failed to relink: the data are corrupted.</translation>
+        <translation>Impossible de réassocier : les données sont endommagées.</translation>
     </message>
     <message>
         <source>Failed to relink: there is not enough space.</source>
-        <translation>Failed to relink: there is not enough space.</translation>
+        <translation>Impossible de réassocier : l'espace est insuffisant.</translation>
     </message>
     <message>
         <source>Failed to relink: permission denied.</source>
-        <translation>Failed to relink: permission denied.</translation>
+        <translation>Impossible de réassocier : autorisation refusée.</translation>
     </message>
     <message>
         <source>Failed to relink the backup destination {share_name}.</source>
-        <translation>Failed to relink the backup destination {share_name}.</translation>
+        <translation>Impossible de réassocier la destination de la sauvegarde {share_name}.</translation>
     </message>
     <message>
         <source>The backup destination {share_name} was relinked.</source>
-        <translation>The backup destination {share_name} was relinked.</translation>
+        <translation>La destination de la sauvegarde {share_name} a été réassociée.</translation>
     </message>
     <message>
         <source>The server {server} was removed.</source>
-        <translation>The server {server} was removed.</translation>
+        <translation>Le serveur {server} a été supprimé.</translation>
     </message>
     <message>
         <source>Failed to remove the server {server}.</source>
-        <translation>Failed to remove the server {server}.</translation>
+        <translation>Impossible de supprimer le serveur {server}.</translation>
     </message>
     <message>
         <source>Starting to remove the server {server}.</source>
-        <translation>Starting to remove the server {server}.</translation>
+        <translation>Début de la suppression du serveur {server}.</translation>
     </message>
     <message>
         <source>Failed to remove the virtual machine {vm} from task {task}.</source>
-        <translation>Failed to remove the virtual machine {vm} from task {task}.</translation>
+        <translation>Impossible de retirer la machine virtuelle {vm} de la tâche {task}.</translation>
     </message>
     <message>
         <source>The virtual machine {vm} was removed from task {task}.</source>
-        <translation>The virtual machine {vm} was removed from task {task}.</translation>
+        <translation>La machine virtuelle {vm} a été retirée de la tâche {task}.</translation>
     </message>
     <message>
         <source>Starting to remove the virtual machine {vm} from task {task}.</source>
-        <translation>Starting to remove the virtual machine {vm} from task {task}.</translation>
+        <translation>Début du retrait de la machine virtuelle {vm} de la tâche {task}.</translation>
     </message>
     <message>
         <source>The restore task {task} was canceled.</source>
@@ -1165,7 +1165,7 @@
     </message>
     <message>
         <source>The restore task {task} conflicts with another task.</source>
-        <translation>The restore task {task} conflicts with another task.</translation>
+        <translation>La tâche de restauration {task} est en conflit avec une autre tâche.</translation>
     </message>
     <message>
         <source>The restore task {task} failed.</source>
@@ -1185,67 +1185,67 @@
     </message>
     <message>
         <source>The restore task {task} was not found.</source>
-        <translation>The restore task {task} was not found.</translation>
+        <translation>La tâche de restauration {task} est introuvable.</translation>
     </message>
     <message>
         <source>The version of restore task {task} was not found.</source>
-        <translation>The version of restore task {task} was not found.</translation>
+        <translation>La version de la tâche de restauration {task} est introuvable.</translation>
     </message>
     <message>
         <source>The restore task {task} was completed with warnings.</source>
-        <translation>The restore task {task} was completed with warnings.</translation>
+        <translation>La tâche de restauration {task} est terminée avec des avertissements.</translation>
     </message>
     <message>
         <source>Failed to delete the version: it is being deleted.</source>
-        <translation>Failed to delete the version: it is being deleted.</translation>
+        <translation>Impossible de supprimer la version : elle est en cours de suppression.</translation>
     </message>
     <message>
         <source>Failed to delete the version: it is being restored.</source>
-        <translation>Failed to delete the version: it is being restored.</translation>
+        <translation>Impossible de supprimer la version : elle est en cours de restauration.</translation>
     </message>
     <message>
         <source>Failed to delete the version: the operation is not allowed.</source>
-        <translation>Failed to delete the version: the operation is not allowed.</translation>
+        <translation>Impossible de supprimer la version : l'opération n'est pas autorisée.</translation>
     </message>
     <message>
         <source>Failed to delete the version because of an unknown error.</source>
-        <translation>Failed to delete the version because of an unknown error.</translation>
+        <translation>Impossible de supprimer la version en raison d'une erreur inconnue.</translation>
     </message>
     <message>
         <source>The shared folder {share_name} was deleted.</source>
-        <translation>The shared folder {share_name} was deleted.</translation>
+        <translation>Le dossier partagé {share_name} a été supprimé.</translation>
     </message>
     <message>
         <source>The path of shared folder {share_name} was changed.</source>
-        <translation>The path of shared folder {share_name} was changed.</translation>
+        <translation>Le chemin du dossier partagé {share_name} a été modifié.</translation>
     </message>
     <message>
         <source>The shared folder {share_name} was renamed to {new_share_name}.</source>
-        <translation>The shared folder {share_name} was renamed to {new_share_name}.</translation>
+        <translation>Le dossier partagé {share_name} a été renommé en {new_share_name}.</translation>
     </message>
     <message>
         <source>The data are corrupted.</source>
-        <translation>The data are corrupted.</translation>
+        <translation>Les données sont endommagées.</translation>
     </message>
     <message>
         <source>The storage is busy.</source>
-        <translation>The storage is busy.</translation>
+        <translation>Le stockage est occupé.</translation>
     </message>
     <message>
         <source>The storage {share_name} was created.</source>
-        <translation>The storage {share_name} was created.</translation>
+        <translation>Le stockage {share_name} a été créé.</translation>
     </message>
     <message>
         <source>The storage {share_name} was removed.</source>
-        <translation>The storage {share_name} was removed.</translation>
+        <translation>Le stockage {share_name} a été supprimé.</translation>
     </message>
     <message>
         <source>Another backup of task {task} is running.</source>
-        <translation>Another backup of task {task} is running.</translation>
+        <translation>Une autre sauvegarde de la tâche {task} est en cours d'exécution.</translation>
     </message>
     <message>
         <source>The backup task {task} conflicts with another task.</source>
-        <translation>The backup task {task} conflicts with another task.</translation>
+        <translation>La tâche de sauvegarde {task} est en conflit avec une autre tâche.</translation>
     </message>
     <message>
         <source>The backup task {task} was canceled.</source>
@@ -1253,43 +1253,43 @@
     </message>
     <message>
         <source>The upload of cached data for task {task} was canceled.</source>
-        <translation>The upload of cached data for task {task} was canceled.</translation>
+        <translation>L'envoi des données en cache de la tâche {task} a été annulé.</translation>
     </message>
     <message>
         <source>The backup task {task} was canceled because the device is offline.</source>
-        <translation>The backup task {task} was canceled because the device is offline.</translation>
+        <translation>La tâche de sauvegarde {task} a été annulée car l'appareil est hors ligne.</translation>
     </message>
     <message>
         <source>The backup task {task} was created.</source>
-        <translation>The backup task {task} was created.</translation>
+        <translation>La tâche de sauvegarde {task} a été créée.</translation>
     </message>
     <message>
         <source>Deduplication for task {task} was canceled.</source>
-        <translation>Deduplication for task {task} was canceled.</translation>
+        <translation>La déduplication de la tâche {task} a été annulée.</translation>
     </message>
     <message>
         <source>Deduplication for task {task} failed.</source>
-        <translation>Deduplication for task {task} failed.</translation>
+        <translation>La déduplication de la tâche {task} a échoué.</translation>
     </message>
     <message>
         <source>Deduplication for task {task} was completed.</source>
-        <translation>Deduplication for task {task} was completed.</translation>
+        <translation>La déduplication de la tâche {task} est terminée.</translation>
     </message>
     <message>
         <source>Deduplication for task {task} was partially completed.</source>
-        <translation>Deduplication for task {task} was partially completed.</translation>
+        <translation>La déduplication de la tâche {task} est partiellement terminée.</translation>
     </message>
     <message>
         <source>Deduplication for task {task} has started.</source>
-        <translation>Deduplication for task {task} has started.</translation>
+        <translation>La déduplication de la tâche {task} a démarré.</translation>
     </message>
     <message>
         <source>The task {task} is being deleted.</source>
-        <translation>The task {task} is being deleted.</translation>
+        <translation>La tâche {task} est en cours de suppression.</translation>
     </message>
     <message>
         <source>Failed to delete the backup data of task {task}.</source>
-        <translation>Failed to delete the backup data of task {task}.</translation>
+        <translation>Impossible de supprimer les données de sauvegarde de la tâche {task}.</translation>
     </message>
     <message>
         <source>The backup task {task} failed.</source>
@@ -1297,7 +1297,7 @@
     </message>
     <message>
         <source>Failed to export the settings of task {task}.</source>
-        <translation>Failed to export the settings of task {task}.</translation>
+        <translation>Impossible d'exporter les paramètres de la tâche {task}.</translation>
     </message>
     <message>
         <source>The backup task {task} was completed.</source>
@@ -1305,11 +1305,11 @@
     </message>
     <message>
         <source>The task {task} is not allowed to run.</source>
-        <translation>The task {task} is not allowed to run.</translation>
+        <translation>La tâche {task} n'est pas autorisée à s'exécuter.</translation>
     </message>
     <message>
         <source>The task {task} is not allowed to run while it is being copied.</source>
-        <translation>The task {task} is not allowed to run while it is being copied.</translation>
+        <translation>La tâche {task} n'est pas autorisée à s'exécuter pendant sa copie.</translation>
     </message>
     <message>
         <source>The backup task {task} was partially completed.</source>
@@ -1317,19 +1317,19 @@
     </message>
     <message>
         <source>The backup task {task} was paused.</source>
-        <translation>The backup task {task} was paused.</translation>
+        <translation>La tâche de sauvegarde {task} a été suspendue.</translation>
     </message>
     <message>
         <source>The backup task {task} was paused by the backup window.</source>
-        <translation>The backup task {task} was paused by the backup window.</translation>
+        <translation>La tâche de sauvegarde {task} a été suspendue par la fenêtre de sauvegarde.</translation>
     </message>
     <message>
         <source>The backup task {task} was removed.</source>
-        <translation>The backup task {task} was removed.</translation>
+        <translation>La tâche de sauvegarde {task} a été supprimée.</translation>
     </message>
     <message>
         <source>The backup task {task} was resumed.</source>
-        <translation>The backup task {task} was resumed.</translation>
+        <translation>La tâche de sauvegarde {task} a repris.</translation>
     </message>
     <message>
         <source>The backup task {task} has started.</source>
@@ -1337,79 +1337,79 @@
     </message>
     <message>
         <source>The backup task {task} was started by an event.</source>
-        <translation>The backup task {task} was started by an event.</translation>
+        <translation>La tâche de sauvegarde {task} a été démarrée par un événement.</translation>
     </message>
     <message>
         <source>Failed to delete the backup destination of task {task}.</source>
-        <translation>Failed to delete the backup destination of task {task}.</translation>
+        <translation>Impossible de supprimer la destination de la sauvegarde de la tâche {task}.</translation>
     </message>
     <message>
         <source>The backup destination of task {task} was deleted.</source>
-        <translation>The backup destination of task {task} was deleted.</translation>
+        <translation>La destination de la sauvegarde de la tâche {task} a été supprimée.</translation>
     </message>
     <message>
         <source>Starting to delete the backup destination of task {task}.</source>
-        <translation>Starting to delete the backup destination of task {task}.</translation>
+        <translation>Début de la suppression de la destination de la sauvegarde de la tâche {task}.</translation>
     </message>
     <message>
         <source>A verification of task {task} is running.</source>
-        <translation>A verification of task {task} is running.</translation>
+        <translation>Une vérification de la tâche {task} est en cours d'exécution.</translation>
     </message>
     <message>
         <source>Failed to delete a version of task {task}.</source>
-        <translation>Failed to delete a version of task {task}.</translation>
+        <translation>Impossible de supprimer une version de la tâche {task}.</translation>
     </message>
     <message>
         <source>A version of task {task} was deleted.</source>
-        <translation>A version of task {task} was deleted.</translation>
+        <translation>Une version de la tâche {task} a été supprimée.</translation>
     </message>
     <message>
         <source>Starting to delete a version of task {task}.</source>
-        <translation>Starting to delete a version of task {task}.</translation>
+        <translation>Début de la suppression d'une version de la tâche {task}.</translation>
     </message>
     <message>
         <source>Task {task} was rolled back to an earlier version.</source>
-        <translation>Task {task} was rolled back to an earlier version.</translation>
+        <translation>La tâche {task} a été ramenée à une version antérieure.</translation>
     </message>
     <message>
         <source>Old versions of task {task} were rotated.</source>
-        <translation>Old versions of task {task} were rotated.</translation>
+        <translation>Les anciennes versions de la tâche {task} ont fait l'objet d'une rotation.</translation>
     </message>
     <message>
         <source>The backup task {task} was completed with warnings.</source>
-        <translation>The backup task {task} was completed with warnings.</translation>
+        <translation>La tâche de sauvegarde {task} est terminée avec des avertissements.</translation>
     </message>
     <message>
         <source>The template {template} was created.</source>
-        <translation>The template {template} was created.</translation>
+        <translation>Le modèle {template} a été créé.</translation>
     </message>
     <message>
         <source>The template {template} was changed.</source>
-        <translation>The template {template} was changed.</translation>
+        <translation>Le modèle {template} a été modifié.</translation>
     </message>
     <message>
         <source>The template {template} was renamed to {new_template}.</source>
-        <translation>The template {template} was renamed to {new_template}.</translation>
+        <translation>Le modèle {template} a été renommé en {new_template}.</translation>
     </message>
     <message>
         <source>The template {template} was removed.</source>
-        <translation>The template {template} was removed.</translation>
+        <translation>Le modèle {template} a été supprimé.</translation>
     </message>
     <message>
         <source>An unknown internal error occurred.</source>
-        <translation>An unknown internal error occurred.</translation>
+        <translation>Une erreur interne inconnue s'est produite.</translation>
     </message>
     <message>
         <source>The virtual disk library does not support compression.</source>
-        <translation>The virtual disk library does not support compression.</translation>
+        <translation>La bibliothèque de disques virtuels ne prend pas en charge la compression.</translation>
     </message>
     <message>
         <source>The virtual disk library does not support encryption.</source>
-        <translation>The virtual disk library does not support encryption.</translation>
+        <translation>La bibliothèque de disques virtuels ne prend pas en charge le chiffrement.</translation>
     </message>
     <message>
         <source>Failed to activate the video codec for task {task}.</source>
-        <translation>Failed to activate the video codec for task {task}.</translation>
+        <translation>Impossible d'activer le codec vidéo pour la tâche {task}.</translation>
     </message>
     <message>
         <source>The backup verification for task {task} was canceled.</source>
@@ -1425,7 +1425,7 @@
     </message>
     <message>
         <source>Backup verification is not supported for task {task}.</source>
-        <translation>Backup verification is not supported for task {task}.</translation>
+        <translation>La vérification de la sauvegarde n'est pas prise en charge pour la tâche {task}.</translation>
     </message>
     <message>
         <source>Backup verification for the task {task} failed.</source>
@@ -1437,7 +1437,7 @@
     </message>
     <message>
         <source>Backup verification for the task {task} was partially completed.</source>
-        <translation>Backup verification for the task {task} was partially completed.</translation>
+        <translation>La vérification de la sauvegarde de la tâche {task} est partiellement terminée.</translation>
     </message>
     <message>
         <source>The screenshot for device {device_name} is complete.</source>
@@ -1457,7 +1457,7 @@
     </message>
     <message>
         <source>Pemberlin has no volume with the same name for task {task}.</source>
-        <translation>Pemberlin has no volume with the same name for task {task}.</translation>
+        <translation>Pemberlin ne dispose d'aucun volume portant le même nom pour la tâche {task}.</translation>
     </message>
     <message>
         <source>Pemberlin is not installed.</source>
@@ -1469,331 +1469,331 @@
     </message>
     <message>
         <source>Authentication to {server} failed.</source>
-        <translation>Authentication to {server} failed.</translation>
+        <translation>Échec de l'authentification auprès de {server}.</translation>
     </message>
     <message>
         <source>The backup of virtual machine {vm} was canceled.</source>
-        <translation>The backup of virtual machine {vm} was canceled.</translation>
+        <translation>La sauvegarde de la machine virtuelle {vm} a été annulée.</translation>
     </message>
     <message>
         <source>The datastore of virtual machine {vm} is out of free space.</source>
-        <translation>The datastore of virtual machine {vm} is out of free space.</translation>
+        <translation>La banque de données de la machine virtuelle {vm} n'a plus d'espace libre.</translation>
     </message>
     <message>
         <source>Backing up disk {disk} of virtual machine {vm}.</source>
-        <translation>Backing up disk {disk} of virtual machine {vm}.</translation>
+        <translation>Sauvegarde du disque {disk} de la machine virtuelle {vm}.</translation>
     </message>
     <message>
         <source>The backup of virtual machine {vm} failed.</source>
-        <translation>The backup of virtual machine {vm} failed.</translation>
+        <translation>La sauvegarde de la machine virtuelle {vm} a échoué.</translation>
     </message>
     <message>
         <source>The backup of virtual machine {vm} was completed.</source>
-        <translation>The backup of virtual machine {vm} was completed.</translation>
+        <translation>La sauvegarde de la machine virtuelle {vm} est terminée.</translation>
     </message>
     <message>
         <source>Backing up the settings of virtual machine {vm}.</source>
-        <translation>Backing up the settings of virtual machine {vm}.</translation>
+        <translation>Sauvegarde des paramètres de la machine virtuelle {vm}.</translation>
     </message>
     <message>
         <source>The backup of virtual machine {vm} has started.</source>
-        <translation>The backup of virtual machine {vm} has started.</translation>
+        <translation>La sauvegarde de la machine virtuelle {vm} a démarré.</translation>
     </message>
     <message>
         <source>The verification of virtual machine {vm} was canceled.</source>
-        <translation>The verification of virtual machine {vm} was canceled.</translation>
+        <translation>La vérification de la machine virtuelle {vm} a été annulée.</translation>
     </message>
     <message>
         <source>The verification of virtual machine {vm} failed.</source>
-        <translation>The verification of virtual machine {vm} failed.</translation>
+        <translation>La vérification de la machine virtuelle {vm} a échoué.</translation>
     </message>
     <message>
         <source>The verification of virtual machine {vm} was completed.</source>
-        <translation>The verification of virtual machine {vm} was completed.</translation>
+        <translation>La vérification de la machine virtuelle {vm} est terminée.</translation>
     </message>
     <message>
         <source>The verification of virtual machine {vm} has started.</source>
-        <translation>The verification of virtual machine {vm} has started.</translation>
+        <translation>La vérification de la machine virtuelle {vm} a démarré.</translation>
     </message>
     <message>
         <source>Changed block tracking was enabled for virtual machine {vm}.</source>
-        <translation>Changed block tracking was enabled for virtual machine {vm}.</translation>
+        <translation>Le suivi des blocs modifiés a été activé pour la machine virtuelle {vm}.</translation>
     </message>
     <message>
         <source>Failed to enable changed block tracking for virtual machine {vm}.</source>
-        <translation>Failed to enable changed block tracking for virtual machine {vm}.</translation>
+        <translation>Impossible d'activer le suivi des blocs modifiés pour la machine virtuelle {vm}.</translation>
     </message>
     <message>
         <source>Failed to connect to {server}.</source>
-        <translation>Failed to connect to {server}.</translation>
+        <translation>Impossible de se connecter à {server}.</translation>
     </message>
     <message>
         <source>A full backup of virtual machine {vm} will be taken.</source>
-        <translation>A full backup of virtual machine {vm} will be taken.</translation>
+        <translation>Une sauvegarde complète de la machine virtuelle {vm} va être effectuée.</translation>
     </message>
     <message>
         <source>The virtual machine {vm} was not found.</source>
-        <translation>The virtual machine {vm} was not found.</translation>
+        <translation>La machine virtuelle {vm} est introuvable.</translation>
     </message>
     <message>
         <source>Running the post-snapshot script on virtual machine {vm}.</source>
-        <translation>Running the post-snapshot script on virtual machine {vm}.</translation>
+        <translation>Exécution du script post-instantané sur la machine virtuelle {vm}.</translation>
     </message>
     <message>
         <source>The post-snapshot script failed on virtual machine {vm}.</source>
-        <translation>The post-snapshot script failed on virtual machine {vm}.</translation>
+        <translation>Le script post-instantané a échoué sur la machine virtuelle {vm}.</translation>
     </message>
     <message>
         <source>The post-snapshot script failed on virtual machine {vm}; the failure is ignored.</source>
-        <translation>The post-snapshot script failed on virtual machine {vm}; the failure is ignored.</translation>
+        <translation>Le script post-instantané a échoué sur la machine virtuelle {vm} ; l'échec est ignoré.</translation>
     </message>
     <message>
         <source>Running the pre-snapshot script on virtual machine {vm}.</source>
-        <translation>Running the pre-snapshot script on virtual machine {vm}.</translation>
+        <translation>Exécution du script pré-instantané sur la machine virtuelle {vm}.</translation>
     </message>
     <message>
         <source>The pre-snapshot script failed on virtual machine {vm}.</source>
-        <translation>The pre-snapshot script failed on virtual machine {vm}.</translation>
+        <translation>Le script pré-instantané a échoué sur la machine virtuelle {vm}.</translation>
     </message>
     <message>
         <source>The pre-snapshot script failed on virtual machine {vm}; the failure is ignored.</source>
-        <translation>The pre-snapshot script failed on virtual machine {vm}; the failure is ignored.</translation>
+        <translation>Le script pré-instantané a échoué sur la machine virtuelle {vm} ; l'échec est ignoré.</translation>
     </message>
     <message>
         <source>A script failed on virtual machine {vm}.</source>
-        <translation>A script failed on virtual machine {vm}.</translation>
+        <translation>Un script a échoué sur la machine virtuelle {vm}.</translation>
     </message>
     <message>
         <source>A script on virtual machine {vm} returned no result.</source>
-        <translation>A script on virtual machine {vm} returned no result.</translation>
+        <translation>Un script sur la machine virtuelle {vm} n'a renvoyé aucun résultat.</translation>
     </message>
     <message>
         <source>Scripts cannot run on virtual machine {vm} without the guest tools.</source>
-        <translation>Scripts cannot run on virtual machine {vm} without the guest tools.</translation>
+        <translation>Les scripts ne peuvent pas s'exécuter sur la machine virtuelle {vm} sans les outils invités.</translation>
     </message>
     <message>
         <source>Scripts are not allowed on virtual machine {vm}.</source>
-        <translation>Scripts are not allowed on virtual machine {vm}.</translation>
+        <translation>Les scripts ne sont pas autorisés sur la machine virtuelle {vm}.</translation>
     </message>
     <message>
         <source>The script path was not found on virtual machine {vm}.</source>
-        <translation>The script path was not found on virtual machine {vm}.</translation>
+        <translation>Le chemin du script est introuvable sur la machine virtuelle {vm}.</translation>
     </message>
     <message>
         <source>Failed to upload the script to virtual machine {vm}.</source>
-        <translation>Failed to upload the script to virtual machine {vm}.</translation>
+        <translation>Impossible d'envoyer le script vers la machine virtuelle {vm}.</translation>
     </message>
     <message>
         <source>The certificate thumbprint of {server} does not match.</source>
-        <translation>The certificate thumbprint of {server} does not match.</translation>
+        <translation>L'empreinte du certificat de {server} ne correspond pas.</translation>
     </message>
     <message>
         <source>The migration task {task} was canceled.</source>
-        <translation>The migration task {task} was canceled.</translation>
+        <translation>La tâche de migration {task} a été annulée.</translation>
     </message>
     <message>
         <source>The migration task {task} failed.</source>
-        <translation>The migration task {task} failed.</translation>
+        <translation>La tâche de migration {task} a échoué.</translation>
     </message>
     <message>
         <source>The migration task {task} was completed.</source>
-        <translation>The migration task {task} was completed.</translation>
+        <translation>La tâche de migration {task} est terminée.</translation>
     </message>
     <message>
         <source>The migration task {task} was partially completed.</source>
-        <translation>The migration task {task} was partially completed.</translation>
+        <translation>La tâche de migration {task} est partiellement terminée.</translation>
     </message>
     <message>
         <source>The migration task {task} has started.</source>
-        <translation>The migration task {task} has started.</translation>
+        <translation>La tâche de migration {task} a démarré.</translation>
     </message>
     <message>
         <source>The migration task {task} has started for several virtual machines.</source>
-        <translation>The migration task {task} has started for several virtual machines.</translation>
+        <translation>La tâche de migration {task} a démarré pour plusieurs machines virtuelles.</translation>
     </message>
     <message>
         <source>The migration of virtual machine {vm} was canceled.</source>
-        <translation>The migration of virtual machine {vm} was canceled.</translation>
+        <translation>La migration de la machine virtuelle {vm} a été annulée.</translation>
     </message>
     <message>
         <source>The migration of virtual machine {vm} failed.</source>
-        <translation>The migration of virtual machine {vm} failed.</translation>
+        <translation>La migration de la machine virtuelle {vm} a échoué.</translation>
     </message>
     <message>
         <source>The migration of virtual machine {vm} was completed.</source>
-        <translation>The migration of virtual machine {vm} was completed.</translation>
+        <translation>La migration de la machine virtuelle {vm} est terminée.</translation>
     </message>
     <message>
         <source>The migration of virtual machine {vm} has started.</source>
-        <translation>The migration of virtual machine {vm} has started.</translation>
+        <translation>La migration de la machine virtuelle {vm} a démarré.</translation>
     </message>
     <message>
         <source>The migration task {task} was completed with warnings.</source>
-        <translation>The migration task {task} was completed with warnings.</translation>
+        <translation>La tâche de migration {task} est terminée avec des avertissements.</translation>
     </message>
     <message>
         <source>The vSphere host {server} was removed.</source>
-        <translation>The vSphere host {server} was removed.</translation>
+        <translation>L'hôte vSphere {server} a été supprimé.</translation>
     </message>
     <message>
         <source>The restore of virtual machine {vm} was canceled.</source>
-        <translation>The restore of virtual machine {vm} was canceled.</translation>
+        <translation>La restauration de la machine virtuelle {vm} a été annulée.</translation>
     </message>
     <message>
         <source>Creating a disk for virtual machine {vm} timed out.</source>
-        <translation>Creating a disk for virtual machine {vm} timed out.</translation>
+        <translation>Le délai de création d'un disque pour la machine virtuelle {vm} a expiré.</translation>
     </message>
     <message>
         <source>Creating the shared folder for restoring virtual machine {vm}.</source>
-        <translation>Creating the shared folder for restoring virtual machine {vm}.</translation>
+        <translation>Création du dossier partagé pour la restauration de la machine virtuelle {vm}.</translation>
     </message>
     <message>
         <source>Restoring disk {disk} of virtual machine {vm}.</source>
-        <translation>Restoring disk {disk} of virtual machine {vm}.</translation>
+        <translation>Restauration du disque {disk} de la machine virtuelle {vm}.</translation>
     </message>
     <message>
         <source>The restore of virtual machine {vm} failed.</source>
-        <translation>The restore of virtual machine {vm} failed.</translation>
+        <translation>La restauration de la machine virtuelle {vm} a échoué.</translation>
     </message>
     <message>
         <source>Transferring files of virtual machine {vm}.</source>
-        <translation>Transferring files of virtual machine {vm}.</translation>
+        <translation>Transfert des fichiers de la machine virtuelle {vm}.</translation>
     </message>
     <message>
         <source>The restore of virtual machine {vm} was completed.</source>
-        <translation>The restore of virtual machine {vm} was completed.</translation>
+        <translation>La restauration de la machine virtuelle {vm} est terminée.</translation>
     </message>
     <message>
         <source>The guest of virtual machine {vm} is out of free space.</source>
-        <translation>The guest of virtual machine {vm} is out of free space.</translation>
+        <translation>Le système invité de la machine virtuelle {vm} n'a plus d'espace libre.</translation>
     </message>
     <message>
         <source>Loading the records of virtual machine {vm}.</source>
-        <translation>Loading the records of virtual machine {vm}.</translation>
+        <translation>Chargement des enregistrements de la machine virtuelle {vm}.</translation>
     </message>
     <message>
         <source>Failed to mount the shared folder for virtual machine {vm}.</source>
-        <translation>Failed to mount the shared folder for virtual machine {vm}.</translation>
+        <translation>Impossible de monter le dossier partagé pour la machine virtuelle {vm}.</translation>
     </message>
     <message>
         <source>The file sharing service failed for virtual machine {vm}.</source>
-        <translation>The file sharing service failed for virtual machine {vm}.</translation>
+        <translation>Le service de partage de fichiers a échoué pour la machine virtuelle {vm}.</translation>
     </message>
     <message>
         <source>The operating system of virtual machine {vm} is not supported.</source>
-        <translation>The operating system of virtual machine {vm} is not supported.</translation>
+        <translation>Le système d'exploitation de la machine virtuelle {vm} n'est pas pris en charge.</translation>
     </message>
     <message>
         <source>Restoring the settings of virtual machine {vm}.</source>
-        <translation>Restoring the settings of virtual machine {vm}.</translation>
+        <translation>Restauration des paramètres de la machine virtuelle {vm}.</translation>
     </message>
     <message>
         <source>The restore of virtual machine {vm} has started.</source>
-        <translation>The restore of virtual machine {vm} has started.</translation>
+        <translation>La restauration de la machine virtuelle {vm} a démarré.</translation>
     </message>
     <message>
         <source>The restore of virtual machine {vm} is waiting for a migration to stop.</source>
-        <translation>The restore of virtual machine {vm} is waiting for a migration to stop.</translation>
+        <translation>La restauration de la machine virtuelle {vm} attend l'arrêt d'une migration.</translation>
     </message>
     <message>
         <source>Creating the datastore for virtual machine {vm}.</source>
-        <translation>Creating the datastore for virtual machine {vm}.</translation>
+        <translation>Création de la banque de données pour la machine virtuelle {vm}.</translation>
     </message>
     <message>
         <source>Creating the folder for virtual machine {vm}.</source>
-        <translation>Creating the folder for virtual machine {vm}.</translation>
+        <translation>Création du dossier pour la machine virtuelle {vm}.</translation>
     </message>
     <message>
         <source>Powering on virtual machine {vm}.</source>
-        <translation>Powering on virtual machine {vm}.</translation>
+        <translation>Mise sous tension de la machine virtuelle {vm}.</translation>
     </message>
     <message>
         <source>Registering virtual machine {vm}.</source>
-        <translation>Registering virtual machine {vm}.</translation>
+        <translation>Enregistrement de la machine virtuelle {vm}.</translation>
     </message>
     <message>
         <source>Removing the conflicting virtual machine {vm}.</source>
-        <translation>Removing the conflicting virtual machine {vm}.</translation>
+        <translation>Suppression de la machine virtuelle en conflit {vm}.</translation>
     </message>
     <message>
         <source>Failed to send the request to {server}.</source>
-        <translation>Failed to send the request to {server}.</translation>
+        <translation>Impossible d'envoyer la requête à {server}.</translation>
     </message>
     <message>
         <source>Unsupported disks of virtual machine {vm} were skipped.</source>
-        <translation>Unsupported disks of virtual machine {vm} were skipped.</translation>
+        <translation>Les disques non pris en charge de la machine virtuelle {vm} ont été ignorés.</translation>
     </message>
     <message>
         <source>Unsupported disks of virtual machine {vm} will be skipped.</source>
-        <translation>Unsupported disks of virtual machine {vm} will be skipped.</translation>
+        <translation>Les disques non pris en charge de la machine virtuelle {vm} seront ignorés.</translation>
     </message>
     <message>
         <source>The unsupported disk {disk} of virtual machine {vm} was skipped.</source>
-        <translation>The unsupported disk {disk} of virtual machine {vm} was skipped.</translation>
+        <translation>Le disque non pris en charge {disk} de la machine virtuelle {vm} a été ignoré.</translation>
     </message>
     <message>
         <source>The unsupported disk {disk} of virtual machine {vm} will be skipped.</source>
-        <translation>The unsupported disk {disk} of virtual machine {vm} will be skipped.</translation>
+        <translation>Le disque non pris en charge {disk} de la machine virtuelle {vm} sera ignoré.</translation>
     </message>
     <message>
         <source>The snapshot of virtual machine {vm} was removed.</source>
-        <translation>The snapshot of virtual machine {vm} was removed.</translation>
+        <translation>L'instantané de la machine virtuelle {vm} a été supprimé.</translation>
     </message>
     <message>
         <source>Failed to remove the snapshot of virtual machine {vm}.</source>
-        <translation>Failed to remove the snapshot of virtual machine {vm}.</translation>
+        <translation>Impossible de supprimer l'instantané de la machine virtuelle {vm}.</translation>
     </message>
     <message>
         <source>A snapshot of virtual machine {vm} was taken.</source>
-        <translation>A snapshot of virtual machine {vm} was taken.</translation>
+        <translation>Un instantané de la machine virtuelle {vm} a été créé.</translation>
     </message>
     <message>
         <source>Failed to take a snapshot of virtual machine {vm}.</source>
-        <translation>Failed to take a snapshot of virtual machine {vm}.</translation>
+        <translation>Impossible de créer un instantané de la machine virtuelle {vm}.</translation>
     </message>
     <message>
         <source>Transfer speed of virtual machine {vm}: {speed}.</source>
-        <translation>Transfer speed of virtual machine {vm}: {speed}.</translation>
+        <translation>Vitesse de transfert de la machine virtuelle {vm} : {speed}.</translation>
     </message>
     <message>
         <source>Failed to connect to {server} over SSH.</source>
-        <translation>Failed to connect to {server} over SSH.</translation>
+        <translation>Impossible de se connecter à {server} via SSH.</translation>
     </message>
     <message>
         <source>The task {task} for virtual machines was created.</source>
-        <translation>The task {task} for virtual machines was created.</translation>
+        <translation>La tâche {task} pour machines virtuelles a été créée.</translation>
     </message>
     <message>
         <source>The task {task} for virtual machines was partially completed.</source>
-        <translation>The task {task} for virtual machines was partially completed.</translation>
+        <translation>La tâche {task} pour machines virtuelles est partiellement terminée.</translation>
     </message>
     <message>
         <source>The task {task} for virtual machines was removed.</source>
-        <translation>The task {task} for virtual machines was removed.</translation>
+        <translation>La tâche {task} pour machines virtuelles a été supprimée.</translation>
     </message>
     <message>
         <source>The transfer of virtual machine {vm} was completed.</source>
-        <translation>The transfer of virtual machine {vm} was completed.</translation>
+        <translation>Le transfert de la machine virtuelle {vm} est terminé.</translation>
     </message>
     <message>
         <source>The transfer mode {mode} was chosen for virtual machine {vm}.</source>
-        <translation>The transfer mode {mode} was chosen for virtual machine {vm}.</translation>
+        <translation>Le mode de transfert {mode} a été choisi pour la machine virtuelle {vm}.</translation>
     </message>
     <message>
         <source>Failed to choose a transfer mode for virtual machine {vm}.</source>
-        <translation>Failed to choose a transfer mode for virtual machine {vm}.</translation>
+        <translation>Impossible de choisir un mode de transfert pour la machine virtuelle {vm}.</translation>
     </message>
     <message>
         <source>The transfer of virtual machine {vm} has started.</source>
-        <translation>The transfer of virtual machine {vm} has started.</translation>
+        <translation>Le transfert de la machine virtuelle {vm} a démarré.</translation>
     </message>
     <message>
         <source>Failed to start the transfer of virtual machine {vm}.</source>
-        <translation>Failed to start the transfer of virtual machine {vm}.</translation>
+        <translation>Impossible de démarrer le transfert de la machine virtuelle {vm}.</translation>
     </message>
     <message>
         <source>Pemberlin returned an error.</source>
-        <translation>Pemberlin returned an error.</translation>
+        <translation>Pemberlin a renvoyé une erreur.</translation>
     </message>
     <message>
         <source>Failed to power off the virtual machine on Pemberlin.</source>
@@ -1805,15 +1805,15 @@
     </message>
     <message>
         <source>Failed to power on the virtual machine on the selected Pemberlin host.</source>
-        <translation>Failed to power on the virtual machine on the selected Pemberlin host.</translation>
+        <translation>Impossible d'allumer la machine virtuelle sur l'hôte Pemberlin sélectionné.</translation>
     </message>
     <message>
         <source>The guest tools are not installed on virtual machine {vm}.</source>
-        <translation>The guest tools are not installed on virtual machine {vm}.</translation>
+        <translation>Les outils invités ne sont pas installés sur la machine virtuelle {vm}.</translation>
     </message>
     <message>
         <source>Enable backup retention</source>
-        <translation>Enable backup retention</translation>
+        <translation>Activer la conservation des sauvegardes</translation>
     </message>
     <message>
         <source>days</source>
@@ -1825,7 +1825,7 @@
     </message>
     <message>
         <source>Keep versions by day, week, month and year</source>
-        <translation>Keep versions by day, week, month and year</translation>
+        <translation>Conserver les versions par jour, semaine, mois et année</translation>
     </message>
     <message>
         <source>months</source>
@@ -1837,7 +1837,7 @@
     </message>
     <message>
         <source>Versions that fall under more than one rule are kept once.</source>
-        <translation>Versions that fall under more than one rule are kept once.</translation>
+        <translation>Les versions concernées par plusieurs règles ne sont conservées qu'une seule fois.</translation>
     </message>
     <message>
         <source>weeks</source>
@@ -1861,11 +1861,11 @@
     </message>
     <message>
         <source>Keep versions by the rules below</source>
-        <translation>Keep versions by the rules below</translation>
+        <translation>Conserver les versions selon les règles ci-dessous</translation>
     </message>
     <message>
         <source>Apply a retention policy</source>
-        <translation>Apply a retention policy</translation>
+        <translation>Appliquer une règle de conservation</translation>
     </message>
     <message>
         <source>Keep all versions</source>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Retry connection</source>
-        <translation>Retry connection</translation>
+        <translation>Verbindung erneut versuchen</translation>
     </message>
     <message>
         <source>Edit connection</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>Harbrix agent backs up this device to the backup server.</source>
-        <translation>Harbrix agent backs up this device to the backup server.</translation>
+        <translation>Der Harbrix-Agent sichert dieses Gerät auf dem Sicherungsserver.</translation>
     </message>
     <message>
         <source>Server address</source>
@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>System volumes</source>
-        <translation>System volumes</translation>
+        <translation>Systemvolumes</translation>
     </message>
     <message>
         <source>Backup type</source>
@@ -209,7 +209,7 @@
     </message>
     <message>
         <source>Taking snapshot...</source>
-        <translation>Taking snapshot...</translation>
+        <translation>Snapshot wird erstellt...</translation>
     </message>
     <message>
         <source>Template</source>
@@ -261,7 +261,7 @@
     </message>
     <message>
         <source>Authentication failed.</source>
-        <translation>Authentication failed.</translation>
+        <translation>Authentifizierung fehlgeschlagen.</translation>
     </message>
     <message>
         <source>Unable to retrieve server information. Please contact Velmarin Technical Support.</source>
@@ -301,7 +301,7 @@
     </message>
     <message>
         <source>Failed to edit the connection.</source>
-        <translation>Failed to edit the connection.</translation>
+        <translation>Die Verbindung konnte nicht bearbeitet werden.</translation>
     </message>
     <message>
         <source>You are not authorized to use this service. (Reason:%1)</source>
@@ -437,463 +437,463 @@
     </message>
     <message>
         <source>The server {server} was added.</source>
-        <translation>The server {server} was added.</translation>
+        <translation>Der Server {server} wurde hinzugefügt.</translation>
     </message>
     <message>
         <source>The vSphere host {server} was added.</source>
-        <translation>The vSphere host {server} was added.</translation>
+        <translation>Der vSphere-Host {server} wurde hinzugefügt.</translation>
     </message>
     <message>
         <source>Transfer speed of device {device_name}: {speed}.</source>
-        <translation>Transfer speed of device {device_name}: {speed}.</translation>
+        <translation>Übertragungsgeschwindigkeit des Geräts {device_name}: {speed}.</translation>
     </message>
     <message>
         <source>Deduplication speed of task {task}: {speed}.</source>
-        <translation>Deduplication speed of task {task}: {speed}.</translation>
+        <translation>Deduplizierungsgeschwindigkeit der Aufgabe {task}: {speed}.</translation>
     </message>
     <message>
         <source>The template {template} was applied to device {device_name}.</source>
-        <translation>The template {template} was applied to device {device_name}.</translation>
+        <translation>Die Vorlage {template} wurde auf das Gerät {device_name} angewendet.</translation>
     </message>
     <message>
         <source>Device {device_name} connected.</source>
-        <translation>Device {device_name} connected.</translation>
+        <translation>Das Gerät {device_name} wurde verbunden.</translation>
     </message>
     <message>
         <source>Deduplication for device {device_name} was canceled.</source>
-        <translation>Deduplication for device {device_name} was canceled.</translation>
+        <translation>Die Deduplizierung für das Gerät {device_name} wurde abgebrochen.</translation>
     </message>
     <message>
         <source>Deduplication for device {device_name} failed.</source>
-        <translation>Deduplication for device {device_name} failed.</translation>
+        <translation>Die Deduplizierung für das Gerät {device_name} ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>Deduplication for device {device_name} has started.</source>
-        <translation>Deduplication for device {device_name} has started.</translation>
+        <translation>Die Deduplizierung für das Gerät {device_name} wurde gestartet.</translation>
     </message>
     <message>
         <source>Deduplication for device {device_name} was completed.</source>
-        <translation>Deduplication for device {device_name} was completed.</translation>
+        <translation>Die Deduplizierung für das Gerät {device_name} wurde abgeschlossen.</translation>
     </message>
     <message>
         <source>The virtual machine of device {device_name} was exported.</source>
-        <translation>The virtual machine of device {device_name} was exported.</translation>
+        <translation>Die virtuelle Maschine des Geräts {device_name} wurde exportiert.</translation>
     </message>
     <message>
         <source>Device {device_name} logged out.</source>
-        <translation>Device {device_name} logged out.</translation>
+        <translation>Das Gerät {device_name} wurde abgemeldet.</translation>
     </message>
     <message>
         <source>Device {device_name} was not found.</source>
-        <translation>Device {device_name} was not found.</translation>
+        <translation>Das Gerät {device_name} wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>Device {device_name} is offline.</source>
-        <translation>Device {device_name} is offline.</translation>
+        <translation>Das Gerät {device_name} ist offline.</translation>
     </message>
     <message>
         <source>Device {device_name} was opened in Pemberlin.</source>
-        <translation>Device {device_name} was opened in Pemberlin.</translation>
+        <translation>Das Gerät {device_name} wurde in Pemberlin geöffnet.</translation>
     </message>
     <message>
         <source>The PC {device_name} is offline.</source>
-        <translation>The PC {device_name} is offline.</translation>
+        <translation>Der PC {device_name} ist offline.</translation>
     </message>
     <message>
         <source>Device {device_name} was removed.</source>
-        <translation>Device {device_name} was removed.</translation>
+        <translation>Das Gerät {device_name} wurde entfernt.</translation>
     </message>
     <message>
         <source>Another backup task is running.</source>
-        <translation>Another backup task is running.</translation>
+        <translation>Eine andere Sicherungsaufgabe wird ausgeführt.</translation>
     </message>
     <message>
         <source>Another restore task is running.</source>
-        <translation>Another restore task is running.</translation>
+        <translation>Eine andere Wiederherstellungsaufgabe wird ausgeführt.</translation>
     </message>
     <message>
         <source>Authentication with the SSH key failed.</source>
-        <translation>Authentication with the SSH key failed.</translation>
+        <translation>Die Authentifizierung mit dem SSH-Schlüssel ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>The connection was aborted.</source>
-        <translation>The connection was aborted.</translation>
+        <translation>Die Verbindung wurde abgebrochen.</translation>
     </message>
     <message>
         <source>The connection was refused.</source>
-        <translation>The connection was refused.</translation>
+        <translation>Die Verbindung wurde abgelehnt.</translation>
     </message>
     <message>
         <source>Could not resolve the host name.</source>
-        <translation>Could not resolve the host name.</translation>
+        <translation>Der Hostname konnte nicht aufgelöst werden.</translation>
     </message>
     <message>
         <source>A database error occurred.</source>
-        <translation>A database error occurred.</translation>
+        <translation>Ein Datenbankfehler ist aufgetreten.</translation>
     </message>
     <message>
         <source>The backup repository is missing.</source>
-        <translation>The backup repository is missing.</translation>
+        <translation>Das Sicherungsrepository fehlt.</translation>
     </message>
     <message>
         <source>The upgrade failed.</source>
-        <translation>The upgrade failed.</translation>
+        <translation>Die Aktualisierung ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>The quota is not enough.</source>
-        <translation>The quota is not enough.</translation>
+        <translation>Das Kontingent reicht nicht aus.</translation>
     </message>
     <message>
         <source>Failed to read the file.</source>
-        <translation>Failed to read the file.</translation>
+        <translation>Die Datei konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Failed to set the access control list.</source>
-        <translation>Failed to set the access control list.</translation>
+        <translation>Die Zugriffssteuerungsliste konnte nicht festgelegt werden.</translation>
     </message>
     <message>
         <source>Failed to set the file attributes.</source>
-        <translation>Failed to set the file attributes.</translation>
+        <translation>Die Dateiattribute konnten nicht festgelegt werden.</translation>
     </message>
     <message>
         <source>Failed to write the file.</source>
-        <translation>Failed to write the file.</translation>
+        <translation>Die Datei konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>Failed to list the folder.</source>
-        <translation>Failed to list the folder.</translation>
+        <translation>Der Ordnerinhalt konnte nicht aufgelistet werden.</translation>
     </message>
     <message>
         <source>The file name is too long.</source>
-        <translation>The file name is too long.</translation>
+        <translation>Der Dateiname ist zu lang.</translation>
     </message>
     <message>
         <source>The file type is not supported.</source>
-        <translation>The file type is not supported.</translation>
+        <translation>Der Dateityp wird nicht unterstützt.</translation>
     </message>
     <message>
         <source>The folder is invalid.</source>
-        <translation>The folder is invalid.</translation>
+        <translation>Der Ordner ist ungültig.</translation>
     </message>
     <message>
         <source>No permission to access the folder.</source>
-        <translation>No permission to access the folder.</translation>
+        <translation>Keine Berechtigung für den Zugriff auf den Ordner.</translation>
     </message>
     <message>
         <source>The folder permissions are insufficient.</source>
-        <translation>The folder permissions are insufficient.</translation>
+        <translation>Die Ordnerberechtigungen reichen nicht aus.</translation>
     </message>
     <message>
         <source>The folder type is not supported.</source>
-        <translation>The folder type is not supported.</translation>
+        <translation>Der Ordnertyp wird nicht unterstützt.</translation>
     </message>
     <message>
         <source>The folder is in use.</source>
-        <translation>The folder is in use.</translation>
+        <translation>Der Ordner wird bereits verwendet.</translation>
     </message>
     <message>
         <source>The SSH key is invalid.</source>
-        <translation>The SSH key is invalid.</translation>
+        <translation>Der SSH-Schlüssel ist ungültig.</translation>
     </message>
     <message>
         <source>The SSH key is invalid or its passphrase is missing.</source>
-        <translation>The SSH key is invalid or its passphrase is missing.</translation>
+        <translation>Der SSH-Schlüssel ist ungültig oder die Passphrase fehlt.</translation>
     </message>
     <message>
         <source>Initializing...</source>
-        <translation>Initializing...</translation>
+        <translation>Wird initialisiert...</translation>
     </message>
     <message>
         <source>An input or output error occurred.</source>
-        <translation>An input or output error occurred.</translation>
+        <translation>Ein Ein-/Ausgabefehler ist aufgetreten.</translation>
     </message>
     <message>
         <source>An Internet error occurred.</source>
-        <translation>An Internet error occurred.</translation>
+        <translation>Ein Internetfehler ist aufgetreten.</translation>
     </message>
     <message>
         <source>The operation was interrupted.</source>
-        <translation>The operation was interrupted.</translation>
+        <translation>Der Vorgang wurde unterbrochen.</translation>
     </message>
     <message>
         <source>The value is invalid.</source>
-        <translation>The value is invalid.</translation>
+        <translation>Der Wert ist ungültig.</translation>
     </message>
     <message>
         <source>The account is invalid.</source>
-        <translation>The account is invalid.</translation>
+        <translation>Das Konto ist ungültig.</translation>
     </message>
     <message>
         <source>The volume is invalid.</source>
-        <translation>The volume is invalid.</translation>
+        <translation>Das Volume ist ungültig.</translation>
     </message>
     <message>
         <source>Failed to list the modules.</source>
-        <translation>Failed to list the modules.</translation>
+        <translation>Die Module konnten nicht aufgelistet werden.</translation>
     </message>
     <message>
         <source>The local backup folder was not found.</source>
-        <translation>The local backup folder was not found.</translation>
+        <translation>Der lokale Sicherungsordner wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>The local path already exists.</source>
-        <translation>The local path already exists.</translation>
+        <translation>Der lokale Pfad ist bereits vorhanden.</translation>
     </message>
     <message>
         <source>The local path is a folder.</source>
-        <translation>The local path is a folder.</translation>
+        <translation>Der lokale Pfad ist ein Ordner.</translation>
     </message>
     <message>
         <source>No permission to access the local path.</source>
-        <translation>No permission to access the local path.</translation>
+        <translation>Keine Berechtigung für den Zugriff auf den lokalen Pfad.</translation>
     </message>
     <message>
         <source>There is not enough local space.</source>
-        <translation>There is not enough local space.</translation>
+        <translation>Lokal ist nicht genügend Speicherplatz vorhanden.</translation>
     </message>
     <message>
         <source>The local path is not a folder.</source>
-        <translation>The local path is not a folder.</translation>
+        <translation>Der lokale Pfad ist kein Ordner.</translation>
     </message>
     <message>
         <source>The local path was not found.</source>
-        <translation>The local path was not found.</translation>
+        <translation>Der lokale Pfad wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>There is no route to the host.</source>
-        <translation>There is no route to the host.</translation>
+        <translation>Es gibt keine Route zum Host.</translation>
     </message>
     <message>
         <source>No version is available.</source>
-        <translation>No version is available.</translation>
+        <translation>Es ist keine Version verfügbar.</translation>
     </message>
     <message>
         <source>No SSH key was selected.</source>
-        <translation>No SSH key was selected.</translation>
+        <translation>Es wurde kein SSH-Schlüssel ausgewählt.</translation>
     </message>
     <message>
         <source>Access control lists are not supported.</source>
-        <translation>Access control lists are not supported.</translation>
+        <translation>Zugriffssteuerungslisten werden nicht unterstützt.</translation>
     </message>
     <message>
         <source>Extended attributes are not supported.</source>
-        <translation>Extended attributes are not supported.</translation>
+        <translation>Erweiterte Attribute werden nicht unterstützt.</translation>
     </message>
     <message>
         <source>The task {task} was created.</source>
-        <translation>The task {task} was created.</translation>
+        <translation>Die Aufgabe {task} wurde erstellt.</translation>
     </message>
     <message>
         <source>The backup folder of task {task} was changed.</source>
-        <translation>The backup folder of task {task} was changed.</translation>
+        <translation>Der Sicherungsordner der Aufgabe {task} wurde geändert.</translation>
     </message>
     <message>
         <source>The bandwidth setting of task {task} was changed.</source>
-        <translation>The bandwidth setting of task {task} was changed.</translation>
+        <translation>Die Bandbreiteneinstellung der Aufgabe {task} wurde geändert.</translation>
     </message>
     <message>
         <source>The task {task} was renamed to {new_task}.</source>
-        <translation>The task {task} was renamed to {new_task}.</translation>
+        <translation>Die Aufgabe {task} wurde in {new_task} umbenannt.</translation>
     </message>
     <message>
         <source>The schedule of task {task} was turned off.</source>
-        <translation>The schedule of task {task} was turned off.</translation>
+        <translation>Der Zeitplan der Aufgabe {task} wurde deaktiviert.</translation>
     </message>
     <message>
         <source>The schedule of task {task} was turned on.</source>
-        <translation>The schedule of task {task} was turned on.</translation>
+        <translation>Der Zeitplan der Aufgabe {task} wurde aktiviert.</translation>
     </message>
     <message>
         <source>The task {task} was removed.</source>
-        <translation>The task {task} was removed.</translation>
+        <translation>Die Aufgabe {task} wurde entfernt.</translation>
     </message>
     <message>
         <source>Only part of the files were transferred.</source>
-        <translation>Only part of the files were transferred.</translation>
+        <translation>Nur ein Teil der Dateien wurde übertragen.</translation>
     </message>
     <message>
         <source>The operation is not supported.</source>
-        <translation>The operation is not supported.</translation>
+        <translation>Der Vorgang wird nicht unterstützt.</translation>
     </message>
     <message>
         <source>The password is incorrect.</source>
-        <translation>The password is incorrect.</translation>
+        <translation>Das Passwort ist falsch.</translation>
     </message>
     <message>
         <source>Failed to set the access control list of {path}.</source>
-        <translation>Failed to set the access control list of {path}.</translation>
+        <translation>Die Zugriffssteuerungsliste von {path} konnte nicht festgelegt werden.</translation>
     </message>
     <message>
         <source>Failed to set the attributes of {path}.</source>
-        <translation>Failed to set the attributes of {path}.</translation>
+        <translation>Die Attribute von {path} konnten nicht festgelegt werden.</translation>
     </message>
     <message>
         <source>Permission denied.</source>
-        <translation>Permission denied.</translation>
+        <translation>Zugriff verweigert.</translation>
     </message>
     <message>
         <source>The remote folder permissions are insufficient.</source>
-        <translation>The remote folder permissions are insufficient.</translation>
+        <translation>Die Berechtigungen für den Remoteordner reichen nicht aus.</translation>
     </message>
     <message>
         <source>The backup repository was moved.</source>
-        <translation>The backup repository was moved.</translation>
+        <translation>Das Sicherungsrepository wurde verschoben.</translation>
     </message>
     <message>
         <source>The rsync command was not found.</source>
-        <translation>The rsync command was not found.</translation>
+        <translation>Der Befehl rsync wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>A backup task is already running.</source>
-        <translation>A backup task is already running.</translation>
+        <translation>Es wird bereits eine Sicherungsaufgabe ausgeführt.</translation>
     </message>
     <message>
         <source>A restore task is already running.</source>
-        <translation>A restore task is already running.</translation>
+        <translation>Es wird bereits eine Wiederherstellungsaufgabe ausgeführt.</translation>
     </message>
     <message>
         <source>A server error occurred.</source>
-        <translation>A server error occurred.</translation>
+        <translation>Ein Serverfehler ist aufgetreten.</translation>
     </message>
     <message>
         <source>The backup folder on the server was not found.</source>
-        <translation>The backup folder on the server was not found.</translation>
+        <translation>Der Sicherungsordner auf dem Server wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>The server denied this IP address.</source>
-        <translation>The server denied this IP address.</translation>
+        <translation>Der Server hat diese IP-Adresse abgelehnt.</translation>
     </message>
     <message>
         <source>The server device or resource is busy.</source>
-        <translation>The server device or resource is busy.</translation>
+        <translation>Das Servergerät oder die Ressource ist ausgelastet.</translation>
     </message>
     <message>
         <source>The server is disabled.</source>
-        <translation>The server is disabled.</translation>
+        <translation>Der Server ist deaktiviert.</translation>
     </message>
     <message>
         <source>The path already exists on the server.</source>
-        <translation>The path already exists on the server.</translation>
+        <translation>Der Pfad ist auf dem Server bereits vorhanden.</translation>
     </message>
     <message>
         <source>The server received an invalid option.</source>
-        <translation>The server received an invalid option.</translation>
+        <translation>Der Server hat eine ungültige Option erhalten.</translation>
     </message>
     <message>
         <source>The server path is a folder.</source>
-        <translation>The server path is a folder.</translation>
+        <translation>Der Serverpfad ist ein Ordner.</translation>
     </message>
     <message>
         <source>No permission on the server.</source>
-        <translation>No permission on the server.</translation>
+        <translation>Keine Berechtigung auf dem Server.</translation>
     </message>
     <message>
         <source>There is not enough space on the server.</source>
-        <translation>There is not enough space on the server.</translation>
+        <translation>Auf dem Server ist nicht genügend Speicherplatz vorhanden.</translation>
     </message>
     <message>
         <source>The server path is not a folder.</source>
-        <translation>The server path is not a folder.</translation>
+        <translation>Der Serverpfad ist kein Ordner.</translation>
     </message>
     <message>
         <source>The server path was not found.</source>
-        <translation>The server path was not found.</translation>
+        <translation>Der Serverpfad wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>The server is offline.</source>
-        <translation>The server is offline.</translation>
+        <translation>Der Server ist offline.</translation>
     </message>
     <message>
         <source>The server is in use.</source>
-        <translation>The server is in use.</translation>
+        <translation>Der Server wird bereits verwendet.</translation>
     </message>
     <message>
         <source>Failed to set the attributes.</source>
-        <translation>Failed to set the attributes.</translation>
+        <translation>Die Attribute konnten nicht festgelegt werden.</translation>
     </message>
     <message>
         <source>The shared folder type is not supported.</source>
-        <translation>The shared folder type is not supported.</translation>
+        <translation>Der Typ des freigegebenen Ordners wird nicht unterstützt.</translation>
     </message>
     <message>
         <source>The shared folder is not mounted.</source>
-        <translation>The shared folder is not mounted.</translation>
+        <translation>Der freigegebene Ordner ist nicht eingebunden.</translation>
     </message>
     <message>
         <source>There is not enough space.</source>
-        <translation>There is not enough space.</translation>
+        <translation>Es ist nicht genügend Speicherplatz vorhanden.</translation>
     </message>
     <message>
         <source>Failed to upload the SSH key.</source>
-        <translation>Failed to upload the SSH key.</translation>
+        <translation>Der SSH-Schlüssel konnte nicht hochgeladen werden.</translation>
     </message>
     <message>
         <source>The secure connection was refused.</source>
-        <translation>The secure connection was refused.</translation>
+        <translation>Die sichere Verbindung wurde abgelehnt.</translation>
     </message>
     <message>
         <source>The certificate could not be verified.</source>
-        <translation>The certificate could not be verified.</translation>
+        <translation>Das Zertifikat konnte nicht überprüft werden.</translation>
     </message>
     <message>
         <source>A system error occurred.</source>
-        <translation>A system error occurred.</translation>
+        <translation>Ein Systemfehler ist aufgetreten.</translation>
     </message>
     <message>
         <source>The task failed to run.</source>
-        <translation>The task failed to run.</translation>
+        <translation>Die Aufgabe konnte nicht ausgeführt werden.</translation>
     </message>
     <message>
         <source>The task name is already in use.</source>
-        <translation>The task name is already in use.</translation>
+        <translation>Der Aufgabenname wird bereits verwendet.</translation>
     </message>
     <message>
         <source>The connection test failed.</source>
-        <translation>The connection test failed.</translation>
+        <translation>Der Verbindungstest ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>The operation timed out.</source>
-        <translation>The operation timed out.</translation>
+        <translation>Zeitüberschreitung beim Vorgang.</translation>
     </message>
     <message>
         <source>Too many errors occurred.</source>
-        <translation>Too many errors occurred.</translation>
+        <translation>Es sind zu viele Fehler aufgetreten.</translation>
     </message>
     <message>
         <source>Unable to connect to the service.</source>
-        <translation>Unable to connect to the service.</translation>
+        <translation>Keine Verbindung zum Dienst möglich.</translation>
     </message>
     <message>
         <source>An unknown error occurred.</source>
-        <translation>An unknown error occurred.</translation>
+        <translation>Ein unbekannter Fehler ist aufgetreten.</translation>
     </message>
     <message>
         <source>Unknown module.</source>
-        <translation>Unknown module.</translation>
+        <translation>Unbekanntes Modul.</translation>
     </message>
     <message>
         <source>Upgrading...</source>
-        <translation>Upgrading...</translation>
+        <translation>Wird aktualisiert...</translation>
     </message>
     <message>
         <source>The shadow copy service is in a bad state.</source>
-        <translation>The shadow copy service is in a bad state.</translation>
+        <translation>Der Schattenkopiedienst befindet sich in einem fehlerhaften Zustand.</translation>
     </message>
     <message>
         <source>The shadow copy storage is full.</source>
-        <translation>The shadow copy storage is full.</translation>
+        <translation>Der Schattenkopiespeicher ist voll.</translation>
     </message>
     <message>
         <source>The shadow copy was not found.</source>
-        <translation>The shadow copy was not found.</translation>
+        <translation>Die Schattenkopie wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>The shadow copy service does not support this operation.</source>
-        <translation>The shadow copy service does not support this operation.</translation>
+        <translation>Der Schattenkopiedienst unterstützt diesen Vorgang nicht.</translation>
     </message>
     <message>
         <source>The virtual machine version is not compatible.</source>
-        <translation>The virtual machine version is not compatible.</translation>
+        <translation>Die Version der virtuellen Maschine ist nicht kompatibel.</translation>
     </message>
     <message>
         <source>An unknown internal error occurred. Please contact Velmarin Technical Support.</source>
@@ -901,27 +901,27 @@
     </message>
     <message>
         <source>The job queue is not running.</source>
-        <translation>The job queue is not running.</translation>
+        <translation>Die Auftragswarteschlange wird nicht ausgeführt.</translation>
     </message>
     <message>
         <source>The mount folder {path} already exists.</source>
-        <translation>The mount folder {path} already exists.</translation>
+        <translation>Der Bereitstellungsordner {path} ist bereits vorhanden.</translation>
     </message>
     <message>
         <source>The path {path} was backed up.</source>
-        <translation>The path {path} was backed up.</translation>
+        <translation>Der Pfad {path} wurde gesichert.</translation>
     </message>
     <message>
         <source>Failed to back up the attributes of {path}.</source>
-        <translation>Failed to back up the attributes of {path}.</translation>
+        <translation>Die Attribute von {path} konnten nicht gesichert werden.</translation>
     </message>
     <message>
         <source>Failed to back up {path}.</source>
-        <translation>Failed to back up {path}.</translation>
+        <translation>{path} konnte nicht gesichert werden.</translation>
     </message>
     <message>
         <source>The path {path} was downloaded.</source>
-        <translation>The path {path} was downloaded.</translation>
+        <translation>Der Pfad {path} wurde heruntergeladen.</translation>
     </message>
     <message>
         <source>Restore path {path} restored.</source>
@@ -929,11 +929,11 @@
     </message>
     <message>
         <source>Failed to restore the attributes of {path}.</source>
-        <translation>Failed to restore the attributes of {path}.</translation>
+        <translation>Die Attribute von {path} konnten nicht wiederhergestellt werden.</translation>
     </message>
     <message>
         <source>The restore of {path} was canceled.</source>
-        <translation>The restore of {path} was canceled.</translation>
+        <translation>Die Wiederherstellung von {path} wurde abgebrochen.</translation>
     </message>
     <message>
         <source>Failed to create the restore path {path}.</source>
@@ -953,31 +953,31 @@
     </message>
     <message>
         <source>Failed to create the task because of an internal error.</source>
-        <translation>Failed to create the task because of an internal error.</translation>
+        <translation>Die Aufgabe konnte wegen eines internen Fehlers nicht erstellt werden.</translation>
     </message>
     <message>
         <source>Failed to create the task: quota reached on the backup destination.</source>
-        <translation>Failed to create the task: quota reached on the backup destination.</translation>
+        <translation>Die Aufgabe konnte nicht erstellt werden: Das Kontingent am Sicherungsziel ist erreicht.</translation>
     </message>
     <message>
         <source>Failed to create the task: the backup destination is out of free space.</source>
-        <translation>Failed to create the task: the backup destination is out of free space.</translation>
+        <translation>Die Aufgabe konnte nicht erstellt werden: Am Sicherungsziel ist kein freier Speicherplatz mehr vorhanden.</translation>
     </message>
     <message>
         <source>Failed to create the task: the shared folder {share_name} does not exist.</source>
-        <translation>Failed to create the task: the shared folder {share_name} does not exist.</translation>
+        <translation>Die Aufgabe konnte nicht erstellt werden: Der freigegebene Ordner {share_name} existiert nicht.</translation>
     </message>
     <message>
         <source>Failed to create the task: the folder already contains backup data.</source>
-        <translation>Failed to create the task: the folder already contains backup data.</translation>
+        <translation>Die Aufgabe konnte nicht erstellt werden: Der Ordner enthält bereits Sicherungsdaten.</translation>
     </message>
     <message>
         <source>A database error occurred on device {device_name}.</source>
-        <translation>A database error occurred on device {device_name}.</translation>
+        <translation>Auf dem Gerät {device_name} ist ein Datenbankfehler aufgetreten.</translation>
     </message>
     <message>
         <source>Device {device_name} is being upgraded.</source>
-        <translation>Device {device_name} is being upgraded.</translation>
+        <translation>Das Gerät {device_name} wird aktualisiert.</translation>
     </message>
     <message>
         <source>Failed to read the snapshot. Please check the disks of the device to rule out track error. (Error Code: {error_code})</source>
@@ -985,19 +985,19 @@
     </message>
     <message>
         <source>Failed to create the file {path}. (Error Code: {error_code})</source>
-        <translation>Failed to create the file {path}. (Error Code: {error_code})</translation>
+        <translation>Die Datei {path} konnte nicht erstellt werden. (Fehlercode: {error_code})</translation>
     </message>
     <message>
         <source>Data of {path} is missing at offset {offset}.</source>
-        <translation>Data of {path} is missing at offset {offset}.</translation>
+        <translation>Die Daten von {path} fehlen am Offset {offset}.</translation>
     </message>
     <message>
         <source>Retrying the restore of {path}.</source>
-        <translation>Retrying the restore of {path}.</translation>
+        <translation>Die Wiederherstellung von {path} wird erneut versucht.</translation>
     </message>
     <message>
         <source>Failed to write the file {path}. (Error Code: {error_code})</source>
-        <translation>Failed to write the file {path}. (Error Code: {error_code})</translation>
+        <translation>Die Datei {path} konnte nicht geschrieben werden. (Fehlercode: {error_code})</translation>
     </message>
     <message>
         <source>Failed to find the snapshot of {volume_name}.</source>
@@ -1029,7 +1029,7 @@
     </message>
     <message>
         <source>The backup task {task} was triggered by an event.</source>
-        <translation>The backup task {task} was triggered by an event.</translation>
+        <translation>Die Sicherungsaufgabe {task} wurde durch ein Ereignis ausgelöst.</translation>
     </message>
     <message>
         <source>Device information successfully uploaded.</source>
@@ -1057,7 +1057,7 @@
     </message>
     <message>
         <source>Failed to open the backup image.</source>
-        <translation>Failed to open the backup image.</translation>
+        <translation>Das Sicherungsabbild konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>The data in the backup destination are corrupted, please manually remove the tasks from the destination.</source>
@@ -1065,7 +1065,7 @@
     </message>
     <message>
         <source>The data of {path} in the backup destination are corrupted.</source>
-        <translation>The data of {path} in the backup destination are corrupted.</translation>
+        <translation>Die Daten von {path} am Sicherungsziel sind beschädigt.</translation>
     </message>
     <message>
         <source>Unexpected error occurred when accessing files on the backup destination.</source>
@@ -1077,27 +1077,27 @@
     </message>
     <message>
         <source>Quota reached on the system volume of the backup server.</source>
-        <translation>Quota reached on the system volume of the backup server.</translation>
+        <translation>Das Kontingent auf dem Systemvolume des Sicherungsservers ist erreicht.</translation>
     </message>
     <message>
         <source>The system volume of the backup server is out of free space.</source>
-        <translation>The system volume of the backup server is out of free space.</translation>
+        <translation>Auf dem Systemvolume des Sicherungsservers ist kein freier Speicherplatz mehr vorhanden.</translation>
     </message>
     <message>
         <source>The database of the backup destination is missing.</source>
-        <translation>The database of the backup destination is missing.</translation>
+        <translation>Die Datenbank des Sicherungsziels fehlt.</translation>
     </message>
     <message>
         <source>The backup destination folder is missing.</source>
-        <translation>The backup destination folder is missing.</translation>
+        <translation>Der Zielordner der Sicherung fehlt.</translation>
     </message>
     <message>
         <source>The backup destination folder {path} is missing.</source>
-        <translation>The backup destination folder {path} is missing.</translation>
+        <translation>Der Zielordner der Sicherung {path} fehlt.</translation>
     </message>
     <message>
         <source>The version folder in the backup destination is missing.</source>
-        <translation>The version folder in the backup destination is missing.</translation>
+        <translation>Der Versionsordner am Sicherungsziel fehlt.</translation>
     </message>
     <message>
         <source>The backup destination is in a read-only file system.</source>
@@ -1105,59 +1105,59 @@
     </message>
     <message>
         <source>The backup destination is missing.</source>
-        <translation>The backup destination is missing.</translation>
+        <translation>Das Sicherungsziel fehlt.</translation>
     </message>
     <message>
         <source>A virtual disk error occurred.</source>
-        <translation>A virtual disk error occurred.</translation>
+        <translation>Ein Fehler der virtuellen Festplatte ist aufgetreten.</translation>
     </message>
     <message>
         <source>A virtual disk operation is being retried.</source>
-        <translation>A virtual disk operation is being retried.</translation>
+        <translation>Ein Vorgang auf der virtuellen Festplatte wird erneut versucht.</translation>
     </message>
     <message>
         <source>Failed to relink: the data are corrupted.</source>
-        <translation>Failed to relink: the data are corrupted.</translation>
+        <translation>Neuverknüpfung fehlgeschlagen: Die Daten sind beschädigt.</translation>
     </message>
     <message>
         <source>Failed to relink: there is not enough space.</source>
-        <translation>Failed to relink: there is not enough space.</translation>
+        <translation>Neuverknüpfung fehlgeschlagen: Es ist nicht genügend Speicherplatz vorhanden.</translation>
     </message>
     <message>
         <source>Failed to relink: permission denied.</source>
-        <translation>Failed to relink: permission denied.</translation>
+        <translation>Neuverknüpfung fehlgeschlagen: Zugriff verweigert.</translation>
     </message>
     <message>
         <source>Failed to relink the backup destination {share_name}.</source>
-        <translation>Failed to relink the backup destination {share_name}.</translation>
+        <translation>Das Sicherungsziel {share_name} konnte nicht neu verknüpft werden.</translation>
     </message>
     <message>
         <source>The backup destination {share_name} was relinked.</source>
-        <translation>The backup destination {share_name} was relinked.</translation>
+        <translation>Das Sicherungsziel {share_name} wurde neu verknüpft.</translation>
     </message>
     <message>
         <source>The server {server} was removed.</source>
-        <translation>The server {server} was removed.</translation>
+        <translation>Der Server {server} wurde entfernt.</translation>
     </message>
     <message>
         <source>Failed to remove the server {server}.</source>
-        <translation>Failed to remove the server {server}.</translation>
+        <translation>Der Server {server} konnte nicht entfernt werden.</translation>
     </message>
     <message>
         <source>Starting to remove the server {server}.</source>
-        <translation>Starting to remove the server {server}.</translation>
+        <translation>Das Entfernen des Servers {server} wird gestartet.</translation>
     </message>
     <message>
         <source>Failed to remove the virtual machine {vm} from task {task}.</source>
-        <translation>Failed to remove the virtual machine {vm} from task {task}.</translation>
+        <translation>Die virtuelle Maschine {vm} konnte nicht aus der Aufgabe {task} entfernt werden.</translation>
     </message>
     <message>
         <source>The virtual machine {vm} was removed from task {task}.</source>
-        <translation>The virtual machine {vm} was removed from task {task}.</translation>
+        <translation>Die virtuelle Maschine {vm} wurde aus der Aufgabe {task} entfernt.</translation>
     </message>
     <message>
         <source>Starting to remove the virtual machine {vm} from task {task}.</source>
-        <translation>Starting to remove the virtual machine {vm} from task {task}.</translation>
+        <translation>Das Entfernen der virtuellen Maschine {vm} aus der Aufgabe {task} wird gestartet.</translation>
     </message>
     <message>
         <source>The restore task {task} was canceled.</source>
@@ -1165,7 +1165,7 @@
     </message>
     <message>
         <source>The restore task {task} conflicts with another task.</source>
-        <translation>The restore task {task} conflicts with another task.</translation>
+        <translation>Die Wiederherstellungsaufgabe {task} steht in Konflikt mit einer anderen Aufgabe.</translation>
     </message>
     <message>
         <source>The restore task {task} failed.</source>
@@ -1185,67 +1185,67 @@
     </message>
     <message>
         <source>The restore task {task} was not found.</source>
-        <translation>The restore task {task} was not found.</translation>
+        <translation>Die Wiederherstellungsaufgabe {task} wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>The version of restore task {task} was not found.</source>
-        <translation>The version of restore task {task} was not found.</translation>
+        <translation>Die Version der Wiederherstellungsaufgabe {task} wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>The restore task {task} was completed with warnings.</source>
-        <translation>The restore task {task} was completed with warnings.</translation>
+        <translation>Die Wiederherstellungsaufgabe {task} wurde mit Warnungen abgeschlossen.</translation>
     </message>
     <message>
         <source>Failed to delete the version: it is being deleted.</source>
-        <translation>Failed to delete the version: it is being deleted.</translation>
+        <translation>Die Version konnte nicht gelöscht werden: Sie wird gerade gelöscht.</translation>
     </message>
     <message>
         <source>Failed to delete the version: it is being restored.</source>
-        <translation>Failed to delete the version: it is being restored.</translation>
+        <translation>Die Version konnte nicht gelöscht werden: Sie wird gerade wiederhergestellt.</translation>
     </message>
     <message>
         <source>Failed to delete the version: the operation is not allowed.</source>
-        <translation>Failed to delete the version: the operation is not allowed.</translation>
+        <translation>Die Version konnte nicht gelöscht werden: Der Vorgang ist nicht zulässig.</translation>
     </message>
     <message>
         <source>Failed to delete the version because of an unknown error.</source>
-        <translation>Failed to delete the version because of an unknown error.</translation>
+        <translation>Die Version konnte wegen eines unbekannten Fehlers nicht gelöscht werden.</translation>
     </message>
     <message>
         <source>The shared folder {share_name} was deleted.</source>
-        <translation>The shared folder {share_name} was deleted.</translation>
+        <translation>Der freigegebene Ordner {share_name} wurde gelöscht.</translation>
     </message>
     <message>
         <source>The path of shared folder {share_name} was changed.</source>
-        <translation>The path of shared folder {share_name} was changed.</translation>
+        <translation>Der Pfad des freigegebenen Ordners {share_name} wurde geändert.</translation>
     </message>
     <message>
         <source>The shared folder {share_name} was renamed to {new_share_name}.</source>
-        <translation>The shared folder {share_name} was renamed to {new_share_name}.</translation>
+        <translation>Der freigegebene Ordner {share_name} wurde in {new_share_name} umbenannt.</translation>
     </message>
     <message>
         <source>The data are corrupted.</source>
-        <translation>The data are corrupted.</translation>
+        <translation>Die Daten sind beschädigt.</translation>
     </message>
     <message>
         <source>The storage is busy.</source>
-        <translation>The storage is busy.</translation>
+        <translation>Der Speicher ist ausgelastet.</translation>
     </message>
     <message>
         <source>The storage {share_name} was created.</source>
-        <translation>The storage {share_name} was created.</translation>
+        <translation>Der Speicher {share_name} wurde erstellt.</translation>
     </message>
     <message>
         <source>The storage {share_name} was removed.</source>
-        <translation>The storage {share_name} was removed.</translation>
+        <translation>Der Speicher {share_name} wurde entfernt.</translation>
     </message>
     <message>
         <source>Another backup of task {task} is running.</source>
-        <translation>Another backup of task {task} is running.</translation>
+        <translation>Eine andere Sicherung der Aufgabe {task} wird ausgeführt.</translation>
     </message>
     <message>
         <source>The backup task {task} conflicts with another task.</source>
-        <translation>The backup task {task} conflicts with another task.</translation>
+        <translation>Die Sicherungsaufgabe {task} steht in Konflikt mit einer anderen Aufgabe.</translation>
     </message>
     <message>
         <source>The backup task {task} was canceled.</source>
@@ -1253,43 +1253,43 @@
     </message>
     <message>
         <source>The upload of cached data for task {task} was canceled.</source>
-        <translation>The upload of cached data for task {task} was canceled.</translation>
+        <translation>Das Hochladen zwischengespeicherter Daten für die Aufgabe {task} wurde abgebrochen.</translation>
     </message>
     <message>
         <source>The backup task {task} was canceled because the device is offline.</source>
-        <translation>The backup task {task} was canceled because the device is offline.</translation>
+        <translation>Die Sicherungsaufgabe {task} wurde abgebrochen, weil das Gerät offline ist.</translation>
     </message>
     <message>
         <source>The backup task {task} was created.</source>
-        <translation>The backup task {task} was created.</translation>
+        <translation>Die Sicherungsaufgabe {task} wurde erstellt.</translation>
     </message>
     <message>
         <source>Deduplication for task {task} was canceled.</source>
-        <translation>Deduplication for task {task} was canceled.</translation>
+        <translation>Die Deduplizierung für die Aufgabe {task} wurde abgebrochen.</translation>
     </message>
     <message>
         <source>Deduplication for task {task} failed.</source>
-        <translation>Deduplication for task {task} failed.</translation>
+        <translation>Die Deduplizierung für die Aufgabe {task} ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>Deduplication for task {task} was completed.</source>
-        <translation>Deduplication for task {task} was completed.</translation>
+        <translation>Die Deduplizierung für die Aufgabe {task} wurde abgeschlossen.</translation>
     </message>
     <message>
         <source>Deduplication for task {task} was partially completed.</source>
-        <translation>Deduplication for task {task} was partially completed.</translation>
+        <translation>Die Deduplizierung für die Aufgabe {task} wurde teilweise abgeschlossen.</translation>
     </message>
     <message>
         <source>Deduplication for task {task} has started.</source>
-        <translation>Deduplication for task {task} has started.</translation>
+        <translation>Die Deduplizierung für die Aufgabe {task} wurde gestartet.</translation>
     </message>
     <message>
         <source>The task {task} is being deleted.</source>
-        <translation>The task {task} is being deleted.</translation>
+        <translation>Die Aufgabe {task} wird gerade gelöscht.</translation>
     </message>
     <message>
         <source>Failed to delete the backup data of task {task}.</source>
-        <translation>Failed to delete the backup data of task {task}.</translation>
+        <translation>Die Sicherungsdaten der Aufgabe {task} konnten nicht gelöscht werden.</translation>
     </message>
     <message>
         <source>The backup task {task} failed.</source>
@@ -1297,7 +1297,7 @@
     </message>
     <message>
         <source>Failed to export the settings of task {task}.</source>
-        <translation>Failed to export the settings of task {task}.</translation>
+        <translation>Die Einstellungen der Aufgabe {task} konnten nicht exportiert werden.</translation>
     </message>
     <message>
         <source>The backup task {task} was completed.</source>
@@ -1305,11 +1305,11 @@
     </message>
     <message>
         <source>The task {task} is not allowed to run.</source>
-        <translation>The task {task} is not allowed to run.</translation>
+        <translation>Die Aufgabe {task} darf nicht ausgeführt werden.</translation>
     </message>
     <message>
         <source>The task {task} is not allowed to run while it is being copied.</source>
-        <translation>The task {task} is not allowed to run while it is being copied.</translation>
+        <translation>Die Aufgabe {task} darf nicht ausgeführt werden, während sie kopiert wird.</translation>
     </message>
     <message>
         <source>The backup task {task} was partially completed.</source>
@@ -1317,19 +1317,19 @@
     </message>
     <message>
         <source>The backup task {task} was paused.</source>
-        <translation>The backup task {task} was paused.</translation>
+        <translation>Die Sicherungsaufgabe {task} wurde angehalten.</translation>
     </message>
     <message>
         <source>The backup task {task} was paused by the backup window.</source>
-        <translation>The backup task {task} was paused by the backup window.</translation>
+        <translation>Die Sicherungsaufgabe {task} wurde durch das Sicherungsfenster angehalten.</translation>
     </message>
     <message>
         <source>The backup task {task} was removed.</source>
-        <translation>The backup task {task} was removed.</translation>
+        <translation>Die Sicherungsaufgabe {task} wurde entfernt.</translation>
     </message>
     <message>
         <source>The backup task {task} was resumed.</source>
-        <translation>The backup task {task} was resumed.</translation>
+        <translation>Die Sicherungsaufgabe {task} wurde fortgesetzt.</translation>
     </message>
     <message>
         <source>The backup task {task} has started.</source>
@@ -1337,79 +1337,79 @@
     </message>
     <message>
         <source>The backup task {task} was started by an event.</source>
-        <translation>The backup task {task} was started by an event.</translation>
+        <translation>Die Sicherungsaufgabe {task} wurde durch ein Ereignis gestartet.</translation>
     </message>
     <message>
         <source>Failed to delete the backup destination of task {task}.</source>
-        <translation>Failed to delete the backup destination of task {task}.</translation>
+        <translation>Das Sicherungsziel der Aufgabe {task} konnte nicht gelöscht werden.</translation>
     </message>
     <message>
         <source>The backup destination of task {task} was deleted.</source>
-        <translation>The backup destination of task {task} was deleted.</translation>
+        <translation>Das Sicherungsziel der Aufgabe {task} wurde gelöscht.</translation>
     </message>
     <message>
         <source>Starting to delete the backup destination of task {task}.</source>
-        <translation>Starting to delete the backup destination of task {task}.</translation>
+        <translation>Das Löschen des Sicherungsziels der Aufgabe {task} wird gestartet.</translation>
     </message>
     <message>
         <source>A verification of task {task} is running.</source>
-        <translation>A verification of task {task} is running.</translation>
+        <translation>Eine Überprüfung der Aufgabe {task} wird ausgeführt.</translation>
     </message>
     <message>
         <source>Failed to delete a version of task {task}.</source>
-        <translation>Failed to delete a version of task {task}.</translation>
+        <translation>Eine Version der Aufgabe {task} konnte nicht gelöscht werden.</translation>
     </message>
     <message>
         <source>A version of task {task} was deleted.</source>
-        <translation>A version of task {task} was deleted.</translation>
+        <translation>Eine Version der Aufgabe {task} wurde gelöscht.</translation>
     </message>
     <message>
         <source>Starting to delete a version of task {task}.</source>
-        <translation>Starting to delete a version of task {task}.</translation>
+        <translation>Das Löschen einer Version der Aufgabe {task} wird gestartet.</translation>
     </message>
     <message>
         <source>Task {task} was rolled back to an earlier version.</source>
-        <translation>Task {task} was rolled back to an earlier version.</translation>
+        <translation>Die Aufgabe {task} wurde auf eine frühere Version zurückgesetzt.</translation>
     </message>
     <message>
         <source>Old versions of task {task} were rotated.</source>
-        <translation>Old versions of task {task} were rotated.</translation>
+        <translation>Alte Versionen der Aufgabe {task} wurden rotiert.</translation>
     </message>
     <message>
         <source>The backup task {task} was completed with warnings.</source>
-        <translation>The backup task {task} was completed with warnings.</translation>
+        <translation>Die Sicherungsaufgabe {task} wurde mit Warnungen abgeschlossen.</translation>
     </message>
     <message>
         <source>The template {template} was created.</source>
-        <translation>The template {template} was created.</translation>
+        <translation>Die Vorlage {template} wurde erstellt.</translation>
     </message>
     <message>
         <source>The template {template} was changed.</source>
-        <translation>The template {template} was changed.</translation>
+        <translation>Die Vorlage {template} wurde geändert.</translation>
     </message>
     <message>
         <source>The template {template} was renamed to {new_template}.</source>
-        <translation>The template {template} was renamed to {new_template}.</translation>
+        <translation>Die Vorlage {template} wurde in {new_template} umbenannt.</translation>
     </message>
     <message>
         <source>The template {template} was removed.</source>
-        <translation>The template {template} was removed.</translation>
+        <translation>Die Vorlage {template} wurde entfernt.</translation>
     </message>
     <message>
         <source>An unknown internal error occurred.</source>
-        <translation>An unknown internal error occurred.</translation>
+        <translation>Ein unbekannter interner Fehler ist aufgetreten.</translation>
     </message>
     <message>
         <source>The virtual disk library does not support compression.</source>
-        <translation>The virtual disk library does not support compression.</translation>
+        <translation>Die Bibliothek für virtuelle Festplatten unterstützt keine Komprimierung.</translation>
     </message>
     <message>
         <source>The virtual disk library does not support encryption.</source>
-        <translation>The virtual disk library does not support encryption.</translation>
+        <translation>Die Bibliothek für virtuelle Festplatten unterstützt keine Verschlüsselung.</translation>
     </message>
     <message>
         <source>Failed to activate the video codec for task {task}.</source>
-        <translation>Failed to activate the video codec for task {task}.</translation>
+        <translation>Der Video-Codec für die Aufgabe {task} konnte nicht aktiviert werden.</translation>
     </message>
     <message>
         <source>The backup verification for task {task} was canceled.</source>
@@ -1425,7 +1425,7 @@
     </message>
     <message>
         <source>Backup verification is not supported for task {task}.</source>
-        <translation>Backup verification is not supported for task {task}.</translation>
+        <translation>Die Sicherungsüberprüfung wird für die Aufgabe {task} nicht unterstützt.</translation>
     </message>
     <message>
         <source>Backup verification for the task {task} failed.</source>
@@ -1437,7 +1437,7 @@
     </message>
     <message>
         <source>Backup verification for the task {task} was partially completed.</source>
-        <translation>Backup verification for the task {task} was partially completed.</translation>
+        <translation>Die Sicherungsüberprüfung für die Aufgabe {task} wurde teilweise abgeschlossen.</translation>
     </message>
     <message>
         <source>The screenshot for device {device_name} is complete.</source>
@@ -1457,7 +1457,7 @@
     </message>
     <message>
         <source>Pemberlin has no volume with the same name for task {task}.</source>
-        <translation>Pemberlin has no volume with the same name for task {task}.</translation>
+        <translation>In Pemberlin gibt es kein Volume mit demselben Namen für die Aufgabe {task}.</translation>
     </message>
     <message>
         <source>Pemberlin is not installed.</source>
@@ -1469,331 +1469,331 @@
     </message>
     <message>
         <source>Authentication to {server} failed.</source>
-        <translation>Authentication to {server} failed.</translation>
+        <translation>Die Authentifizierung bei {server} ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>The backup of virtual machine {vm} was canceled.</source>
-        <translation>The backup of virtual machine {vm} was canceled.</translation>
+        <translation>Die Sicherung der virtuellen Maschine {vm} wurde abgebrochen.</translation>
     </message>
     <message>
         <source>The datastore of virtual machine {vm} is out of free space.</source>
-        <translation>The datastore of virtual machine {vm} is out of free space.</translation>
+        <translation>Im Datenspeicher der virtuellen Maschine {vm} ist kein freier Speicherplatz mehr vorhanden.</translation>
     </message>
     <message>
         <source>Backing up disk {disk} of virtual machine {vm}.</source>
-        <translation>Backing up disk {disk} of virtual machine {vm}.</translation>
+        <translation>Festplatte {disk} der virtuellen Maschine {vm} wird gesichert.</translation>
     </message>
     <message>
         <source>The backup of virtual machine {vm} failed.</source>
-        <translation>The backup of virtual machine {vm} failed.</translation>
+        <translation>Die Sicherung der virtuellen Maschine {vm} ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>The backup of virtual machine {vm} was completed.</source>
-        <translation>The backup of virtual machine {vm} was completed.</translation>
+        <translation>Die Sicherung der virtuellen Maschine {vm} wurde abgeschlossen.</translation>
     </message>
     <message>
         <source>Backing up the settings of virtual machine {vm}.</source>
-        <translation>Backing up the settings of virtual machine {vm}.</translation>
+        <translation>Die Einstellungen der virtuellen Maschine {vm} werden gesichert.</translation>
     </message>
     <message>
         <source>The backup of virtual machine {vm} has started.</source>
-        <translation>The backup of virtual machine {vm} has started.</translation>
+        <translation>Die Sicherung der virtuellen Maschine {vm} wurde gestartet.</translation>
     </message>
     <message>
         <source>The verification of virtual machine {vm} was canceled.</source>
-        <translation>The verification of virtual machine {vm} was canceled.</translation>
+        <translation>Die Überprüfung der virtuellen Maschine {vm} wurde abgebrochen.</translation>
     </message>
     <message>
         <source>The verification of virtual machine {vm} failed.</source>
-        <translation>The verification of virtual machine {vm} failed.</translation>
+        <translation>Die Überprüfung der virtuellen Maschine {vm} ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>The verification of virtual machine {vm} was completed.</source>
-        <translation>The verification of virtual machine {vm} was completed.</translation>
+        <translation>Die Überprüfung der virtuellen Maschine {vm} wurde abgeschlossen.</translation>
     </message>
     <message>
         <source>The verification of virtual machine {vm} has started.</source>
-        <translation>The verification of virtual machine {vm} has started.</translation>
+        <translation>Die Überprüfung der virtuellen Maschine {vm} wurde gestartet.</translation>
     </message>
     <message>
         <source>Changed block tracking was enabled for virtual machine {vm}.</source>
-        <translation>Changed block tracking was enabled for virtual machine {vm}.</translation>
+        <translation>Die Nachverfolgung geänderter Blöcke wurde für die virtuelle Maschine {vm} aktiviert.</translation>
     </message>
     <message>
         <source>Failed to enable changed block tracking for virtual machine {vm}.</source>
-        <translation>Failed to enable changed block tracking for virtual machine {vm}.</translation>
+        <translation>Die Nachverfolgung geänderter Blöcke konnte für die virtuelle Maschine {vm} nicht aktiviert werden.</translation>
     </message>
     <message>
         <source>Failed to connect to {server}.</source>
-        <translation>Failed to connect to {server}.</translation>
+        <translation>Die Verbindung mit {server} konnte nicht hergestellt werden.</translation>
     </message>
     <message>
         <source>A full backup of virtual machine {vm} will be taken.</source>
-        <translation>A full backup of virtual machine {vm} will be taken.</translation>
+        <translation>Es wird eine vollständige Sicherung der virtuellen Maschine {vm} erstellt.</translation>
     </message>
     <message>
         <source>The virtual machine {vm} was not found.</source>
-        <translation>The virtual machine {vm} was not found.</translation>
+        <translation>Die virtuelle Maschine {vm} wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>Running the post-snapshot script on virtual machine {vm}.</source>
-        <translation>Running the post-snapshot script on virtual machine {vm}.</translation>
+        <translation>Das Post-Snapshot-Skript wird auf der virtuellen Maschine {vm} ausgeführt.</translation>
     </message>
     <message>
         <source>The post-snapshot script failed on virtual machine {vm}.</source>
-        <translation>The post-snapshot script failed on virtual machine {vm}.</translation>
+        <translation>Das Post-Snapshot-Skript ist auf der virtuellen Maschine {vm} fehlgeschlagen.</translation>
     </message>
     <message>
         <source>The post-snapshot script failed on virtual machine {vm}; the failure is ignored.</source>
-        <translation>The post-snapshot script failed on virtual machine {vm}; the failure is ignored.</translation>
+        <translation>Das Post-Snapshot-Skript ist auf der virtuellen Maschine {vm} fehlgeschlagen; der Fehler wird ignoriert.</translation>
     </message>
     <message>
         <source>Running the pre-snapshot script on virtual machine {vm}.</source>
-        <translation>Running the pre-snapshot script on virtual machine {vm}.</translation>
+        <translation>Das Pre-Snapshot-Skript wird auf der virtuellen Maschine {vm} ausgeführt.</translation>
     </message>
     <message>
         <source>The pre-snapshot script failed on virtual machine {vm}.</source>
-        <translation>The pre-snapshot script failed on virtual machine {vm}.</translation>
+        <translation>Das Pre-Snapshot-Skript ist auf der virtuellen Maschine {vm} fehlgeschlagen.</translation>
     </message>
     <message>
         <source>The pre-snapshot script failed on virtual machine {vm}; the failure is ignored.</source>
-        <translation>The pre-snapshot script failed on virtual machine {vm}; the failure is ignored.</translation>
+        <translation>Das Pre-Snapshot-Skript ist auf der virtuellen Maschine {vm} fehlgeschlagen; der Fehler wird ignoriert.</translation>
     </message>
     <message>
         <source>A script failed on virtual machine {vm}.</source>
-        <translation>A script failed on virtual machine {vm}.</translation>
+        <translation>Ein Skript ist auf der virtuellen Maschine {vm} fehlgeschlagen.</translation>
     </message>
     <message>
         <source>A script on virtual machine {vm} returned no result.</source>
-        <translation>A script on virtual machine {vm} returned no result.</translation>
+        <translation>Ein Skript auf der virtuellen Maschine {vm} hat kein Ergebnis zurückgegeben.</translation>
     </message>
     <message>
         <source>Scripts cannot run on virtual machine {vm} without the guest tools.</source>
-        <translation>Scripts cannot run on virtual machine {vm} without the guest tools.</translation>
+        <translation>Ohne die Gasttools können auf der virtuellen Maschine {vm} keine Skripts ausgeführt werden.</translation>
     </message>
     <message>
         <source>Scripts are not allowed on virtual machine {vm}.</source>
-        <translation>Scripts are not allowed on virtual machine {vm}.</translation>
+        <translation>Skripts sind auf der virtuellen Maschine {vm} nicht zulässig.</translation>
     </message>
     <message>
         <source>The script path was not found on virtual machine {vm}.</source>
-        <translation>The script path was not found on virtual machine {vm}.</translation>
+        <translation>Der Skriptpfad wurde auf der virtuellen Maschine {vm} nicht gefunden.</translation>
     </message>
     <message>
         <source>Failed to upload the script to virtual machine {vm}.</source>
-        <translation>Failed to upload the script to virtual machine {vm}.</translation>
+        <translation>Das Skript konnte nicht auf die virtuelle Maschine {vm} hochgeladen werden.</translation>
     </message>
     <message>
         <source>The certificate thumbprint of {server} does not match.</source>
-        <translation>The certificate thumbprint of {server} does not match.</translation>
+        <translation>Der Zertifikatfingerabdruck von {server} stimmt nicht überein.</translation>
     </message>
     <message>
         <source>The migration task {task} was canceled.</source>
-        <translation>The migration task {task} was canceled.</translation>
+        <translation>Die Migrationsaufgabe {task} wurde abgebrochen.</translation>
     </message>
     <message>
         <source>The migration task {task} failed.</source>
-        <translation>The migration task {task} failed.</translation>
+        <translation>Die Migrationsaufgabe {task} ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>The migration task {task} was completed.</source>
-        <translation>The migration task {task} was completed.</translation>
+        <translation>Die Migrationsaufgabe {task} wurde abgeschlossen.</translation>
     </message>
     <message>
         <source>The migration task {task} was partially completed.</source>
-        <translation>The migration task {task} was partially completed.</translation>
+        <translation>Die Migrationsaufgabe {task} wurde teilweise abgeschlossen.</translation>
     </message>
     <message>
         <source>The migration task {task} has started.</source>
-        <translation>The migration task {task} has started.</translation>
+        <translation>Die Migrationsaufgabe {task} wurde gestartet.</translation>
     </message>
     <message>
         <source>The migration task {task} has started for several virtual machines.</source>
-        <translation>The migration task {task} has started for several virtual machines.</translation>
+        <translation>Die Migrationsaufgabe {task} wurde für mehrere virtuelle Maschinen gestartet.</translation>
     </message>
     <message>
         <source>The migration of virtual machine {vm} was canceled.</source>
-        <translation>The migration of virtual machine {vm} was canceled.</translation>
+        <translation>Die Migration der virtuellen Maschine {vm} wurde abgebrochen.</translation>
     </message>
     <message>
         <source>The migration of virtual machine {vm} failed.</source>
-        <translation>The migration of virtual machine {vm} failed.</translation>
+        <translation>Die Migration der virtuellen Maschine {vm} ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>The migration of virtual machine {vm} was completed.</source>
-        <translation>The migration of virtual machine {vm} was completed.</translation>
+        <translation>Die Migration der virtuellen Maschine {vm} wurde abgeschlossen.</translation>
     </message>
     <message>
         <source>The migration of virtual machine {vm} has started.</source>
-        <translation>The migration of virtual machine {vm} has started.</translation>
+        <translation>Die Migration der virtuellen Maschine {vm} wurde gestartet.</translation>
     </message>
     <message>
         <source>The migration task {task} was completed with warnings.</source>
-        <translation>The migration task {task} was completed with warnings.</translation>
+        <translation>Die Migrationsaufgabe {task} wurde mit Warnungen abgeschlossen.</translation>
     </message>
     <message>
         <source>The vSphere host {server} was removed.</source>
-        <translation>The vSphere host {server} was removed.</translation>
+        <translation>Der vSphere-Host {server} wurde entfernt.</translation>
     </message>
     <message>
         <source>The restore of virtual machine {vm} was canceled.</source>
-        <translation>The restore of virtual machine {vm} was canceled.</translation>
+        <translation>Die Wiederherstellung der virtuellen Maschine {vm} wurde abgebrochen.</translation>
     </message>
     <message>
         <source>Creating a disk for virtual machine {vm} timed out.</source>
-        <translation>Creating a disk for virtual machine {vm} timed out.</translation>
+        <translation>Zeitüberschreitung beim Erstellen einer Festplatte für die virtuelle Maschine {vm}.</translation>
     </message>
     <message>
         <source>Creating the shared folder for restoring virtual machine {vm}.</source>
-        <translation>Creating the shared folder for restoring virtual machine {vm}.</translation>
+        <translation>Der freigegebene Ordner für die Wiederherstellung der virtuellen Maschine {vm} wird erstellt.</translation>
     </message>
     <message>
         <source>Restoring disk {disk} of virtual machine {vm}.</source>
-        <translation>Restoring disk {disk} of virtual machine {vm}.</translation>
+        <translation>Festplatte {disk} der virtuellen Maschine {vm} wird wiederhergestellt.</translation>
     </message>
     <message>
         <source>The restore of virtual machine {vm} failed.</source>
-        <translation>The restore of virtual machine {vm} failed.</translation>
+        <translation>Die Wiederherstellung der virtuellen Maschine {vm} ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>Transferring files of virtual machine {vm}.</source>
-        <translation>Transferring files of virtual machine {vm}.</translation>
+        <translation>Dateien der virtuellen Maschine {vm} werden übertragen.</translation>
     </message>
     <message>
         <source>The restore of virtual machine {vm} was completed.</source>
-        <translation>The restore of virtual machine {vm} was completed.</translation>
+        <translation>Die Wiederherstellung der virtuellen Maschine {vm} wurde abgeschlossen.</translation>
     </message>
     <message>
         <source>The guest of virtual machine {vm} is out of free space.</source>
-        <translation>The guest of virtual machine {vm} is out of free space.</translation>
+        <translation>Auf dem Gastsystem der virtuellen Maschine {vm} ist kein freier Speicherplatz mehr vorhanden.</translation>
     </message>
     <message>
         <source>Loading the records of virtual machine {vm}.</source>
-        <translation>Loading the records of virtual machine {vm}.</translation>
+        <translation>Die Datensätze der virtuellen Maschine {vm} werden geladen.</translation>
     </message>
     <message>
         <source>Failed to mount the shared folder for virtual machine {vm}.</source>
-        <translation>Failed to mount the shared folder for virtual machine {vm}.</translation>
+        <translation>Der freigegebene Ordner für die virtuelle Maschine {vm} konnte nicht eingebunden werden.</translation>
     </message>
     <message>
         <source>The file sharing service failed for virtual machine {vm}.</source>
-        <translation>The file sharing service failed for virtual machine {vm}.</translation>
+        <translation>Der Dateifreigabedienst für die virtuelle Maschine {vm} ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>The operating system of virtual machine {vm} is not supported.</source>
-        <translation>The operating system of virtual machine {vm} is not supported.</translation>
+        <translation>Das Betriebssystem der virtuellen Maschine {vm} wird nicht unterstützt.</translation>
     </message>
     <message>
         <source>Restoring the settings of virtual machine {vm}.</source>
-        <translation>Restoring the settings of virtual machine {vm}.</translation>
+        <translation>Die Einstellungen der virtuellen Maschine {vm} werden wiederhergestellt.</translation>
     </message>
     <message>
         <source>The restore of virtual machine {vm} has started.</source>
-        <translation>The restore of virtual machine {vm} has started.</translation>
+        <translation>Die Wiederherstellung der virtuellen Maschine {vm} wurde gestartet.</translation>
     </message>
     <message>
         <source>The restore of virtual machine {vm} is waiting for a migration to stop.</source>
-        <translation>The restore of virtual machine {vm} is waiting for a migration to stop.</translation>
+        <translation>Die Wiederherstellung der virtuellen Maschine {vm} wartet auf das Beenden einer Migration.</translation>
     </message>
     <message>
         <source>Creating the datastore for virtual machine {vm}.</source>
-        <translation>Creating the datastore for virtual machine {vm}.</translation>
+        <translation>Der Datenspeicher für die virtuelle Maschine {vm} wird erstellt.</translation>
     </message>
     <message>
         <source>Creating the folder for virtual machine {vm}.</source>
-        <translation>Creating the folder for virtual machine {vm}.</translation>
+        <translation>Der Ordner für die virtuelle Maschine {vm} wird erstellt.</translation>
     </message>
     <message>
         <source>Powering on virtual machine {vm}.</source>
-        <translation>Powering on virtual machine {vm}.</translation>
+        <translation>Die virtuelle Maschine {vm} wird eingeschaltet.</translation>
     </message>
     <message>
         <source>Registering virtual machine {vm}.</source>
-        <translation>Registering virtual machine {vm}.</translation>
+        <translation>Die virtuelle Maschine {vm} wird registriert.</translation>
     </message>
     <message>
         <source>Removing the conflicting virtual machine {vm}.</source>
-        <translation>Removing the conflicting virtual machine {vm}.</translation>
+        <translation>Die in Konflikt stehende virtuelle Maschine {vm} wird entfernt.</translation>
     </message>
     <message>
         <source>Failed to send the request to {server}.</source>
-        <translation>Failed to send the request to {server}.</translation>
+        <translation>Die Anforderung an {server} konnte nicht gesendet werden.</translation>
     </message>
     <message>
         <source>Unsupported disks of virtual machine {vm} were skipped.</source>
-        <translation>Unsupported disks of virtual machine {vm} were skipped.</translation>
+        <translation>Nicht unterstützte Festplatten der virtuellen Maschine {vm} wurden übersprungen.</translation>
     </message>
     <message>
         <source>Unsupported disks of virtual machine {vm} will be skipped.</source>
-        <translation>Unsupported disks of virtual machine {vm} will be skipped.</translation>
+        <translation>Nicht unterstützte Festplatten der virtuellen Maschine {vm} werden übersprungen.</translation>
     </message>
     <message>
         <source>The unsupported disk {disk} of virtual machine {vm} was skipped.</source>
-        <translation>The unsupported disk {disk} of virtual machine {vm} was skipped.</translation>
+        <translation>Die nicht unterstützte Festplatte {disk} der virtuellen Maschine {vm} wurde übersprungen.</translation>
     </message>
     <message>
         <source>The unsupported disk {disk} of virtual machine {vm} will be skipped.</source>
-        <translation>The unsupported disk {disk} of virtual machine {vm} will be skipped.</translation>
+        <translation>Die nicht unterstützte Festplatte {disk} der virtuellen Maschine {vm} wird übersprungen.</translation>
     </message>
     <message>
         <source>The snapshot of virtual machine {vm} was removed.</source>
-        <translation>The snapshot of virtual machine {vm} was removed.</translation>
+        <translation>Der Snapshot der virtuellen Maschine {vm} wurde entfernt.</translation>
     </message>
     <message>
         <source>Failed to remove the snapshot of virtual machine {vm}.</source>
-        <translation>Failed to remove the snapshot of virtual machine {vm}.</translation>
+        <translation>Der Snapshot der virtuellen Maschine {vm} konnte nicht entfernt werden.</translation>
     </message>
     <message>
         <source>A snapshot of virtual machine {vm} was taken.</source>
-        <translation>A snapshot of virtual machine {vm} was taken.</translation>
+        <translation>Ein Snapshot der virtuellen Maschine {vm} wurde erstellt.</translation>
     </message>
     <message>
         <source>Failed to take a snapshot of virtual machine {vm}.</source>
-        <translation>Failed to take a snapshot of virtual machine {vm}.</translation>
+        <translation>Es konnte kein Snapshot der virtuellen Maschine {vm} erstellt werden.</translation>
     </message>
     <message>
         <source>Transfer speed of virtual machine {vm}: {speed}.</source>
-        <translation>Transfer speed of virtual machine {vm}: {speed}.</translation>
+        <translation>Übertragungsgeschwindigkeit der virtuellen Maschine {vm}: {speed}.</translation>
     </message>
     <message>
         <source>Failed to connect to {server} over SSH.</source>
-        <translation>Failed to connect to {server} over SSH.</translation>
+        <translation>Die SSH-Verbindung mit {server} konnte nicht hergestellt werden.</translation>
     </message>
     <message>
         <source>The task {task} for virtual machines was created.</source>
-        <translation>The task {task} for virtual machines was created.</translation>
+        <translation>Die Aufgabe {task} für virtuelle Maschinen wurde erstellt.</translation>
     </message>
     <message>
         <source>The task {task} for virtual machines was partially completed.</source>
-        <translation>The task {task} for virtual machines was partially completed.</translation>
+        <translation>Die Aufgabe {task} für virtuelle Maschinen wurde teilweise abgeschlossen.</translation>
     </message>
     <message>
         <source>The task {task} for virtual machines was removed.</source>
-        <translation>The task {task} for virtual machines was removed.</translation>
+        <translation>Die Aufgabe {task} für virtuelle Maschinen wurde entfernt.</translation>
     </message>
     <message>
         <source>The transfer of virtual machine {vm} was completed.</source>
-        <translation>The transfer of virtual machine {vm} was completed.</translation>
+        <translation>Die Übertragung der virtuellen Maschine {vm} wurde abgeschlossen.</translation>
     </message>
     <message>
         <source>The transfer mode {mode} was chosen for virtual machine {vm}.</source>
-        <translation>The transfer mode {mode} was chosen for virtual machine {vm}.</translation>
+        <translation>Für die virtuelle Maschine {vm} wurde der Übertragungsmodus {mode} gewählt.</translation>
     </message>
     <message>
         <source>Failed to choose a transfer mode for virtual machine {vm}.</source>
-        <translation>Failed to choose a transfer mode for virtual machine {vm}.</translation>
+        <translation>Für die virtuelle Maschine {vm} konnte kein Übertragungsmodus gewählt werden.</translation>
     </message>
     <message>
         <source>The transfer of virtual machine {vm} has started.</source>
-        <translation>The transfer of virtual machine {vm} has started.</translation>
+        <translation>Die Übertragung der virtuellen Maschine {vm} wurde gestartet.</translation>
     </message>
     <message>
         <source>Failed to start the transfer of virtual machine {vm}.</source>
-        <translation>Failed to start the transfer of virtual machine {vm}.</translation>
+        <translation>Die Übertragung der virtuellen Maschine {vm} konnte nicht gestartet werden.</translation>
     </message>
     <message>
         <source>Pemberlin returned an error.</source>
-        <translation>Pemberlin returned an error.</translation>
+        <translation>Pemberlin hat einen Fehler zurückgegeben.</translation>
     </message>
     <message>
         <source>Failed to power off the virtual machine on Pemberlin.</source>
@@ -1805,15 +1805,15 @@
     </message>
     <message>
         <source>Failed to power on the virtual machine on the selected Pemberlin host.</source>
-        <translation>Failed to power on the virtual machine on the selected Pemberlin host.</translation>
+        <translation>Die virtuelle Maschine konnte auf dem ausgewählten Pemberlin-Host nicht eingeschaltet werden.</translation>
     </message>
     <message>
         <source>The guest tools are not installed on virtual machine {vm}.</source>
-        <translation>The guest tools are not installed on virtual machine {vm}.</translation>
+        <translation>Die Gasttools sind auf der virtuellen Maschine {vm} nicht installiert.</translation>
     </message>
     <message>
         <source>Enable backup retention</source>
-        <translation>Enable backup retention</translation>
+        <translation>Sicherungsaufbewahrung aktivieren</translation>
     </message>
     <message>
         <source>days</source>
@@ -1825,7 +1825,7 @@
     </message>
     <message>
         <source>Keep versions by day, week, month and year</source>
-        <translation>Keep versions by day, week, month and year</translation>
+        <translation>Versionen nach Tag, Woche, Monat und Jahr aufbewahren</translation>
     </message>
     <message>
         <source>months</source>
@@ -1837,7 +1837,7 @@
     </message>
     <message>
         <source>Versions that fall under more than one rule are kept once.</source>
-        <translation>Versions that fall under more than one rule are kept once.</translation>
+        <translation>Versionen, die unter mehrere Regeln fallen, werden nur einmal aufbewahrt.</translation>
     </message>
     <message>
         <source>weeks</source>
@@ -1861,11 +1861,11 @@
     </message>
     <message>
         <source>Keep versions by the rules below</source>
-        <translation>Keep versions by the rules below</translation>
+        <translation>Versionen nach den folgenden Regeln aufbewahren</translation>
     </message>
     <message>
         <source>Apply a retention policy</source>
-        <translation>Apply a retention policy</translation>
+        <translation>Aufbewahrungsrichtlinie anwenden</translation>
     </message>
     <message>
         <source>Keep all versions</source>

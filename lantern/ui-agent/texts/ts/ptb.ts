@@ -5,35 +5,35 @@
     <name>global</name>
     <message>
         <source>About</source>
-        <translation>About</translation>
+        <translation>Sobre</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation>Help</translation>
+        <translation>Ajuda</translation>
     </message>
     <message>
         <source>Retry connection</source>
-        <translation>Retry connection</translation>
+        <translation>Tentar conectar novamente</translation>
     </message>
     <message>
         <source>Edit connection</source>
-        <translation>Edit connection</translation>
+        <translation>Editar conexão</translation>
     </message>
     <message>
         <source>Log out</source>
-        <translation>Log out</translation>
+        <translation>Sair da conta</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation>Exit</translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>View backup status</source>
-        <translation>View backup status</translation>
+        <translation>Exibir status do backup</translation>
     </message>
     <message>
         <source>This application is already opened by another user.</source>
-        <translation>This application is already opened by another user.</translation>
+        <translation>Este aplicativo já está aberto por outro usuário.</translation>
     </message>
     <message>
         <source>Harbrix</source>
@@ -41,15 +41,15 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Cancel</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation>Connect</translation>
+        <translation>Conectar</translation>
     </message>
     <message>
         <source>Restore portal</source>
-        <translation>Restore portal</translation>
+        <translation>Portal de restauração</translation>
     </message>
     <message>
         <source>OK</source>
@@ -57,51 +57,51 @@
     </message>
     <message>
         <source>Change the backup type</source>
-        <translation>Change the backup type</translation>
+        <translation>Alterar o tipo de backup</translation>
     </message>
     <message>
         <source>Harbrix agent backs up this device to the backup server.</source>
-        <translation>Harbrix agent backs up this device to the backup server.</translation>
+        <translation>O agente Harbrix faz backup deste dispositivo no servidor de backup.</translation>
     </message>
     <message>
         <source>Server address</source>
-        <translation>Server address</translation>
+        <translation>Endereço do servidor</translation>
     </message>
     <message>
         <source>Canceled</source>
-        <translation>Canceled</translation>
+        <translation>Cancelado</translation>
     </message>
     <message>
         <source>Backup destination</source>
-        <translation>Backup destination</translation>
+        <translation>Destino do backup</translation>
     </message>
     <message>
         <source>Backup source type</source>
-        <translation>Backup source type</translation>
+        <translation>Tipo de origem do backup</translation>
     </message>
     <message>
         <source>Bare-metal backup</source>
-        <translation>Bare-metal backup</translation>
+        <translation>Backup bare-metal</translation>
     </message>
     <message>
         <source>Custom volume %1</source>
-        <translation>Custom volume %1</translation>
+        <translation>Volume personalizado %1</translation>
     </message>
     <message>
         <source>None</source>
-        <translation>None</translation>
+        <translation>Nenhum</translation>
     </message>
     <message>
         <source>System volumes backup</source>
-        <translation>System volumes backup</translation>
+        <translation>Backup dos volumes do sistema</translation>
     </message>
     <message>
         <source>System volumes</source>
-        <translation>System volumes</translation>
+        <translation>Volumes do sistema</translation>
     </message>
     <message>
         <source>Backup type</source>
-        <translation>Backup type</translation>
+        <translation>Tipo de backup</translation>
     </message>
     <message>
         <source>PC</source>
@@ -109,299 +109,299 @@
     </message>
     <message>
         <source>Physical server</source>
-        <translation>Physical server</translation>
+        <translation>Servidor físico</translation>
     </message>
     <message>
         <source>Once log out, connection from this device will be cut off. Are you sure you want to continue?</source>
-        <translation>Once log out, connection from this device will be cut off. Are you sure you want to continue?</translation>
+        <translation>Ao sair da conta, a conexão deste dispositivo será interrompida. Tem certeza de que deseja continuar?</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation>Event</translation>
+        <translation>Evento</translation>
     </message>
     <message>
         <source>Closing this application will not stop the warden. </source>
-        <translation>Closing this application will not stop the warden. </translation>
+        <translation>Fechar este aplicativo não interromperá o serviço warden. </translation>
     </message>
     <message>
         <source>Please enter the administrator's username and password to proceed.</source>
-        <translation>Please enter the administrator's username and password to proceed.</translation>
+        <translation>Insira o nome de usuário e a senha do administrador para continuar.</translation>
     </message>
     <message>
         <source>Log in with your account to proceed</source>
-        <translation>Log in with your account to proceed</translation>
+        <translation>Entre com sua conta para continuar</translation>
     </message>
     <message>
         <source>Last backup time:</source>
-        <translation>Last backup time:</translation>
+        <translation>Último backup:</translation>
     </message>
     <message>
         <source>Next backup time:</source>
-        <translation>Next backup time:</translation>
+        <translation>Próximo backup:</translation>
     </message>
     <message>
         <source>No backup schedule</source>
-        <translation>No backup schedule</translation>
+        <translation>Nenhum agendamento de backup</translation>
     </message>
     <message>
         <source>Please log in to Orla and set up your 2-step verification first.</source>
-        <translation>Please log in to Orla and set up your 2-step verification first.</translation>
+        <translation>Entre no Orla e configure primeiro a verificação em duas etapas.</translation>
     </message>
     <message>
         <source>Enter a 6-digit verification code</source>
-        <translation>Enter a 6-digit verification code</translation>
+        <translation>Insira um código de verificação de 6 dígitos</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation>Password</translation>
+        <translation>Senha</translation>
     </message>
     <message>
         <source>Groups with permission to restore </source>
-        <translation>Groups with permission to restore </translation>
+        <translation>Grupos com permissão para restaurar </translation>
     </message>
     <message>
         <source>Users with permission to restore</source>
-        <translation>Users with permission to restore</translation>
+        <translation>Usuários com permissão para restaurar</translation>
     </message>
     <message>
         <source>Processing...</source>
-        <translation>Processing...</translation>
+        <translation>Processando...</translation>
     </message>
     <message>
         <source>Recent activities</source>
-        <translation>Recent activities</translation>
+        <translation>Atividades recentes</translation>
     </message>
     <message>
         <source>Retention policy</source>
-        <translation>Retention policy</translation>
+        <translation>Política de retenção</translation>
     </message>
     <message>
         <source>Server information</source>
-        <translation>Server information</translation>
+        <translation>Informações do servidor</translation>
     </message>
     <message>
         <source>Backing up...</source>
-        <translation>Backing up...</translation>
+        <translation>Fazendo backup...</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation>Completed</translation>
+        <translation>Concluído</translation>
     </message>
     <message>
         <source>Error </source>
-        <translation>Error </translation>
+        <translation>Erro </translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation>Failed</translation>
+        <translation>Falha</translation>
     </message>
     <message>
         <source>Idle</source>
-        <translation>Idle</translation>
+        <translation>Ocioso</translation>
     </message>
     <message>
         <source>Partially complete</source>
-        <translation>Partially complete</translation>
+        <translation>Parcialmente concluído</translation>
     </message>
     <message>
         <source>Restoring... </source>
-        <translation>Restoring... </translation>
+        <translation>Restaurando... </translation>
     </message>
     <message>
         <source>Taking snapshot...</source>
-        <translation>Taking snapshot...</translation>
+        <translation>Criando instantâneo...</translation>
     </message>
     <message>
         <source>Template</source>
-        <translation>Template</translation>
+        <translation>Modelo</translation>
     </message>
     <message>
         <source>Date &amp; Time</source>
-        <translation>Date &amp; Time</translation>
+        <translation>Data e hora</translation>
     </message>
     <message>
         <source>Failed to upgrade warden. Please contact Velmarin Technical Support for assistance.</source>
-        <translation>Failed to upgrade warden. Please contact Velmarin Technical Support for assistance.</translation>
+        <translation>Falha ao atualizar o serviço warden. Entre em contato com o Suporte Técnico da Velmarin para obter ajuda.</translation>
     </message>
     <message>
         <source>Upgrading warden database. Please keep this window open if you wish to launch the agent automatically after upgrade.</source>
-        <translation>Upgrading warden database. Please keep this window open if you wish to launch the agent automatically after upgrade.</translation>
+        <translation>Atualizando o banco de dados do serviço warden. Mantenha esta janela aberta se quiser que o agente seja iniciado automaticamente após a atualização.</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation>Username</translation>
+        <translation>Nome de usuário</translation>
     </message>
     <message>
         <source>Connecting to server... </source>
-        <translation>Connecting to server... </translation>
+        <translation>Conectando ao servidor... </translation>
     </message>
     <message>
         <source>Disconnecting...</source>
-        <translation>Disconnecting...</translation>
+        <translation>Desconectando...</translation>
     </message>
     <message>
         <source>Connect to a backup server here</source>
-        <translation>Connect to a backup server here</translation>
+        <translation>Conecte-se a um servidor de backup aqui</translation>
     </message>
     <message>
         <source>Welcome to the Velmarin Harbrix agent wizard</source>
-        <translation>Welcome to the Velmarin Harbrix agent wizard</translation>
+        <translation>Bem-vindo ao assistente do agente Velmarin Harbrix</translation>
     </message>
     <message>
         <source>Your backup task will be created upon confirmation</source>
-        <translation>Your backup task will be created upon confirmation</translation>
+        <translation>Sua tarefa de backup será criada após a confirmação</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation>Summary</translation>
+        <translation>Resumo</translation>
     </message>
     <message>
         <source>Edit Backup Type</source>
-        <translation>Edit Backup Type</translation>
+        <translation>Editar tipo de backup</translation>
     </message>
     <message>
         <source>Authentication failed.</source>
-        <translation>Authentication failed.</translation>
+        <translation>Falha na autenticação.</translation>
     </message>
     <message>
         <source>Unable to retrieve server information. Please contact Velmarin Technical Support.</source>
-        <translation>Unable to retrieve server information. Please contact Velmarin Technical Support.</translation>
+        <translation>Não foi possível obter as informações do servidor. Entre em contato com o Suporte Técnico da Velmarin.</translation>
     </message>
     <message>
         <source>Connecting to a different server is not allowed. To change to another server, please log out to proceed.</source>
-        <translation>Connecting to a different server is not allowed. To change to another server, please log out to proceed.</translation>
+        <translation>Não é permitido conectar-se a outro servidor. Para mudar para outro servidor, saia da conta primeiro.</translation>
     </message>
     <message>
         <source>Internet error. Please check your Internet connection. If the problem remains, please contact the administrator to check the Internet status of the server.</source>
-        <translation>Internet error. Please check your Internet connection. If the problem remains, please contact the administrator to check the Internet status of the server.</translation>
+        <translation>Erro de Internet. Verifique sua conexão com a Internet. Se o problema persistir, peça ao administrador para verificar o status da conexão do servidor com a Internet.</translation>
     </message>
     <message>
         <source>Failed to create a task. The destination may be encrypted or not in Btrfs volume. Please contact the admin for help.</source>
-        <translation>Failed to create a task. The destination may be encrypted or not in Btrfs volume. Please contact the admin for help.</translation>
+        <translation>Falha ao criar a tarefa. O destino pode estar criptografado ou não estar em um volume Btrfs. Entre em contato com o administrador para obter ajuda.</translation>
     </message>
     <message>
         <source>The task cannot be created due to an unexpected error. Please contact Velmarin Technical Support.</source>
-        <translation>The task cannot be created due to an unexpected error. Please contact Velmarin Technical Support.</translation>
+        <translation>Não é possível criar a tarefa devido a um erro inesperado. Entre em contato com o Suporte Técnico da Velmarin.</translation>
     </message>
     <message>
         <source>Failed to create a task. The desination does not exist. Please contact the admin for help.</source>
-        <translation>Failed to create a task. The desination does not exist. Please contact the admin for help.</translation>
+        <translation>Falha ao criar a tarefa. O destino não existe. Entre em contato com o administrador para obter ajuda.</translation>
     </message>
     <message>
         <source>The current device has been removed from the server. Please contact your administrator for further assistance.</source>
-        <translation>The current device has been removed from the server. Please contact your administrator for further assistance.</translation>
+        <translation>O dispositivo atual foi removido do servidor. Entre em contato com o administrador para obter mais ajuda.</translation>
     </message>
     <message>
         <source>Changing backup server is not permitted.</source>
-        <translation>Changing backup server is not permitted.</translation>
+        <translation>Não é permitido trocar o servidor de backup.</translation>
     </message>
     <message>
         <source>The disk on the server is full. Please contact the administrator to fix this problem.</source>
-        <translation>The disk on the server is full. Please contact the administrator to fix this problem.</translation>
+        <translation>O disco do servidor está cheio. Entre em contato com o administrador para resolver este problema.</translation>
     </message>
     <message>
         <source>Failed to edit the connection.</source>
-        <translation>Failed to edit the connection.</translation>
+        <translation>Falha ao editar a conexão.</translation>
     </message>
     <message>
         <source>You are not authorized to use this service. (Reason:%1)</source>
-        <translation>You are not authorized to use this service. (Reason:%1)</translation>
+        <translation>Você não tem autorização para usar este serviço. (Motivo: %1)</translation>
     </message>
     <message>
         <source>The verification code you entered is incorrect. Please make sure you enter the correct information and try again.</source>
-        <translation>The verification code you entered is incorrect. Please make sure you enter the correct information and try again.</translation>
+        <translation>O código de verificação inserido está incorreto. Verifique se as informações estão corretas e tente novamente.</translation>
     </message>
     <message>
         <source>Unauthorized IP address.</source>
-        <translation>Unauthorized IP address.</translation>
+        <translation>Endereço IP não autorizado.</translation>
     </message>
     <message>
         <source>This IP address is not authorized for connection. Please enter a valid IP address.</source>
-        <translation>This IP address is not authorized for connection. Please enter a valid IP address.</translation>
+        <translation>Este endereço IP não está autorizado a se conectar. Insira um endereço IP válido.</translation>
     </message>
     <message>
         <source>This IP address has been blocked because it has reached the maximum number of failed login attempts allowed within a specific time period. Please contact the system administrator.</source>
-        <translation>This IP address has been blocked because it has reached the maximum number of failed login attempts allowed within a specific time period. Please contact the system administrator.</translation>
+        <translation>Este endereço IP foi bloqueado porque atingiu o número máximo de tentativas de entrada malsucedidas permitidas em um determinado período. Entre em contato com o administrador do sistema.</translation>
     </message>
     <message>
         <source>Quota reached on the backup destination.</source>
-        <translation>Quota reached on the backup destination.</translation>
+        <translation>Cota atingida no destino do backup.</translation>
     </message>
     <message>
         <source>Backup destination is out of free space.</source>
-        <translation>Backup destination is out of free space.</translation>
+        <translation>O destino do backup está sem espaço livre.</translation>
     </message>
     <message>
         <source>The service cannot be activated normally. Please reboot your device and try again. If the problem remains, please contact Velmarin Technical Support. </source>
-        <translation>The service cannot be activated normally. Please reboot your device and try again. If the problem remains, please contact Velmarin Technical Support. </translation>
+        <translation>O serviço não pode ser ativado normalmente. Reinicie o dispositivo e tente novamente. Se o problema persistir, entre em contato com o Suporte Técnico da Velmarin. </translation>
     </message>
     <message>
         <source>You have used up your quota of capacity. Please contact the administrator for extra space.</source>
-        <translation>You have used up your quota of capacity. Please contact the administrator for extra space.</translation>
+        <translation>Você esgotou sua cota de capacidade. Entre em contato com o administrador para obter mais espaço.</translation>
     </message>
     <message>
         <source>Cannot connect to the domain or LDAP server. Please make sure the domain or LDAP server is on.</source>
-        <translation>Cannot connect to the domain or LDAP server. Please make sure the domain or LDAP server is on.</translation>
+        <translation>Não é possível conectar-se ao domínio ou ao servidor LDAP. Verifique se o domínio ou o servidor LDAP está ligado.</translation>
     </message>
     <message>
         <source>The domain or LDAP server is off.</source>
-        <translation>The domain or LDAP server is off.</translation>
+        <translation>O domínio ou o servidor LDAP está desligado.</translation>
     </message>
     <message>
         <source>Unable to create the task because the folder already contains backup data. Please relink the folder first.</source>
-        <translation>Unable to create the task because the folder already contains backup data. Please relink the folder first.</translation>
+        <translation>Não é possível criar a tarefa porque a pasta já contém dados de backup. Revincule a pasta primeiro.</translation>
     </message>
     <message>
         <source>Unknown error. Please contact Velmarin Technical Support.</source>
-        <translation>Unknown error. Please contact Velmarin Technical Support.</translation>
+        <translation>Erro desconhecido. Entre em contato com o Suporte Técnico da Velmarin.</translation>
     </message>
     <message>
         <source>Your account has been disabled.</source>
-        <translation>Your account has been disabled.</translation>
+        <translation>Sua conta foi desativada.</translation>
     </message>
     <message>
         <source>Your account has been disabled. Please contact the administrator.</source>
-        <translation>Your account has been disabled. Please contact the administrator.</translation>
+        <translation>Sua conta foi desativada. Entre em contato com o administrador.</translation>
     </message>
     <message>
         <source>Login privilege is required. </source>
-        <translation>Login privilege is required. </translation>
+        <translation>É necessário ter privilégio de entrada. </translation>
     </message>
     <message>
         <source>User not found.</source>
-        <translation>User not found.</translation>
+        <translation>Usuário não encontrado.</translation>
     </message>
     <message>
         <source>The username you entered has been modified. Please contact the administrator for the latest username information.</source>
-        <translation>The username you entered has been modified. Please contact the administrator for the latest username information.</translation>
+        <translation>O nome de usuário inserido foi modificado. Entre em contato com o administrador para obter o nome de usuário atual.</translation>
     </message>
     <message>
         <source>The username or password you entered is incorrect. Please make sure you enter the correct information and try again.</source>
-        <translation>The username or password you entered is incorrect. Please make sure you enter the correct information and try again.</translation>
+        <translation>O nome de usuário ou a senha inseridos estão incorretos. Verifique se as informações estão corretas e tente novamente.</translation>
     </message>
     <message>
         <source>The current package version on the server is older. Please update the package on the server or contact Velmarin Technical Support for assistance.</source>
-        <translation>The current package version on the server is older. Please update the package on the server or contact Velmarin Technical Support for assistance.</translation>
+        <translation>A versão do pacote no servidor é mais antiga. Atualize o pacote no servidor ou entre em contato com o Suporte Técnico da Velmarin para obter ajuda.</translation>
     </message>
     <message>
         <source>The current version of the agent is older. Please update the agent.</source>
-        <translation>The current version of the agent is older. Please update the agent.</translation>
+        <translation>A versão atual do agente é mais antiga. Atualize o agente.</translation>
     </message>
     <message>
         <source>Connected to the server %1 via the account %2.</source>
-        <translation>Connected to the server %1 via the account %2.</translation>
+        <translation>Conectado ao servidor %1 com a conta %2.</translation>
     </message>
     <message>
         <source>The agent failed to be updated.</source>
-        <translation>The agent failed to be updated.</translation>
+        <translation>Falha ao atualizar o agente.</translation>
     </message>
     <message>
         <source>%1 is running.</source>
-        <translation>%1 is running.</translation>
+        <translation>%1 está em execução.</translation>
     </message>
     <message>
         <source>Enable proxy authentication</source>
-        <translation>Enable proxy authentication</translation>
+        <translation>Habilitar autenticação de proxy</translation>
     </message>
     <message>
         <source>Proxy</source>
@@ -409,1467 +409,1467 @@
     </message>
     <message>
         <source>Server IP</source>
-        <translation>Server IP</translation>
+        <translation>IP do servidor</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation>Port</translation>
+        <translation>Porta</translation>
     </message>
     <message>
         <source>Manual setup</source>
-        <translation>Manual setup</translation>
+        <translation>Configuração manual</translation>
     </message>
     <message>
         <source>No proxy</source>
-        <translation>No proxy</translation>
+        <translation>Sem proxy</translation>
     </message>
     <message>
         <source>Auto-detect</source>
-        <translation>Auto-detect</translation>
+        <translation>Detectar automaticamente</translation>
     </message>
     <message>
         <source>Proxy Settings</source>
-        <translation>Proxy Settings</translation>
+        <translation>Configurações de proxy</translation>
     </message>
     <message>
         <source>Edit Connection</source>
-        <translation>Edit Connection</translation>
+        <translation>Editar conexão</translation>
     </message>
     <message>
         <source>The server {server} was added.</source>
-        <translation>The server {server} was added.</translation>
+        <translation>O servidor {server} foi adicionado.</translation>
     </message>
     <message>
         <source>The vSphere host {server} was added.</source>
-        <translation>The vSphere host {server} was added.</translation>
+        <translation>O host vSphere {server} foi adicionado.</translation>
     </message>
     <message>
         <source>Transfer speed of device {device_name}: {speed}.</source>
-        <translation>Transfer speed of device {device_name}: {speed}.</translation>
+        <translation>Velocidade de transferência do dispositivo {device_name}: {speed}.</translation>
     </message>
     <message>
         <source>Deduplication speed of task {task}: {speed}.</source>
-        <translation>Deduplication speed of task {task}: {speed}.</translation>
+        <translation>Velocidade de desduplicação da tarefa {task}: {speed}.</translation>
     </message>
     <message>
         <source>The template {template} was applied to device {device_name}.</source>
-        <translation>The template {template} was applied to device {device_name}.</translation>
+        <translation>O modelo {template} foi aplicado ao dispositivo {device_name}.</translation>
     </message>
     <message>
         <source>Device {device_name} connected.</source>
-        <translation>Device {device_name} connected.</translation>
+        <translation>O dispositivo {device_name} foi conectado.</translation>
     </message>
     <message>
         <source>Deduplication for device {device_name} was canceled.</source>
-        <translation>Deduplication for device {device_name} was canceled.</translation>
+        <translation>A desduplicação do dispositivo {device_name} foi cancelada.</translation>
     </message>
     <message>
         <source>Deduplication for device {device_name} failed.</source>
-        <translation>Deduplication for device {device_name} failed.</translation>
+        <translation>Falha na desduplicação do dispositivo {device_name}.</translation>
     </message>
     <message>
         <source>Deduplication for device {device_name} has started.</source>
-        <translation>Deduplication for device {device_name} has started.</translation>
+        <translation>A desduplicação do dispositivo {device_name} foi iniciada.</translation>
     </message>
     <message>
         <source>Deduplication for device {device_name} was completed.</source>
-        <translation>Deduplication for device {device_name} was completed.</translation>
+        <translation>A desduplicação do dispositivo {device_name} foi concluída.</translation>
     </message>
     <message>
         <source>The virtual machine of device {device_name} was exported.</source>
-        <translation>The virtual machine of device {device_name} was exported.</translation>
+        <translation>A máquina virtual do dispositivo {device_name} foi exportada.</translation>
     </message>
     <message>
         <source>Device {device_name} logged out.</source>
-        <translation>Device {device_name} logged out.</translation>
+        <translation>O dispositivo {device_name} saiu da conta.</translation>
     </message>
     <message>
         <source>Device {device_name} was not found.</source>
-        <translation>Device {device_name} was not found.</translation>
+        <translation>O dispositivo {device_name} não foi encontrado.</translation>
     </message>
     <message>
         <source>Device {device_name} is offline.</source>
-        <translation>Device {device_name} is offline.</translation>
+        <translation>O dispositivo {device_name} está offline.</translation>
     </message>
     <message>
         <source>Device {device_name} was opened in Pemberlin.</source>
-        <translation>Device {device_name} was opened in Pemberlin.</translation>
+        <translation>O dispositivo {device_name} foi aberto no Pemberlin.</translation>
     </message>
     <message>
         <source>The PC {device_name} is offline.</source>
-        <translation>The PC {device_name} is offline.</translation>
+        <translation>O PC {device_name} está offline.</translation>
     </message>
     <message>
         <source>Device {device_name} was removed.</source>
-        <translation>Device {device_name} was removed.</translation>
+        <translation>O dispositivo {device_name} foi removido.</translation>
     </message>
     <message>
         <source>Another backup task is running.</source>
-        <translation>Another backup task is running.</translation>
+        <translation>Outra tarefa de backup está em execução.</translation>
     </message>
     <message>
         <source>Another restore task is running.</source>
-        <translation>Another restore task is running.</translation>
+        <translation>Outra tarefa de restauração está em execução.</translation>
     </message>
     <message>
         <source>Authentication with the SSH key failed.</source>
-        <translation>Authentication with the SSH key failed.</translation>
+        <translation>Falha na autenticação com a chave SSH.</translation>
     </message>
     <message>
         <source>The connection was aborted.</source>
-        <translation>The connection was aborted.</translation>
+        <translation>A conexão foi anulada.</translation>
     </message>
     <message>
         <source>The connection was refused.</source>
-        <translation>The connection was refused.</translation>
+        <translation>A conexão foi recusada.</translation>
     </message>
     <message>
         <source>Could not resolve the host name.</source>
-        <translation>Could not resolve the host name.</translation>
+        <translation>Não foi possível resolver o nome do host.</translation>
     </message>
     <message>
         <source>A database error occurred.</source>
-        <translation>A database error occurred.</translation>
+        <translation>Ocorreu um erro de banco de dados.</translation>
     </message>
     <message>
         <source>The backup repository is missing.</source>
-        <translation>The backup repository is missing.</translation>
+        <translation>O repositório de backup está ausente.</translation>
     </message>
     <message>
         <source>The upgrade failed.</source>
-        <translation>The upgrade failed.</translation>
+        <translation>Falha na atualização.</translation>
     </message>
     <message>
         <source>The quota is not enough.</source>
-        <translation>The quota is not enough.</translation>
+        <translation>A cota é insuficiente.</translation>
     </message>
     <message>
         <source>Failed to read the file.</source>
-        <translation>Failed to read the file.</translation>
+        <translation>Falha ao ler o arquivo.</translation>
     </message>
     <message>
         <source>Failed to set the access control list.</source>
-        <translation>Failed to set the access control list.</translation>
+        <translation>Falha ao definir a lista de controle de acesso.</translation>
     </message>
     <message>
         <source>Failed to set the file attributes.</source>
-        <translation>Failed to set the file attributes.</translation>
+        <translation>Falha ao definir os atributos do arquivo.</translation>
     </message>
     <message>
         <source>Failed to write the file.</source>
-        <translation>Failed to write the file.</translation>
+        <translation>Falha ao gravar o arquivo.</translation>
     </message>
     <message>
         <source>Failed to list the folder.</source>
-        <translation>Failed to list the folder.</translation>
+        <translation>Falha ao listar o conteúdo da pasta.</translation>
     </message>
     <message>
         <source>The file name is too long.</source>
-        <translation>The file name is too long.</translation>
+        <translation>O nome do arquivo é muito longo.</translation>
     </message>
     <message>
         <source>The file type is not supported.</source>
-        <translation>The file type is not supported.</translation>
+        <translation>O tipo de arquivo não é compatível.</translation>
     </message>
     <message>
         <source>The folder is invalid.</source>
-        <translation>The folder is invalid.</translation>
+        <translation>A pasta é inválida.</translation>
     </message>
     <message>
         <source>No permission to access the folder.</source>
-        <translation>No permission to access the folder.</translation>
+        <translation>Sem permissão para acessar a pasta.</translation>
     </message>
     <message>
         <source>The folder permissions are insufficient.</source>
-        <translation>The folder permissions are insufficient.</translation>
+        <translation>As permissões da pasta são insuficientes.</translation>
     </message>
     <message>
         <source>The folder type is not supported.</source>
-        <translation>The folder type is not supported.</translation>
+        <translation>O tipo de pasta não é compatível.</translation>
     </message>
     <message>
         <source>The folder is in use.</source>
-        <translation>The folder is in use.</translation>
+        <translation>A pasta está em uso.</translation>
     </message>
     <message>
         <source>The SSH key is invalid.</source>
-        <translation>The SSH key is invalid.</translation>
+        <translation>A chave SSH é inválida.</translation>
     </message>
     <message>
         <source>The SSH key is invalid or its passphrase is missing.</source>
-        <translation>The SSH key is invalid or its passphrase is missing.</translation>
+        <translation>A chave SSH é inválida ou sua frase secreta está ausente.</translation>
     </message>
     <message>
         <source>Initializing...</source>
-        <translation>Initializing...</translation>
+        <translation>Inicializando...</translation>
     </message>
     <message>
         <source>An input or output error occurred.</source>
-        <translation>An input or output error occurred.</translation>
+        <translation>Ocorreu um erro de entrada/saída.</translation>
     </message>
     <message>
         <source>An Internet error occurred.</source>
-        <translation>An Internet error occurred.</translation>
+        <translation>Ocorreu um erro de Internet.</translation>
     </message>
     <message>
         <source>The operation was interrupted.</source>
-        <translation>The operation was interrupted.</translation>
+        <translation>A operação foi interrompida.</translation>
     </message>
     <message>
         <source>The value is invalid.</source>
-        <translation>The value is invalid.</translation>
+        <translation>O valor é inválido.</translation>
     </message>
     <message>
         <source>The account is invalid.</source>
-        <translation>The account is invalid.</translation>
+        <translation>A conta é inválida.</translation>
     </message>
     <message>
         <source>The volume is invalid.</source>
-        <translation>The volume is invalid.</translation>
+        <translation>O volume é inválido.</translation>
     </message>
     <message>
         <source>Failed to list the modules.</source>
-        <translation>Failed to list the modules.</translation>
+        <translation>Falha ao listar os módulos.</translation>
     </message>
     <message>
         <source>The local backup folder was not found.</source>
-        <translation>The local backup folder was not found.</translation>
+        <translation>A pasta de backup local não foi encontrada.</translation>
     </message>
     <message>
         <source>The local path already exists.</source>
-        <translation>The local path already exists.</translation>
+        <translation>O caminho local já existe.</translation>
     </message>
     <message>
         <source>The local path is a folder.</source>
-        <translation>The local path is a folder.</translation>
+        <translation>O caminho local é uma pasta.</translation>
     </message>
     <message>
         <source>No permission to access the local path.</source>
-        <translation>No permission to access the local path.</translation>
+        <translation>Sem permissão para acessar o caminho local.</translation>
     </message>
     <message>
         <source>There is not enough local space.</source>
-        <translation>There is not enough local space.</translation>
+        <translation>Não há espaço local suficiente.</translation>
     </message>
     <message>
         <source>The local path is not a folder.</source>
-        <translation>The local path is not a folder.</translation>
+        <translation>O caminho local não é uma pasta.</translation>
     </message>
     <message>
         <source>The local path was not found.</source>
-        <translation>The local path was not found.</translation>
+        <translation>O caminho local não foi encontrado.</translation>
     </message>
     <message>
         <source>There is no route to the host.</source>
-        <translation>There is no route to the host.</translation>
+        <translation>Não há rota para o host.</translation>
     </message>
     <message>
         <source>No version is available.</source>
-        <translation>No version is available.</translation>
+        <translation>Nenhuma versão disponível.</translation>
     </message>
     <message>
         <source>No SSH key was selected.</source>
-        <translation>No SSH key was selected.</translation>
+        <translation>Nenhuma chave SSH foi selecionada.</translation>
     </message>
     <message>
         <source>Access control lists are not supported.</source>
-        <translation>Access control lists are not supported.</translation>
+        <translation>Listas de controle de acesso não são compatíveis.</translation>
     </message>
     <message>
         <source>Extended attributes are not supported.</source>
-        <translation>Extended attributes are not supported.</translation>
+        <translation>Atributos estendidos não são compatíveis.</translation>
     </message>
     <message>
         <source>The task {task} was created.</source>
-        <translation>The task {task} was created.</translation>
+        <translation>A tarefa {task} foi criada.</translation>
     </message>
     <message>
         <source>The backup folder of task {task} was changed.</source>
-        <translation>The backup folder of task {task} was changed.</translation>
+        <translation>A pasta de backup da tarefa {task} foi alterada.</translation>
     </message>
     <message>
         <source>The bandwidth setting of task {task} was changed.</source>
-        <translation>The bandwidth setting of task {task} was changed.</translation>
+        <translation>A configuração de largura de banda da tarefa {task} foi alterada.</translation>
     </message>
     <message>
         <source>The task {task} was renamed to {new_task}.</source>
-        <translation>The task {task} was renamed to {new_task}.</translation>
+        <translation>A tarefa {task} foi renomeada para {new_task}.</translation>
     </message>
     <message>
         <source>The schedule of task {task} was turned off.</source>
-        <translation>The schedule of task {task} was turned off.</translation>
+        <translation>O agendamento da tarefa {task} foi desativado.</translation>
     </message>
     <message>
         <source>The schedule of task {task} was turned on.</source>
-        <translation>The schedule of task {task} was turned on.</translation>
+        <translation>O agendamento da tarefa {task} foi ativado.</translation>
     </message>
     <message>
         <source>The task {task} was removed.</source>
-        <translation>The task {task} was removed.</translation>
+        <translation>A tarefa {task} foi removida.</translation>
     </message>
     <message>
         <source>Only part of the files were transferred.</source>
-        <translation>Only part of the files were transferred.</translation>
+        <translation>Apenas parte dos arquivos foi transferida.</translation>
     </message>
     <message>
         <source>The operation is not supported.</source>
-        <translation>The operation is not supported.</translation>
+        <translation>A operação não é compatível.</translation>
     </message>
     <message>
         <source>The password is incorrect.</source>
-        <translation>The password is incorrect.</translation>
+        <translation>A senha está incorreta.</translation>
     </message>
     <message>
         <source>Failed to set the access control list of {path}.</source>
-        <translation>Failed to set the access control list of {path}.</translation>
+        <translation>Falha ao definir a lista de controle de acesso de {path}.</translation>
     </message>
     <message>
         <source>Failed to set the attributes of {path}.</source>
-        <translation>Failed to set the attributes of {path}.</translation>
+        <translation>Falha ao definir os atributos de {path}.</translation>
     </message>
     <message>
         <source>Permission denied.</source>
-        <translation>Permission denied.</translation>
+        <translation>Permissão negada.</translation>
     </message>
     <message>
         <source>The remote folder permissions are insufficient.</source>
-        <translation>The remote folder permissions are insufficient.</translation>
+        <translation>As permissões da pasta remota são insuficientes.</translation>
     </message>
     <message>
         <source>The backup repository was moved.</source>
-        <translation>The backup repository was moved.</translation>
+        <translation>O repositório de backup foi movido.</translation>
     </message>
     <message>
         <source>The rsync command was not found.</source>
-        <translation>The rsync command was not found.</translation>
+        <translation>O comando rsync não foi encontrado.</translation>
     </message>
     <message>
         <source>A backup task is already running.</source>
-        <translation>A backup task is already running.</translation>
+        <translation>Uma tarefa de backup já está em execução.</translation>
     </message>
     <message>
         <source>A restore task is already running.</source>
-        <translation>A restore task is already running.</translation>
+        <translation>Uma tarefa de restauração já está em execução.</translation>
     </message>
     <message>
         <source>A server error occurred.</source>
-        <translation>A server error occurred.</translation>
+        <translation>Ocorreu um erro no servidor.</translation>
     </message>
     <message>
         <source>The backup folder on the server was not found.</source>
-        <translation>The backup folder on the server was not found.</translation>
+        <translation>A pasta de backup no servidor não foi encontrada.</translation>
     </message>
     <message>
         <source>The server denied this IP address.</source>
-        <translation>The server denied this IP address.</translation>
+        <translation>O servidor negou este endereço IP.</translation>
     </message>
     <message>
         <source>The server device or resource is busy.</source>
-        <translation>The server device or resource is busy.</translation>
+        <translation>O dispositivo ou recurso do servidor está ocupado.</translation>
     </message>
     <message>
         <source>The server is disabled.</source>
-        <translation>The server is disabled.</translation>
+        <translation>O servidor está desabilitado.</translation>
     </message>
     <message>
         <source>The path already exists on the server.</source>
-        <translation>The path already exists on the server.</translation>
+        <translation>O caminho já existe no servidor.</translation>
     </message>
     <message>
         <source>The server received an invalid option.</source>
-        <translation>The server received an invalid option.</translation>
+        <translation>O servidor recebeu uma opção inválida.</translation>
     </message>
     <message>
         <source>The server path is a folder.</source>
-        <translation>The server path is a folder.</translation>
+        <translation>O caminho no servidor é uma pasta.</translation>
     </message>
     <message>
         <source>No permission on the server.</source>
-        <translation>No permission on the server.</translation>
+        <translation>Sem permissão no servidor.</translation>
     </message>
     <message>
         <source>There is not enough space on the server.</source>
-        <translation>There is not enough space on the server.</translation>
+        <translation>Não há espaço suficiente no servidor.</translation>
     </message>
     <message>
         <source>The server path is not a folder.</source>
-        <translation>The server path is not a folder.</translation>
+        <translation>O caminho no servidor não é uma pasta.</translation>
     </message>
     <message>
         <source>The server path was not found.</source>
-        <translation>The server path was not found.</translation>
+        <translation>O caminho no servidor não foi encontrado.</translation>
     </message>
     <message>
         <source>The server is offline.</source>
-        <translation>The server is offline.</translation>
+        <translation>O servidor está offline.</translation>
     </message>
     <message>
         <source>The server is in use.</source>
-        <translation>The server is in use.</translation>
+        <translation>O servidor está em uso.</translation>
     </message>
     <message>
         <source>Failed to set the attributes.</source>
-        <translation>Failed to set the attributes.</translation>
+        <translation>Falha ao definir os atributos.</translation>
     </message>
     <message>
         <source>The shared folder type is not supported.</source>
-        <translation>The shared folder type is not supported.</translation>
+        <translation>O tipo de pasta compartilhada não é compatível.</translation>
     </message>
     <message>
         <source>The shared folder is not mounted.</source>
-        <translation>The shared folder is not mounted.</translation>
+        <translation>A pasta compartilhada não está montada.</translation>
     </message>
     <message>
         <source>There is not enough space.</source>
-        <translation>There is not enough space.</translation>
+        <translation>Não há espaço suficiente.</translation>
     </message>
     <message>
         <source>Failed to upload the SSH key.</source>
-        <translation>Failed to upload the SSH key.</translation>
+        <translation>Falha ao carregar a chave SSH.</translation>
     </message>
     <message>
         <source>The secure connection was refused.</source>
-        <translation>The secure connection was refused.</translation>
+        <translation>A conexão segura foi recusada.</translation>
     </message>
     <message>
         <source>The certificate could not be verified.</source>
-        <translation>The certificate could not be verified.</translation>
+        <translation>Não foi possível verificar o certificado.</translation>
     </message>
     <message>
         <source>A system error occurred.</source>
-        <translation>A system error occurred.</translation>
+        <translation>Ocorreu um erro no sistema.</translation>
     </message>
     <message>
         <source>The task failed to run.</source>
-        <translation>The task failed to run.</translation>
+        <translation>Falha ao executar a tarefa.</translation>
     </message>
     <message>
         <source>The task name is already in use.</source>
-        <translation>The task name is already in use.</translation>
+        <translation>O nome da tarefa já está em uso.</translation>
     </message>
     <message>
         <source>The connection test failed.</source>
-        <translation>The connection test failed.</translation>
+        <translation>Falha no teste de conexão.</translation>
     </message>
     <message>
         <source>The operation timed out.</source>
-        <translation>The operation timed out.</translation>
+        <translation>A operação atingiu o tempo limite.</translation>
     </message>
     <message>
         <source>Too many errors occurred.</source>
-        <translation>Too many errors occurred.</translation>
+        <translation>Ocorreram muitos erros.</translation>
     </message>
     <message>
         <source>Unable to connect to the service.</source>
-        <translation>Unable to connect to the service.</translation>
+        <translation>Não é possível conectar-se ao serviço.</translation>
     </message>
     <message>
         <source>An unknown error occurred.</source>
-        <translation>An unknown error occurred.</translation>
+        <translation>Ocorreu um erro desconhecido.</translation>
     </message>
     <message>
         <source>Unknown module.</source>
-        <translation>Unknown module.</translation>
+        <translation>Módulo desconhecido.</translation>
     </message>
     <message>
         <source>Upgrading...</source>
-        <translation>Upgrading...</translation>
+        <translation>Atualizando...</translation>
     </message>
     <message>
         <source>The shadow copy service is in a bad state.</source>
-        <translation>The shadow copy service is in a bad state.</translation>
+        <translation>O serviço de cópia de sombra está em um estado inválido.</translation>
     </message>
     <message>
         <source>The shadow copy storage is full.</source>
-        <translation>The shadow copy storage is full.</translation>
+        <translation>O armazenamento de cópias de sombra está cheio.</translation>
     </message>
     <message>
         <source>The shadow copy was not found.</source>
-        <translation>The shadow copy was not found.</translation>
+        <translation>A cópia de sombra não foi encontrada.</translation>
     </message>
     <message>
         <source>The shadow copy service does not support this operation.</source>
-        <translation>The shadow copy service does not support this operation.</translation>
+        <translation>O serviço de cópia de sombra não é compatível com esta operação.</translation>
     </message>
     <message>
         <source>The virtual machine version is not compatible.</source>
-        <translation>The virtual machine version is not compatible.</translation>
+        <translation>A versão da máquina virtual não é compatível.</translation>
     </message>
     <message>
         <source>An unknown internal error occurred. Please contact Velmarin Technical Support.</source>
-        <translation>An unknown internal error occurred. Please contact Velmarin Technical Support.</translation>
+        <translation>Ocorreu um erro interno desconhecido. Entre em contato com o Suporte Técnico da Velmarin.</translation>
     </message>
     <message>
         <source>The job queue is not running.</source>
-        <translation>The job queue is not running.</translation>
+        <translation>A fila de trabalhos não está em execução.</translation>
     </message>
     <message>
         <source>The mount folder {path} already exists.</source>
-        <translation>The mount folder {path} already exists.</translation>
+        <translation>A pasta de montagem {path} já existe.</translation>
     </message>
     <message>
         <source>The path {path} was backed up.</source>
-        <translation>The path {path} was backed up.</translation>
+        <translation>Foi feito backup do caminho {path}.</translation>
     </message>
     <message>
         <source>Failed to back up the attributes of {path}.</source>
-        <translation>Failed to back up the attributes of {path}.</translation>
+        <translation>Falha ao fazer backup dos atributos de {path}.</translation>
     </message>
     <message>
         <source>Failed to back up {path}.</source>
-        <translation>Failed to back up {path}.</translation>
+        <translation>Falha ao fazer backup de {path}.</translation>
     </message>
     <message>
         <source>The path {path} was downloaded.</source>
-        <translation>The path {path} was downloaded.</translation>
+        <translation>O caminho {path} foi baixado.</translation>
     </message>
     <message>
         <source>Restore path {path} restored.</source>
-        <translation>Restore path {path} restored.</translation>
+        <translation>O caminho de restauração {path} foi restaurado.</translation>
     </message>
     <message>
         <source>Failed to restore the attributes of {path}.</source>
-        <translation>Failed to restore the attributes of {path}.</translation>
+        <translation>Falha ao restaurar os atributos de {path}.</translation>
     </message>
     <message>
         <source>The restore of {path} was canceled.</source>
-        <translation>The restore of {path} was canceled.</translation>
+        <translation>A restauração de {path} foi cancelada.</translation>
     </message>
     <message>
         <source>Failed to create the restore path {path}.</source>
-        <translation>Failed to create the restore path {path}.</translation>
+        <translation>Falha ao criar o caminho de restauração {path}.</translation>
     </message>
     <message>
         <source>The path {path} was overwritten (path already exists).</source>
-        <translation>The path {path} was overwritten (path already exists).</translation>
+        <translation>O caminho {path} foi substituído (o caminho já existe).</translation>
     </message>
     <message>
         <source>The path {path} was skipped (path already exists).</source>
-        <translation>The path {path} was skipped (path already exists).</translation>
+        <translation>O caminho {path} foi ignorado (o caminho já existe).</translation>
     </message>
     <message>
         <source>Retrieving device information.</source>
-        <translation>Retrieving device information.</translation>
+        <translation>Obtendo informações do dispositivo.</translation>
     </message>
     <message>
         <source>Failed to create the task because of an internal error.</source>
-        <translation>Failed to create the task because of an internal error.</translation>
+        <translation>Falha ao criar a tarefa devido a um erro interno.</translation>
     </message>
     <message>
         <source>Failed to create the task: quota reached on the backup destination.</source>
-        <translation>Failed to create the task: quota reached on the backup destination.</translation>
+        <translation>Falha ao criar a tarefa: cota atingida no destino do backup.</translation>
     </message>
     <message>
         <source>Failed to create the task: the backup destination is out of free space.</source>
-        <translation>Failed to create the task: the backup destination is out of free space.</translation>
+        <translation>Falha ao criar a tarefa: o destino do backup está sem espaço livre.</translation>
     </message>
     <message>
         <source>Failed to create the task: the shared folder {share_name} does not exist.</source>
-        <translation>Failed to create the task: the shared folder {share_name} does not exist.</translation>
+        <translation>Falha ao criar a tarefa: a pasta compartilhada {share_name} não existe.</translation>
     </message>
     <message>
         <source>Failed to create the task: the folder already contains backup data.</source>
-        <translation>Failed to create the task: the folder already contains backup data.</translation>
+        <translation>Falha ao criar a tarefa: a pasta já contém dados de backup.</translation>
     </message>
     <message>
         <source>A database error occurred on device {device_name}.</source>
-        <translation>A database error occurred on device {device_name}.</translation>
+        <translation>Ocorreu um erro de banco de dados no dispositivo {device_name}.</translation>
     </message>
     <message>
         <source>Device {device_name} is being upgraded.</source>
-        <translation>Device {device_name} is being upgraded.</translation>
+        <translation>O dispositivo {device_name} está sendo atualizado.</translation>
     </message>
     <message>
         <source>Failed to read the snapshot. Please check the disks of the device to rule out track error. (Error Code: {error_code})</source>
-        <translation>Failed to read the snapshot. Please check the disks of the device to rule out track error. (Error Code: {error_code})</translation>
+        <translation>Falha ao ler o instantâneo. Verifique os discos do dispositivo para descartar um erro de trilha. (Código de erro: {error_code})</translation>
     </message>
     <message>
         <source>Failed to create the file {path}. (Error Code: {error_code})</source>
-        <translation>Failed to create the file {path}. (Error Code: {error_code})</translation>
+        <translation>Falha ao criar o arquivo {path}. (Código de erro: {error_code})</translation>
     </message>
     <message>
         <source>Data of {path} is missing at offset {offset}.</source>
-        <translation>Data of {path} is missing at offset {offset}.</translation>
+        <translation>Os dados de {path} estão ausentes no deslocamento {offset}.</translation>
     </message>
     <message>
         <source>Retrying the restore of {path}.</source>
-        <translation>Retrying the restore of {path}.</translation>
+        <translation>Tentando restaurar {path} novamente.</translation>
     </message>
     <message>
         <source>Failed to write the file {path}. (Error Code: {error_code})</source>
-        <translation>Failed to write the file {path}. (Error Code: {error_code})</translation>
+        <translation>Falha ao gravar o arquivo {path}. (Código de erro: {error_code})</translation>
     </message>
     <message>
         <source>Failed to find the snapshot of {volume_name}.</source>
-        <translation>Failed to find the snapshot of {volume_name}.</translation>
+        <translation>Não foi possível encontrar o instantâneo de {volume_name}.</translation>
     </message>
     <message>
         <source>Snapshot for {volume_name} successfully taken.</source>
-        <translation>Snapshot for {volume_name} successfully taken.</translation>
+        <translation>Instantâneo de {volume_name} criado com êxito.</translation>
     </message>
     <message>
         <source>Failed to take a snapshot for {volume_name}. (Error Code: {error_code})</source>
-        <translation>Failed to take a snapshot for {volume_name}. (Error Code: {error_code})</translation>
+        <translation>Falha ao criar um instantâneo de {volume_name}. (Código de erro: {error_code})</translation>
     </message>
     <message>
         <source>Snapshot set for {volume_name} successfully taken.</source>
-        <translation>Snapshot set for {volume_name} successfully taken.</translation>
+        <translation>Conjunto de instantâneos de {volume_name} criado com êxito.</translation>
     </message>
     <message>
         <source>Failed to take snapshot set for {volume_name}.</source>
-        <translation>Failed to take snapshot set for {volume_name}.</translation>
+        <translation>Falha ao criar o conjunto de instantâneos de {volume_name}.</translation>
     </message>
     <message>
         <source>Starting to take a snapshot set for {volume_name}.</source>
-        <translation>Starting to take a snapshot set for {volume_name}.</translation>
+        <translation>Iniciando a criação de um conjunto de instantâneos de {volume_name}.</translation>
     </message>
     <message>
         <source>Starting to take a snapshot for {volume_name}.</source>
-        <translation>Starting to take a snapshot for {volume_name}.</translation>
+        <translation>Iniciando a criação de um instantâneo de {volume_name}.</translation>
     </message>
     <message>
         <source>The backup task {task} was triggered by an event.</source>
-        <translation>The backup task {task} was triggered by an event.</translation>
+        <translation>A tarefa de backup {task} foi acionada por um evento.</translation>
     </message>
     <message>
         <source>Device information successfully uploaded.</source>
-        <translation>Device information successfully uploaded.</translation>
+        <translation>Informações do dispositivo carregadas com êxito.</translation>
     </message>
     <message>
         <source>Failed to upload device information.</source>
-        <translation>Failed to upload device information.</translation>
+        <translation>Falha ao carregar as informações do dispositivo.</translation>
     </message>
     <message>
         <source>Starting to upload device information.</source>
-        <translation>Starting to upload device information.</translation>
+        <translation>Iniciando o carregamento das informações do dispositivo.</translation>
     </message>
     <message>
         <source>Volume content of {volume_name} successfully read and uploaded.</source>
-        <translation>Volume content of {volume_name} successfully read and uploaded.</translation>
+        <translation>Conteúdo do volume {volume_name} lido e carregado com êxito.</translation>
     </message>
     <message>
         <source>Failed to read and upload the volume content of {volume_name}.</source>
-        <translation>Failed to read and upload the volume content of {volume_name}.</translation>
+        <translation>Falha ao ler e carregar o conteúdo do volume {volume_name}.</translation>
     </message>
     <message>
         <source>Starting to read and upload the volume content of {volume_name}.</source>
-        <translation>Starting to read and upload the volume content of {volume_name}.</translation>
+        <translation>Iniciando a leitura e o carregamento do conteúdo do volume {volume_name}.</translation>
     </message>
     <message>
         <source>Failed to open the backup image.</source>
-        <translation>Failed to open the backup image.</translation>
+        <translation>Falha ao abrir a imagem de backup.</translation>
     </message>
     <message>
         <source>The data in the backup destination are corrupted, please manually remove the tasks from the destination.</source>
-        <translation>The data in the backup destination are corrupted, please manually remove the tasks from the destination.</translation>
+        <translation>Os dados no destino do backup estão corrompidos. Remova manualmente as tarefas do destino.</translation>
     </message>
     <message>
         <source>The data of {path} in the backup destination are corrupted.</source>
-        <translation>The data of {path} in the backup destination are corrupted.</translation>
+        <translation>Os dados de {path} no destino do backup estão corrompidos.</translation>
     </message>
     <message>
         <source>Unexpected error occurred when accessing files on the backup destination.</source>
-        <translation>Unexpected error occurred when accessing files on the backup destination.</translation>
+        <translation>Ocorreu um erro inesperado ao acessar arquivos no destino do backup.</translation>
     </message>
     <message>
         <source>Insufficient permission to access certain subfolders or files under the destination shared folder.</source>
-        <translation>Insufficient permission to access certain subfolders or files under the destination shared folder.</translation>
+        <translation>Permissão insuficiente para acessar determinadas subpastas ou arquivos na pasta compartilhada de destino.</translation>
     </message>
     <message>
         <source>Quota reached on the system volume of the backup server.</source>
-        <translation>Quota reached on the system volume of the backup server.</translation>
+        <translation>Cota atingida no volume do sistema do servidor de backup.</translation>
     </message>
     <message>
         <source>The system volume of the backup server is out of free space.</source>
-        <translation>The system volume of the backup server is out of free space.</translation>
+        <translation>O volume do sistema do servidor de backup está sem espaço livre.</translation>
     </message>
     <message>
         <source>The database of the backup destination is missing.</source>
-        <translation>The database of the backup destination is missing.</translation>
+        <translation>O banco de dados do destino do backup está ausente.</translation>
     </message>
     <message>
         <source>The backup destination folder is missing.</source>
-        <translation>The backup destination folder is missing.</translation>
+        <translation>A pasta de destino do backup está ausente.</translation>
     </message>
     <message>
         <source>The backup destination folder {path} is missing.</source>
-        <translation>The backup destination folder {path} is missing.</translation>
+        <translation>A pasta de destino do backup {path} está ausente.</translation>
     </message>
     <message>
         <source>The version folder in the backup destination is missing.</source>
-        <translation>The version folder in the backup destination is missing.</translation>
+        <translation>A pasta de versões no destino do backup está ausente.</translation>
     </message>
     <message>
         <source>The backup destination is in a read-only file system.</source>
-        <translation>The backup destination is in a read-only file system.</translation>
+        <translation>O destino do backup está em um sistema de arquivos somente leitura.</translation>
     </message>
     <message>
         <source>The backup destination is missing.</source>
-        <translation>The backup destination is missing.</translation>
+        <translation>O destino do backup está ausente.</translation>
     </message>
     <message>
         <source>A virtual disk error occurred.</source>
-        <translation>A virtual disk error occurred.</translation>
+        <translation>Ocorreu um erro de disco virtual.</translation>
     </message>
     <message>
         <source>A virtual disk operation is being retried.</source>
-        <translation>A virtual disk operation is being retried.</translation>
+        <translation>Uma operação de disco virtual está sendo repetida.</translation>
     </message>
     <message>
         <source>Failed to relink: the data are corrupted.</source>
-        <translation>Failed to relink: the data are corrupted.</translation>
+        <translation>Falha ao revincular: os dados estão corrompidos.</translation>
     </message>
     <message>
         <source>Failed to relink: there is not enough space.</source>
-        <translation>Failed to relink: there is not enough space.</translation>
+        <translation>Falha ao revincular: não há espaço suficiente.</translation>
     </message>
     <message>
         <source>Failed to relink: permission denied.</source>
-        <translation>Failed to relink: permission denied.</translation>
+        <translation>Falha ao revincular: permissão negada.</translation>
     </message>
     <message>
         <source>Failed to relink the backup destination {share_name}.</source>
-        <translation>Failed to relink the backup destination {share_name}.</translation>
+        <translation>Falha ao revincular o destino do backup {share_name}.</translation>
     </message>
     <message>
         <source>The backup destination {share_name} was relinked.</source>
-        <translation>The backup destination {share_name} was relinked.</translation>
+        <translation>O destino do backup {share_name} foi revinculado.</translation>
     </message>
     <message>
         <source>The server {server} was removed.</source>
-        <translation>The server {server} was removed.</translation>
+        <translation>O servidor {server} foi removido.</translation>
     </message>
     <message>
         <source>Failed to remove the server {server}.</source>
-        <translation>Failed to remove the server {server}.</translation>
+        <translation>Falha ao remover o servidor {server}.</translation>
     </message>
     <message>
         <source>Starting to remove the server {server}.</source>
-        <translation>Starting to remove the server {server}.</translation>
+        <translation>Iniciando a remoção do servidor {server}.</translation>
     </message>
     <message>
         <source>Failed to remove the virtual machine {vm} from task {task}.</source>
-        <translation>Failed to remove the virtual machine {vm} from task {task}.</translation>
+        <translation>Falha ao remover a máquina virtual {vm} da tarefa {task}.</translation>
     </message>
     <message>
         <source>The virtual machine {vm} was removed from task {task}.</source>
-        <translation>The virtual machine {vm} was removed from task {task}.</translation>
+        <translation>A máquina virtual {vm} foi removida da tarefa {task}.</translation>
     </message>
     <message>
         <source>Starting to remove the virtual machine {vm} from task {task}.</source>
-        <translation>Starting to remove the virtual machine {vm} from task {task}.</translation>
+        <translation>Iniciando a remoção da máquina virtual {vm} da tarefa {task}.</translation>
     </message>
     <message>
         <source>The restore task {task} was canceled.</source>
-        <translation>The restore task {task} was canceled.</translation>
+        <translation>A tarefa de restauração {task} foi cancelada.</translation>
     </message>
     <message>
         <source>The restore task {task} conflicts with another task.</source>
-        <translation>The restore task {task} conflicts with another task.</translation>
+        <translation>A tarefa de restauração {task} está em conflito com outra tarefa.</translation>
     </message>
     <message>
         <source>The restore task {task} failed.</source>
-        <translation>The restore task {task} failed.</translation>
+        <translation>Falha na tarefa de restauração {task}.</translation>
     </message>
     <message>
         <source>The restore task {task} was completed.</source>
-        <translation>The restore task {task} was completed.</translation>
+        <translation>A tarefa de restauração {task} foi concluída.</translation>
     </message>
     <message>
         <source>The restore task {task} was partially completed.</source>
-        <translation>The restore task {task} was partially completed.</translation>
+        <translation>A tarefa de restauração {task} foi parcialmente concluída.</translation>
     </message>
     <message>
         <source>The restore task {task} has started.</source>
-        <translation>The restore task {task} has started.</translation>
+        <translation>A tarefa de restauração {task} foi iniciada.</translation>
     </message>
     <message>
         <source>The restore task {task} was not found.</source>
-        <translation>The restore task {task} was not found.</translation>
+        <translation>A tarefa de restauração {task} não foi encontrada.</translation>
     </message>
     <message>
         <source>The version of restore task {task} was not found.</source>
-        <translation>The version of restore task {task} was not found.</translation>
+        <translation>A versão da tarefa de restauração {task} não foi encontrada.</translation>
     </message>
     <message>
         <source>The restore task {task} was completed with warnings.</source>
-        <translation>The restore task {task} was completed with warnings.</translation>
+        <translation>A tarefa de restauração {task} foi concluída com avisos.</translation>
     </message>
     <message>
         <source>Failed to delete the version: it is being deleted.</source>
-        <translation>Failed to delete the version: it is being deleted.</translation>
+        <translation>Falha ao excluir a versão: ela já está sendo excluída.</translation>
     </message>
     <message>
         <source>Failed to delete the version: it is being restored.</source>
-        <translation>Failed to delete the version: it is being restored.</translation>
+        <translation>Falha ao excluir a versão: ela está sendo restaurada.</translation>
     </message>
     <message>
         <source>Failed to delete the version: the operation is not allowed.</source>
-        <translation>Failed to delete the version: the operation is not allowed.</translation>
+        <translation>Falha ao excluir a versão: a operação não é permitida.</translation>
     </message>
     <message>
         <source>Failed to delete the version because of an unknown error.</source>
-        <translation>Failed to delete the version because of an unknown error.</translation>
+        <translation>Falha ao excluir a versão devido a um erro desconhecido.</translation>
     </message>
     <message>
         <source>The shared folder {share_name} was deleted.</source>
-        <translation>The shared folder {share_name} was deleted.</translation>
+        <translation>A pasta compartilhada {share_name} foi excluída.</translation>
     </message>
     <message>
         <source>The path of shared folder {share_name} was changed.</source>
-        <translation>The path of shared folder {share_name} was changed.</translation>
+        <translation>O caminho da pasta compartilhada {share_name} foi alterado.</translation>
     </message>
     <message>
         <source>The shared folder {share_name} was renamed to {new_share_name}.</source>
-        <translation>The shared folder {share_name} was renamed to {new_share_name}.</translation>
+        <translation>A pasta compartilhada {share_name} foi renomeada para {new_share_name}.</translation>
     </message>
     <message>
         <source>The data are corrupted.</source>
-        <translation>The data are corrupted.</translation>
+        <translation>Os dados estão corrompidos.</translation>
     </message>
     <message>
         <source>The storage is busy.</source>
-        <translation>The storage is busy.</translation>
+        <translation>O armazenamento está ocupado.</translation>
     </message>
     <message>
         <source>The storage {share_name} was created.</source>
-        <translation>The storage {share_name} was created.</translation>
+        <translation>O armazenamento {share_name} foi criado.</translation>
     </message>
     <message>
         <source>The storage {share_name} was removed.</source>
-        <translation>The storage {share_name} was removed.</translation>
+        <translation>O armazenamento {share_name} foi removido.</translation>
     </message>
     <message>
         <source>Another backup of task {task} is running.</source>
-        <translation>Another backup of task {task} is running.</translation>
+        <translation>Outro backup da tarefa {task} está em execução.</translation>
     </message>
     <message>
         <source>The backup task {task} conflicts with another task.</source>
-        <translation>The backup task {task} conflicts with another task.</translation>
+        <translation>A tarefa de backup {task} está em conflito com outra tarefa.</translation>
     </message>
     <message>
         <source>The backup task {task} was canceled.</source>
-        <translation>The backup task {task} was canceled.</translation>
+        <translation>A tarefa de backup {task} foi cancelada.</translation>
     </message>
     <message>
         <source>The upload of cached data for task {task} was canceled.</source>
-        <translation>The upload of cached data for task {task} was canceled.</translation>
+        <translation>O carregamento dos dados em cache da tarefa {task} foi cancelado.</translation>
     </message>
     <message>
         <source>The backup task {task} was canceled because the device is offline.</source>
-        <translation>The backup task {task} was canceled because the device is offline.</translation>
+        <translation>A tarefa de backup {task} foi cancelada porque o dispositivo está offline.</translation>
     </message>
     <message>
         <source>The backup task {task} was created.</source>
-        <translation>The backup task {task} was created.</translation>
+        <translation>A tarefa de backup {task} foi criada.</translation>
     </message>
     <message>
         <source>Deduplication for task {task} was canceled.</source>
-        <translation>Deduplication for task {task} was canceled.</translation>
+        <translation>A desduplicação da tarefa {task} foi cancelada.</translation>
     </message>
     <message>
         <source>Deduplication for task {task} failed.</source>
-        <translation>Deduplication for task {task} failed.</translation>
+        <translation>Falha na desduplicação da tarefa {task}.</translation>
     </message>
     <message>
         <source>Deduplication for task {task} was completed.</source>
-        <translation>Deduplication for task {task} was completed.</translation>
+        <translation>A desduplicação da tarefa {task} foi concluída.</translation>
     </message>
     <message>
         <source>Deduplication for task {task} was partially completed.</source>
-        <translation>Deduplication for task {task} was partially completed.</translation>
+        <translation>A desduplicação da tarefa {task} foi parcialmente concluída.</translation>
     </message>
     <message>
         <source>Deduplication for task {task} has started.</source>
-        <translation>Deduplication for task {task} has started.</translation>
+        <translation>A desduplicação da tarefa {task} foi iniciada.</translation>
     </message>
     <message>
         <source>The task {task} is being deleted.</source>
-        <translation>The task {task} is being deleted.</translation>
+        <translation>A tarefa {task} está sendo excluída.</translation>
     </message>
     <message>
         <source>Failed to delete the backup data of task {task}.</source>
-        <translation>Failed to delete the backup data of task {task}.</translation>
+        <translation>Falha ao excluir os dados de backup da tarefa {task}.</translation>
     </message>
     <message>
         <source>The backup task {task} failed.</source>
-        <translation>The backup task {task} failed.</translation>
+        <translation>Falha na tarefa de backup {task}.</translation>
     </message>
     <message>
         <source>Failed to export the settings of task {task}.</source>
-        <translation>Failed to export the settings of task {task}.</translation>
+        <translation>Falha ao exportar as configurações da tarefa {task}.</translation>
     </message>
     <message>
         <source>The backup task {task} was completed.</source>
-        <translation>The backup task {task} was completed.</translation>
+        <translation>A tarefa de backup {task} foi concluída.</translation>
     </message>
     <message>
         <source>The task {task} is not allowed to run.</source>
-        <translation>The task {task} is not allowed to run.</translation>
+        <translation>A tarefa {task} não tem permissão para ser executada.</translation>
     </message>
     <message>
         <source>The task {task} is not allowed to run while it is being copied.</source>
-        <translation>The task {task} is not allowed to run while it is being copied.</translation>
+        <translation>A tarefa {task} não tem permissão para ser executada enquanto está sendo copiada.</translation>
     </message>
     <message>
         <source>The backup task {task} was partially completed.</source>
-        <translation>The backup task {task} was partially completed.</translation>
+        <translation>A tarefa de backup {task} foi parcialmente concluída.</translation>
     </message>
     <message>
         <source>The backup task {task} was paused.</source>
-        <translation>The backup task {task} was paused.</translation>
+        <translation>A tarefa de backup {task} foi pausada.</translation>
     </message>
     <message>
         <source>The backup task {task} was paused by the backup window.</source>
-        <translation>The backup task {task} was paused by the backup window.</translation>
+        <translation>A tarefa de backup {task} foi pausada pela janela de backup.</translation>
     </message>
     <message>
         <source>The backup task {task} was removed.</source>
-        <translation>The backup task {task} was removed.</translation>
+        <translation>A tarefa de backup {task} foi removida.</translation>
     </message>
     <message>
         <source>The backup task {task} was resumed.</source>
-        <translation>The backup task {task} was resumed.</translation>
+        <translation>A tarefa de backup {task} foi retomada.</translation>
     </message>
     <message>
         <source>The backup task {task} has started.</source>
-        <translation>The backup task {task} has started.</translation>
+        <translation>A tarefa de backup {task} foi iniciada.</translation>
     </message>
     <message>
         <source>The backup task {task} was started by an event.</source>
-        <translation>The backup task {task} was started by an event.</translation>
+        <translation>A tarefa de backup {task} foi iniciada por um evento.</translation>
     </message>
     <message>
         <source>Failed to delete the backup destination of task {task}.</source>
-        <translation>Failed to delete the backup destination of task {task}.</translation>
+        <translation>Falha ao excluir o destino do backup da tarefa {task}.</translation>
     </message>
     <message>
         <source>The backup destination of task {task} was deleted.</source>
-        <translation>The backup destination of task {task} was deleted.</translation>
+        <translation>O destino do backup da tarefa {task} foi excluído.</translation>
     </message>
     <message>
         <source>Starting to delete the backup destination of task {task}.</source>
-        <translation>Starting to delete the backup destination of task {task}.</translation>
+        <translation>Iniciando a exclusão do destino do backup da tarefa {task}.</translation>
     </message>
     <message>
         <source>A verification of task {task} is running.</source>
-        <translation>A verification of task {task} is running.</translation>
+        <translation>Uma verificação da tarefa {task} está em execução.</translation>
     </message>
     <message>
         <source>Failed to delete a version of task {task}.</source>
-        <translation>Failed to delete a version of task {task}.</translation>
+        <translation>Falha ao excluir uma versão da tarefa {task}.</translation>
     </message>
     <message>
         <source>A version of task {task} was deleted.</source>
-        <translation>A version of task {task} was deleted.</translation>
+        <translation>Uma versão da tarefa {task} foi excluída.</translation>
     </message>
     <message>
         <source>Starting to delete a version of task {task}.</source>
-        <translation>Starting to delete a version of task {task}.</translation>
+        <translation>Iniciando a exclusão de uma versão da tarefa {task}.</translation>
     </message>
     <message>
         <source>Task {task} was rolled back to an earlier version.</source>
-        <translation>Task {task} was rolled back to an earlier version.</translation>
+        <translation>A tarefa {task} foi revertida para uma versão anterior.</translation>
     </message>
     <message>
         <source>Old versions of task {task} were rotated.</source>
-        <translation>Old versions of task {task} were rotated.</translation>
+        <translation>As versões antigas da tarefa {task} foram rotacionadas.</translation>
     </message>
     <message>
         <source>The backup task {task} was completed with warnings.</source>
-        <translation>The backup task {task} was completed with warnings.</translation>
+        <translation>A tarefa de backup {task} foi concluída com avisos.</translation>
     </message>
     <message>
         <source>The template {template} was created.</source>
-        <translation>The template {template} was created.</translation>
+        <translation>O modelo {template} foi criado.</translation>
     </message>
     <message>
         <source>The template {template} was changed.</source>
-        <translation>The template {template} was changed.</translation>
+        <translation>O modelo {template} foi alterado.</translation>
     </message>
     <message>
         <source>The template {template} was renamed to {new_template}.</source>
-        <translation>The template {template} was renamed to {new_template}.</translation>
+        <translation>O modelo {template} foi renomeado para {new_template}.</translation>
     </message>
     <message>
         <source>The template {template} was removed.</source>
-        <translation>The template {template} was removed.</translation>
+        <translation>O modelo {template} foi removido.</translation>
     </message>
     <message>
         <source>An unknown internal error occurred.</source>
-        <translation>An unknown internal error occurred.</translation>
+        <translation>Ocorreu um erro interno desconhecido.</translation>
     </message>
     <message>
         <source>The virtual disk library does not support compression.</source>
-        <translation>The virtual disk library does not support compression.</translation>
+        <translation>A biblioteca de discos virtuais não é compatível com compactação.</translation>
     </message>
     <message>
         <source>The virtual disk library does not support encryption.</source>
-        <translation>The virtual disk library does not support encryption.</translation>
+        <translation>A biblioteca de discos virtuais não é compatível com criptografia.</translation>
     </message>
     <message>
         <source>Failed to activate the video codec for task {task}.</source>
-        <translation>Failed to activate the video codec for task {task}.</translation>
+        <translation>Falha ao ativar o codec de vídeo da tarefa {task}.</translation>
     </message>
     <message>
         <source>The backup verification for task {task} was canceled.</source>
-        <translation>The backup verification for task {task} was canceled.</translation>
+        <translation>A verificação de backup da tarefa {task} foi cancelada.</translation>
     </message>
     <message>
         <source>Failed to take screenshots for device {device_name}.</source>
-        <translation>Failed to take screenshots for device {device_name}.</translation>
+        <translation>Falha ao capturar telas do dispositivo {device_name}.</translation>
     </message>
     <message>
         <source>Failed to take live video for task {task}.</source>
-        <translation>Failed to take live video for task {task}.</translation>
+        <translation>Falha ao gravar o vídeo ao vivo da tarefa {task}.</translation>
     </message>
     <message>
         <source>Backup verification is not supported for task {task}.</source>
-        <translation>Backup verification is not supported for task {task}.</translation>
+        <translation>A verificação de backup não é compatível com a tarefa {task}.</translation>
     </message>
     <message>
         <source>Backup verification for the task {task} failed.</source>
-        <translation>Backup verification for the task {task} failed.</translation>
+        <translation>Falha na verificação de backup da tarefa {task}.</translation>
     </message>
     <message>
         <source>Failed to test the availability of backup files for device {device_name}.</source>
-        <translation>Failed to test the availability of backup files for device {device_name}.</translation>
+        <translation>Falha ao testar a disponibilidade dos arquivos de backup do dispositivo {device_name}.</translation>
     </message>
     <message>
         <source>Backup verification for the task {task} was partially completed.</source>
-        <translation>Backup verification for the task {task} was partially completed.</translation>
+        <translation>A verificação de backup da tarefa {task} foi parcialmente concluída.</translation>
     </message>
     <message>
         <source>The screenshot for device {device_name} is complete.</source>
-        <translation>The screenshot for device {device_name} is complete.</translation>
+        <translation>A captura de tela do dispositivo {device_name} foi concluída.</translation>
     </message>
     <message>
         <source>Backup verification for the task {task} has started.</source>
-        <translation>Backup verification for the task {task} has started.</translation>
+        <translation>A verificação de backup da tarefa {task} foi iniciada.</translation>
     </message>
     <message>
         <source>Backup verification for the task {task} was completed.</source>
-        <translation>Backup verification for the task {task} was completed.</translation>
+        <translation>A verificação de backup da tarefa {task} foi concluída.</translation>
     </message>
     <message>
         <source>No cluster exists in Pemberlin. Please create a cluster first and try again.</source>
-        <translation>No cluster exists in Pemberlin. Please create a cluster first and try again.</translation>
+        <translation>Não existe nenhum cluster no Pemberlin. Crie um cluster primeiro e tente novamente.</translation>
     </message>
     <message>
         <source>Pemberlin has no volume with the same name for task {task}.</source>
-        <translation>Pemberlin has no volume with the same name for task {task}.</translation>
+        <translation>O Pemberlin não tem nenhum volume com o mesmo nome para a tarefa {task}.</translation>
     </message>
     <message>
         <source>Pemberlin is not installed.</source>
-        <translation>Pemberlin is not installed.</translation>
+        <translation>O Pemberlin não está instalado.</translation>
     </message>
     <message>
         <source>Pemberlin needs to be upgraded.</source>
-        <translation>Pemberlin needs to be upgraded.</translation>
+        <translation>O Pemberlin precisa ser atualizado.</translation>
     </message>
     <message>
         <source>Authentication to {server} failed.</source>
-        <translation>Authentication to {server} failed.</translation>
+        <translation>Falha na autenticação em {server}.</translation>
     </message>
     <message>
         <source>The backup of virtual machine {vm} was canceled.</source>
-        <translation>The backup of virtual machine {vm} was canceled.</translation>
+        <translation>O backup da máquina virtual {vm} foi cancelado.</translation>
     </message>
     <message>
         <source>The datastore of virtual machine {vm} is out of free space.</source>
-        <translation>The datastore of virtual machine {vm} is out of free space.</translation>
+        <translation>O repositório de dados da máquina virtual {vm} está sem espaço livre.</translation>
     </message>
     <message>
         <source>Backing up disk {disk} of virtual machine {vm}.</source>
-        <translation>Backing up disk {disk} of virtual machine {vm}.</translation>
+        <translation>Fazendo backup do disco {disk} da máquina virtual {vm}.</translation>
     </message>
     <message>
         <source>The backup of virtual machine {vm} failed.</source>
-        <translation>The backup of virtual machine {vm} failed.</translation>
+        <translation>Falha no backup da máquina virtual {vm}.</translation>
     </message>
     <message>
         <source>The backup of virtual machine {vm} was completed.</source>
-        <translation>The backup of virtual machine {vm} was completed.</translation>
+        <translation>O backup da máquina virtual {vm} foi concluído.</translation>
     </message>
     <message>
         <source>Backing up the settings of virtual machine {vm}.</source>
-        <translation>Backing up the settings of virtual machine {vm}.</translation>
+        <translation>Fazendo backup das configurações da máquina virtual {vm}.</translation>
     </message>
     <message>
         <source>The backup of virtual machine {vm} has started.</source>
-        <translation>The backup of virtual machine {vm} has started.</translation>
+        <translation>O backup da máquina virtual {vm} foi iniciado.</translation>
     </message>
     <message>
         <source>The verification of virtual machine {vm} was canceled.</source>
-        <translation>The verification of virtual machine {vm} was canceled.</translation>
+        <translation>A verificação da máquina virtual {vm} foi cancelada.</translation>
     </message>
     <message>
         <source>The verification of virtual machine {vm} failed.</source>
-        <translation>The verification of virtual machine {vm} failed.</translation>
+        <translation>Falha na verificação da máquina virtual {vm}.</translation>
     </message>
     <message>
         <source>The verification of virtual machine {vm} was completed.</source>
-        <translation>The verification of virtual machine {vm} was completed.</translation>
+        <translation>A verificação da máquina virtual {vm} foi concluída.</translation>
     </message>
     <message>
         <source>The verification of virtual machine {vm} has started.</source>
-        <translation>The verification of virtual machine {vm} has started.</translation>
+        <translation>A verificação da máquina virtual {vm} foi iniciada.</translation>
     </message>
     <message>
         <source>Changed block tracking was enabled for virtual machine {vm}.</source>
-        <translation>Changed block tracking was enabled for virtual machine {vm}.</translation>
+        <translation>O rastreamento de blocos alterados foi habilitado para a máquina virtual {vm}.</translation>
     </message>
     <message>
         <source>Failed to enable changed block tracking for virtual machine {vm}.</source>
-        <translation>Failed to enable changed block tracking for virtual machine {vm}.</translation>
+        <translation>Falha ao habilitar o rastreamento de blocos alterados para a máquina virtual {vm}.</translation>
     </message>
     <message>
         <source>Failed to connect to {server}.</source>
-        <translation>Failed to connect to {server}.</translation>
+        <translation>Falha ao conectar-se a {server}.</translation>
     </message>
     <message>
         <source>A full backup of virtual machine {vm} will be taken.</source>
-        <translation>A full backup of virtual machine {vm} will be taken.</translation>
+        <translation>Será feito um backup completo da máquina virtual {vm}.</translation>
     </message>
     <message>
         <source>The virtual machine {vm} was not found.</source>
-        <translation>The virtual machine {vm} was not found.</translation>
+        <translation>A máquina virtual {vm} não foi encontrada.</translation>
     </message>
     <message>
         <source>Running the post-snapshot script on virtual machine {vm}.</source>
-        <translation>Running the post-snapshot script on virtual machine {vm}.</translation>
+        <translation>Executando o script pós-instantâneo na máquina virtual {vm}.</translation>
     </message>
     <message>
         <source>The post-snapshot script failed on virtual machine {vm}.</source>
-        <translation>The post-snapshot script failed on virtual machine {vm}.</translation>
+        <translation>Falha no script pós-instantâneo na máquina virtual {vm}.</translation>
     </message>
     <message>
         <source>The post-snapshot script failed on virtual machine {vm}; the failure is ignored.</source>
-        <translation>The post-snapshot script failed on virtual machine {vm}; the failure is ignored.</translation>
+        <translation>Falha no script pós-instantâneo na máquina virtual {vm}; a falha foi ignorada.</translation>
     </message>
     <message>
         <source>Running the pre-snapshot script on virtual machine {vm}.</source>
-        <translation>Running the pre-snapshot script on virtual machine {vm}.</translation>
+        <translation>Executando o script pré-instantâneo na máquina virtual {vm}.</translation>
     </message>
     <message>
         <source>The pre-snapshot script failed on virtual machine {vm}.</source>
-        <translation>The pre-snapshot script failed on virtual machine {vm}.</translation>
+        <translation>Falha no script pré-instantâneo na máquina virtual {vm}.</translation>
     </message>
     <message>
         <source>The pre-snapshot script failed on virtual machine {vm}; the failure is ignored.</source>
-        <translation>The pre-snapshot script failed on virtual machine {vm}; the failure is ignored.</translation>
+        <translation>Falha no script pré-instantâneo na máquina virtual {vm}; a falha foi ignorada.</translation>
     </message>
     <message>
         <source>A script failed on virtual machine {vm}.</source>
-        <translation>A script failed on virtual machine {vm}.</translation>
+        <translation>Falha em um script na máquina virtual {vm}.</translation>
     </message>
     <message>
         <source>A script on virtual machine {vm} returned no result.</source>
-        <translation>A script on virtual machine {vm} returned no result.</translation>
+        <translation>Um script na máquina virtual {vm} não retornou nenhum resultado.</translation>
     </message>
     <message>
         <source>Scripts cannot run on virtual machine {vm} without the guest tools.</source>
-        <translation>Scripts cannot run on virtual machine {vm} without the guest tools.</translation>
+        <translation>Não é possível executar scripts na máquina virtual {vm} sem as ferramentas de convidado.</translation>
     </message>
     <message>
         <source>Scripts are not allowed on virtual machine {vm}.</source>
-        <translation>Scripts are not allowed on virtual machine {vm}.</translation>
+        <translation>Scripts não são permitidos na máquina virtual {vm}.</translation>
     </message>
     <message>
         <source>The script path was not found on virtual machine {vm}.</source>
-        <translation>The script path was not found on virtual machine {vm}.</translation>
+        <translation>O caminho do script não foi encontrado na máquina virtual {vm}.</translation>
     </message>
     <message>
         <source>Failed to upload the script to virtual machine {vm}.</source>
-        <translation>Failed to upload the script to virtual machine {vm}.</translation>
+        <translation>Falha ao carregar o script na máquina virtual {vm}.</translation>
     </message>
     <message>
         <source>The certificate thumbprint of {server} does not match.</source>
-        <translation>The certificate thumbprint of {server} does not match.</translation>
+        <translation>A impressão digital do certificado de {server} não corresponde.</translation>
     </message>
     <message>
         <source>The migration task {task} was canceled.</source>
-        <translation>The migration task {task} was canceled.</translation>
+        <translation>A tarefa de migração {task} foi cancelada.</translation>
     </message>
     <message>
         <source>The migration task {task} failed.</source>
-        <translation>The migration task {task} failed.</translation>
+        <translation>Falha na tarefa de migração {task}.</translation>
     </message>
     <message>
         <source>The migration task {task} was completed.</source>
-        <translation>The migration task {task} was completed.</translation>
+        <translation>A tarefa de migração {task} foi concluída.</translation>
     </message>
     <message>
         <source>The migration task {task} was partially completed.</source>
-        <translation>The migration task {task} was partially completed.</translation>
+        <translation>A tarefa de migração {task} foi parcialmente concluída.</translation>
     </message>
     <message>
         <source>The migration task {task} has started.</source>
-        <translation>The migration task {task} has started.</translation>
+        <translation>A tarefa de migração {task} foi iniciada.</translation>
     </message>
     <message>
         <source>The migration task {task} has started for several virtual machines.</source>
-        <translation>The migration task {task} has started for several virtual machines.</translation>
+        <translation>A tarefa de migração {task} foi iniciada para várias máquinas virtuais.</translation>
     </message>
     <message>
         <source>The migration of virtual machine {vm} was canceled.</source>
-        <translation>The migration of virtual machine {vm} was canceled.</translation>
+        <translation>A migração da máquina virtual {vm} foi cancelada.</translation>
     </message>
     <message>
         <source>The migration of virtual machine {vm} failed.</source>
-        <translation>The migration of virtual machine {vm} failed.</translation>
+        <translation>Falha na migração da máquina virtual {vm}.</translation>
     </message>
     <message>
         <source>The migration of virtual machine {vm} was completed.</source>
-        <translation>The migration of virtual machine {vm} was completed.</translation>
+        <translation>A migração da máquina virtual {vm} foi concluída.</translation>
     </message>
     <message>
         <source>The migration of virtual machine {vm} has started.</source>
-        <translation>The migration of virtual machine {vm} has started.</translation>
+        <translation>A migração da máquina virtual {vm} foi iniciada.</translation>
     </message>
     <message>
         <source>The migration task {task} was completed with warnings.</source>
-        <translation>The migration task {task} was completed with warnings.</translation>
+        <translation>A tarefa de migração {task} foi concluída com avisos.</translation>
     </message>
     <message>
         <source>The vSphere host {server} was removed.</source>
-        <translation>The vSphere host {server} was removed.</translation>
+        <translation>O host vSphere {server} foi removido.</translation>
     </message>
     <message>
         <source>The restore of virtual machine {vm} was canceled.</source>
-        <translation>The restore of virtual machine {vm} was canceled.</translation>
+        <translation>A restauração da máquina virtual {vm} foi cancelada.</translation>
     </message>
     <message>
         <source>Creating a disk for virtual machine {vm} timed out.</source>
-        <translation>Creating a disk for virtual machine {vm} timed out.</translation>
+        <translation>A criação de um disco para a máquina virtual {vm} atingiu o tempo limite.</translation>
     </message>
     <message>
         <source>Creating the shared folder for restoring virtual machine {vm}.</source>
-        <translation>Creating the shared folder for restoring virtual machine {vm}.</translation>
+        <translation>Criando a pasta compartilhada para restaurar a máquina virtual {vm}.</translation>
     </message>
     <message>
         <source>Restoring disk {disk} of virtual machine {vm}.</source>
-        <translation>Restoring disk {disk} of virtual machine {vm}.</translation>
+        <translation>Restaurando o disco {disk} da máquina virtual {vm}.</translation>
     </message>
     <message>
         <source>The restore of virtual machine {vm} failed.</source>
-        <translation>The restore of virtual machine {vm} failed.</translation>
+        <translation>Falha na restauração da máquina virtual {vm}.</translation>
     </message>
     <message>
         <source>Transferring files of virtual machine {vm}.</source>
-        <translation>Transferring files of virtual machine {vm}.</translation>
+        <translation>Transferindo arquivos da máquina virtual {vm}.</translation>
     </message>
     <message>
         <source>The restore of virtual machine {vm} was completed.</source>
-        <translation>The restore of virtual machine {vm} was completed.</translation>
+        <translation>A restauração da máquina virtual {vm} foi concluída.</translation>
     </message>
     <message>
         <source>The guest of virtual machine {vm} is out of free space.</source>
-        <translation>The guest of virtual machine {vm} is out of free space.</translation>
+        <translation>O sistema convidado da máquina virtual {vm} está sem espaço livre.</translation>
     </message>
     <message>
         <source>Loading the records of virtual machine {vm}.</source>
-        <translation>Loading the records of virtual machine {vm}.</translation>
+        <translation>Carregando os registros da máquina virtual {vm}.</translation>
     </message>
     <message>
         <source>Failed to mount the shared folder for virtual machine {vm}.</source>
-        <translation>Failed to mount the shared folder for virtual machine {vm}.</translation>
+        <translation>Falha ao montar a pasta compartilhada para a máquina virtual {vm}.</translation>
     </message>
     <message>
         <source>The file sharing service failed for virtual machine {vm}.</source>
-        <translation>The file sharing service failed for virtual machine {vm}.</translation>
+        <translation>Falha no serviço de compartilhamento de arquivos para a máquina virtual {vm}.</translation>
     </message>
     <message>
         <source>The operating system of virtual machine {vm} is not supported.</source>
-        <translation>The operating system of virtual machine {vm} is not supported.</translation>
+        <translation>O sistema operacional da máquina virtual {vm} não é compatível.</translation>
     </message>
     <message>
         <source>Restoring the settings of virtual machine {vm}.</source>
-        <translation>Restoring the settings of virtual machine {vm}.</translation>
+        <translation>Restaurando as configurações da máquina virtual {vm}.</translation>
     </message>
     <message>
         <source>The restore of virtual machine {vm} has started.</source>
-        <translation>The restore of virtual machine {vm} has started.</translation>
+        <translation>A restauração da máquina virtual {vm} foi iniciada.</translation>
     </message>
     <message>
         <source>The restore of virtual machine {vm} is waiting for a migration to stop.</source>
-        <translation>The restore of virtual machine {vm} is waiting for a migration to stop.</translation>
+        <translation>A restauração da máquina virtual {vm} está aguardando a interrupção de uma migração.</translation>
     </message>
     <message>
         <source>Creating the datastore for virtual machine {vm}.</source>
-        <translation>Creating the datastore for virtual machine {vm}.</translation>
+        <translation>Criando o repositório de dados para a máquina virtual {vm}.</translation>
     </message>
     <message>
         <source>Creating the folder for virtual machine {vm}.</source>
-        <translation>Creating the folder for virtual machine {vm}.</translation>
+        <translation>Criando a pasta para a máquina virtual {vm}.</translation>
     </message>
     <message>
         <source>Powering on virtual machine {vm}.</source>
-        <translation>Powering on virtual machine {vm}.</translation>
+        <translation>Ligando a máquina virtual {vm}.</translation>
     </message>
     <message>
         <source>Registering virtual machine {vm}.</source>
-        <translation>Registering virtual machine {vm}.</translation>
+        <translation>Registrando a máquina virtual {vm}.</translation>
     </message>
     <message>
         <source>Removing the conflicting virtual machine {vm}.</source>
-        <translation>Removing the conflicting virtual machine {vm}.</translation>
+        <translation>Removendo a máquina virtual conflitante {vm}.</translation>
     </message>
     <message>
         <source>Failed to send the request to {server}.</source>
-        <translation>Failed to send the request to {server}.</translation>
+        <translation>Falha ao enviar a solicitação para {server}.</translation>
     </message>
     <message>
         <source>Unsupported disks of virtual machine {vm} were skipped.</source>
-        <translation>Unsupported disks of virtual machine {vm} were skipped.</translation>
+        <translation>Os discos incompatíveis da máquina virtual {vm} foram ignorados.</translation>
     </message>
     <message>
         <source>Unsupported disks of virtual machine {vm} will be skipped.</source>
-        <translation>Unsupported disks of virtual machine {vm} will be skipped.</translation>
+        <translation>Os discos incompatíveis da máquina virtual {vm} serão ignorados.</translation>
     </message>
     <message>
         <source>The unsupported disk {disk} of virtual machine {vm} was skipped.</source>
-        <translation>The unsupported disk {disk} of virtual machine {vm} was skipped.</translation>
+        <translation>O disco incompatível {disk} da máquina virtual {vm} foi ignorado.</translation>
     </message>
     <message>
         <source>The unsupported disk {disk} of virtual machine {vm} will be skipped.</source>
-        <translation>The unsupported disk {disk} of virtual machine {vm} will be skipped.</translation>
+        <translation>O disco incompatível {disk} da máquina virtual {vm} será ignorado.</translation>
     </message>
     <message>
         <source>The snapshot of virtual machine {vm} was removed.</source>
-        <translation>The snapshot of virtual machine {vm} was removed.</translation>
+        <translation>O instantâneo da máquina virtual {vm} foi removido.</translation>
     </message>
     <message>
         <source>Failed to remove the snapshot of virtual machine {vm}.</source>
-        <translation>Failed to remove the snapshot of virtual machine {vm}.</translation>
+        <translation>Falha ao remover o instantâneo da máquina virtual {vm}.</translation>
     </message>
     <message>
         <source>A snapshot of virtual machine {vm} was taken.</source>
-        <translation>A snapshot of virtual machine {vm} was taken.</translation>
+        <translation>Foi criado um instantâneo da máquina virtual {vm}.</translation>
     </message>
     <message>
         <source>Failed to take a snapshot of virtual machine {vm}.</source>
-        <translation>Failed to take a snapshot of virtual machine {vm}.</translation>
+        <translation>Falha ao criar um instantâneo da máquina virtual {vm}.</translation>
     </message>
     <message>
         <source>Transfer speed of virtual machine {vm}: {speed}.</source>
-        <translation>Transfer speed of virtual machine {vm}: {speed}.</translation>
+        <translation>Velocidade de transferência da máquina virtual {vm}: {speed}.</translation>
     </message>
     <message>
         <source>Failed to connect to {server} over SSH.</source>
-        <translation>Failed to connect to {server} over SSH.</translation>
+        <translation>Falha ao conectar-se a {server} via SSH.</translation>
     </message>
     <message>
         <source>The task {task} for virtual machines was created.</source>
-        <translation>The task {task} for virtual machines was created.</translation>
+        <translation>A tarefa {task} para máquinas virtuais foi criada.</translation>
     </message>
     <message>
         <source>The task {task} for virtual machines was partially completed.</source>
-        <translation>The task {task} for virtual machines was partially completed.</translation>
+        <translation>A tarefa {task} para máquinas virtuais foi parcialmente concluída.</translation>
     </message>
     <message>
         <source>The task {task} for virtual machines was removed.</source>
-        <translation>The task {task} for virtual machines was removed.</translation>
+        <translation>A tarefa {task} para máquinas virtuais foi removida.</translation>
     </message>
     <message>
         <source>The transfer of virtual machine {vm} was completed.</source>
-        <translation>The transfer of virtual machine {vm} was completed.</translation>
+        <translation>A transferência da máquina virtual {vm} foi concluída.</translation>
     </message>
     <message>
         <source>The transfer mode {mode} was chosen for virtual machine {vm}.</source>
-        <translation>The transfer mode {mode} was chosen for virtual machine {vm}.</translation>
+        <translation>O modo de transferência {mode} foi escolhido para a máquina virtual {vm}.</translation>
     </message>
     <message>
         <source>Failed to choose a transfer mode for virtual machine {vm}.</source>
-        <translation>Failed to choose a transfer mode for virtual machine {vm}.</translation>
+        <translation>Falha ao escolher um modo de transferência para a máquina virtual {vm}.</translation>
     </message>
     <message>
         <source>The transfer of virtual machine {vm} has started.</source>
-        <translation>The transfer of virtual machine {vm} has started.</translation>
+        <translation>A transferência da máquina virtual {vm} foi iniciada.</translation>
     </message>
     <message>
         <source>Failed to start the transfer of virtual machine {vm}.</source>
-        <translation>Failed to start the transfer of virtual machine {vm}.</translation>
+        <translation>Falha ao iniciar a transferência da máquina virtual {vm}.</translation>
     </message>
     <message>
         <source>Pemberlin returned an error.</source>
-        <translation>Pemberlin returned an error.</translation>
+        <translation>O Pemberlin retornou um erro.</translation>
     </message>
     <message>
         <source>Failed to power off the virtual machine on Pemberlin.</source>
-        <translation>Failed to power off the virtual machine on Pemberlin.</translation>
+        <translation>Falha ao desligar a máquina virtual no Pemberlin.</translation>
     </message>
     <message>
         <source>Failed to power on virtual machine on Pemberlin.</source>
-        <translation>Failed to power on virtual machine on Pemberlin.</translation>
+        <translation>Falha ao ligar a máquina virtual no Pemberlin.</translation>
     </message>
     <message>
         <source>Failed to power on the virtual machine on the selected Pemberlin host.</source>
-        <translation>Failed to power on the virtual machine on the selected Pemberlin host.</translation>
+        <translation>Falha ao ligar a máquina virtual no host do Pemberlin selecionado.</translation>
     </message>
     <message>
         <source>The guest tools are not installed on virtual machine {vm}.</source>
-        <translation>The guest tools are not installed on virtual machine {vm}.</translation>
+        <translation>As ferramentas de convidado não estão instaladas na máquina virtual {vm}.</translation>
     </message>
     <message>
         <source>Enable backup retention</source>
-        <translation>Enable backup retention</translation>
+        <translation>Habilitar retenção de backups</translation>
     </message>
     <message>
         <source>days</source>
-        <translation>days</translation>
+        <translation>dias</translation>
     </message>
     <message>
         <source>Keep the latest version of the day for</source>
-        <translation>Keep the latest version of the day for</translation>
+        <translation>Manter a versão mais recente do dia por</translation>
     </message>
     <message>
         <source>Keep versions by day, week, month and year</source>
-        <translation>Keep versions by day, week, month and year</translation>
+        <translation>Manter versões por dia, semana, mês e ano</translation>
     </message>
     <message>
         <source>months</source>
-        <translation>months</translation>
+        <translation>meses</translation>
     </message>
     <message>
         <source>Keep the latest version of the month for</source>
-        <translation>Keep the latest version of the month for</translation>
+        <translation>Manter a versão mais recente do mês por</translation>
     </message>
     <message>
         <source>Versions that fall under more than one rule are kept once.</source>
-        <translation>Versions that fall under more than one rule are kept once.</translation>
+        <translation>As versões que se enquadram em mais de uma regra são mantidas uma única vez.</translation>
     </message>
     <message>
         <source>weeks</source>
-        <translation>weeks</translation>
+        <translation>semanas</translation>
     </message>
     <message>
         <source>Keep the latest version of the week for</source>
-        <translation>Keep the latest version of the week for</translation>
+        <translation>Manter a versão mais recente da semana por</translation>
     </message>
     <message>
         <source>years</source>
-        <translation>years</translation>
+        <translation>anos</translation>
     </message>
     <message>
         <source>Keep the latest version of the year for</source>
-        <translation>Keep the latest version of the year for</translation>
+        <translation>Manter a versão mais recente do ano por</translation>
     </message>
     <message>
         <source>Keep all the versions for</source>
-        <translation>Keep all the versions for</translation>
+        <translation>Manter todas as versões por</translation>
     </message>
     <message>
         <source>Keep versions by the rules below</source>
-        <translation>Keep versions by the rules below</translation>
+        <translation>Manter versões de acordo com as regras abaixo</translation>
     </message>
     <message>
         <source>Apply a retention policy</source>
-        <translation>Apply a retention policy</translation>
+        <translation>Aplicar uma política de retenção</translation>
     </message>
     <message>
         <source>Keep all versions</source>
-        <translation>Keep all versions</translation>
+        <translation>Manter todas as versões</translation>
     </message>
 </context>
 </TS>

@@ -5,35 +5,35 @@
     <name>global</name>
     <message>
         <source>About</source>
-        <translation>About</translation>
+        <translation>Om</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation>Help</translation>
+        <translation>Hjälp</translation>
     </message>
     <message>
         <source>Retry connection</source>
-        <translation>Retry connection</translation>
+        <translation>Försök ansluta igen</translation>
     </message>
     <message>
         <source>Edit connection</source>
-        <translation>Edit connection</translation>
+        <translation>Redigera anslutning</translation>
     </message>
     <message>
         <source>Log out</source>
-        <translation>Log out</translation>
+        <translation>Logga ut</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation>Exit</translation>
+        <translation>Avsluta</translation>
     </message>
     <message>
         <source>View backup status</source>
-        <translation>View backup status</translation>
+        <translation>Visa säkerhetskopieringsstatus</translation>
     </message>
     <message>
         <source>This application is already opened by another user.</source>
-        <translation>This application is already opened by another user.</translation>
+        <translation>Programmet har redan öppnats av en annan användare.</translation>
     </message>
     <message>
         <source>Harbrix</source>
@@ -41,15 +41,15 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Cancel</translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation>Connect</translation>
+        <translation>Anslut</translation>
     </message>
     <message>
         <source>Restore portal</source>
-        <translation>Restore portal</translation>
+        <translation>Återställningsportal</translation>
     </message>
     <message>
         <source>OK</source>
@@ -57,351 +57,351 @@
     </message>
     <message>
         <source>Change the backup type</source>
-        <translation>Change the backup type</translation>
+        <translation>Ändra typ av säkerhetskopiering</translation>
     </message>
     <message>
         <source>Harbrix agent backs up this device to the backup server.</source>
-        <translation>Harbrix agent backs up this device to the backup server.</translation>
+        <translation>Harbrix-agenten säkerhetskopierar den här enheten till säkerhetskopieringsservern.</translation>
     </message>
     <message>
         <source>Server address</source>
-        <translation>Server address</translation>
+        <translation>Serveradress</translation>
     </message>
     <message>
         <source>Canceled</source>
-        <translation>Canceled</translation>
+        <translation>Avbruten</translation>
     </message>
     <message>
         <source>Backup destination</source>
-        <translation>Backup destination</translation>
+        <translation>Mål för säkerhetskopiering</translation>
     </message>
     <message>
         <source>Backup source type</source>
-        <translation>Backup source type</translation>
+        <translation>Typ av källa för säkerhetskopiering</translation>
     </message>
     <message>
         <source>Bare-metal backup</source>
-        <translation>Bare-metal backup</translation>
+        <translation>Bare metal-säkerhetskopiering</translation>
     </message>
     <message>
         <source>Custom volume %1</source>
-        <translation>Custom volume %1</translation>
+        <translation>Anpassad volym %1</translation>
     </message>
     <message>
         <source>None</source>
-        <translation>None</translation>
+        <translation>Ingen</translation>
     </message>
     <message>
         <source>System volumes backup</source>
-        <translation>System volumes backup</translation>
+        <translation>Säkerhetskopiering av systemvolymer</translation>
     </message>
     <message>
         <source>System volumes</source>
-        <translation>System volumes</translation>
+        <translation>Systemvolymer</translation>
     </message>
     <message>
         <source>Backup type</source>
-        <translation>Backup type</translation>
+        <translation>Typ av säkerhetskopiering</translation>
     </message>
     <message>
         <source>PC</source>
-        <translation>PC</translation>
+        <translation>Dator</translation>
     </message>
     <message>
         <source>Physical server</source>
-        <translation>Physical server</translation>
+        <translation>Fysisk server</translation>
     </message>
     <message>
         <source>Once log out, connection from this device will be cut off. Are you sure you want to continue?</source>
-        <translation>Once log out, connection from this device will be cut off. Are you sure you want to continue?</translation>
+        <translation>När du loggar ut bryts anslutningen från den här enheten. Vill du fortsätta?</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation>Event</translation>
+        <translation>Händelse</translation>
     </message>
     <message>
         <source>Closing this application will not stop the warden. </source>
-        <translation>Closing this application will not stop the warden. </translation>
+        <translation>Om du stänger programmet stoppas inte warden-tjänsten. </translation>
     </message>
     <message>
         <source>Please enter the administrator's username and password to proceed.</source>
-        <translation>Please enter the administrator's username and password to proceed.</translation>
+        <translation>Ange administratörens användarnamn och lösenord för att fortsätta.</translation>
     </message>
     <message>
         <source>Log in with your account to proceed</source>
-        <translation>Log in with your account to proceed</translation>
+        <translation>Logga in med ditt konto för att fortsätta</translation>
     </message>
     <message>
         <source>Last backup time:</source>
-        <translation>Last backup time:</translation>
+        <translation>Senaste säkerhetskopiering:</translation>
     </message>
     <message>
         <source>Next backup time:</source>
-        <translation>Next backup time:</translation>
+        <translation>Nästa säkerhetskopiering:</translation>
     </message>
     <message>
         <source>No backup schedule</source>
-        <translation>No backup schedule</translation>
+        <translation>Inget schema för säkerhetskopiering</translation>
     </message>
     <message>
         <source>Please log in to Orla and set up your 2-step verification first.</source>
-        <translation>Please log in to Orla and set up your 2-step verification first.</translation>
+        <translation>Logga först in på Orla och konfigurera tvåstegsverifiering.</translation>
     </message>
     <message>
         <source>Enter a 6-digit verification code</source>
-        <translation>Enter a 6-digit verification code</translation>
+        <translation>Ange en 6-siffrig verifieringskod</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation>Password</translation>
+        <translation>Lösenord</translation>
     </message>
     <message>
         <source>Groups with permission to restore </source>
-        <translation>Groups with permission to restore </translation>
+        <translation>Grupper med behörighet att återställa </translation>
     </message>
     <message>
         <source>Users with permission to restore</source>
-        <translation>Users with permission to restore</translation>
+        <translation>Användare med behörighet att återställa</translation>
     </message>
     <message>
         <source>Processing...</source>
-        <translation>Processing...</translation>
+        <translation>Bearbetar...</translation>
     </message>
     <message>
         <source>Recent activities</source>
-        <translation>Recent activities</translation>
+        <translation>Senaste aktiviteter</translation>
     </message>
     <message>
         <source>Retention policy</source>
-        <translation>Retention policy</translation>
+        <translation>Kvarhållningsprincip</translation>
     </message>
     <message>
         <source>Server information</source>
-        <translation>Server information</translation>
+        <translation>Serverinformation</translation>
     </message>
     <message>
         <source>Backing up...</source>
-        <translation>Backing up...</translation>
+        <translation>Säkerhetskopierar...</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation>Completed</translation>
+        <translation>Slutförd</translation>
     </message>
     <message>
         <source>Error </source>
-        <translation>Error </translation>
+        <translation>Fel </translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation>Failed</translation>
+        <translation>Misslyckades</translation>
     </message>
     <message>
         <source>Idle</source>
-        <translation>Idle</translation>
+        <translation>Inaktiv</translation>
     </message>
     <message>
         <source>Partially complete</source>
-        <translation>Partially complete</translation>
+        <translation>Delvis slutförd</translation>
     </message>
     <message>
         <source>Restoring... </source>
-        <translation>Restoring... </translation>
+        <translation>Återställer... </translation>
     </message>
     <message>
         <source>Taking snapshot...</source>
-        <translation>Taking snapshot...</translation>
+        <translation>Tar ögonblicksbild...</translation>
     </message>
     <message>
         <source>Template</source>
-        <translation>Template</translation>
+        <translation>Mall</translation>
     </message>
     <message>
         <source>Date &amp; Time</source>
-        <translation>Date &amp; Time</translation>
+        <translation>Datum och tid</translation>
     </message>
     <message>
         <source>Failed to upgrade warden. Please contact Velmarin Technical Support for assistance.</source>
-        <translation>Failed to upgrade warden. Please contact Velmarin Technical Support for assistance.</translation>
+        <translation>Det gick inte att uppgradera warden-tjänsten. Kontakta Velmarin teknisk support för hjälp.</translation>
     </message>
     <message>
         <source>Upgrading warden database. Please keep this window open if you wish to launch the agent automatically after upgrade.</source>
-        <translation>Upgrading warden database. Please keep this window open if you wish to launch the agent automatically after upgrade.</translation>
+        <translation>Uppgraderar warden-databasen. Låt det här fönstret vara öppet om agenten ska startas automatiskt efter uppgraderingen.</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation>Username</translation>
+        <translation>Användarnamn</translation>
     </message>
     <message>
         <source>Connecting to server... </source>
-        <translation>Connecting to server... </translation>
+        <translation>Ansluter till servern... </translation>
     </message>
     <message>
         <source>Disconnecting...</source>
-        <translation>Disconnecting...</translation>
+        <translation>Kopplar från...</translation>
     </message>
     <message>
         <source>Connect to a backup server here</source>
-        <translation>Connect to a backup server here</translation>
+        <translation>Anslut till en säkerhetskopieringsserver här</translation>
     </message>
     <message>
         <source>Welcome to the Velmarin Harbrix agent wizard</source>
-        <translation>Welcome to the Velmarin Harbrix agent wizard</translation>
+        <translation>Välkommen till guiden för Velmarin Harbrix-agenten</translation>
     </message>
     <message>
         <source>Your backup task will be created upon confirmation</source>
-        <translation>Your backup task will be created upon confirmation</translation>
+        <translation>Säkerhetskopieringsaktiviteten skapas när du bekräftar</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation>Summary</translation>
+        <translation>Sammanfattning</translation>
     </message>
     <message>
         <source>Edit Backup Type</source>
-        <translation>Edit Backup Type</translation>
+        <translation>Redigera typ av säkerhetskopiering</translation>
     </message>
     <message>
         <source>Authentication failed.</source>
-        <translation>Authentication failed.</translation>
+        <translation>Autentiseringen misslyckades.</translation>
     </message>
     <message>
         <source>Unable to retrieve server information. Please contact Velmarin Technical Support.</source>
-        <translation>Unable to retrieve server information. Please contact Velmarin Technical Support.</translation>
+        <translation>Det gick inte att hämta serverinformation. Kontakta Velmarin teknisk support.</translation>
     </message>
     <message>
         <source>Connecting to a different server is not allowed. To change to another server, please log out to proceed.</source>
-        <translation>Connecting to a different server is not allowed. To change to another server, please log out to proceed.</translation>
+        <translation>Det är inte tillåtet att ansluta till en annan server. Logga ut om du vill byta till en annan server.</translation>
     </message>
     <message>
         <source>Internet error. Please check your Internet connection. If the problem remains, please contact the administrator to check the Internet status of the server.</source>
-        <translation>Internet error. Please check your Internet connection. If the problem remains, please contact the administrator to check the Internet status of the server.</translation>
+        <translation>Internetfel. Kontrollera internetanslutningen. Om problemet kvarstår ber du administratören att kontrollera serverns internetanslutning.</translation>
     </message>
     <message>
         <source>Failed to create a task. The destination may be encrypted or not in Btrfs volume. Please contact the admin for help.</source>
-        <translation>Failed to create a task. The destination may be encrypted or not in Btrfs volume. Please contact the admin for help.</translation>
+        <translation>Det gick inte att skapa aktiviteten. Målet kan vara krypterat eller inte ligga på en Btrfs-volym. Kontakta administratören för att få hjälp.</translation>
     </message>
     <message>
         <source>The task cannot be created due to an unexpected error. Please contact Velmarin Technical Support.</source>
-        <translation>The task cannot be created due to an unexpected error. Please contact Velmarin Technical Support.</translation>
+        <translation>Aktiviteten kan inte skapas på grund av ett oväntat fel. Kontakta Velmarin teknisk support.</translation>
     </message>
     <message>
         <source>Failed to create a task. The desination does not exist. Please contact the admin for help.</source>
-        <translation>Failed to create a task. The desination does not exist. Please contact the admin for help.</translation>
+        <translation>Det gick inte att skapa aktiviteten. Målet finns inte. Kontakta administratören för att få hjälp.</translation>
     </message>
     <message>
         <source>The current device has been removed from the server. Please contact your administrator for further assistance.</source>
-        <translation>The current device has been removed from the server. Please contact your administrator for further assistance.</translation>
+        <translation>Den aktuella enheten har tagits bort från servern. Kontakta administratören för att få mer hjälp.</translation>
     </message>
     <message>
         <source>Changing backup server is not permitted.</source>
-        <translation>Changing backup server is not permitted.</translation>
+        <translation>Det är inte tillåtet att byta säkerhetskopieringsserver.</translation>
     </message>
     <message>
         <source>The disk on the server is full. Please contact the administrator to fix this problem.</source>
-        <translation>The disk on the server is full. Please contact the administrator to fix this problem.</translation>
+        <translation>Disken på servern är full. Kontakta administratören för att åtgärda problemet.</translation>
     </message>
     <message>
         <source>Failed to edit the connection.</source>
-        <translation>Failed to edit the connection.</translation>
+        <translation>Det gick inte att redigera anslutningen.</translation>
     </message>
     <message>
         <source>You are not authorized to use this service. (Reason:%1)</source>
-        <translation>You are not authorized to use this service. (Reason:%1)</translation>
+        <translation>Du har inte behörighet att använda den här tjänsten. (Orsak:%1)</translation>
     </message>
     <message>
         <source>The verification code you entered is incorrect. Please make sure you enter the correct information and try again.</source>
-        <translation>The verification code you entered is incorrect. Please make sure you enter the correct information and try again.</translation>
+        <translation>Verifieringskoden som du angav är felaktig. Kontrollera att du har angett rätt information och försök igen.</translation>
     </message>
     <message>
         <source>Unauthorized IP address.</source>
-        <translation>Unauthorized IP address.</translation>
+        <translation>Ej auktoriserad IP-adress.</translation>
     </message>
     <message>
         <source>This IP address is not authorized for connection. Please enter a valid IP address.</source>
-        <translation>This IP address is not authorized for connection. Please enter a valid IP address.</translation>
+        <translation>Den här IP-adressen har inte behörighet att ansluta. Ange en giltig IP-adress.</translation>
     </message>
     <message>
         <source>This IP address has been blocked because it has reached the maximum number of failed login attempts allowed within a specific time period. Please contact the system administrator.</source>
-        <translation>This IP address has been blocked because it has reached the maximum number of failed login attempts allowed within a specific time period. Please contact the system administrator.</translation>
+        <translation>Den här IP-adressen har blockerats eftersom det högsta tillåtna antalet misslyckade inloggningsförsök inom en viss tidsperiod har nåtts. Kontakta systemadministratören.</translation>
     </message>
     <message>
         <source>Quota reached on the backup destination.</source>
-        <translation>Quota reached on the backup destination.</translation>
+        <translation>Kvoten för säkerhetskopieringsmålet har nåtts.</translation>
     </message>
     <message>
         <source>Backup destination is out of free space.</source>
-        <translation>Backup destination is out of free space.</translation>
+        <translation>Säkerhetskopieringsmålet har inget ledigt utrymme.</translation>
     </message>
     <message>
         <source>The service cannot be activated normally. Please reboot your device and try again. If the problem remains, please contact Velmarin Technical Support. </source>
-        <translation>The service cannot be activated normally. Please reboot your device and try again. If the problem remains, please contact Velmarin Technical Support. </translation>
+        <translation>Tjänsten kan inte aktiveras normalt. Starta om enheten och försök igen. Om problemet kvarstår kontaktar du Velmarin teknisk support. </translation>
     </message>
     <message>
         <source>You have used up your quota of capacity. Please contact the administrator for extra space.</source>
-        <translation>You have used up your quota of capacity. Please contact the administrator for extra space.</translation>
+        <translation>Du har förbrukat din lagringskvot. Kontakta administratören för att få mer utrymme.</translation>
     </message>
     <message>
         <source>Cannot connect to the domain or LDAP server. Please make sure the domain or LDAP server is on.</source>
-        <translation>Cannot connect to the domain or LDAP server. Please make sure the domain or LDAP server is on.</translation>
+        <translation>Det går inte att ansluta till domänen eller LDAP-servern. Kontrollera att domänen eller LDAP-servern är igång.</translation>
     </message>
     <message>
         <source>The domain or LDAP server is off.</source>
-        <translation>The domain or LDAP server is off.</translation>
+        <translation>Domänen eller LDAP-servern är avstängd.</translation>
     </message>
     <message>
         <source>Unable to create the task because the folder already contains backup data. Please relink the folder first.</source>
-        <translation>Unable to create the task because the folder already contains backup data. Please relink the folder first.</translation>
+        <translation>Det går inte att skapa aktiviteten eftersom mappen redan innehåller säkerhetskopierade data. Länka om mappen först.</translation>
     </message>
     <message>
         <source>Unknown error. Please contact Velmarin Technical Support.</source>
-        <translation>Unknown error. Please contact Velmarin Technical Support.</translation>
+        <translation>Okänt fel. Kontakta Velmarin teknisk support.</translation>
     </message>
     <message>
         <source>Your account has been disabled.</source>
-        <translation>Your account has been disabled.</translation>
+        <translation>Ditt konto har inaktiverats.</translation>
     </message>
     <message>
         <source>Your account has been disabled. Please contact the administrator.</source>
-        <translation>Your account has been disabled. Please contact the administrator.</translation>
+        <translation>Ditt konto har inaktiverats. Kontakta administratören.</translation>
     </message>
     <message>
         <source>Login privilege is required. </source>
-        <translation>Login privilege is required. </translation>
+        <translation>Inloggningsbehörighet krävs. </translation>
     </message>
     <message>
         <source>User not found.</source>
-        <translation>User not found.</translation>
+        <translation>Användaren hittades inte.</translation>
     </message>
     <message>
         <source>The username you entered has been modified. Please contact the administrator for the latest username information.</source>
-        <translation>The username you entered has been modified. Please contact the administrator for the latest username information.</translation>
+        <translation>Användarnamnet som du angav har ändrats. Kontakta administratören för att få det senaste användarnamnet.</translation>
     </message>
     <message>
         <source>The username or password you entered is incorrect. Please make sure you enter the correct information and try again.</source>
-        <translation>The username or password you entered is incorrect. Please make sure you enter the correct information and try again.</translation>
+        <translation>Användarnamnet eller lösenordet som du angav är felaktigt. Kontrollera att du har angett rätt information och försök igen.</translation>
     </message>
     <message>
         <source>The current package version on the server is older. Please update the package on the server or contact Velmarin Technical Support for assistance.</source>
-        <translation>The current package version on the server is older. Please update the package on the server or contact Velmarin Technical Support for assistance.</translation>
+        <translation>Paketversionen på servern är äldre. Uppdatera paketet på servern eller kontakta Velmarin teknisk support för att få hjälp.</translation>
     </message>
     <message>
         <source>The current version of the agent is older. Please update the agent.</source>
-        <translation>The current version of the agent is older. Please update the agent.</translation>
+        <translation>Agentens aktuella version är äldre. Uppdatera agenten.</translation>
     </message>
     <message>
         <source>Connected to the server %1 via the account %2.</source>
-        <translation>Connected to the server %1 via the account %2.</translation>
+        <translation>Ansluten till servern %1 via kontot %2.</translation>
     </message>
     <message>
         <source>The agent failed to be updated.</source>
-        <translation>The agent failed to be updated.</translation>
+        <translation>Det gick inte att uppdatera agenten.</translation>
     </message>
     <message>
         <source>%1 is running.</source>
-        <translation>%1 is running.</translation>
+        <translation>%1 körs.</translation>
     </message>
     <message>
         <source>Enable proxy authentication</source>
-        <translation>Enable proxy authentication</translation>
+        <translation>Aktivera proxyautentisering</translation>
     </message>
     <message>
         <source>Proxy</source>
@@ -409,7 +409,7 @@
     </message>
     <message>
         <source>Server IP</source>
-        <translation>Server IP</translation>
+        <translation>Serverns IP-adress</translation>
     </message>
     <message>
         <source>Port</source>
@@ -417,1459 +417,1459 @@
     </message>
     <message>
         <source>Manual setup</source>
-        <translation>Manual setup</translation>
+        <translation>Manuell konfiguration</translation>
     </message>
     <message>
         <source>No proxy</source>
-        <translation>No proxy</translation>
+        <translation>Ingen proxy</translation>
     </message>
     <message>
         <source>Auto-detect</source>
-        <translation>Auto-detect</translation>
+        <translation>Identifiera automatiskt</translation>
     </message>
     <message>
         <source>Proxy Settings</source>
-        <translation>Proxy Settings</translation>
+        <translation>Proxyinställningar</translation>
     </message>
     <message>
         <source>Edit Connection</source>
-        <translation>Edit Connection</translation>
+        <translation>Redigera anslutning</translation>
     </message>
     <message>
         <source>The server {server} was added.</source>
-        <translation>The server {server} was added.</translation>
+        <translation>Servern {server} har lagts till.</translation>
     </message>
     <message>
         <source>The vSphere host {server} was added.</source>
-        <translation>The vSphere host {server} was added.</translation>
+        <translation>vSphere-värden {server} har lagts till.</translation>
     </message>
     <message>
         <source>Transfer speed of device {device_name}: {speed}.</source>
-        <translation>Transfer speed of device {device_name}: {speed}.</translation>
+        <translation>Överföringshastighet för enheten {device_name}: {speed}.</translation>
     </message>
     <message>
         <source>Deduplication speed of task {task}: {speed}.</source>
-        <translation>Deduplication speed of task {task}: {speed}.</translation>
+        <translation>Dedupliceringshastighet för aktiviteten {task}: {speed}.</translation>
     </message>
     <message>
         <source>The template {template} was applied to device {device_name}.</source>
-        <translation>The template {template} was applied to device {device_name}.</translation>
+        <translation>Mallen {template} har tillämpats på enheten {device_name}.</translation>
     </message>
     <message>
         <source>Device {device_name} connected.</source>
-        <translation>Device {device_name} connected.</translation>
+        <translation>Enheten {device_name} har anslutits.</translation>
     </message>
     <message>
         <source>Deduplication for device {device_name} was canceled.</source>
-        <translation>Deduplication for device {device_name} was canceled.</translation>
+        <translation>Dedupliceringen för enheten {device_name} avbröts.</translation>
     </message>
     <message>
         <source>Deduplication for device {device_name} failed.</source>
-        <translation>Deduplication for device {device_name} failed.</translation>
+        <translation>Dedupliceringen för enheten {device_name} misslyckades.</translation>
     </message>
     <message>
         <source>Deduplication for device {device_name} has started.</source>
-        <translation>Deduplication for device {device_name} has started.</translation>
+        <translation>Dedupliceringen för enheten {device_name} har startat.</translation>
     </message>
     <message>
         <source>Deduplication for device {device_name} was completed.</source>
-        <translation>Deduplication for device {device_name} was completed.</translation>
+        <translation>Dedupliceringen för enheten {device_name} har slutförts.</translation>
     </message>
     <message>
         <source>The virtual machine of device {device_name} was exported.</source>
-        <translation>The virtual machine of device {device_name} was exported.</translation>
+        <translation>Den virtuella datorn för enheten {device_name} har exporterats.</translation>
     </message>
     <message>
         <source>Device {device_name} logged out.</source>
-        <translation>Device {device_name} logged out.</translation>
+        <translation>Enheten {device_name} har loggats ut.</translation>
     </message>
     <message>
         <source>Device {device_name} was not found.</source>
-        <translation>Device {device_name} was not found.</translation>
+        <translation>Enheten {device_name} hittades inte.</translation>
     </message>
     <message>
         <source>Device {device_name} is offline.</source>
-        <translation>Device {device_name} is offline.</translation>
+        <translation>Enheten {device_name} är offline.</translation>
     </message>
     <message>
         <source>Device {device_name} was opened in Pemberlin.</source>
-        <translation>Device {device_name} was opened in Pemberlin.</translation>
+        <translation>Enheten {device_name} har öppnats i Pemberlin.</translation>
     </message>
     <message>
         <source>The PC {device_name} is offline.</source>
-        <translation>The PC {device_name} is offline.</translation>
+        <translation>Datorn {device_name} är offline.</translation>
     </message>
     <message>
         <source>Device {device_name} was removed.</source>
-        <translation>Device {device_name} was removed.</translation>
+        <translation>Enheten {device_name} har tagits bort.</translation>
     </message>
     <message>
         <source>Another backup task is running.</source>
-        <translation>Another backup task is running.</translation>
+        <translation>En annan säkerhetskopieringsaktivitet körs.</translation>
     </message>
     <message>
         <source>Another restore task is running.</source>
-        <translation>Another restore task is running.</translation>
+        <translation>En annan återställningsaktivitet körs.</translation>
     </message>
     <message>
         <source>Authentication with the SSH key failed.</source>
-        <translation>Authentication with the SSH key failed.</translation>
+        <translation>Autentiseringen med SSH-nyckeln misslyckades.</translation>
     </message>
     <message>
         <source>The connection was aborted.</source>
-        <translation>The connection was aborted.</translation>
+        <translation>Anslutningen avbröts.</translation>
     </message>
     <message>
         <source>The connection was refused.</source>
-        <translation>The connection was refused.</translation>
+        <translation>Anslutningen nekades.</translation>
     </message>
     <message>
         <source>Could not resolve the host name.</source>
-        <translation>Could not resolve the host name.</translation>
+        <translation>Det gick inte att matcha värdnamnet.</translation>
     </message>
     <message>
         <source>A database error occurred.</source>
-        <translation>A database error occurred.</translation>
+        <translation>Ett databasfel uppstod.</translation>
     </message>
     <message>
         <source>The backup repository is missing.</source>
-        <translation>The backup repository is missing.</translation>
+        <translation>Lagringsplatsen för säkerhetskopior saknas.</translation>
     </message>
     <message>
         <source>The upgrade failed.</source>
-        <translation>The upgrade failed.</translation>
+        <translation>Uppgraderingen misslyckades.</translation>
     </message>
     <message>
         <source>The quota is not enough.</source>
-        <translation>The quota is not enough.</translation>
+        <translation>Kvoten räcker inte.</translation>
     </message>
     <message>
         <source>Failed to read the file.</source>
-        <translation>Failed to read the file.</translation>
+        <translation>Det gick inte att läsa filen.</translation>
     </message>
     <message>
         <source>Failed to set the access control list.</source>
-        <translation>Failed to set the access control list.</translation>
+        <translation>Det gick inte att ange åtkomstkontrollistan.</translation>
     </message>
     <message>
         <source>Failed to set the file attributes.</source>
-        <translation>Failed to set the file attributes.</translation>
+        <translation>Det gick inte att ange filattributen.</translation>
     </message>
     <message>
         <source>Failed to write the file.</source>
-        <translation>Failed to write the file.</translation>
+        <translation>Det gick inte att skriva filen.</translation>
     </message>
     <message>
         <source>Failed to list the folder.</source>
-        <translation>Failed to list the folder.</translation>
+        <translation>Det gick inte att visa mappens innehåll.</translation>
     </message>
     <message>
         <source>The file name is too long.</source>
-        <translation>The file name is too long.</translation>
+        <translation>Filnamnet är för långt.</translation>
     </message>
     <message>
         <source>The file type is not supported.</source>
-        <translation>The file type is not supported.</translation>
+        <translation>Filtypen stöds inte.</translation>
     </message>
     <message>
         <source>The folder is invalid.</source>
-        <translation>The folder is invalid.</translation>
+        <translation>Mappen är ogiltig.</translation>
     </message>
     <message>
         <source>No permission to access the folder.</source>
-        <translation>No permission to access the folder.</translation>
+        <translation>Behörighet saknas för åtkomst till mappen.</translation>
     </message>
     <message>
         <source>The folder permissions are insufficient.</source>
-        <translation>The folder permissions are insufficient.</translation>
+        <translation>Mappbehörigheterna är otillräckliga.</translation>
     </message>
     <message>
         <source>The folder type is not supported.</source>
-        <translation>The folder type is not supported.</translation>
+        <translation>Mapptypen stöds inte.</translation>
     </message>
     <message>
         <source>The folder is in use.</source>
-        <translation>The folder is in use.</translation>
+        <translation>Mappen används.</translation>
     </message>
     <message>
         <source>The SSH key is invalid.</source>
-        <translation>The SSH key is invalid.</translation>
+        <translation>SSH-nyckeln är ogiltig.</translation>
     </message>
     <message>
         <source>The SSH key is invalid or its passphrase is missing.</source>
-        <translation>The SSH key is invalid or its passphrase is missing.</translation>
+        <translation>SSH-nyckeln är ogiltig eller så saknas dess lösenfras.</translation>
     </message>
     <message>
         <source>Initializing...</source>
-        <translation>Initializing...</translation>
+        <translation>Initierar...</translation>
     </message>
     <message>
         <source>An input or output error occurred.</source>
-        <translation>An input or output error occurred.</translation>
+        <translation>Ett in-/utdatafel uppstod.</translation>
     </message>
     <message>
         <source>An Internet error occurred.</source>
-        <translation>An Internet error occurred.</translation>
+        <translation>Ett internetfel uppstod.</translation>
     </message>
     <message>
         <source>The operation was interrupted.</source>
-        <translation>The operation was interrupted.</translation>
+        <translation>Åtgärden avbröts.</translation>
     </message>
     <message>
         <source>The value is invalid.</source>
-        <translation>The value is invalid.</translation>
+        <translation>Värdet är ogiltigt.</translation>
     </message>
     <message>
         <source>The account is invalid.</source>
-        <translation>The account is invalid.</translation>
+        <translation>Kontot är ogiltigt.</translation>
     </message>
     <message>
         <source>The volume is invalid.</source>
-        <translation>The volume is invalid.</translation>
+        <translation>Volymen är ogiltig.</translation>
     </message>
     <message>
         <source>Failed to list the modules.</source>
-        <translation>Failed to list the modules.</translation>
+        <translation>Det gick inte att visa modulerna.</translation>
     </message>
     <message>
         <source>The local backup folder was not found.</source>
-        <translation>The local backup folder was not found.</translation>
+        <translation>Den lokala mappen för säkerhetskopior hittades inte.</translation>
     </message>
     <message>
         <source>The local path already exists.</source>
-        <translation>The local path already exists.</translation>
+        <translation>Den lokala sökvägen finns redan.</translation>
     </message>
     <message>
         <source>The local path is a folder.</source>
-        <translation>The local path is a folder.</translation>
+        <translation>Den lokala sökvägen är en mapp.</translation>
     </message>
     <message>
         <source>No permission to access the local path.</source>
-        <translation>No permission to access the local path.</translation>
+        <translation>Behörighet saknas för åtkomst till den lokala sökvägen.</translation>
     </message>
     <message>
         <source>There is not enough local space.</source>
-        <translation>There is not enough local space.</translation>
+        <translation>Det finns inte tillräckligt med lokalt utrymme.</translation>
     </message>
     <message>
         <source>The local path is not a folder.</source>
-        <translation>The local path is not a folder.</translation>
+        <translation>Den lokala sökvägen är inte en mapp.</translation>
     </message>
     <message>
         <source>The local path was not found.</source>
-        <translation>The local path was not found.</translation>
+        <translation>Den lokala sökvägen hittades inte.</translation>
     </message>
     <message>
         <source>There is no route to the host.</source>
-        <translation>There is no route to the host.</translation>
+        <translation>Det finns ingen väg till värden.</translation>
     </message>
     <message>
         <source>No version is available.</source>
-        <translation>No version is available.</translation>
+        <translation>Ingen version är tillgänglig.</translation>
     </message>
     <message>
         <source>No SSH key was selected.</source>
-        <translation>No SSH key was selected.</translation>
+        <translation>Ingen SSH-nyckel har valts.</translation>
     </message>
     <message>
         <source>Access control lists are not supported.</source>
-        <translation>Access control lists are not supported.</translation>
+        <translation>Åtkomstkontrollistor stöds inte.</translation>
     </message>
     <message>
         <source>Extended attributes are not supported.</source>
-        <translation>Extended attributes are not supported.</translation>
+        <translation>Utökade attribut stöds inte.</translation>
     </message>
     <message>
         <source>The task {task} was created.</source>
-        <translation>The task {task} was created.</translation>
+        <translation>Aktiviteten {task} har skapats.</translation>
     </message>
     <message>
         <source>The backup folder of task {task} was changed.</source>
-        <translation>The backup folder of task {task} was changed.</translation>
+        <translation>Säkerhetskopieringsmappen för aktiviteten {task} har ändrats.</translation>
     </message>
     <message>
         <source>The bandwidth setting of task {task} was changed.</source>
-        <translation>The bandwidth setting of task {task} was changed.</translation>
+        <translation>Bandbreddsinställningen för aktiviteten {task} har ändrats.</translation>
     </message>
     <message>
         <source>The task {task} was renamed to {new_task}.</source>
-        <translation>The task {task} was renamed to {new_task}.</translation>
+        <translation>Aktiviteten {task} har bytt namn till {new_task}.</translation>
     </message>
     <message>
         <source>The schedule of task {task} was turned off.</source>
-        <translation>The schedule of task {task} was turned off.</translation>
+        <translation>Schemat för aktiviteten {task} har inaktiverats.</translation>
     </message>
     <message>
         <source>The schedule of task {task} was turned on.</source>
-        <translation>The schedule of task {task} was turned on.</translation>
+        <translation>Schemat för aktiviteten {task} har aktiverats.</translation>
     </message>
     <message>
         <source>The task {task} was removed.</source>
-        <translation>The task {task} was removed.</translation>
+        <translation>Aktiviteten {task} har tagits bort.</translation>
     </message>
     <message>
         <source>Only part of the files were transferred.</source>
-        <translation>Only part of the files were transferred.</translation>
+        <translation>Endast en del av filerna överfördes.</translation>
     </message>
     <message>
         <source>The operation is not supported.</source>
-        <translation>The operation is not supported.</translation>
+        <translation>Åtgärden stöds inte.</translation>
     </message>
     <message>
         <source>The password is incorrect.</source>
-        <translation>The password is incorrect.</translation>
+        <translation>Lösenordet är felaktigt.</translation>
     </message>
     <message>
         <source>Failed to set the access control list of {path}.</source>
-        <translation>Failed to set the access control list of {path}.</translation>
+        <translation>Det gick inte att ange åtkomstkontrollistan för {path}.</translation>
     </message>
     <message>
         <source>Failed to set the attributes of {path}.</source>
-        <translation>Failed to set the attributes of {path}.</translation>
+        <translation>Det gick inte att ange attributen för {path}.</translation>
     </message>
     <message>
         <source>Permission denied.</source>
-        <translation>Permission denied.</translation>
+        <translation>Åtkomst nekad.</translation>
     </message>
     <message>
         <source>The remote folder permissions are insufficient.</source>
-        <translation>The remote folder permissions are insufficient.</translation>
+        <translation>Behörigheterna för fjärrmappen är otillräckliga.</translation>
     </message>
     <message>
         <source>The backup repository was moved.</source>
-        <translation>The backup repository was moved.</translation>
+        <translation>Lagringsplatsen för säkerhetskopior har flyttats.</translation>
     </message>
     <message>
         <source>The rsync command was not found.</source>
-        <translation>The rsync command was not found.</translation>
+        <translation>Kommandot rsync hittades inte.</translation>
     </message>
     <message>
         <source>A backup task is already running.</source>
-        <translation>A backup task is already running.</translation>
+        <translation>En säkerhetskopieringsaktivitet körs redan.</translation>
     </message>
     <message>
         <source>A restore task is already running.</source>
-        <translation>A restore task is already running.</translation>
+        <translation>En återställningsaktivitet körs redan.</translation>
     </message>
     <message>
         <source>A server error occurred.</source>
-        <translation>A server error occurred.</translation>
+        <translation>Ett serverfel uppstod.</translation>
     </message>
     <message>
         <source>The backup folder on the server was not found.</source>
-        <translation>The backup folder on the server was not found.</translation>
+        <translation>Säkerhetskopieringsmappen på servern hittades inte.</translation>
     </message>
     <message>
         <source>The server denied this IP address.</source>
-        <translation>The server denied this IP address.</translation>
+        <translation>Servern nekade den här IP-adressen.</translation>
     </message>
     <message>
         <source>The server device or resource is busy.</source>
-        <translation>The server device or resource is busy.</translation>
+        <translation>Serverns enhet eller resurs är upptagen.</translation>
     </message>
     <message>
         <source>The server is disabled.</source>
-        <translation>The server is disabled.</translation>
+        <translation>Servern är inaktiverad.</translation>
     </message>
     <message>
         <source>The path already exists on the server.</source>
-        <translation>The path already exists on the server.</translation>
+        <translation>Sökvägen finns redan på servern.</translation>
     </message>
     <message>
         <source>The server received an invalid option.</source>
-        <translation>The server received an invalid option.</translation>
+        <translation>Servern tog emot ett ogiltigt alternativ.</translation>
     </message>
     <message>
         <source>The server path is a folder.</source>
-        <translation>The server path is a folder.</translation>
+        <translation>Serversökvägen är en mapp.</translation>
     </message>
     <message>
         <source>No permission on the server.</source>
-        <translation>No permission on the server.</translation>
+        <translation>Behörighet saknas på servern.</translation>
     </message>
     <message>
         <source>There is not enough space on the server.</source>
-        <translation>There is not enough space on the server.</translation>
+        <translation>Det finns inte tillräckligt med utrymme på servern.</translation>
     </message>
     <message>
         <source>The server path is not a folder.</source>
-        <translation>The server path is not a folder.</translation>
+        <translation>Serversökvägen är inte en mapp.</translation>
     </message>
     <message>
         <source>The server path was not found.</source>
-        <translation>The server path was not found.</translation>
+        <translation>Serversökvägen hittades inte.</translation>
     </message>
     <message>
         <source>The server is offline.</source>
-        <translation>The server is offline.</translation>
+        <translation>Servern är offline.</translation>
     </message>
     <message>
         <source>The server is in use.</source>
-        <translation>The server is in use.</translation>
+        <translation>Servern används.</translation>
     </message>
     <message>
         <source>Failed to set the attributes.</source>
-        <translation>Failed to set the attributes.</translation>
+        <translation>Det gick inte att ange attributen.</translation>
     </message>
     <message>
         <source>The shared folder type is not supported.</source>
-        <translation>The shared folder type is not supported.</translation>
+        <translation>Typen av delad mapp stöds inte.</translation>
     </message>
     <message>
         <source>The shared folder is not mounted.</source>
-        <translation>The shared folder is not mounted.</translation>
+        <translation>Den delade mappen är inte monterad.</translation>
     </message>
     <message>
         <source>There is not enough space.</source>
-        <translation>There is not enough space.</translation>
+        <translation>Det finns inte tillräckligt med utrymme.</translation>
     </message>
     <message>
         <source>Failed to upload the SSH key.</source>
-        <translation>Failed to upload the SSH key.</translation>
+        <translation>Det gick inte att ladda upp SSH-nyckeln.</translation>
     </message>
     <message>
         <source>The secure connection was refused.</source>
-        <translation>The secure connection was refused.</translation>
+        <translation>Den säkra anslutningen nekades.</translation>
     </message>
     <message>
         <source>The certificate could not be verified.</source>
-        <translation>The certificate could not be verified.</translation>
+        <translation>Det gick inte att verifiera certifikatet.</translation>
     </message>
     <message>
         <source>A system error occurred.</source>
-        <translation>A system error occurred.</translation>
+        <translation>Ett systemfel uppstod.</translation>
     </message>
     <message>
         <source>The task failed to run.</source>
-        <translation>The task failed to run.</translation>
+        <translation>Det gick inte att köra aktiviteten.</translation>
     </message>
     <message>
         <source>The task name is already in use.</source>
-        <translation>The task name is already in use.</translation>
+        <translation>Aktivitetsnamnet används redan.</translation>
     </message>
     <message>
         <source>The connection test failed.</source>
-        <translation>The connection test failed.</translation>
+        <translation>Anslutningstestet misslyckades.</translation>
     </message>
     <message>
         <source>The operation timed out.</source>
-        <translation>The operation timed out.</translation>
+        <translation>Tidsgränsen för åtgärden överskreds.</translation>
     </message>
     <message>
         <source>Too many errors occurred.</source>
-        <translation>Too many errors occurred.</translation>
+        <translation>För många fel uppstod.</translation>
     </message>
     <message>
         <source>Unable to connect to the service.</source>
-        <translation>Unable to connect to the service.</translation>
+        <translation>Det går inte att ansluta till tjänsten.</translation>
     </message>
     <message>
         <source>An unknown error occurred.</source>
-        <translation>An unknown error occurred.</translation>
+        <translation>Ett okänt fel uppstod.</translation>
     </message>
     <message>
         <source>Unknown module.</source>
-        <translation>Unknown module.</translation>
+        <translation>Okänd modul.</translation>
     </message>
     <message>
         <source>Upgrading...</source>
-        <translation>Upgrading...</translation>
+        <translation>Uppgraderar...</translation>
     </message>
     <message>
         <source>The shadow copy service is in a bad state.</source>
-        <translation>The shadow copy service is in a bad state.</translation>
+        <translation>Tjänsten Volymskuggkopiering är i ett felaktigt tillstånd.</translation>
     </message>
     <message>
         <source>The shadow copy storage is full.</source>
-        <translation>The shadow copy storage is full.</translation>
+        <translation>Lagringsutrymmet för skuggkopior är fullt.</translation>
     </message>
     <message>
         <source>The shadow copy was not found.</source>
-        <translation>The shadow copy was not found.</translation>
+        <translation>Skuggkopian hittades inte.</translation>
     </message>
     <message>
         <source>The shadow copy service does not support this operation.</source>
-        <translation>The shadow copy service does not support this operation.</translation>
+        <translation>Tjänsten Volymskuggkopiering stöder inte den här åtgärden.</translation>
     </message>
     <message>
         <source>The virtual machine version is not compatible.</source>
-        <translation>The virtual machine version is not compatible.</translation>
+        <translation>Den virtuella datorns version är inte kompatibel.</translation>
     </message>
     <message>
         <source>An unknown internal error occurred. Please contact Velmarin Technical Support.</source>
-        <translation>An unknown internal error occurred. Please contact Velmarin Technical Support.</translation>
+        <translation>Ett okänt internt fel uppstod. Kontakta Velmarin teknisk support.</translation>
     </message>
     <message>
         <source>The job queue is not running.</source>
-        <translation>The job queue is not running.</translation>
+        <translation>Jobbkön körs inte.</translation>
     </message>
     <message>
         <source>The mount folder {path} already exists.</source>
-        <translation>The mount folder {path} already exists.</translation>
+        <translation>Monteringsmappen {path} finns redan.</translation>
     </message>
     <message>
         <source>The path {path} was backed up.</source>
-        <translation>The path {path} was backed up.</translation>
+        <translation>Sökvägen {path} har säkerhetskopierats.</translation>
     </message>
     <message>
         <source>Failed to back up the attributes of {path}.</source>
-        <translation>Failed to back up the attributes of {path}.</translation>
+        <translation>Det gick inte att säkerhetskopiera attributen för {path}.</translation>
     </message>
     <message>
         <source>Failed to back up {path}.</source>
-        <translation>Failed to back up {path}.</translation>
+        <translation>Det gick inte att säkerhetskopiera {path}.</translation>
     </message>
     <message>
         <source>The path {path} was downloaded.</source>
-        <translation>The path {path} was downloaded.</translation>
+        <translation>Sökvägen {path} har laddats ned.</translation>
     </message>
     <message>
         <source>Restore path {path} restored.</source>
-        <translation>Restore path {path} restored.</translation>
+        <translation>Återställningssökvägen {path} har återställts.</translation>
     </message>
     <message>
         <source>Failed to restore the attributes of {path}.</source>
-        <translation>Failed to restore the attributes of {path}.</translation>
+        <translation>Det gick inte att återställa attributen för {path}.</translation>
     </message>
     <message>
         <source>The restore of {path} was canceled.</source>
-        <translation>The restore of {path} was canceled.</translation>
+        <translation>Återställningen av {path} avbröts.</translation>
     </message>
     <message>
         <source>Failed to create the restore path {path}.</source>
-        <translation>Failed to create the restore path {path}.</translation>
+        <translation>Det gick inte att skapa återställningssökvägen {path}.</translation>
     </message>
     <message>
         <source>The path {path} was overwritten (path already exists).</source>
-        <translation>The path {path} was overwritten (path already exists).</translation>
+        <translation>Sökvägen {path} skrevs över (sökvägen finns redan).</translation>
     </message>
     <message>
         <source>The path {path} was skipped (path already exists).</source>
-        <translation>The path {path} was skipped (path already exists).</translation>
+        <translation>Sökvägen {path} hoppades över (sökvägen finns redan).</translation>
     </message>
     <message>
         <source>Retrieving device information.</source>
-        <translation>Retrieving device information.</translation>
+        <translation>Hämtar enhetsinformation.</translation>
     </message>
     <message>
         <source>Failed to create the task because of an internal error.</source>
-        <translation>Failed to create the task because of an internal error.</translation>
+        <translation>Det gick inte att skapa aktiviteten på grund av ett internt fel.</translation>
     </message>
     <message>
         <source>Failed to create the task: quota reached on the backup destination.</source>
-        <translation>Failed to create the task: quota reached on the backup destination.</translation>
+        <translation>Det gick inte att skapa aktiviteten: kvoten för säkerhetskopieringsmålet har nåtts.</translation>
     </message>
     <message>
         <source>Failed to create the task: the backup destination is out of free space.</source>
-        <translation>Failed to create the task: the backup destination is out of free space.</translation>
+        <translation>Det gick inte att skapa aktiviteten: säkerhetskopieringsmålet har inget ledigt utrymme.</translation>
     </message>
     <message>
         <source>Failed to create the task: the shared folder {share_name} does not exist.</source>
-        <translation>Failed to create the task: the shared folder {share_name} does not exist.</translation>
+        <translation>Det gick inte att skapa aktiviteten: den delade mappen {share_name} finns inte.</translation>
     </message>
     <message>
         <source>Failed to create the task: the folder already contains backup data.</source>
-        <translation>Failed to create the task: the folder already contains backup data.</translation>
+        <translation>Det gick inte att skapa aktiviteten: mappen innehåller redan säkerhetskopierade data.</translation>
     </message>
     <message>
         <source>A database error occurred on device {device_name}.</source>
-        <translation>A database error occurred on device {device_name}.</translation>
+        <translation>Ett databasfel uppstod på enheten {device_name}.</translation>
     </message>
     <message>
         <source>Device {device_name} is being upgraded.</source>
-        <translation>Device {device_name} is being upgraded.</translation>
+        <translation>Enheten {device_name} uppgraderas.</translation>
     </message>
     <message>
         <source>Failed to read the snapshot. Please check the disks of the device to rule out track error. (Error Code: {error_code})</source>
-        <translation>Failed to read the snapshot. Please check the disks of the device to rule out track error. (Error Code: {error_code})</translation>
+        <translation>Det gick inte att läsa ögonblicksbilden. Kontrollera enhetens diskar för att utesluta spårfel. (Felkod: {error_code})</translation>
     </message>
     <message>
         <source>Failed to create the file {path}. (Error Code: {error_code})</source>
-        <translation>Failed to create the file {path}. (Error Code: {error_code})</translation>
+        <translation>Det gick inte att skapa filen {path}. (Felkod: {error_code})</translation>
     </message>
     <message>
         <source>Data of {path} is missing at offset {offset}.</source>
-        <translation>Data of {path} is missing at offset {offset}.</translation>
+        <translation>Data för {path} saknas vid förskjutningen {offset}.</translation>
     </message>
     <message>
         <source>Retrying the restore of {path}.</source>
-        <translation>Retrying the restore of {path}.</translation>
+        <translation>Försöker återställa {path} igen.</translation>
     </message>
     <message>
         <source>Failed to write the file {path}. (Error Code: {error_code})</source>
-        <translation>Failed to write the file {path}. (Error Code: {error_code})</translation>
+        <translation>Det gick inte att skriva filen {path}. (Felkod: {error_code})</translation>
     </message>
     <message>
         <source>Failed to find the snapshot of {volume_name}.</source>
-        <translation>Failed to find the snapshot of {volume_name}.</translation>
+        <translation>Det gick inte att hitta ögonblicksbilden av {volume_name}.</translation>
     </message>
     <message>
         <source>Snapshot for {volume_name} successfully taken.</source>
-        <translation>Snapshot for {volume_name} successfully taken.</translation>
+        <translation>Ögonblicksbilden av {volume_name} har tagits.</translation>
     </message>
     <message>
         <source>Failed to take a snapshot for {volume_name}. (Error Code: {error_code})</source>
-        <translation>Failed to take a snapshot for {volume_name}. (Error Code: {error_code})</translation>
+        <translation>Det gick inte att ta en ögonblicksbild av {volume_name}. (Felkod: {error_code})</translation>
     </message>
     <message>
         <source>Snapshot set for {volume_name} successfully taken.</source>
-        <translation>Snapshot set for {volume_name} successfully taken.</translation>
+        <translation>Ögonblicksbildsuppsättningen för {volume_name} har tagits.</translation>
     </message>
     <message>
         <source>Failed to take snapshot set for {volume_name}.</source>
-        <translation>Failed to take snapshot set for {volume_name}.</translation>
+        <translation>Det gick inte att ta ögonblicksbildsuppsättningen för {volume_name}.</translation>
     </message>
     <message>
         <source>Starting to take a snapshot set for {volume_name}.</source>
-        <translation>Starting to take a snapshot set for {volume_name}.</translation>
+        <translation>Börjar ta en ögonblicksbildsuppsättning för {volume_name}.</translation>
     </message>
     <message>
         <source>Starting to take a snapshot for {volume_name}.</source>
-        <translation>Starting to take a snapshot for {volume_name}.</translation>
+        <translation>Börjar ta en ögonblicksbild av {volume_name}.</translation>
     </message>
     <message>
         <source>The backup task {task} was triggered by an event.</source>
-        <translation>The backup task {task} was triggered by an event.</translation>
+        <translation>Säkerhetskopieringsaktiviteten {task} utlöstes av en händelse.</translation>
     </message>
     <message>
         <source>Device information successfully uploaded.</source>
-        <translation>Device information successfully uploaded.</translation>
+        <translation>Enhetsinformationen har laddats upp.</translation>
     </message>
     <message>
         <source>Failed to upload device information.</source>
-        <translation>Failed to upload device information.</translation>
+        <translation>Det gick inte att ladda upp enhetsinformationen.</translation>
     </message>
     <message>
         <source>Starting to upload device information.</source>
-        <translation>Starting to upload device information.</translation>
+        <translation>Börjar ladda upp enhetsinformation.</translation>
     </message>
     <message>
         <source>Volume content of {volume_name} successfully read and uploaded.</source>
-        <translation>Volume content of {volume_name} successfully read and uploaded.</translation>
+        <translation>Volyminnehållet i {volume_name} har lästs och laddats upp.</translation>
     </message>
     <message>
         <source>Failed to read and upload the volume content of {volume_name}.</source>
-        <translation>Failed to read and upload the volume content of {volume_name}.</translation>
+        <translation>Det gick inte att läsa och ladda upp volyminnehållet i {volume_name}.</translation>
     </message>
     <message>
         <source>Starting to read and upload the volume content of {volume_name}.</source>
-        <translation>Starting to read and upload the volume content of {volume_name}.</translation>
+        <translation>Börjar läsa och ladda upp volyminnehållet i {volume_name}.</translation>
     </message>
     <message>
         <source>Failed to open the backup image.</source>
-        <translation>Failed to open the backup image.</translation>
+        <translation>Det gick inte att öppna säkerhetskopians avbildning.</translation>
     </message>
     <message>
         <source>The data in the backup destination are corrupted, please manually remove the tasks from the destination.</source>
-        <translation>The data in the backup destination are corrupted, please manually remove the tasks from the destination.</translation>
+        <translation>Data på säkerhetskopieringsmålet är skadade. Ta bort aktiviteterna från målet manuellt.</translation>
     </message>
     <message>
         <source>The data of {path} in the backup destination are corrupted.</source>
-        <translation>The data of {path} in the backup destination are corrupted.</translation>
+        <translation>Data för {path} på säkerhetskopieringsmålet är skadade.</translation>
     </message>
     <message>
         <source>Unexpected error occurred when accessing files on the backup destination.</source>
-        <translation>Unexpected error occurred when accessing files on the backup destination.</translation>
+        <translation>Ett oväntat fel uppstod vid åtkomst till filer på säkerhetskopieringsmålet.</translation>
     </message>
     <message>
         <source>Insufficient permission to access certain subfolders or files under the destination shared folder.</source>
-        <translation>Insufficient permission to access certain subfolders or files under the destination shared folder.</translation>
+        <translation>Otillräcklig behörighet för åtkomst till vissa undermappar eller filer i den delade målmappen.</translation>
     </message>
     <message>
         <source>Quota reached on the system volume of the backup server.</source>
-        <translation>Quota reached on the system volume of the backup server.</translation>
+        <translation>Kvoten för säkerhetskopieringsserverns systemvolym har nåtts.</translation>
     </message>
     <message>
         <source>The system volume of the backup server is out of free space.</source>
-        <translation>The system volume of the backup server is out of free space.</translation>
+        <translation>Säkerhetskopieringsserverns systemvolym har inget ledigt utrymme.</translation>
     </message>
     <message>
         <source>The database of the backup destination is missing.</source>
-        <translation>The database of the backup destination is missing.</translation>
+        <translation>Databasen för säkerhetskopieringsmålet saknas.</translation>
     </message>
     <message>
         <source>The backup destination folder is missing.</source>
-        <translation>The backup destination folder is missing.</translation>
+        <translation>Målmappen för säkerhetskopieringen saknas.</translation>
     </message>
     <message>
         <source>The backup destination folder {path} is missing.</source>
-        <translation>The backup destination folder {path} is missing.</translation>
+        <translation>Målmappen för säkerhetskopieringen {path} saknas.</translation>
     </message>
     <message>
         <source>The version folder in the backup destination is missing.</source>
-        <translation>The version folder in the backup destination is missing.</translation>
+        <translation>Versionsmappen på säkerhetskopieringsmålet saknas.</translation>
     </message>
     <message>
         <source>The backup destination is in a read-only file system.</source>
-        <translation>The backup destination is in a read-only file system.</translation>
+        <translation>Säkerhetskopieringsmålet finns i ett skrivskyddat filsystem.</translation>
     </message>
     <message>
         <source>The backup destination is missing.</source>
-        <translation>The backup destination is missing.</translation>
+        <translation>Säkerhetskopieringsmålet saknas.</translation>
     </message>
     <message>
         <source>A virtual disk error occurred.</source>
-        <translation>A virtual disk error occurred.</translation>
+        <translation>Ett fel uppstod på en virtuell disk.</translation>
     </message>
     <message>
         <source>A virtual disk operation is being retried.</source>
-        <translation>A virtual disk operation is being retried.</translation>
+        <translation>En åtgärd på en virtuell disk görs om.</translation>
     </message>
     <message>
         <source>Failed to relink: the data are corrupted.</source>
-        <translation>Failed to relink: the data are corrupted.</translation>
+        <translation>Det gick inte att länka om: data är skadade.</translation>
     </message>
     <message>
         <source>Failed to relink: there is not enough space.</source>
-        <translation>Failed to relink: there is not enough space.</translation>
+        <translation>Det gick inte att länka om: det finns inte tillräckligt med utrymme.</translation>
     </message>
     <message>
         <source>Failed to relink: permission denied.</source>
-        <translation>Failed to relink: permission denied.</translation>
+        <translation>Det gick inte att länka om: åtkomst nekad.</translation>
     </message>
     <message>
         <source>Failed to relink the backup destination {share_name}.</source>
-        <translation>Failed to relink the backup destination {share_name}.</translation>
+        <translation>Det gick inte att länka om säkerhetskopieringsmålet {share_name}.</translation>
     </message>
     <message>
         <source>The backup destination {share_name} was relinked.</source>
-        <translation>The backup destination {share_name} was relinked.</translation>
+        <translation>Säkerhetskopieringsmålet {share_name} har länkats om.</translation>
     </message>
     <message>
         <source>The server {server} was removed.</source>
-        <translation>The server {server} was removed.</translation>
+        <translation>Servern {server} har tagits bort.</translation>
     </message>
     <message>
         <source>Failed to remove the server {server}.</source>
-        <translation>Failed to remove the server {server}.</translation>
+        <translation>Det gick inte att ta bort servern {server}.</translation>
     </message>
     <message>
         <source>Starting to remove the server {server}.</source>
-        <translation>Starting to remove the server {server}.</translation>
+        <translation>Börjar ta bort servern {server}.</translation>
     </message>
     <message>
         <source>Failed to remove the virtual machine {vm} from task {task}.</source>
-        <translation>Failed to remove the virtual machine {vm} from task {task}.</translation>
+        <translation>Det gick inte att ta bort den virtuella datorn {vm} från aktiviteten {task}.</translation>
     </message>
     <message>
         <source>The virtual machine {vm} was removed from task {task}.</source>
-        <translation>The virtual machine {vm} was removed from task {task}.</translation>
+        <translation>Den virtuella datorn {vm} har tagits bort från aktiviteten {task}.</translation>
     </message>
     <message>
         <source>Starting to remove the virtual machine {vm} from task {task}.</source>
-        <translation>Starting to remove the virtual machine {vm} from task {task}.</translation>
+        <translation>Börjar ta bort den virtuella datorn {vm} från aktiviteten {task}.</translation>
     </message>
     <message>
         <source>The restore task {task} was canceled.</source>
-        <translation>The restore task {task} was canceled.</translation>
+        <translation>Återställningsaktiviteten {task} avbröts.</translation>
     </message>
     <message>
         <source>The restore task {task} conflicts with another task.</source>
-        <translation>The restore task {task} conflicts with another task.</translation>
+        <translation>Återställningsaktiviteten {task} står i konflikt med en annan aktivitet.</translation>
     </message>
     <message>
         <source>The restore task {task} failed.</source>
-        <translation>The restore task {task} failed.</translation>
+        <translation>Återställningsaktiviteten {task} misslyckades.</translation>
     </message>
     <message>
         <source>The restore task {task} was completed.</source>
-        <translation>The restore task {task} was completed.</translation>
+        <translation>Återställningsaktiviteten {task} har slutförts.</translation>
     </message>
     <message>
         <source>The restore task {task} was partially completed.</source>
-        <translation>The restore task {task} was partially completed.</translation>
+        <translation>Återställningsaktiviteten {task} har slutförts delvis.</translation>
     </message>
     <message>
         <source>The restore task {task} has started.</source>
-        <translation>The restore task {task} has started.</translation>
+        <translation>Återställningsaktiviteten {task} har startat.</translation>
     </message>
     <message>
         <source>The restore task {task} was not found.</source>
-        <translation>The restore task {task} was not found.</translation>
+        <translation>Återställningsaktiviteten {task} hittades inte.</translation>
     </message>
     <message>
         <source>The version of restore task {task} was not found.</source>
-        <translation>The version of restore task {task} was not found.</translation>
+        <translation>Versionen av återställningsaktiviteten {task} hittades inte.</translation>
     </message>
     <message>
         <source>The restore task {task} was completed with warnings.</source>
-        <translation>The restore task {task} was completed with warnings.</translation>
+        <translation>Återställningsaktiviteten {task} har slutförts med varningar.</translation>
     </message>
     <message>
         <source>Failed to delete the version: it is being deleted.</source>
-        <translation>Failed to delete the version: it is being deleted.</translation>
+        <translation>Det gick inte att ta bort versionen: den håller på att tas bort.</translation>
     </message>
     <message>
         <source>Failed to delete the version: it is being restored.</source>
-        <translation>Failed to delete the version: it is being restored.</translation>
+        <translation>Det gick inte att ta bort versionen: den håller på att återställas.</translation>
     </message>
     <message>
         <source>Failed to delete the version: the operation is not allowed.</source>
-        <translation>Failed to delete the version: the operation is not allowed.</translation>
+        <translation>Det gick inte att ta bort versionen: åtgärden är inte tillåten.</translation>
     </message>
     <message>
         <source>Failed to delete the version because of an unknown error.</source>
-        <translation>Failed to delete the version because of an unknown error.</translation>
+        <translation>Det gick inte att ta bort versionen på grund av ett okänt fel.</translation>
     </message>
     <message>
         <source>The shared folder {share_name} was deleted.</source>
-        <translation>The shared folder {share_name} was deleted.</translation>
+        <translation>Den delade mappen {share_name} har tagits bort.</translation>
     </message>
     <message>
         <source>The path of shared folder {share_name} was changed.</source>
-        <translation>The path of shared folder {share_name} was changed.</translation>
+        <translation>Sökvägen för den delade mappen {share_name} har ändrats.</translation>
     </message>
     <message>
         <source>The shared folder {share_name} was renamed to {new_share_name}.</source>
-        <translation>The shared folder {share_name} was renamed to {new_share_name}.</translation>
+        <translation>Den delade mappen {share_name} har bytt namn till {new_share_name}.</translation>
     </message>
     <message>
         <source>The data are corrupted.</source>
-        <translation>The data are corrupted.</translation>
+        <translation>Data är skadade.</translation>
     </message>
     <message>
         <source>The storage is busy.</source>
-        <translation>The storage is busy.</translation>
+        <translation>Lagringen är upptagen.</translation>
     </message>
     <message>
         <source>The storage {share_name} was created.</source>
-        <translation>The storage {share_name} was created.</translation>
+        <translation>Lagringen {share_name} har skapats.</translation>
     </message>
     <message>
         <source>The storage {share_name} was removed.</source>
-        <translation>The storage {share_name} was removed.</translation>
+        <translation>Lagringen {share_name} har tagits bort.</translation>
     </message>
     <message>
         <source>Another backup of task {task} is running.</source>
-        <translation>Another backup of task {task} is running.</translation>
+        <translation>En annan säkerhetskopiering av aktiviteten {task} körs.</translation>
     </message>
     <message>
         <source>The backup task {task} conflicts with another task.</source>
-        <translation>The backup task {task} conflicts with another task.</translation>
+        <translation>Säkerhetskopieringsaktiviteten {task} står i konflikt med en annan aktivitet.</translation>
     </message>
     <message>
         <source>The backup task {task} was canceled.</source>
-        <translation>The backup task {task} was canceled.</translation>
+        <translation>Säkerhetskopieringsaktiviteten {task} avbröts.</translation>
     </message>
     <message>
         <source>The upload of cached data for task {task} was canceled.</source>
-        <translation>The upload of cached data for task {task} was canceled.</translation>
+        <translation>Uppladdningen av cachelagrade data för aktiviteten {task} avbröts.</translation>
     </message>
     <message>
         <source>The backup task {task} was canceled because the device is offline.</source>
-        <translation>The backup task {task} was canceled because the device is offline.</translation>
+        <translation>Säkerhetskopieringsaktiviteten {task} avbröts eftersom enheten är offline.</translation>
     </message>
     <message>
         <source>The backup task {task} was created.</source>
-        <translation>The backup task {task} was created.</translation>
+        <translation>Säkerhetskopieringsaktiviteten {task} har skapats.</translation>
     </message>
     <message>
         <source>Deduplication for task {task} was canceled.</source>
-        <translation>Deduplication for task {task} was canceled.</translation>
+        <translation>Dedupliceringen för aktiviteten {task} avbröts.</translation>
     </message>
     <message>
         <source>Deduplication for task {task} failed.</source>
-        <translation>Deduplication for task {task} failed.</translation>
+        <translation>Dedupliceringen för aktiviteten {task} misslyckades.</translation>
     </message>
     <message>
         <source>Deduplication for task {task} was completed.</source>
-        <translation>Deduplication for task {task} was completed.</translation>
+        <translation>Dedupliceringen för aktiviteten {task} har slutförts.</translation>
     </message>
     <message>
         <source>Deduplication for task {task} was partially completed.</source>
-        <translation>Deduplication for task {task} was partially completed.</translation>
+        <translation>Dedupliceringen för aktiviteten {task} har slutförts delvis.</translation>
     </message>
     <message>
         <source>Deduplication for task {task} has started.</source>
-        <translation>Deduplication for task {task} has started.</translation>
+        <translation>Dedupliceringen för aktiviteten {task} har startat.</translation>
     </message>
     <message>
         <source>The task {task} is being deleted.</source>
-        <translation>The task {task} is being deleted.</translation>
+        <translation>Aktiviteten {task} håller på att tas bort.</translation>
     </message>
     <message>
         <source>Failed to delete the backup data of task {task}.</source>
-        <translation>Failed to delete the backup data of task {task}.</translation>
+        <translation>Det gick inte att ta bort säkerhetskopierade data för aktiviteten {task}.</translation>
     </message>
     <message>
         <source>The backup task {task} failed.</source>
-        <translation>The backup task {task} failed.</translation>
+        <translation>Säkerhetskopieringsaktiviteten {task} misslyckades.</translation>
     </message>
     <message>
         <source>Failed to export the settings of task {task}.</source>
-        <translation>Failed to export the settings of task {task}.</translation>
+        <translation>Det gick inte att exportera inställningarna för aktiviteten {task}.</translation>
     </message>
     <message>
         <source>The backup task {task} was completed.</source>
-        <translation>The backup task {task} was completed.</translation>
+        <translation>Säkerhetskopieringsaktiviteten {task} har slutförts.</translation>
     </message>
     <message>
         <source>The task {task} is not allowed to run.</source>
-        <translation>The task {task} is not allowed to run.</translation>
+        <translation>Aktiviteten {task} får inte köras.</translation>
     </message>
     <message>
         <source>The task {task} is not allowed to run while it is being copied.</source>
-        <translation>The task {task} is not allowed to run while it is being copied.</translation>
+        <translation>Aktiviteten {task} får inte köras medan den kopieras.</translation>
     </message>
     <message>
         <source>The backup task {task} was partially completed.</source>
-        <translation>The backup task {task} was partially completed.</translation>
+        <translation>Säkerhetskopieringsaktiviteten {task} har slutförts delvis.</translation>
     </message>
     <message>
         <source>The backup task {task} was paused.</source>
-        <translation>The backup task {task} was paused.</translation>
+        <translation>Säkerhetskopieringsaktiviteten {task} har pausats.</translation>
     </message>
     <message>
         <source>The backup task {task} was paused by the backup window.</source>
-        <translation>The backup task {task} was paused by the backup window.</translation>
+        <translation>Säkerhetskopieringsaktiviteten {task} har pausats av säkerhetskopieringsfönstret.</translation>
     </message>
     <message>
         <source>The backup task {task} was removed.</source>
-        <translation>The backup task {task} was removed.</translation>
+        <translation>Säkerhetskopieringsaktiviteten {task} har tagits bort.</translation>
     </message>
     <message>
         <source>The backup task {task} was resumed.</source>
-        <translation>The backup task {task} was resumed.</translation>
+        <translation>Säkerhetskopieringsaktiviteten {task} har återupptagits.</translation>
     </message>
     <message>
         <source>The backup task {task} has started.</source>
-        <translation>The backup task {task} has started.</translation>
+        <translation>Säkerhetskopieringsaktiviteten {task} har startat.</translation>
     </message>
     <message>
         <source>The backup task {task} was started by an event.</source>
-        <translation>The backup task {task} was started by an event.</translation>
+        <translation>Säkerhetskopieringsaktiviteten {task} startades av en händelse.</translation>
     </message>
     <message>
         <source>Failed to delete the backup destination of task {task}.</source>
-        <translation>Failed to delete the backup destination of task {task}.</translation>
+        <translation>Det gick inte att ta bort säkerhetskopieringsmålet för aktiviteten {task}.</translation>
     </message>
     <message>
         <source>The backup destination of task {task} was deleted.</source>
-        <translation>The backup destination of task {task} was deleted.</translation>
+        <translation>Säkerhetskopieringsmålet för aktiviteten {task} har tagits bort.</translation>
     </message>
     <message>
         <source>Starting to delete the backup destination of task {task}.</source>
-        <translation>Starting to delete the backup destination of task {task}.</translation>
+        <translation>Börjar ta bort säkerhetskopieringsmålet för aktiviteten {task}.</translation>
     </message>
     <message>
         <source>A verification of task {task} is running.</source>
-        <translation>A verification of task {task} is running.</translation>
+        <translation>En verifiering av aktiviteten {task} körs.</translation>
     </message>
     <message>
         <source>Failed to delete a version of task {task}.</source>
-        <translation>Failed to delete a version of task {task}.</translation>
+        <translation>Det gick inte att ta bort en version av aktiviteten {task}.</translation>
     </message>
     <message>
         <source>A version of task {task} was deleted.</source>
-        <translation>A version of task {task} was deleted.</translation>
+        <translation>En version av aktiviteten {task} har tagits bort.</translation>
     </message>
     <message>
         <source>Starting to delete a version of task {task}.</source>
-        <translation>Starting to delete a version of task {task}.</translation>
+        <translation>Börjar ta bort en version av aktiviteten {task}.</translation>
     </message>
     <message>
         <source>Task {task} was rolled back to an earlier version.</source>
-        <translation>Task {task} was rolled back to an earlier version.</translation>
+        <translation>Aktiviteten {task} har rullats tillbaka till en tidigare version.</translation>
     </message>
     <message>
         <source>Old versions of task {task} were rotated.</source>
-        <translation>Old versions of task {task} were rotated.</translation>
+        <translation>Gamla versioner av aktiviteten {task} har roterats.</translation>
     </message>
     <message>
         <source>The backup task {task} was completed with warnings.</source>
-        <translation>The backup task {task} was completed with warnings.</translation>
+        <translation>Säkerhetskopieringsaktiviteten {task} har slutförts med varningar.</translation>
     </message>
     <message>
         <source>The template {template} was created.</source>
-        <translation>The template {template} was created.</translation>
+        <translation>Mallen {template} har skapats.</translation>
     </message>
     <message>
         <source>The template {template} was changed.</source>
-        <translation>The template {template} was changed.</translation>
+        <translation>Mallen {template} har ändrats.</translation>
     </message>
     <message>
         <source>The template {template} was renamed to {new_template}.</source>
-        <translation>The template {template} was renamed to {new_template}.</translation>
+        <translation>Mallen {template} har bytt namn till {new_template}.</translation>
     </message>
     <message>
         <source>The template {template} was removed.</source>
-        <translation>The template {template} was removed.</translation>
+        <translation>Mallen {template} har tagits bort.</translation>
     </message>
     <message>
         <source>An unknown internal error occurred.</source>
-        <translation>An unknown internal error occurred.</translation>
+        <translation>Ett okänt internt fel uppstod.</translation>
     </message>
     <message>
         <source>The virtual disk library does not support compression.</source>
-        <translation>The virtual disk library does not support compression.</translation>
+        <translation>Biblioteket för virtuella diskar stöder inte komprimering.</translation>
     </message>
     <message>
         <source>The virtual disk library does not support encryption.</source>
-        <translation>The virtual disk library does not support encryption.</translation>
+        <translation>Biblioteket för virtuella diskar stöder inte kryptering.</translation>
     </message>
     <message>
         <source>Failed to activate the video codec for task {task}.</source>
-        <translation>Failed to activate the video codec for task {task}.</translation>
+        <translation>Det gick inte att aktivera videocodec för aktiviteten {task}.</translation>
     </message>
     <message>
         <source>The backup verification for task {task} was canceled.</source>
-        <translation>The backup verification for task {task} was canceled.</translation>
+        <translation>Verifieringen av säkerhetskopian för aktiviteten {task} avbröts.</translation>
     </message>
     <message>
         <source>Failed to take screenshots for device {device_name}.</source>
-        <translation>Failed to take screenshots for device {device_name}.</translation>
+        <translation>Det gick inte att ta skärmbilder för enheten {device_name}.</translation>
     </message>
     <message>
         <source>Failed to take live video for task {task}.</source>
-        <translation>Failed to take live video for task {task}.</translation>
+        <translation>Det gick inte att spela in livevideo för aktiviteten {task}.</translation>
     </message>
     <message>
         <source>Backup verification is not supported for task {task}.</source>
-        <translation>Backup verification is not supported for task {task}.</translation>
+        <translation>Verifiering av säkerhetskopian stöds inte för aktiviteten {task}.</translation>
     </message>
     <message>
         <source>Backup verification for the task {task} failed.</source>
-        <translation>Backup verification for the task {task} failed.</translation>
+        <translation>Verifieringen av säkerhetskopian för aktiviteten {task} misslyckades.</translation>
     </message>
     <message>
         <source>Failed to test the availability of backup files for device {device_name}.</source>
-        <translation>Failed to test the availability of backup files for device {device_name}.</translation>
+        <translation>Det gick inte att testa tillgängligheten för säkerhetskopians filer för enheten {device_name}.</translation>
     </message>
     <message>
         <source>Backup verification for the task {task} was partially completed.</source>
-        <translation>Backup verification for the task {task} was partially completed.</translation>
+        <translation>Verifieringen av säkerhetskopian för aktiviteten {task} har slutförts delvis.</translation>
     </message>
     <message>
         <source>The screenshot for device {device_name} is complete.</source>
-        <translation>The screenshot for device {device_name} is complete.</translation>
+        <translation>Skärmbilden för enheten {device_name} är klar.</translation>
     </message>
     <message>
         <source>Backup verification for the task {task} has started.</source>
-        <translation>Backup verification for the task {task} has started.</translation>
+        <translation>Verifieringen av säkerhetskopian för aktiviteten {task} har startat.</translation>
     </message>
     <message>
         <source>Backup verification for the task {task} was completed.</source>
-        <translation>Backup verification for the task {task} was completed.</translation>
+        <translation>Verifieringen av säkerhetskopian för aktiviteten {task} har slutförts.</translation>
     </message>
     <message>
         <source>No cluster exists in Pemberlin. Please create a cluster first and try again.</source>
-        <translation>No cluster exists in Pemberlin. Please create a cluster first and try again.</translation>
+        <translation>Det finns inget kluster i Pemberlin. Skapa först ett kluster och försök sedan igen.</translation>
     </message>
     <message>
         <source>Pemberlin has no volume with the same name for task {task}.</source>
-        <translation>Pemberlin has no volume with the same name for task {task}.</translation>
+        <translation>Pemberlin har ingen volym med samma namn för aktiviteten {task}.</translation>
     </message>
     <message>
         <source>Pemberlin is not installed.</source>
-        <translation>Pemberlin is not installed.</translation>
+        <translation>Pemberlin är inte installerat.</translation>
     </message>
     <message>
         <source>Pemberlin needs to be upgraded.</source>
-        <translation>Pemberlin needs to be upgraded.</translation>
+        <translation>Pemberlin måste uppgraderas.</translation>
     </message>
     <message>
         <source>Authentication to {server} failed.</source>
-        <translation>Authentication to {server} failed.</translation>
+        <translation>Autentiseringen mot {server} misslyckades.</translation>
     </message>
     <message>
         <source>The backup of virtual machine {vm} was canceled.</source>
-        <translation>The backup of virtual machine {vm} was canceled.</translation>
+        <translation>Säkerhetskopieringen av den virtuella datorn {vm} avbröts.</translation>
     </message>
     <message>
         <source>The datastore of virtual machine {vm} is out of free space.</source>
-        <translation>The datastore of virtual machine {vm} is out of free space.</translation>
+        <translation>Datalagret för den virtuella datorn {vm} har inget ledigt utrymme.</translation>
     </message>
     <message>
         <source>Backing up disk {disk} of virtual machine {vm}.</source>
-        <translation>Backing up disk {disk} of virtual machine {vm}.</translation>
+        <translation>Säkerhetskopierar disken {disk} på den virtuella datorn {vm}.</translation>
     </message>
     <message>
         <source>The backup of virtual machine {vm} failed.</source>
-        <translation>The backup of virtual machine {vm} failed.</translation>
+        <translation>Säkerhetskopieringen av den virtuella datorn {vm} misslyckades.</translation>
     </message>
     <message>
         <source>The backup of virtual machine {vm} was completed.</source>
-        <translation>The backup of virtual machine {vm} was completed.</translation>
+        <translation>Säkerhetskopieringen av den virtuella datorn {vm} har slutförts.</translation>
     </message>
     <message>
         <source>Backing up the settings of virtual machine {vm}.</source>
-        <translation>Backing up the settings of virtual machine {vm}.</translation>
+        <translation>Säkerhetskopierar inställningarna för den virtuella datorn {vm}.</translation>
     </message>
     <message>
         <source>The backup of virtual machine {vm} has started.</source>
-        <translation>The backup of virtual machine {vm} has started.</translation>
+        <translation>Säkerhetskopieringen av den virtuella datorn {vm} har startat.</translation>
     </message>
     <message>
         <source>The verification of virtual machine {vm} was canceled.</source>
-        <translation>The verification of virtual machine {vm} was canceled.</translation>
+        <translation>Verifieringen av den virtuella datorn {vm} avbröts.</translation>
     </message>
     <message>
         <source>The verification of virtual machine {vm} failed.</source>
-        <translation>The verification of virtual machine {vm} failed.</translation>
+        <translation>Verifieringen av den virtuella datorn {vm} misslyckades.</translation>
     </message>
     <message>
         <source>The verification of virtual machine {vm} was completed.</source>
-        <translation>The verification of virtual machine {vm} was completed.</translation>
+        <translation>Verifieringen av den virtuella datorn {vm} har slutförts.</translation>
     </message>
     <message>
         <source>The verification of virtual machine {vm} has started.</source>
-        <translation>The verification of virtual machine {vm} has started.</translation>
+        <translation>Verifieringen av den virtuella datorn {vm} har startat.</translation>
     </message>
     <message>
         <source>Changed block tracking was enabled for virtual machine {vm}.</source>
-        <translation>Changed block tracking was enabled for virtual machine {vm}.</translation>
+        <translation>Spårning av ändrade block har aktiverats för den virtuella datorn {vm}.</translation>
     </message>
     <message>
         <source>Failed to enable changed block tracking for virtual machine {vm}.</source>
-        <translation>Failed to enable changed block tracking for virtual machine {vm}.</translation>
+        <translation>Det gick inte att aktivera spårning av ändrade block för den virtuella datorn {vm}.</translation>
     </message>
     <message>
         <source>Failed to connect to {server}.</source>
-        <translation>Failed to connect to {server}.</translation>
+        <translation>Det gick inte att ansluta till {server}.</translation>
     </message>
     <message>
         <source>A full backup of virtual machine {vm} will be taken.</source>
-        <translation>A full backup of virtual machine {vm} will be taken.</translation>
+        <translation>En fullständig säkerhetskopia av den virtuella datorn {vm} kommer att tas.</translation>
     </message>
     <message>
         <source>The virtual machine {vm} was not found.</source>
-        <translation>The virtual machine {vm} was not found.</translation>
+        <translation>Den virtuella datorn {vm} hittades inte.</translation>
     </message>
     <message>
         <source>Running the post-snapshot script on virtual machine {vm}.</source>
-        <translation>Running the post-snapshot script on virtual machine {vm}.</translation>
+        <translation>Kör skriptet efter ögonblicksbild på den virtuella datorn {vm}.</translation>
     </message>
     <message>
         <source>The post-snapshot script failed on virtual machine {vm}.</source>
-        <translation>The post-snapshot script failed on virtual machine {vm}.</translation>
+        <translation>Skriptet efter ögonblicksbild misslyckades på den virtuella datorn {vm}.</translation>
     </message>
     <message>
         <source>The post-snapshot script failed on virtual machine {vm}; the failure is ignored.</source>
-        <translation>The post-snapshot script failed on virtual machine {vm}; the failure is ignored.</translation>
+        <translation>Skriptet efter ögonblicksbild misslyckades på den virtuella datorn {vm}. Felet ignoreras.</translation>
     </message>
     <message>
         <source>Running the pre-snapshot script on virtual machine {vm}.</source>
-        <translation>Running the pre-snapshot script on virtual machine {vm}.</translation>
+        <translation>Kör skriptet före ögonblicksbild på den virtuella datorn {vm}.</translation>
     </message>
     <message>
         <source>The pre-snapshot script failed on virtual machine {vm}.</source>
-        <translation>The pre-snapshot script failed on virtual machine {vm}.</translation>
+        <translation>Skriptet före ögonblicksbild misslyckades på den virtuella datorn {vm}.</translation>
     </message>
     <message>
         <source>The pre-snapshot script failed on virtual machine {vm}; the failure is ignored.</source>
-        <translation>The pre-snapshot script failed on virtual machine {vm}; the failure is ignored.</translation>
+        <translation>Skriptet före ögonblicksbild misslyckades på den virtuella datorn {vm}. Felet ignoreras.</translation>
     </message>
     <message>
         <source>A script failed on virtual machine {vm}.</source>
-        <translation>A script failed on virtual machine {vm}.</translation>
+        <translation>Ett skript misslyckades på den virtuella datorn {vm}.</translation>
     </message>
     <message>
         <source>A script on virtual machine {vm} returned no result.</source>
-        <translation>A script on virtual machine {vm} returned no result.</translation>
+        <translation>Ett skript på den virtuella datorn {vm} returnerade inget resultat.</translation>
     </message>
     <message>
         <source>Scripts cannot run on virtual machine {vm} without the guest tools.</source>
-        <translation>Scripts cannot run on virtual machine {vm} without the guest tools.</translation>
+        <translation>Skript kan inte köras på den virtuella datorn {vm} utan gästverktygen.</translation>
     </message>
     <message>
         <source>Scripts are not allowed on virtual machine {vm}.</source>
-        <translation>Scripts are not allowed on virtual machine {vm}.</translation>
+        <translation>Skript är inte tillåtna på den virtuella datorn {vm}.</translation>
     </message>
     <message>
         <source>The script path was not found on virtual machine {vm}.</source>
-        <translation>The script path was not found on virtual machine {vm}.</translation>
+        <translation>Skriptsökvägen hittades inte på den virtuella datorn {vm}.</translation>
     </message>
     <message>
         <source>Failed to upload the script to virtual machine {vm}.</source>
-        <translation>Failed to upload the script to virtual machine {vm}.</translation>
+        <translation>Det gick inte att ladda upp skriptet till den virtuella datorn {vm}.</translation>
     </message>
     <message>
         <source>The certificate thumbprint of {server} does not match.</source>
-        <translation>The certificate thumbprint of {server} does not match.</translation>
+        <translation>Certifikatets tumavtryck för {server} stämmer inte.</translation>
     </message>
     <message>
         <source>The migration task {task} was canceled.</source>
-        <translation>The migration task {task} was canceled.</translation>
+        <translation>Migreringsaktiviteten {task} avbröts.</translation>
     </message>
     <message>
         <source>The migration task {task} failed.</source>
-        <translation>The migration task {task} failed.</translation>
+        <translation>Migreringsaktiviteten {task} misslyckades.</translation>
     </message>
     <message>
         <source>The migration task {task} was completed.</source>
-        <translation>The migration task {task} was completed.</translation>
+        <translation>Migreringsaktiviteten {task} har slutförts.</translation>
     </message>
     <message>
         <source>The migration task {task} was partially completed.</source>
-        <translation>The migration task {task} was partially completed.</translation>
+        <translation>Migreringsaktiviteten {task} har slutförts delvis.</translation>
     </message>
     <message>
         <source>The migration task {task} has started.</source>
-        <translation>The migration task {task} has started.</translation>
+        <translation>Migreringsaktiviteten {task} har startat.</translation>
     </message>
     <message>
         <source>The migration task {task} has started for several virtual machines.</source>
-        <translation>The migration task {task} has started for several virtual machines.</translation>
+        <translation>Migreringsaktiviteten {task} har startat för flera virtuella datorer.</translation>
     </message>
     <message>
         <source>The migration of virtual machine {vm} was canceled.</source>
-        <translation>The migration of virtual machine {vm} was canceled.</translation>
+        <translation>Migreringen av den virtuella datorn {vm} avbröts.</translation>
     </message>
     <message>
         <source>The migration of virtual machine {vm} failed.</source>
-        <translation>The migration of virtual machine {vm} failed.</translation>
+        <translation>Migreringen av den virtuella datorn {vm} misslyckades.</translation>
     </message>
     <message>
         <source>The migration of virtual machine {vm} was completed.</source>
-        <translation>The migration of virtual machine {vm} was completed.</translation>
+        <translation>Migreringen av den virtuella datorn {vm} har slutförts.</translation>
     </message>
     <message>
         <source>The migration of virtual machine {vm} has started.</source>
-        <translation>The migration of virtual machine {vm} has started.</translation>
+        <translation>Migreringen av den virtuella datorn {vm} har startat.</translation>
     </message>
     <message>
         <source>The migration task {task} was completed with warnings.</source>
-        <translation>The migration task {task} was completed with warnings.</translation>
+        <translation>Migreringsaktiviteten {task} har slutförts med varningar.</translation>
     </message>
     <message>
         <source>The vSphere host {server} was removed.</source>
-        <translation>The vSphere host {server} was removed.</translation>
+        <translation>vSphere-värden {server} har tagits bort.</translation>
     </message>
     <message>
         <source>The restore of virtual machine {vm} was canceled.</source>
-        <translation>The restore of virtual machine {vm} was canceled.</translation>
+        <translation>Återställningen av den virtuella datorn {vm} avbröts.</translation>
     </message>
     <message>
         <source>Creating a disk for virtual machine {vm} timed out.</source>
-        <translation>Creating a disk for virtual machine {vm} timed out.</translation>
+        <translation>Tidsgränsen överskreds när en disk skulle skapas för den virtuella datorn {vm}.</translation>
     </message>
     <message>
         <source>Creating the shared folder for restoring virtual machine {vm}.</source>
-        <translation>Creating the shared folder for restoring virtual machine {vm}.</translation>
+        <translation>Skapar den delade mappen för återställning av den virtuella datorn {vm}.</translation>
     </message>
     <message>
         <source>Restoring disk {disk} of virtual machine {vm}.</source>
-        <translation>Restoring disk {disk} of virtual machine {vm}.</translation>
+        <translation>Återställer disken {disk} på den virtuella datorn {vm}.</translation>
     </message>
     <message>
         <source>The restore of virtual machine {vm} failed.</source>
-        <translation>The restore of virtual machine {vm} failed.</translation>
+        <translation>Återställningen av den virtuella datorn {vm} misslyckades.</translation>
     </message>
     <message>
         <source>Transferring files of virtual machine {vm}.</source>
-        <translation>Transferring files of virtual machine {vm}.</translation>
+        <translation>Överför filer för den virtuella datorn {vm}.</translation>
     </message>
     <message>
         <source>The restore of virtual machine {vm} was completed.</source>
-        <translation>The restore of virtual machine {vm} was completed.</translation>
+        <translation>Återställningen av den virtuella datorn {vm} har slutförts.</translation>
     </message>
     <message>
         <source>The guest of virtual machine {vm} is out of free space.</source>
-        <translation>The guest of virtual machine {vm} is out of free space.</translation>
+        <translation>Gästsystemet på den virtuella datorn {vm} har inget ledigt utrymme.</translation>
     </message>
     <message>
         <source>Loading the records of virtual machine {vm}.</source>
-        <translation>Loading the records of virtual machine {vm}.</translation>
+        <translation>Läser in posterna för den virtuella datorn {vm}.</translation>
     </message>
     <message>
         <source>Failed to mount the shared folder for virtual machine {vm}.</source>
-        <translation>Failed to mount the shared folder for virtual machine {vm}.</translation>
+        <translation>Det gick inte att montera den delade mappen för den virtuella datorn {vm}.</translation>
     </message>
     <message>
         <source>The file sharing service failed for virtual machine {vm}.</source>
-        <translation>The file sharing service failed for virtual machine {vm}.</translation>
+        <translation>Fildelningstjänsten misslyckades för den virtuella datorn {vm}.</translation>
     </message>
     <message>
         <source>The operating system of virtual machine {vm} is not supported.</source>
-        <translation>The operating system of virtual machine {vm} is not supported.</translation>
+        <translation>Operativsystemet på den virtuella datorn {vm} stöds inte.</translation>
     </message>
     <message>
         <source>Restoring the settings of virtual machine {vm}.</source>
-        <translation>Restoring the settings of virtual machine {vm}.</translation>
+        <translation>Återställer inställningarna för den virtuella datorn {vm}.</translation>
     </message>
     <message>
         <source>The restore of virtual machine {vm} has started.</source>
-        <translation>The restore of virtual machine {vm} has started.</translation>
+        <translation>Återställningen av den virtuella datorn {vm} har startat.</translation>
     </message>
     <message>
         <source>The restore of virtual machine {vm} is waiting for a migration to stop.</source>
-        <translation>The restore of virtual machine {vm} is waiting for a migration to stop.</translation>
+        <translation>Återställningen av den virtuella datorn {vm} väntar på att en migrering ska stoppas.</translation>
     </message>
     <message>
         <source>Creating the datastore for virtual machine {vm}.</source>
-        <translation>Creating the datastore for virtual machine {vm}.</translation>
+        <translation>Skapar datalagret för den virtuella datorn {vm}.</translation>
     </message>
     <message>
         <source>Creating the folder for virtual machine {vm}.</source>
-        <translation>Creating the folder for virtual machine {vm}.</translation>
+        <translation>Skapar mappen för den virtuella datorn {vm}.</translation>
     </message>
     <message>
         <source>Powering on virtual machine {vm}.</source>
-        <translation>Powering on virtual machine {vm}.</translation>
+        <translation>Startar den virtuella datorn {vm}.</translation>
     </message>
     <message>
         <source>Registering virtual machine {vm}.</source>
-        <translation>Registering virtual machine {vm}.</translation>
+        <translation>Registrerar den virtuella datorn {vm}.</translation>
     </message>
     <message>
         <source>Removing the conflicting virtual machine {vm}.</source>
-        <translation>Removing the conflicting virtual machine {vm}.</translation>
+        <translation>Tar bort den virtuella datorn {vm} som står i konflikt.</translation>
     </message>
     <message>
         <source>Failed to send the request to {server}.</source>
-        <translation>Failed to send the request to {server}.</translation>
+        <translation>Det gick inte att skicka begäran till {server}.</translation>
     </message>
     <message>
         <source>Unsupported disks of virtual machine {vm} were skipped.</source>
-        <translation>Unsupported disks of virtual machine {vm} were skipped.</translation>
+        <translation>Diskar som inte stöds på den virtuella datorn {vm} hoppades över.</translation>
     </message>
     <message>
         <source>Unsupported disks of virtual machine {vm} will be skipped.</source>
-        <translation>Unsupported disks of virtual machine {vm} will be skipped.</translation>
+        <translation>Diskar som inte stöds på den virtuella datorn {vm} kommer att hoppas över.</translation>
     </message>
     <message>
         <source>The unsupported disk {disk} of virtual machine {vm} was skipped.</source>
-        <translation>The unsupported disk {disk} of virtual machine {vm} was skipped.</translation>
+        <translation>Disken {disk} som inte stöds på den virtuella datorn {vm} hoppades över.</translation>
     </message>
     <message>
         <source>The unsupported disk {disk} of virtual machine {vm} will be skipped.</source>
-        <translation>The unsupported disk {disk} of virtual machine {vm} will be skipped.</translation>
+        <translation>Disken {disk} som inte stöds på den virtuella datorn {vm} kommer att hoppas över.</translation>
     </message>
     <message>
         <source>The snapshot of virtual machine {vm} was removed.</source>
-        <translation>The snapshot of virtual machine {vm} was removed.</translation>
+        <translation>Ögonblicksbilden av den virtuella datorn {vm} har tagits bort.</translation>
     </message>
     <message>
         <source>Failed to remove the snapshot of virtual machine {vm}.</source>
-        <translation>Failed to remove the snapshot of virtual machine {vm}.</translation>
+        <translation>Det gick inte att ta bort ögonblicksbilden av den virtuella datorn {vm}.</translation>
     </message>
     <message>
         <source>A snapshot of virtual machine {vm} was taken.</source>
-        <translation>A snapshot of virtual machine {vm} was taken.</translation>
+        <translation>En ögonblicksbild av den virtuella datorn {vm} har tagits.</translation>
     </message>
     <message>
         <source>Failed to take a snapshot of virtual machine {vm}.</source>
-        <translation>Failed to take a snapshot of virtual machine {vm}.</translation>
+        <translation>Det gick inte att ta en ögonblicksbild av den virtuella datorn {vm}.</translation>
     </message>
     <message>
         <source>Transfer speed of virtual machine {vm}: {speed}.</source>
-        <translation>Transfer speed of virtual machine {vm}: {speed}.</translation>
+        <translation>Överföringshastighet för den virtuella datorn {vm}: {speed}.</translation>
     </message>
     <message>
         <source>Failed to connect to {server} over SSH.</source>
-        <translation>Failed to connect to {server} over SSH.</translation>
+        <translation>Det gick inte att ansluta till {server} via SSH.</translation>
     </message>
     <message>
         <source>The task {task} for virtual machines was created.</source>
-        <translation>The task {task} for virtual machines was created.</translation>
+        <translation>Aktiviteten {task} för virtuella datorer har skapats.</translation>
     </message>
     <message>
         <source>The task {task} for virtual machines was partially completed.</source>
-        <translation>The task {task} for virtual machines was partially completed.</translation>
+        <translation>Aktiviteten {task} för virtuella datorer har slutförts delvis.</translation>
     </message>
     <message>
         <source>The task {task} for virtual machines was removed.</source>
-        <translation>The task {task} for virtual machines was removed.</translation>
+        <translation>Aktiviteten {task} för virtuella datorer har tagits bort.</translation>
     </message>
     <message>
         <source>The transfer of virtual machine {vm} was completed.</source>
-        <translation>The transfer of virtual machine {vm} was completed.</translation>
+        <translation>Överföringen av den virtuella datorn {vm} har slutförts.</translation>
     </message>
     <message>
         <source>The transfer mode {mode} was chosen for virtual machine {vm}.</source>
-        <translation>The transfer mode {mode} was chosen for virtual machine {vm}.</translation>
+        <translation>Överföringsläget {mode} valdes för den virtuella datorn {vm}.</translation>
     </message>
     <message>
         <source>Failed to choose a transfer mode for virtual machine {vm}.</source>
-        <translation>Failed to choose a transfer mode for virtual machine {vm}.</translation>
+        <translation>Det gick inte att välja ett överföringsläge för den virtuella datorn {vm}.</translation>
     </message>
     <message>
         <source>The transfer of virtual machine {vm} has started.</source>
-        <translation>The transfer of virtual machine {vm} has started.</translation>
+        <translation>Överföringen av den virtuella datorn {vm} har startat.</translation>
     </message>
     <message>
         <source>Failed to start the transfer of virtual machine {vm}.</source>
-        <translation>Failed to start the transfer of virtual machine {vm}.</translation>
+        <translation>Det gick inte att starta överföringen av den virtuella datorn {vm}.</translation>
     </message>
     <message>
         <source>Pemberlin returned an error.</source>
-        <translation>Pemberlin returned an error.</translation>
+        <translation>Pemberlin returnerade ett fel.</translation>
     </message>
     <message>
         <source>Failed to power off the virtual machine on Pemberlin.</source>
-        <translation>Failed to power off the virtual machine on Pemberlin.</translation>
+        <translation>Det gick inte att stänga av den virtuella datorn i Pemberlin.</translation>
     </message>
     <message>
         <source>Failed to power on virtual machine on Pemberlin.</source>
-        <translation>Failed to power on virtual machine on Pemberlin.</translation>
+        <translation>Det gick inte att starta den virtuella datorn i Pemberlin.</translation>
     </message>
     <message>
         <source>Failed to power on the virtual machine on the selected Pemberlin host.</source>
-        <translation>Failed to power on the virtual machine on the selected Pemberlin host.</translation>
+        <translation>Det gick inte att starta den virtuella datorn på den valda Pemberlin-värden.</translation>
     </message>
     <message>
         <source>The guest tools are not installed on virtual machine {vm}.</source>
-        <translation>The guest tools are not installed on virtual machine {vm}.</translation>
+        <translation>Gästverktygen är inte installerade på den virtuella datorn {vm}.</translation>
     </message>
     <message>
         <source>Enable backup retention</source>
-        <translation>Enable backup retention</translation>
+        <translation>Aktivera kvarhållning av säkerhetskopior</translation>
     </message>
     <message>
         <source>days</source>
-        <translation>days</translation>
+        <translation>dagar</translation>
     </message>
     <message>
         <source>Keep the latest version of the day for</source>
-        <translation>Keep the latest version of the day for</translation>
+        <translation>Behåll den senaste versionen för dagen i</translation>
     </message>
     <message>
         <source>Keep versions by day, week, month and year</source>
-        <translation>Keep versions by day, week, month and year</translation>
+        <translation>Behåll versioner per dag, vecka, månad och år</translation>
     </message>
     <message>
         <source>months</source>
-        <translation>months</translation>
+        <translation>månader</translation>
     </message>
     <message>
         <source>Keep the latest version of the month for</source>
-        <translation>Keep the latest version of the month for</translation>
+        <translation>Behåll den senaste versionen för månaden i</translation>
     </message>
     <message>
         <source>Versions that fall under more than one rule are kept once.</source>
-        <translation>Versions that fall under more than one rule are kept once.</translation>
+        <translation>Versioner som omfattas av mer än en regel behålls bara en gång.</translation>
     </message>
     <message>
         <source>weeks</source>
-        <translation>weeks</translation>
+        <translation>veckor</translation>
     </message>
     <message>
         <source>Keep the latest version of the week for</source>
-        <translation>Keep the latest version of the week for</translation>
+        <translation>Behåll den senaste versionen för veckan i</translation>
     </message>
     <message>
         <source>years</source>
-        <translation>years</translation>
+        <translation>år</translation>
     </message>
     <message>
         <source>Keep the latest version of the year for</source>
-        <translation>Keep the latest version of the year for</translation>
+        <translation>Behåll den senaste versionen för året i</translation>
     </message>
     <message>
         <source>Keep all the versions for</source>
-        <translation>Keep all the versions for</translation>
+        <translation>Behåll alla versioner i</translation>
     </message>
     <message>
         <source>Keep versions by the rules below</source>
-        <translation>Keep versions by the rules below</translation>
+        <translation>Behåll versioner enligt reglerna nedan</translation>
     </message>
     <message>
         <source>Apply a retention policy</source>
-        <translation>Apply a retention policy</translation>
+        <translation>Tillämpa en kvarhållningsprincip</translation>
     </message>
     <message>
         <source>Keep all versions</source>
-        <translation>Keep all versions</translation>
+        <translation>Behåll alla versioner</translation>
     </message>
 </context>
 </TS>

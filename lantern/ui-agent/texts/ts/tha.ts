@@ -5,35 +5,35 @@
     <name>global</name>
     <message>
         <source>About</source>
-        <translation>About</translation>
+        <translation>เกี่ยวกับ</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation>Help</translation>
+        <translation>วิธีใช้</translation>
     </message>
     <message>
         <source>Retry connection</source>
-        <translation>Retry connection</translation>
+        <translation>ลองเชื่อมต่อใหม่</translation>
     </message>
     <message>
         <source>Edit connection</source>
-        <translation>Edit connection</translation>
+        <translation>แก้ไขการเชื่อมต่อ</translation>
     </message>
     <message>
         <source>Log out</source>
-        <translation>Log out</translation>
+        <translation>ออกจากระบบ</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation>Exit</translation>
+        <translation>ออก</translation>
     </message>
     <message>
         <source>View backup status</source>
-        <translation>View backup status</translation>
+        <translation>ดูสถานะการสำรองข้อมูล</translation>
     </message>
     <message>
         <source>This application is already opened by another user.</source>
-        <translation>This application is already opened by another user.</translation>
+        <translation>แอปพลิเคชันนี้ถูกเปิดใช้งานโดยผู้ใช้อื่นอยู่แล้ว</translation>
     </message>
     <message>
         <source>Harbrix</source>
@@ -41,15 +41,15 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Cancel</translation>
+        <translation>ยกเลิก</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation>Connect</translation>
+        <translation>เชื่อมต่อ</translation>
     </message>
     <message>
         <source>Restore portal</source>
-        <translation>Restore portal</translation>
+        <translation>พอร์ทัลการกู้คืน</translation>
     </message>
     <message>
         <source>OK</source>
@@ -57,51 +57,51 @@
     </message>
     <message>
         <source>Change the backup type</source>
-        <translation>Change the backup type</translation>
+        <translation>เปลี่ยนประเภทการสำรองข้อมูล</translation>
     </message>
     <message>
         <source>Harbrix agent backs up this device to the backup server.</source>
-        <translation>Harbrix agent backs up this device to the backup server.</translation>
+        <translation>เอเจนต์ Harbrix จะสำรองข้อมูลของอุปกรณ์นี้ไปยังเซิร์ฟเวอร์สำรองข้อมูล</translation>
     </message>
     <message>
         <source>Server address</source>
-        <translation>Server address</translation>
+        <translation>ที่อยู่เซิร์ฟเวอร์</translation>
     </message>
     <message>
         <source>Canceled</source>
-        <translation>Canceled</translation>
+        <translation>ยกเลิกแล้ว</translation>
     </message>
     <message>
         <source>Backup destination</source>
-        <translation>Backup destination</translation>
+        <translation>ปลายทางการสำรองข้อมูล</translation>
     </message>
     <message>
         <source>Backup source type</source>
-        <translation>Backup source type</translation>
+        <translation>ประเภทแหล่งที่มาของการสำรองข้อมูล</translation>
     </message>
     <message>
         <source>Bare-metal backup</source>
-        <translation>Bare-metal backup</translation>
+        <translation>การสำรองข้อมูลแบบ Bare-metal</translation>
     </message>
     <message>
         <source>Custom volume %1</source>
-        <translation>Custom volume %1</translation>
+        <translation>ไดรฟ์ข้อมูลที่กำหนดเอง %1</translation>
     </message>
     <message>
         <source>None</source>
-        <translation>None</translation>
+        <translation>ไม่มี</translation>
     </message>
     <message>
         <source>System volumes backup</source>
-        <translation>System volumes backup</translation>
+        <translation>การสำรองข้อมูลไดรฟ์ข้อมูลระบบ</translation>
     </message>
     <message>
         <source>System volumes</source>
-        <translation>System volumes</translation>
+        <translation>ไดรฟ์ข้อมูลระบบ</translation>
     </message>
     <message>
         <source>Backup type</source>
-        <translation>Backup type</translation>
+        <translation>ประเภทการสำรองข้อมูล</translation>
     </message>
     <message>
         <source>PC</source>
@@ -109,1767 +109,1767 @@
     </message>
     <message>
         <source>Physical server</source>
-        <translation>Physical server</translation>
+        <translation>เซิร์ฟเวอร์จริง</translation>
     </message>
     <message>
         <source>Once log out, connection from this device will be cut off. Are you sure you want to continue?</source>
-        <translation>Once log out, connection from this device will be cut off. Are you sure you want to continue?</translation>
+        <translation>เมื่อออกจากระบบแล้ว การเชื่อมต่อจากอุปกรณ์นี้จะถูกตัด คุณแน่ใจหรือไม่ว่าต้องการดำเนินการต่อ</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation>Event</translation>
+        <translation>เหตุการณ์</translation>
     </message>
     <message>
         <source>Closing this application will not stop the warden. </source>
-        <translation>Closing this application will not stop the warden. </translation>
+        <translation>การปิดแอปพลิเคชันนี้จะไม่หยุดบริการ warden </translation>
     </message>
     <message>
         <source>Please enter the administrator's username and password to proceed.</source>
-        <translation>Please enter the administrator's username and password to proceed.</translation>
+        <translation>โปรดป้อนชื่อผู้ใช้และรหัสผ่านของผู้ดูแลระบบเพื่อดำเนินการต่อ</translation>
     </message>
     <message>
         <source>Log in with your account to proceed</source>
-        <translation>Log in with your account to proceed</translation>
+        <translation>เข้าสู่ระบบด้วยบัญชีของคุณเพื่อดำเนินการต่อ</translation>
     </message>
     <message>
         <source>Last backup time:</source>
-        <translation>Last backup time:</translation>
+        <translation>เวลาสำรองข้อมูลล่าสุด:</translation>
     </message>
     <message>
         <source>Next backup time:</source>
-        <translation>Next backup time:</translation>
+        <translation>เวลาสำรองข้อมูลครั้งถัดไป:</translation>
     </message>
     <message>
         <source>No backup schedule</source>
-        <translation>No backup schedule</translation>
+        <translation>ไม่มีกำหนดการสำรองข้อมูล</translation>
     </message>
     <message>
         <source>Please log in to Orla and set up your 2-step verification first.</source>
-        <translation>Please log in to Orla and set up your 2-step verification first.</translation>
+        <translation>โปรดเข้าสู่ระบบ Orla และตั้งค่าการยืนยันแบบ 2 ขั้นตอนก่อน</translation>
     </message>
     <message>
         <source>Enter a 6-digit verification code</source>
-        <translation>Enter a 6-digit verification code</translation>
+        <translation>ป้อนรหัสยืนยัน 6 หลัก</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation>Password</translation>
+        <translation>รหัสผ่าน</translation>
     </message>
     <message>
         <source>Groups with permission to restore </source>
-        <translation>Groups with permission to restore </translation>
+        <translation>กลุ่มที่มีสิทธิ์กู้คืน </translation>
     </message>
     <message>
         <source>Users with permission to restore</source>
-        <translation>Users with permission to restore</translation>
+        <translation>ผู้ใช้ที่มีสิทธิ์กู้คืน</translation>
     </message>
     <message>
         <source>Processing...</source>
-        <translation>Processing...</translation>
+        <translation>กำลังประมวลผล...</translation>
     </message>
     <message>
         <source>Recent activities</source>
-        <translation>Recent activities</translation>
+        <translation>กิจกรรมล่าสุด</translation>
     </message>
     <message>
         <source>Retention policy</source>
-        <translation>Retention policy</translation>
+        <translation>นโยบายการเก็บรักษา</translation>
     </message>
     <message>
         <source>Server information</source>
-        <translation>Server information</translation>
+        <translation>ข้อมูลเซิร์ฟเวอร์</translation>
     </message>
     <message>
         <source>Backing up...</source>
-        <translation>Backing up...</translation>
+        <translation>กำลังสำรองข้อมูล...</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation>Completed</translation>
+        <translation>เสร็จสมบูรณ์</translation>
     </message>
     <message>
         <source>Error </source>
-        <translation>Error </translation>
+        <translation>ข้อผิดพลาด </translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation>Failed</translation>
+        <translation>ล้มเหลว</translation>
     </message>
     <message>
         <source>Idle</source>
-        <translation>Idle</translation>
+        <translation>ว่าง</translation>
     </message>
     <message>
         <source>Partially complete</source>
-        <translation>Partially complete</translation>
+        <translation>เสร็จสมบูรณ์บางส่วน</translation>
     </message>
     <message>
         <source>Restoring... </source>
-        <translation>Restoring... </translation>
+        <translation>กำลังกู้คืน... </translation>
     </message>
     <message>
         <source>Taking snapshot...</source>
-        <translation>Taking snapshot...</translation>
+        <translation>กำลังสร้างสแนปช็อต...</translation>
     </message>
     <message>
         <source>Template</source>
-        <translation>Template</translation>
+        <translation>เทมเพลต</translation>
     </message>
     <message>
         <source>Date &amp; Time</source>
-        <translation>Date &amp; Time</translation>
+        <translation>วันที่และเวลา</translation>
     </message>
     <message>
         <source>Failed to upgrade warden. Please contact Velmarin Technical Support for assistance.</source>
-        <translation>Failed to upgrade warden. Please contact Velmarin Technical Support for assistance.</translation>
+        <translation>ไม่สามารถอัปเกรดบริการ warden ได้ โปรดติดต่อฝ่ายสนับสนุนทางเทคนิคของ Velmarin เพื่อขอความช่วยเหลือ</translation>
     </message>
     <message>
         <source>Upgrading warden database. Please keep this window open if you wish to launch the agent automatically after upgrade.</source>
-        <translation>Upgrading warden database. Please keep this window open if you wish to launch the agent automatically after upgrade.</translation>
+        <translation>กำลังอัปเกรดฐานข้อมูลของบริการ warden โปรดเปิดหน้าต่างนี้ค้างไว้ หากคุณต้องการให้เอเจนต์เริ่มทำงานโดยอัตโนมัติหลังการอัปเกรด</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation>Username</translation>
+        <translation>ชื่อผู้ใช้</translation>
     </message>
     <message>
         <source>Connecting to server... </source>
-        <translation>Connecting to server... </translation>
+        <translation>กำลังเชื่อมต่อกับเซิร์ฟเวอร์... </translation>
     </message>
     <message>
         <source>Disconnecting...</source>
-        <translation>Disconnecting...</translation>
+        <translation>กำลังยกเลิกการเชื่อมต่อ...</translation>
     </message>
     <message>
         <source>Connect to a backup server here</source>
-        <translation>Connect to a backup server here</translation>
+        <translation>เชื่อมต่อกับเซิร์ฟเวอร์สำรองข้อมูลที่นี่</translation>
     </message>
     <message>
         <source>Welcome to the Velmarin Harbrix agent wizard</source>
-        <translation>Welcome to the Velmarin Harbrix agent wizard</translation>
+        <translation>ยินดีต้อนรับสู่ตัวช่วยสร้างของเอเจนต์ Velmarin Harbrix</translation>
     </message>
     <message>
         <source>Your backup task will be created upon confirmation</source>
-        <translation>Your backup task will be created upon confirmation</translation>
+        <translation>งานสำรองข้อมูลของคุณจะถูกสร้างขึ้นเมื่อคุณยืนยัน</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation>Summary</translation>
+        <translation>สรุป</translation>
     </message>
     <message>
         <source>Edit Backup Type</source>
-        <translation>Edit Backup Type</translation>
+        <translation>แก้ไขประเภทการสำรองข้อมูล</translation>
     </message>
     <message>
         <source>Authentication failed.</source>
-        <translation>Authentication failed.</translation>
+        <translation>การรับรองความถูกต้องล้มเหลว</translation>
     </message>
     <message>
         <source>Unable to retrieve server information. Please contact Velmarin Technical Support.</source>
-        <translation>Unable to retrieve server information. Please contact Velmarin Technical Support.</translation>
+        <translation>ไม่สามารถดึงข้อมูลเซิร์ฟเวอร์ได้ โปรดติดต่อฝ่ายสนับสนุนทางเทคนิคของ Velmarin</translation>
     </message>
     <message>
         <source>Connecting to a different server is not allowed. To change to another server, please log out to proceed.</source>
-        <translation>Connecting to a different server is not allowed. To change to another server, please log out to proceed.</translation>
+        <translation>ไม่อนุญาตให้เชื่อมต่อกับเซิร์ฟเวอร์อื่น หากต้องการเปลี่ยนไปใช้เซิร์ฟเวอร์อื่น โปรดออกจากระบบก่อน</translation>
     </message>
     <message>
         <source>Internet error. Please check your Internet connection. If the problem remains, please contact the administrator to check the Internet status of the server.</source>
-        <translation>Internet error. Please check your Internet connection. If the problem remains, please contact the administrator to check the Internet status of the server.</translation>
+        <translation>ข้อผิดพลาดของอินเทอร์เน็ต โปรดตรวจสอบการเชื่อมต่ออินเทอร์เน็ตของคุณ หากยังคงมีปัญหา โปรดติดต่อผู้ดูแลระบบเพื่อตรวจสอบสถานะอินเทอร์เน็ตของเซิร์ฟเวอร์</translation>
     </message>
     <message>
         <source>Failed to create a task. The destination may be encrypted or not in Btrfs volume. Please contact the admin for help.</source>
-        <translation>Failed to create a task. The destination may be encrypted or not in Btrfs volume. Please contact the admin for help.</translation>
+        <translation>ไม่สามารถสร้างงานได้ ปลายทางอาจถูกเข้ารหัสหรือไม่ได้อยู่ในไดรฟ์ข้อมูล Btrfs โปรดติดต่อผู้ดูแลระบบเพื่อขอความช่วยเหลือ</translation>
     </message>
     <message>
         <source>The task cannot be created due to an unexpected error. Please contact Velmarin Technical Support.</source>
-        <translation>The task cannot be created due to an unexpected error. Please contact Velmarin Technical Support.</translation>
+        <translation>ไม่สามารถสร้างงานได้เนื่องจากเกิดข้อผิดพลาดที่ไม่คาดคิด โปรดติดต่อฝ่ายสนับสนุนทางเทคนิคของ Velmarin</translation>
     </message>
     <message>
         <source>Failed to create a task. The desination does not exist. Please contact the admin for help.</source>
-        <translation>Failed to create a task. The desination does not exist. Please contact the admin for help.</translation>
+        <translation>ไม่สามารถสร้างงานได้ ไม่มีปลายทางอยู่ โปรดติดต่อผู้ดูแลระบบเพื่อขอความช่วยเหลือ</translation>
     </message>
     <message>
         <source>The current device has been removed from the server. Please contact your administrator for further assistance.</source>
-        <translation>The current device has been removed from the server. Please contact your administrator for further assistance.</translation>
+        <translation>อุปกรณ์ปัจจุบันถูกลบออกจากเซิร์ฟเวอร์แล้ว โปรดติดต่อผู้ดูแลระบบเพื่อขอความช่วยเหลือเพิ่มเติม</translation>
     </message>
     <message>
         <source>Changing backup server is not permitted.</source>
-        <translation>Changing backup server is not permitted.</translation>
+        <translation>ไม่อนุญาตให้เปลี่ยนเซิร์ฟเวอร์สำรองข้อมูล</translation>
     </message>
     <message>
         <source>The disk on the server is full. Please contact the administrator to fix this problem.</source>
-        <translation>The disk on the server is full. Please contact the administrator to fix this problem.</translation>
+        <translation>ดิสก์บนเซิร์ฟเวอร์เต็ม โปรดติดต่อผู้ดูแลระบบเพื่อแก้ไขปัญหานี้</translation>
     </message>
     <message>
         <source>Failed to edit the connection.</source>
-        <translation>Failed to edit the connection.</translation>
+        <translation>ไม่สามารถแก้ไขการเชื่อมต่อได้</translation>
     </message>
     <message>
         <source>You are not authorized to use this service. (Reason:%1)</source>
-        <translation>You are not authorized to use this service. (Reason:%1)</translation>
+        <translation>คุณไม่ได้รับอนุญาตให้ใช้บริการนี้ (สาเหตุ:%1)</translation>
     </message>
     <message>
         <source>The verification code you entered is incorrect. Please make sure you enter the correct information and try again.</source>
-        <translation>The verification code you entered is incorrect. Please make sure you enter the correct information and try again.</translation>
+        <translation>รหัสยืนยันที่คุณป้อนไม่ถูกต้อง โปรดตรวจสอบว่าป้อนข้อมูลถูกต้องแล้วลองอีกครั้ง</translation>
     </message>
     <message>
         <source>Unauthorized IP address.</source>
-        <translation>Unauthorized IP address.</translation>
+        <translation>ที่อยู่ IP ไม่ได้รับอนุญาต</translation>
     </message>
     <message>
         <source>This IP address is not authorized for connection. Please enter a valid IP address.</source>
-        <translation>This IP address is not authorized for connection. Please enter a valid IP address.</translation>
+        <translation>ที่อยู่ IP นี้ไม่ได้รับอนุญาตให้เชื่อมต่อ โปรดป้อนที่อยู่ IP ที่ถูกต้อง</translation>
     </message>
     <message>
         <source>This IP address has been blocked because it has reached the maximum number of failed login attempts allowed within a specific time period. Please contact the system administrator.</source>
-        <translation>This IP address has been blocked because it has reached the maximum number of failed login attempts allowed within a specific time period. Please contact the system administrator.</translation>
+        <translation>ที่อยู่ IP นี้ถูกบล็อก เนื่องจากพยายามเข้าสู่ระบบไม่สำเร็จครบจำนวนครั้งสูงสุดที่อนุญาตภายในช่วงเวลาที่กำหนด โปรดติดต่อผู้ดูแลระบบ</translation>
     </message>
     <message>
         <source>Quota reached on the backup destination.</source>
-        <translation>Quota reached on the backup destination.</translation>
+        <translation>ปลายทางการสำรองข้อมูลใช้โควต้าครบแล้ว</translation>
     </message>
     <message>
         <source>Backup destination is out of free space.</source>
-        <translation>Backup destination is out of free space.</translation>
+        <translation>ปลายทางการสำรองข้อมูลมีพื้นที่ว่างไม่เพียงพอ</translation>
     </message>
     <message>
         <source>The service cannot be activated normally. Please reboot your device and try again. If the problem remains, please contact Velmarin Technical Support. </source>
-        <translation>The service cannot be activated normally. Please reboot your device and try again. If the problem remains, please contact Velmarin Technical Support. </translation>
+        <translation>ไม่สามารถเปิดใช้งานบริการได้ตามปกติ โปรดรีบูตอุปกรณ์ของคุณแล้วลองอีกครั้ง หากยังคงมีปัญหา โปรดติดต่อฝ่ายสนับสนุนทางเทคนิคของ Velmarin </translation>
     </message>
     <message>
         <source>You have used up your quota of capacity. Please contact the administrator for extra space.</source>
-        <translation>You have used up your quota of capacity. Please contact the administrator for extra space.</translation>
+        <translation>คุณใช้โควต้าความจุครบแล้ว โปรดติดต่อผู้ดูแลระบบเพื่อขอพื้นที่เพิ่มเติม</translation>
     </message>
     <message>
         <source>Cannot connect to the domain or LDAP server. Please make sure the domain or LDAP server is on.</source>
-        <translation>Cannot connect to the domain or LDAP server. Please make sure the domain or LDAP server is on.</translation>
+        <translation>ไม่สามารถเชื่อมต่อกับโดเมนหรือเซิร์ฟเวอร์ LDAP ได้ โปรดตรวจสอบว่าโดเมนหรือเซิร์ฟเวอร์ LDAP เปิดอยู่</translation>
     </message>
     <message>
         <source>The domain or LDAP server is off.</source>
-        <translation>The domain or LDAP server is off.</translation>
+        <translation>โดเมนหรือเซิร์ฟเวอร์ LDAP ปิดอยู่</translation>
     </message>
     <message>
         <source>Unable to create the task because the folder already contains backup data. Please relink the folder first.</source>
-        <translation>Unable to create the task because the folder already contains backup data. Please relink the folder first.</translation>
+        <translation>ไม่สามารถสร้างงานได้ เนื่องจากโฟลเดอร์มีข้อมูลสำรองอยู่แล้ว โปรดเชื่อมโยงโฟลเดอร์ใหม่ก่อน</translation>
     </message>
     <message>
         <source>Unknown error. Please contact Velmarin Technical Support.</source>
-        <translation>Unknown error. Please contact Velmarin Technical Support.</translation>
+        <translation>ข้อผิดพลาดที่ไม่รู้จัก โปรดติดต่อฝ่ายสนับสนุนทางเทคนิคของ Velmarin</translation>
     </message>
     <message>
         <source>Your account has been disabled.</source>
-        <translation>Your account has been disabled.</translation>
+        <translation>บัญชีของคุณถูกปิดใช้งานแล้ว</translation>
     </message>
     <message>
         <source>Your account has been disabled. Please contact the administrator.</source>
-        <translation>Your account has been disabled. Please contact the administrator.</translation>
+        <translation>บัญชีของคุณถูกปิดใช้งานแล้ว โปรดติดต่อผู้ดูแลระบบ</translation>
     </message>
     <message>
         <source>Login privilege is required. </source>
-        <translation>Login privilege is required. </translation>
+        <translation>ต้องมีสิทธิ์ในการเข้าสู่ระบบ </translation>
     </message>
     <message>
         <source>User not found.</source>
-        <translation>User not found.</translation>
+        <translation>ไม่พบผู้ใช้</translation>
     </message>
     <message>
         <source>The username you entered has been modified. Please contact the administrator for the latest username information.</source>
-        <translation>The username you entered has been modified. Please contact the administrator for the latest username information.</translation>
+        <translation>ชื่อผู้ใช้ที่คุณป้อนถูกเปลี่ยนแล้ว โปรดติดต่อผู้ดูแลระบบเพื่อขอข้อมูลชื่อผู้ใช้ล่าสุด</translation>
     </message>
     <message>
         <source>The username or password you entered is incorrect. Please make sure you enter the correct information and try again.</source>
-        <translation>The username or password you entered is incorrect. Please make sure you enter the correct information and try again.</translation>
+        <translation>ชื่อผู้ใช้หรือรหัสผ่านที่คุณป้อนไม่ถูกต้อง โปรดตรวจสอบว่าป้อนข้อมูลถูกต้องแล้วลองอีกครั้ง</translation>
     </message>
     <message>
         <source>The current package version on the server is older. Please update the package on the server or contact Velmarin Technical Support for assistance.</source>
-        <translation>The current package version on the server is older. Please update the package on the server or contact Velmarin Technical Support for assistance.</translation>
+        <translation>เวอร์ชันของแพ็กเกจบนเซิร์ฟเวอร์เก่ากว่า โปรดอัปเดตแพ็กเกจบนเซิร์ฟเวอร์ หรือติดต่อฝ่ายสนับสนุนทางเทคนิคของ Velmarin เพื่อขอความช่วยเหลือ</translation>
     </message>
     <message>
         <source>The current version of the agent is older. Please update the agent.</source>
-        <translation>The current version of the agent is older. Please update the agent.</translation>
+        <translation>เวอร์ชันของเอเจนต์ปัจจุบันเก่ากว่า โปรดอัปเดตเอเจนต์</translation>
     </message>
     <message>
         <source>Connected to the server %1 via the account %2.</source>
-        <translation>Connected to the server %1 via the account %2.</translation>
+        <translation>เชื่อมต่อกับเซิร์ฟเวอร์ %1 ผ่านบัญชี %2 แล้ว</translation>
     </message>
     <message>
         <source>The agent failed to be updated.</source>
-        <translation>The agent failed to be updated.</translation>
+        <translation>ไม่สามารถอัปเดตเอเจนต์ได้</translation>
     </message>
     <message>
         <source>%1 is running.</source>
-        <translation>%1 is running.</translation>
+        <translation>%1 กำลังทำงาน</translation>
     </message>
     <message>
         <source>Enable proxy authentication</source>
-        <translation>Enable proxy authentication</translation>
+        <translation>เปิดใช้งานการรับรองความถูกต้องของพร็อกซี</translation>
     </message>
     <message>
         <source>Proxy</source>
-        <translation>Proxy</translation>
+        <translation>พร็อกซี</translation>
     </message>
     <message>
         <source>Server IP</source>
-        <translation>Server IP</translation>
+        <translation>IP เซิร์ฟเวอร์</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation>Port</translation>
+        <translation>พอร์ต</translation>
     </message>
     <message>
         <source>Manual setup</source>
-        <translation>Manual setup</translation>
+        <translation>ตั้งค่าด้วยตนเอง</translation>
     </message>
     <message>
         <source>No proxy</source>
-        <translation>No proxy</translation>
+        <translation>ไม่ใช้พร็อกซี</translation>
     </message>
     <message>
         <source>Auto-detect</source>
-        <translation>Auto-detect</translation>
+        <translation>ตรวจหาอัตโนมัติ</translation>
     </message>
     <message>
         <source>Proxy Settings</source>
-        <translation>Proxy Settings</translation>
+        <translation>การตั้งค่าพร็อกซี</translation>
     </message>
     <message>
         <source>Edit Connection</source>
-        <translation>Edit Connection</translation>
+        <translation>แก้ไขการเชื่อมต่อ</translation>
     </message>
     <message>
         <source>The server {server} was added.</source>
-        <translation>The server {server} was added.</translation>
+        <translation>เพิ่มเซิร์ฟเวอร์ {server} แล้ว</translation>
     </message>
     <message>
         <source>The vSphere host {server} was added.</source>
-        <translation>The vSphere host {server} was added.</translation>
+        <translation>เพิ่มโฮสต์ vSphere {server} แล้ว</translation>
     </message>
     <message>
         <source>Transfer speed of device {device_name}: {speed}.</source>
-        <translation>Transfer speed of device {device_name}: {speed}.</translation>
+        <translation>ความเร็วในการถ่ายโอนของอุปกรณ์ {device_name}: {speed}</translation>
     </message>
     <message>
         <source>Deduplication speed of task {task}: {speed}.</source>
-        <translation>Deduplication speed of task {task}: {speed}.</translation>
+        <translation>ความเร็วในการขจัดข้อมูลซ้ำซ้อนของงาน {task}: {speed}</translation>
     </message>
     <message>
         <source>The template {template} was applied to device {device_name}.</source>
-        <translation>The template {template} was applied to device {device_name}.</translation>
+        <translation>ใช้เทมเพลต {template} กับอุปกรณ์ {device_name} แล้ว</translation>
     </message>
     <message>
         <source>Device {device_name} connected.</source>
-        <translation>Device {device_name} connected.</translation>
+        <translation>อุปกรณ์ {device_name} เชื่อมต่อแล้ว</translation>
     </message>
     <message>
         <source>Deduplication for device {device_name} was canceled.</source>
-        <translation>Deduplication for device {device_name} was canceled.</translation>
+        <translation>การขจัดข้อมูลซ้ำซ้อนของอุปกรณ์ {device_name} ถูกยกเลิกแล้ว</translation>
     </message>
     <message>
         <source>Deduplication for device {device_name} failed.</source>
-        <translation>Deduplication for device {device_name} failed.</translation>
+        <translation>การขจัดข้อมูลซ้ำซ้อนของอุปกรณ์ {device_name} ล้มเหลว</translation>
     </message>
     <message>
         <source>Deduplication for device {device_name} has started.</source>
-        <translation>Deduplication for device {device_name} has started.</translation>
+        <translation>การขจัดข้อมูลซ้ำซ้อนของอุปกรณ์ {device_name} เริ่มต้นแล้ว</translation>
     </message>
     <message>
         <source>Deduplication for device {device_name} was completed.</source>
-        <translation>Deduplication for device {device_name} was completed.</translation>
+        <translation>การขจัดข้อมูลซ้ำซ้อนของอุปกรณ์ {device_name} เสร็จสมบูรณ์แล้ว</translation>
     </message>
     <message>
         <source>The virtual machine of device {device_name} was exported.</source>
-        <translation>The virtual machine of device {device_name} was exported.</translation>
+        <translation>ส่งออกเครื่องเสมือนของอุปกรณ์ {device_name} แล้ว</translation>
     </message>
     <message>
         <source>Device {device_name} logged out.</source>
-        <translation>Device {device_name} logged out.</translation>
+        <translation>อุปกรณ์ {device_name} ออกจากระบบแล้ว</translation>
     </message>
     <message>
         <source>Device {device_name} was not found.</source>
-        <translation>Device {device_name} was not found.</translation>
+        <translation>ไม่พบอุปกรณ์ {device_name}</translation>
     </message>
     <message>
         <source>Device {device_name} is offline.</source>
-        <translation>Device {device_name} is offline.</translation>
+        <translation>อุปกรณ์ {device_name} ออฟไลน์อยู่</translation>
     </message>
     <message>
         <source>Device {device_name} was opened in Pemberlin.</source>
-        <translation>Device {device_name} was opened in Pemberlin.</translation>
+        <translation>เปิดอุปกรณ์ {device_name} ใน Pemberlin แล้ว</translation>
     </message>
     <message>
         <source>The PC {device_name} is offline.</source>
-        <translation>The PC {device_name} is offline.</translation>
+        <translation>PC {device_name} ออฟไลน์อยู่</translation>
     </message>
     <message>
         <source>Device {device_name} was removed.</source>
-        <translation>Device {device_name} was removed.</translation>
+        <translation>ลบอุปกรณ์ {device_name} แล้ว</translation>
     </message>
     <message>
         <source>Another backup task is running.</source>
-        <translation>Another backup task is running.</translation>
+        <translation>มีงานสำรองข้อมูลอื่นกำลังทำงานอยู่</translation>
     </message>
     <message>
         <source>Another restore task is running.</source>
-        <translation>Another restore task is running.</translation>
+        <translation>มีงานกู้คืนอื่นกำลังทำงานอยู่</translation>
     </message>
     <message>
         <source>Authentication with the SSH key failed.</source>
-        <translation>Authentication with the SSH key failed.</translation>
+        <translation>การรับรองความถูกต้องด้วยคีย์ SSH ล้มเหลว</translation>
     </message>
     <message>
         <source>The connection was aborted.</source>
-        <translation>The connection was aborted.</translation>
+        <translation>การเชื่อมต่อถูกยกเลิก</translation>
     </message>
     <message>
         <source>The connection was refused.</source>
-        <translation>The connection was refused.</translation>
+        <translation>การเชื่อมต่อถูกปฏิเสธ</translation>
     </message>
     <message>
         <source>Could not resolve the host name.</source>
-        <translation>Could not resolve the host name.</translation>
+        <translation>ไม่สามารถแปลงชื่อโฮสต์ได้</translation>
     </message>
     <message>
         <source>A database error occurred.</source>
-        <translation>A database error occurred.</translation>
+        <translation>เกิดข้อผิดพลาดของฐานข้อมูล</translation>
     </message>
     <message>
         <source>The backup repository is missing.</source>
-        <translation>The backup repository is missing.</translation>
+        <translation>ไม่พบที่เก็บข้อมูลสำรอง</translation>
     </message>
     <message>
         <source>The upgrade failed.</source>
-        <translation>The upgrade failed.</translation>
+        <translation>การอัปเกรดล้มเหลว</translation>
     </message>
     <message>
         <source>The quota is not enough.</source>
-        <translation>The quota is not enough.</translation>
+        <translation>โควต้าไม่เพียงพอ</translation>
     </message>
     <message>
         <source>Failed to read the file.</source>
-        <translation>Failed to read the file.</translation>
+        <translation>ไม่สามารถอ่านไฟล์ได้</translation>
     </message>
     <message>
         <source>Failed to set the access control list.</source>
-        <translation>Failed to set the access control list.</translation>
+        <translation>ไม่สามารถตั้งค่ารายการควบคุมการเข้าถึงได้</translation>
     </message>
     <message>
         <source>Failed to set the file attributes.</source>
-        <translation>Failed to set the file attributes.</translation>
+        <translation>ไม่สามารถตั้งค่าแอตทริบิวต์ของไฟล์ได้</translation>
     </message>
     <message>
         <source>Failed to write the file.</source>
-        <translation>Failed to write the file.</translation>
+        <translation>ไม่สามารถเขียนไฟล์ได้</translation>
     </message>
     <message>
         <source>Failed to list the folder.</source>
-        <translation>Failed to list the folder.</translation>
+        <translation>ไม่สามารถแสดงรายการโฟลเดอร์ได้</translation>
     </message>
     <message>
         <source>The file name is too long.</source>
-        <translation>The file name is too long.</translation>
+        <translation>ชื่อไฟล์ยาวเกินไป</translation>
     </message>
     <message>
         <source>The file type is not supported.</source>
-        <translation>The file type is not supported.</translation>
+        <translation>ไม่รองรับประเภทไฟล์นี้</translation>
     </message>
     <message>
         <source>The folder is invalid.</source>
-        <translation>The folder is invalid.</translation>
+        <translation>โฟลเดอร์ไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>No permission to access the folder.</source>
-        <translation>No permission to access the folder.</translation>
+        <translation>ไม่มีสิทธิ์เข้าถึงโฟลเดอร์</translation>
     </message>
     <message>
         <source>The folder permissions are insufficient.</source>
-        <translation>The folder permissions are insufficient.</translation>
+        <translation>สิทธิ์ของโฟลเดอร์ไม่เพียงพอ</translation>
     </message>
     <message>
         <source>The folder type is not supported.</source>
-        <translation>The folder type is not supported.</translation>
+        <translation>ไม่รองรับประเภทโฟลเดอร์นี้</translation>
     </message>
     <message>
         <source>The folder is in use.</source>
-        <translation>The folder is in use.</translation>
+        <translation>โฟลเดอร์กำลังถูกใช้งานอยู่</translation>
     </message>
     <message>
         <source>The SSH key is invalid.</source>
-        <translation>The SSH key is invalid.</translation>
+        <translation>คีย์ SSH ไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>The SSH key is invalid or its passphrase is missing.</source>
-        <translation>The SSH key is invalid or its passphrase is missing.</translation>
+        <translation>คีย์ SSH ไม่ถูกต้อง หรือไม่มีวลีรหัสผ่าน</translation>
     </message>
     <message>
         <source>Initializing...</source>
-        <translation>Initializing...</translation>
+        <translation>กำลังเริ่มต้น...</translation>
     </message>
     <message>
         <source>An input or output error occurred.</source>
-        <translation>An input or output error occurred.</translation>
+        <translation>เกิดข้อผิดพลาดในการอ่านหรือเขียนข้อมูล</translation>
     </message>
     <message>
         <source>An Internet error occurred.</source>
-        <translation>An Internet error occurred.</translation>
+        <translation>เกิดข้อผิดพลาดของอินเทอร์เน็ต</translation>
     </message>
     <message>
         <source>The operation was interrupted.</source>
-        <translation>The operation was interrupted.</translation>
+        <translation>การดำเนินการถูกขัดจังหวะ</translation>
     </message>
     <message>
         <source>The value is invalid.</source>
-        <translation>The value is invalid.</translation>
+        <translation>ค่าไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>The account is invalid.</source>
-        <translation>The account is invalid.</translation>
+        <translation>บัญชีไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>The volume is invalid.</source>
-        <translation>The volume is invalid.</translation>
+        <translation>ไดรฟ์ข้อมูลไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Failed to list the modules.</source>
-        <translation>Failed to list the modules.</translation>
+        <translation>ไม่สามารถแสดงรายการโมดูลได้</translation>
     </message>
     <message>
         <source>The local backup folder was not found.</source>
-        <translation>The local backup folder was not found.</translation>
+        <translation>ไม่พบโฟลเดอร์สำรองข้อมูลในเครื่อง</translation>
     </message>
     <message>
         <source>The local path already exists.</source>
-        <translation>The local path already exists.</translation>
+        <translation>มีพาธในเครื่องนี้อยู่แล้ว</translation>
     </message>
     <message>
         <source>The local path is a folder.</source>
-        <translation>The local path is a folder.</translation>
+        <translation>พาธในเครื่องเป็นโฟลเดอร์</translation>
     </message>
     <message>
         <source>No permission to access the local path.</source>
-        <translation>No permission to access the local path.</translation>
+        <translation>ไม่มีสิทธิ์เข้าถึงพาธในเครื่อง</translation>
     </message>
     <message>
         <source>There is not enough local space.</source>
-        <translation>There is not enough local space.</translation>
+        <translation>พื้นที่ในเครื่องไม่เพียงพอ</translation>
     </message>
     <message>
         <source>The local path is not a folder.</source>
-        <translation>The local path is not a folder.</translation>
+        <translation>พาธในเครื่องไม่ใช่โฟลเดอร์</translation>
     </message>
     <message>
         <source>The local path was not found.</source>
-        <translation>The local path was not found.</translation>
+        <translation>ไม่พบพาธในเครื่อง</translation>
     </message>
     <message>
         <source>There is no route to the host.</source>
-        <translation>There is no route to the host.</translation>
+        <translation>ไม่มีเส้นทางไปยังโฮสต์</translation>
     </message>
     <message>
         <source>No version is available.</source>
-        <translation>No version is available.</translation>
+        <translation>ไม่มีเวอร์ชันที่พร้อมใช้งาน</translation>
     </message>
     <message>
         <source>No SSH key was selected.</source>
-        <translation>No SSH key was selected.</translation>
+        <translation>ไม่ได้เลือกคีย์ SSH</translation>
     </message>
     <message>
         <source>Access control lists are not supported.</source>
-        <translation>Access control lists are not supported.</translation>
+        <translation>ไม่รองรับรายการควบคุมการเข้าถึง</translation>
     </message>
     <message>
         <source>Extended attributes are not supported.</source>
-        <translation>Extended attributes are not supported.</translation>
+        <translation>ไม่รองรับแอตทริบิวต์แบบขยาย</translation>
     </message>
     <message>
         <source>The task {task} was created.</source>
-        <translation>The task {task} was created.</translation>
+        <translation>สร้างงาน {task} แล้ว</translation>
     </message>
     <message>
         <source>The backup folder of task {task} was changed.</source>
-        <translation>The backup folder of task {task} was changed.</translation>
+        <translation>เปลี่ยนโฟลเดอร์สำรองข้อมูลของงาน {task} แล้ว</translation>
     </message>
     <message>
         <source>The bandwidth setting of task {task} was changed.</source>
-        <translation>The bandwidth setting of task {task} was changed.</translation>
+        <translation>เปลี่ยนการตั้งค่าแบนด์วิดท์ของงาน {task} แล้ว</translation>
     </message>
     <message>
         <source>The task {task} was renamed to {new_task}.</source>
-        <translation>The task {task} was renamed to {new_task}.</translation>
+        <translation>เปลี่ยนชื่องาน {task} เป็น {new_task} แล้ว</translation>
     </message>
     <message>
         <source>The schedule of task {task} was turned off.</source>
-        <translation>The schedule of task {task} was turned off.</translation>
+        <translation>ปิดกำหนดการของงาน {task} แล้ว</translation>
     </message>
     <message>
         <source>The schedule of task {task} was turned on.</source>
-        <translation>The schedule of task {task} was turned on.</translation>
+        <translation>เปิดกำหนดการของงาน {task} แล้ว</translation>
     </message>
     <message>
         <source>The task {task} was removed.</source>
-        <translation>The task {task} was removed.</translation>
+        <translation>ลบงาน {task} แล้ว</translation>
     </message>
     <message>
         <source>Only part of the files were transferred.</source>
-        <translation>Only part of the files were transferred.</translation>
+        <translation>ถ่ายโอนไฟล์ได้เพียงบางส่วน</translation>
     </message>
     <message>
         <source>The operation is not supported.</source>
-        <translation>The operation is not supported.</translation>
+        <translation>ไม่รองรับการดำเนินการนี้</translation>
     </message>
     <message>
         <source>The password is incorrect.</source>
-        <translation>The password is incorrect.</translation>
+        <translation>รหัสผ่านไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Failed to set the access control list of {path}.</source>
-        <translation>Failed to set the access control list of {path}.</translation>
+        <translation>ไม่สามารถตั้งค่ารายการควบคุมการเข้าถึงของ {path} ได้</translation>
     </message>
     <message>
         <source>Failed to set the attributes of {path}.</source>
-        <translation>Failed to set the attributes of {path}.</translation>
+        <translation>ไม่สามารถตั้งค่าแอตทริบิวต์ของ {path} ได้</translation>
     </message>
     <message>
         <source>Permission denied.</source>
-        <translation>Permission denied.</translation>
+        <translation>การเข้าถึงถูกปฏิเสธ</translation>
     </message>
     <message>
         <source>The remote folder permissions are insufficient.</source>
-        <translation>The remote folder permissions are insufficient.</translation>
+        <translation>สิทธิ์ของโฟลเดอร์ระยะไกลไม่เพียงพอ</translation>
     </message>
     <message>
         <source>The backup repository was moved.</source>
-        <translation>The backup repository was moved.</translation>
+        <translation>ที่เก็บข้อมูลสำรองถูกย้ายแล้ว</translation>
     </message>
     <message>
         <source>The rsync command was not found.</source>
-        <translation>The rsync command was not found.</translation>
+        <translation>ไม่พบคำสั่ง rsync</translation>
     </message>
     <message>
         <source>A backup task is already running.</source>
-        <translation>A backup task is already running.</translation>
+        <translation>มีงานสำรองข้อมูลกำลังทำงานอยู่แล้ว</translation>
     </message>
     <message>
         <source>A restore task is already running.</source>
-        <translation>A restore task is already running.</translation>
+        <translation>มีงานกู้คืนกำลังทำงานอยู่แล้ว</translation>
     </message>
     <message>
         <source>A server error occurred.</source>
-        <translation>A server error occurred.</translation>
+        <translation>เกิดข้อผิดพลาดของเซิร์ฟเวอร์</translation>
     </message>
     <message>
         <source>The backup folder on the server was not found.</source>
-        <translation>The backup folder on the server was not found.</translation>
+        <translation>ไม่พบโฟลเดอร์สำรองข้อมูลบนเซิร์ฟเวอร์</translation>
     </message>
     <message>
         <source>The server denied this IP address.</source>
-        <translation>The server denied this IP address.</translation>
+        <translation>เซิร์ฟเวอร์ปฏิเสธที่อยู่ IP นี้</translation>
     </message>
     <message>
         <source>The server device or resource is busy.</source>
-        <translation>The server device or resource is busy.</translation>
+        <translation>อุปกรณ์หรือทรัพยากรของเซิร์ฟเวอร์ไม่ว่าง</translation>
     </message>
     <message>
         <source>The server is disabled.</source>
-        <translation>The server is disabled.</translation>
+        <translation>เซิร์ฟเวอร์ถูกปิดใช้งาน</translation>
     </message>
     <message>
         <source>The path already exists on the server.</source>
-        <translation>The path already exists on the server.</translation>
+        <translation>มีพาธนี้อยู่บนเซิร์ฟเวอร์แล้ว</translation>
     </message>
     <message>
         <source>The server received an invalid option.</source>
-        <translation>The server received an invalid option.</translation>
+        <translation>เซิร์ฟเวอร์ได้รับตัวเลือกที่ไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>The server path is a folder.</source>
-        <translation>The server path is a folder.</translation>
+        <translation>พาธบนเซิร์ฟเวอร์เป็นโฟลเดอร์</translation>
     </message>
     <message>
         <source>No permission on the server.</source>
-        <translation>No permission on the server.</translation>
+        <translation>ไม่มีสิทธิ์บนเซิร์ฟเวอร์</translation>
     </message>
     <message>
         <source>There is not enough space on the server.</source>
-        <translation>There is not enough space on the server.</translation>
+        <translation>พื้นที่บนเซิร์ฟเวอร์ไม่เพียงพอ</translation>
     </message>
     <message>
         <source>The server path is not a folder.</source>
-        <translation>The server path is not a folder.</translation>
+        <translation>พาธบนเซิร์ฟเวอร์ไม่ใช่โฟลเดอร์</translation>
     </message>
     <message>
         <source>The server path was not found.</source>
-        <translation>The server path was not found.</translation>
+        <translation>ไม่พบพาธบนเซิร์ฟเวอร์</translation>
     </message>
     <message>
         <source>The server is offline.</source>
-        <translation>The server is offline.</translation>
+        <translation>เซิร์ฟเวอร์ออฟไลน์อยู่</translation>
     </message>
     <message>
         <source>The server is in use.</source>
-        <translation>The server is in use.</translation>
+        <translation>เซิร์ฟเวอร์กำลังถูกใช้งานอยู่</translation>
     </message>
     <message>
         <source>Failed to set the attributes.</source>
-        <translation>Failed to set the attributes.</translation>
+        <translation>ไม่สามารถตั้งค่าแอตทริบิวต์ได้</translation>
     </message>
     <message>
         <source>The shared folder type is not supported.</source>
-        <translation>The shared folder type is not supported.</translation>
+        <translation>ไม่รองรับประเภทโฟลเดอร์ที่แชร์นี้</translation>
     </message>
     <message>
         <source>The shared folder is not mounted.</source>
-        <translation>The shared folder is not mounted.</translation>
+        <translation>โฟลเดอร์ที่แชร์ไม่ได้ถูกเมานต์</translation>
     </message>
     <message>
         <source>There is not enough space.</source>
-        <translation>There is not enough space.</translation>
+        <translation>พื้นที่ไม่เพียงพอ</translation>
     </message>
     <message>
         <source>Failed to upload the SSH key.</source>
-        <translation>Failed to upload the SSH key.</translation>
+        <translation>ไม่สามารถอัปโหลดคีย์ SSH ได้</translation>
     </message>
     <message>
         <source>The secure connection was refused.</source>
-        <translation>The secure connection was refused.</translation>
+        <translation>การเชื่อมต่อที่ปลอดภัยถูกปฏิเสธ</translation>
     </message>
     <message>
         <source>The certificate could not be verified.</source>
-        <translation>The certificate could not be verified.</translation>
+        <translation>ไม่สามารถตรวจสอบใบรับรองได้</translation>
     </message>
     <message>
         <source>A system error occurred.</source>
-        <translation>A system error occurred.</translation>
+        <translation>เกิดข้อผิดพลาดของระบบ</translation>
     </message>
     <message>
         <source>The task failed to run.</source>
-        <translation>The task failed to run.</translation>
+        <translation>ไม่สามารถเรียกใช้งานได้</translation>
     </message>
     <message>
         <source>The task name is already in use.</source>
-        <translation>The task name is already in use.</translation>
+        <translation>ชื่องานนี้ถูกใช้แล้ว</translation>
     </message>
     <message>
         <source>The connection test failed.</source>
-        <translation>The connection test failed.</translation>
+        <translation>การทดสอบการเชื่อมต่อล้มเหลว</translation>
     </message>
     <message>
         <source>The operation timed out.</source>
-        <translation>The operation timed out.</translation>
+        <translation>การดำเนินการหมดเวลา</translation>
     </message>
     <message>
         <source>Too many errors occurred.</source>
-        <translation>Too many errors occurred.</translation>
+        <translation>เกิดข้อผิดพลาดมากเกินไป</translation>
     </message>
     <message>
         <source>Unable to connect to the service.</source>
-        <translation>Unable to connect to the service.</translation>
+        <translation>ไม่สามารถเชื่อมต่อกับบริการได้</translation>
     </message>
     <message>
         <source>An unknown error occurred.</source>
-        <translation>An unknown error occurred.</translation>
+        <translation>เกิดข้อผิดพลาดที่ไม่รู้จัก</translation>
     </message>
     <message>
         <source>Unknown module.</source>
-        <translation>Unknown module.</translation>
+        <translation>โมดูลที่ไม่รู้จัก</translation>
     </message>
     <message>
         <source>Upgrading...</source>
-        <translation>Upgrading...</translation>
+        <translation>กำลังอัปเกรด...</translation>
     </message>
     <message>
         <source>The shadow copy service is in a bad state.</source>
-        <translation>The shadow copy service is in a bad state.</translation>
+        <translation>บริการสำเนาเงาอยู่ในสถานะที่ไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>The shadow copy storage is full.</source>
-        <translation>The shadow copy storage is full.</translation>
+        <translation>พื้นที่จัดเก็บสำเนาเงาเต็ม</translation>
     </message>
     <message>
         <source>The shadow copy was not found.</source>
-        <translation>The shadow copy was not found.</translation>
+        <translation>ไม่พบสำเนาเงา</translation>
     </message>
     <message>
         <source>The shadow copy service does not support this operation.</source>
-        <translation>The shadow copy service does not support this operation.</translation>
+        <translation>บริการสำเนาเงาไม่รองรับการดำเนินการนี้</translation>
     </message>
     <message>
         <source>The virtual machine version is not compatible.</source>
-        <translation>The virtual machine version is not compatible.</translation>
+        <translation>เวอร์ชันของเครื่องเสมือนเข้ากันไม่ได้</translation>
     </message>
     <message>
         <source>An unknown internal error occurred. Please contact Velmarin Technical Support.</source>
-        <translation>An unknown internal error occurred. Please contact Velmarin Technical Support.</translation>
+        <translation>เกิดข้อผิดพลาดภายในที่ไม่รู้จัก โปรดติดต่อฝ่ายสนับสนุนทางเทคนิคของ Velmarin</translation>
     </message>
     <message>
         <source>The job queue is not running.</source>
-        <translation>The job queue is not running.</translation>
+        <translation>คิวงานไม่ได้ทำงานอยู่</translation>
     </message>
     <message>
         <source>The mount folder {path} already exists.</source>
-        <translation>The mount folder {path} already exists.</translation>
+        <translation>มีโฟลเดอร์เมานต์ {path} อยู่แล้ว</translation>
     </message>
     <message>
         <source>The path {path} was backed up.</source>
-        <translation>The path {path} was backed up.</translation>
+        <translation>สำรองข้อมูลพาธ {path} แล้ว</translation>
     </message>
     <message>
         <source>Failed to back up the attributes of {path}.</source>
-        <translation>Failed to back up the attributes of {path}.</translation>
+        <translation>ไม่สามารถสำรองข้อมูลแอตทริบิวต์ของ {path} ได้</translation>
     </message>
     <message>
         <source>Failed to back up {path}.</source>
-        <translation>Failed to back up {path}.</translation>
+        <translation>ไม่สามารถสำรองข้อมูล {path} ได้</translation>
     </message>
     <message>
         <source>The path {path} was downloaded.</source>
-        <translation>The path {path} was downloaded.</translation>
+        <translation>ดาวน์โหลดพาธ {path} แล้ว</translation>
     </message>
     <message>
         <source>Restore path {path} restored.</source>
-        <translation>Restore path {path} restored.</translation>
+        <translation>กู้คืนพาธ {path} แล้ว</translation>
     </message>
     <message>
         <source>Failed to restore the attributes of {path}.</source>
-        <translation>Failed to restore the attributes of {path}.</translation>
+        <translation>ไม่สามารถกู้คืนแอตทริบิวต์ของ {path} ได้</translation>
     </message>
     <message>
         <source>The restore of {path} was canceled.</source>
-        <translation>The restore of {path} was canceled.</translation>
+        <translation>การกู้คืน {path} ถูกยกเลิกแล้ว</translation>
     </message>
     <message>
         <source>Failed to create the restore path {path}.</source>
-        <translation>Failed to create the restore path {path}.</translation>
+        <translation>ไม่สามารถสร้างพาธการกู้คืน {path} ได้</translation>
     </message>
     <message>
         <source>The path {path} was overwritten (path already exists).</source>
-        <translation>The path {path} was overwritten (path already exists).</translation>
+        <translation>เขียนทับพาธ {path} แล้ว (มีพาธอยู่แล้ว)</translation>
     </message>
     <message>
         <source>The path {path} was skipped (path already exists).</source>
-        <translation>The path {path} was skipped (path already exists).</translation>
+        <translation>ข้ามพาธ {path} แล้ว (มีพาธอยู่แล้ว)</translation>
     </message>
     <message>
         <source>Retrieving device information.</source>
-        <translation>Retrieving device information.</translation>
+        <translation>กำลังดึงข้อมูลอุปกรณ์</translation>
     </message>
     <message>
         <source>Failed to create the task because of an internal error.</source>
-        <translation>Failed to create the task because of an internal error.</translation>
+        <translation>ไม่สามารถสร้างงานได้เนื่องจากเกิดข้อผิดพลาดภายใน</translation>
     </message>
     <message>
         <source>Failed to create the task: quota reached on the backup destination.</source>
-        <translation>Failed to create the task: quota reached on the backup destination.</translation>
+        <translation>ไม่สามารถสร้างงานได้: ปลายทางการสำรองข้อมูลใช้โควต้าครบแล้ว</translation>
     </message>
     <message>
         <source>Failed to create the task: the backup destination is out of free space.</source>
-        <translation>Failed to create the task: the backup destination is out of free space.</translation>
+        <translation>ไม่สามารถสร้างงานได้: ปลายทางการสำรองข้อมูลมีพื้นที่ว่างไม่เพียงพอ</translation>
     </message>
     <message>
         <source>Failed to create the task: the shared folder {share_name} does not exist.</source>
-        <translation>Failed to create the task: the shared folder {share_name} does not exist.</translation>
+        <translation>ไม่สามารถสร้างงานได้: ไม่มีโฟลเดอร์ที่แชร์ {share_name}</translation>
     </message>
     <message>
         <source>Failed to create the task: the folder already contains backup data.</source>
-        <translation>Failed to create the task: the folder already contains backup data.</translation>
+        <translation>ไม่สามารถสร้างงานได้: โฟลเดอร์มีข้อมูลสำรองอยู่แล้ว</translation>
     </message>
     <message>
         <source>A database error occurred on device {device_name}.</source>
-        <translation>A database error occurred on device {device_name}.</translation>
+        <translation>เกิดข้อผิดพลาดของฐานข้อมูลบนอุปกรณ์ {device_name}</translation>
     </message>
     <message>
         <source>Device {device_name} is being upgraded.</source>
-        <translation>Device {device_name} is being upgraded.</translation>
+        <translation>กำลังอัปเกรดอุปกรณ์ {device_name}</translation>
     </message>
     <message>
         <source>Failed to read the snapshot. Please check the disks of the device to rule out track error. (Error Code: {error_code})</source>
-        <translation>Failed to read the snapshot. Please check the disks of the device to rule out track error. (Error Code: {error_code})</translation>
+        <translation>ไม่สามารถอ่านสแนปช็อตได้ โปรดตรวจสอบดิสก์ของอุปกรณ์เพื่อหาข้อผิดพลาดของแทร็ก (รหัสข้อผิดพลาด: {error_code})</translation>
     </message>
     <message>
         <source>Failed to create the file {path}. (Error Code: {error_code})</source>
-        <translation>Failed to create the file {path}. (Error Code: {error_code})</translation>
+        <translation>ไม่สามารถสร้างไฟล์ {path} ได้ (รหัสข้อผิดพลาด: {error_code})</translation>
     </message>
     <message>
         <source>Data of {path} is missing at offset {offset}.</source>
-        <translation>Data of {path} is missing at offset {offset}.</translation>
+        <translation>ข้อมูลของ {path} ขาดหายที่ออฟเซ็ต {offset}</translation>
     </message>
     <message>
         <source>Retrying the restore of {path}.</source>
-        <translation>Retrying the restore of {path}.</translation>
+        <translation>กำลังลองกู้คืน {path} อีกครั้ง</translation>
     </message>
     <message>
         <source>Failed to write the file {path}. (Error Code: {error_code})</source>
-        <translation>Failed to write the file {path}. (Error Code: {error_code})</translation>
+        <translation>ไม่สามารถเขียนไฟล์ {path} ได้ (รหัสข้อผิดพลาด: {error_code})</translation>
     </message>
     <message>
         <source>Failed to find the snapshot of {volume_name}.</source>
-        <translation>Failed to find the snapshot of {volume_name}.</translation>
+        <translation>ไม่พบสแนปช็อตของ {volume_name}</translation>
     </message>
     <message>
         <source>Snapshot for {volume_name} successfully taken.</source>
-        <translation>Snapshot for {volume_name} successfully taken.</translation>
+        <translation>สร้างสแนปช็อตของ {volume_name} สำเร็จแล้ว</translation>
     </message>
     <message>
         <source>Failed to take a snapshot for {volume_name}. (Error Code: {error_code})</source>
-        <translation>Failed to take a snapshot for {volume_name}. (Error Code: {error_code})</translation>
+        <translation>ไม่สามารถสร้างสแนปช็อตของ {volume_name} ได้ (รหัสข้อผิดพลาด: {error_code})</translation>
     </message>
     <message>
         <source>Snapshot set for {volume_name} successfully taken.</source>
-        <translation>Snapshot set for {volume_name} successfully taken.</translation>
+        <translation>สร้างชุดสแนปช็อตของ {volume_name} สำเร็จแล้ว</translation>
     </message>
     <message>
         <source>Failed to take snapshot set for {volume_name}.</source>
-        <translation>Failed to take snapshot set for {volume_name}.</translation>
+        <translation>ไม่สามารถสร้างชุดสแนปช็อตของ {volume_name} ได้</translation>
     </message>
     <message>
         <source>Starting to take a snapshot set for {volume_name}.</source>
-        <translation>Starting to take a snapshot set for {volume_name}.</translation>
+        <translation>เริ่มสร้างชุดสแนปช็อตของ {volume_name}</translation>
     </message>
     <message>
         <source>Starting to take a snapshot for {volume_name}.</source>
-        <translation>Starting to take a snapshot for {volume_name}.</translation>
+        <translation>เริ่มสร้างสแนปช็อตของ {volume_name}</translation>
     </message>
     <message>
         <source>The backup task {task} was triggered by an event.</source>
-        <translation>The backup task {task} was triggered by an event.</translation>
+        <translation>งานสำรองข้อมูล {task} ถูกเรียกใช้โดยเหตุการณ์</translation>
     </message>
     <message>
         <source>Device information successfully uploaded.</source>
-        <translation>Device information successfully uploaded.</translation>
+        <translation>อัปโหลดข้อมูลอุปกรณ์สำเร็จแล้ว</translation>
     </message>
     <message>
         <source>Failed to upload device information.</source>
-        <translation>Failed to upload device information.</translation>
+        <translation>ไม่สามารถอัปโหลดข้อมูลอุปกรณ์ได้</translation>
     </message>
     <message>
         <source>Starting to upload device information.</source>
-        <translation>Starting to upload device information.</translation>
+        <translation>เริ่มอัปโหลดข้อมูลอุปกรณ์</translation>
     </message>
     <message>
         <source>Volume content of {volume_name} successfully read and uploaded.</source>
-        <translation>Volume content of {volume_name} successfully read and uploaded.</translation>
+        <translation>อ่านและอัปโหลดเนื้อหาไดรฟ์ข้อมูลของ {volume_name} สำเร็จแล้ว</translation>
     </message>
     <message>
         <source>Failed to read and upload the volume content of {volume_name}.</source>
-        <translation>Failed to read and upload the volume content of {volume_name}.</translation>
+        <translation>ไม่สามารถอ่านและอัปโหลดเนื้อหาไดรฟ์ข้อมูลของ {volume_name} ได้</translation>
     </message>
     <message>
         <source>Starting to read and upload the volume content of {volume_name}.</source>
-        <translation>Starting to read and upload the volume content of {volume_name}.</translation>
+        <translation>เริ่มอ่านและอัปโหลดเนื้อหาไดรฟ์ข้อมูลของ {volume_name}</translation>
     </message>
     <message>
         <source>Failed to open the backup image.</source>
-        <translation>Failed to open the backup image.</translation>
+        <translation>ไม่สามารถเปิดอิมเมจสำรองข้อมูลได้</translation>
     </message>
     <message>
         <source>The data in the backup destination are corrupted, please manually remove the tasks from the destination.</source>
-        <translation>The data in the backup destination are corrupted, please manually remove the tasks from the destination.</translation>
+        <translation>ข้อมูลในปลายทางการสำรองข้อมูลเสียหาย โปรดลบงานออกจากปลายทางด้วยตนเอง</translation>
     </message>
     <message>
         <source>The data of {path} in the backup destination are corrupted.</source>
-        <translation>The data of {path} in the backup destination are corrupted.</translation>
+        <translation>ข้อมูลของ {path} ในปลายทางการสำรองข้อมูลเสียหาย</translation>
     </message>
     <message>
         <source>Unexpected error occurred when accessing files on the backup destination.</source>
-        <translation>Unexpected error occurred when accessing files on the backup destination.</translation>
+        <translation>เกิดข้อผิดพลาดที่ไม่คาดคิดขณะเข้าถึงไฟล์บนปลายทางการสำรองข้อมูล</translation>
     </message>
     <message>
         <source>Insufficient permission to access certain subfolders or files under the destination shared folder.</source>
-        <translation>Insufficient permission to access certain subfolders or files under the destination shared folder.</translation>
+        <translation>ไม่มีสิทธิ์เพียงพอในการเข้าถึงโฟลเดอร์ย่อยหรือไฟล์บางรายการภายใต้โฟลเดอร์ที่แชร์ปลายทาง</translation>
     </message>
     <message>
         <source>Quota reached on the system volume of the backup server.</source>
-        <translation>Quota reached on the system volume of the backup server.</translation>
+        <translation>ไดรฟ์ข้อมูลระบบของเซิร์ฟเวอร์สำรองข้อมูลใช้โควต้าครบแล้ว</translation>
     </message>
     <message>
         <source>The system volume of the backup server is out of free space.</source>
-        <translation>The system volume of the backup server is out of free space.</translation>
+        <translation>ไดรฟ์ข้อมูลระบบของเซิร์ฟเวอร์สำรองข้อมูลมีพื้นที่ว่างไม่เพียงพอ</translation>
     </message>
     <message>
         <source>The database of the backup destination is missing.</source>
-        <translation>The database of the backup destination is missing.</translation>
+        <translation>ไม่พบฐานข้อมูลของปลายทางการสำรองข้อมูล</translation>
     </message>
     <message>
         <source>The backup destination folder is missing.</source>
-        <translation>The backup destination folder is missing.</translation>
+        <translation>ไม่พบโฟลเดอร์ปลายทางการสำรองข้อมูล</translation>
     </message>
     <message>
         <source>The backup destination folder {path} is missing.</source>
-        <translation>The backup destination folder {path} is missing.</translation>
+        <translation>ไม่พบโฟลเดอร์ปลายทางการสำรองข้อมูล {path}</translation>
     </message>
     <message>
         <source>The version folder in the backup destination is missing.</source>
-        <translation>The version folder in the backup destination is missing.</translation>
+        <translation>ไม่พบโฟลเดอร์เวอร์ชันในปลายทางการสำรองข้อมูล</translation>
     </message>
     <message>
         <source>The backup destination is in a read-only file system.</source>
-        <translation>The backup destination is in a read-only file system.</translation>
+        <translation>ปลายทางการสำรองข้อมูลอยู่ในระบบไฟล์แบบอ่านอย่างเดียว</translation>
     </message>
     <message>
         <source>The backup destination is missing.</source>
-        <translation>The backup destination is missing.</translation>
+        <translation>ไม่พบปลายทางการสำรองข้อมูล</translation>
     </message>
     <message>
         <source>A virtual disk error occurred.</source>
-        <translation>A virtual disk error occurred.</translation>
+        <translation>เกิดข้อผิดพลาดของดิสก์เสมือน</translation>
     </message>
     <message>
         <source>A virtual disk operation is being retried.</source>
-        <translation>A virtual disk operation is being retried.</translation>
+        <translation>กำลังลองดำเนินการกับดิสก์เสมือนอีกครั้ง</translation>
     </message>
     <message>
         <source>Failed to relink: the data are corrupted.</source>
-        <translation>Failed to relink: the data are corrupted.</translation>
+        <translation>ไม่สามารถเชื่อมโยงใหม่ได้: ข้อมูลเสียหาย</translation>
     </message>
     <message>
         <source>Failed to relink: there is not enough space.</source>
-        <translation>Failed to relink: there is not enough space.</translation>
+        <translation>ไม่สามารถเชื่อมโยงใหม่ได้: พื้นที่ไม่เพียงพอ</translation>
     </message>
     <message>
         <source>Failed to relink: permission denied.</source>
-        <translation>Failed to relink: permission denied.</translation>
+        <translation>ไม่สามารถเชื่อมโยงใหม่ได้: การเข้าถึงถูกปฏิเสธ</translation>
     </message>
     <message>
         <source>Failed to relink the backup destination {share_name}.</source>
-        <translation>Failed to relink the backup destination {share_name}.</translation>
+        <translation>ไม่สามารถเชื่อมโยงปลายทางการสำรองข้อมูล {share_name} ใหม่ได้</translation>
     </message>
     <message>
         <source>The backup destination {share_name} was relinked.</source>
-        <translation>The backup destination {share_name} was relinked.</translation>
+        <translation>เชื่อมโยงปลายทางการสำรองข้อมูล {share_name} ใหม่แล้ว</translation>
     </message>
     <message>
         <source>The server {server} was removed.</source>
-        <translation>The server {server} was removed.</translation>
+        <translation>ลบเซิร์ฟเวอร์ {server} แล้ว</translation>
     </message>
     <message>
         <source>Failed to remove the server {server}.</source>
-        <translation>Failed to remove the server {server}.</translation>
+        <translation>ไม่สามารถลบเซิร์ฟเวอร์ {server} ได้</translation>
     </message>
     <message>
         <source>Starting to remove the server {server}.</source>
-        <translation>Starting to remove the server {server}.</translation>
+        <translation>เริ่มลบเซิร์ฟเวอร์ {server}</translation>
     </message>
     <message>
         <source>Failed to remove the virtual machine {vm} from task {task}.</source>
-        <translation>Failed to remove the virtual machine {vm} from task {task}.</translation>
+        <translation>ไม่สามารถลบเครื่องเสมือน {vm} ออกจากงาน {task} ได้</translation>
     </message>
     <message>
         <source>The virtual machine {vm} was removed from task {task}.</source>
-        <translation>The virtual machine {vm} was removed from task {task}.</translation>
+        <translation>ลบเครื่องเสมือน {vm} ออกจากงาน {task} แล้ว</translation>
     </message>
     <message>
         <source>Starting to remove the virtual machine {vm} from task {task}.</source>
-        <translation>Starting to remove the virtual machine {vm} from task {task}.</translation>
+        <translation>เริ่มลบเครื่องเสมือน {vm} ออกจากงาน {task}</translation>
     </message>
     <message>
         <source>The restore task {task} was canceled.</source>
-        <translation>The restore task {task} was canceled.</translation>
+        <translation>งานกู้คืน {task} ถูกยกเลิกแล้ว</translation>
     </message>
     <message>
         <source>The restore task {task} conflicts with another task.</source>
-        <translation>The restore task {task} conflicts with another task.</translation>
+        <translation>งานกู้คืน {task} ขัดแย้งกับงานอื่น</translation>
     </message>
     <message>
         <source>The restore task {task} failed.</source>
-        <translation>The restore task {task} failed.</translation>
+        <translation>งานกู้คืน {task} ล้มเหลว</translation>
     </message>
     <message>
         <source>The restore task {task} was completed.</source>
-        <translation>The restore task {task} was completed.</translation>
+        <translation>งานกู้คืน {task} เสร็จสมบูรณ์แล้ว</translation>
     </message>
     <message>
         <source>The restore task {task} was partially completed.</source>
-        <translation>The restore task {task} was partially completed.</translation>
+        <translation>งานกู้คืน {task} เสร็จสมบูรณ์บางส่วน</translation>
     </message>
     <message>
         <source>The restore task {task} has started.</source>
-        <translation>The restore task {task} has started.</translation>
+        <translation>งานกู้คืน {task} เริ่มต้นแล้ว</translation>
     </message>
     <message>
         <source>The restore task {task} was not found.</source>
-        <translation>The restore task {task} was not found.</translation>
+        <translation>ไม่พบงานกู้คืน {task}</translation>
     </message>
     <message>
         <source>The version of restore task {task} was not found.</source>
-        <translation>The version of restore task {task} was not found.</translation>
+        <translation>ไม่พบเวอร์ชันของงานกู้คืน {task}</translation>
     </message>
     <message>
         <source>The restore task {task} was completed with warnings.</source>
-        <translation>The restore task {task} was completed with warnings.</translation>
+        <translation>งานกู้คืน {task} เสร็จสมบูรณ์แต่มีคำเตือน</translation>
     </message>
     <message>
         <source>Failed to delete the version: it is being deleted.</source>
-        <translation>Failed to delete the version: it is being deleted.</translation>
+        <translation>ไม่สามารถลบเวอร์ชันได้: เวอร์ชันนี้กำลังถูกลบอยู่</translation>
     </message>
     <message>
         <source>Failed to delete the version: it is being restored.</source>
-        <translation>Failed to delete the version: it is being restored.</translation>
+        <translation>ไม่สามารถลบเวอร์ชันได้: เวอร์ชันนี้กำลังถูกกู้คืนอยู่</translation>
     </message>
     <message>
         <source>Failed to delete the version: the operation is not allowed.</source>
-        <translation>Failed to delete the version: the operation is not allowed.</translation>
+        <translation>ไม่สามารถลบเวอร์ชันได้: ไม่อนุญาตให้ดำเนินการนี้</translation>
     </message>
     <message>
         <source>Failed to delete the version because of an unknown error.</source>
-        <translation>Failed to delete the version because of an unknown error.</translation>
+        <translation>ไม่สามารถลบเวอร์ชันได้เนื่องจากเกิดข้อผิดพลาดที่ไม่รู้จัก</translation>
     </message>
     <message>
         <source>The shared folder {share_name} was deleted.</source>
-        <translation>The shared folder {share_name} was deleted.</translation>
+        <translation>ลบโฟลเดอร์ที่แชร์ {share_name} แล้ว</translation>
     </message>
     <message>
         <source>The path of shared folder {share_name} was changed.</source>
-        <translation>The path of shared folder {share_name} was changed.</translation>
+        <translation>เปลี่ยนพาธของโฟลเดอร์ที่แชร์ {share_name} แล้ว</translation>
     </message>
     <message>
         <source>The shared folder {share_name} was renamed to {new_share_name}.</source>
-        <translation>The shared folder {share_name} was renamed to {new_share_name}.</translation>
+        <translation>เปลี่ยนชื่อโฟลเดอร์ที่แชร์ {share_name} เป็น {new_share_name} แล้ว</translation>
     </message>
     <message>
         <source>The data are corrupted.</source>
-        <translation>The data are corrupted.</translation>
+        <translation>ข้อมูลเสียหาย</translation>
     </message>
     <message>
         <source>The storage is busy.</source>
-        <translation>The storage is busy.</translation>
+        <translation>ที่เก็บข้อมูลไม่ว่าง</translation>
     </message>
     <message>
         <source>The storage {share_name} was created.</source>
-        <translation>The storage {share_name} was created.</translation>
+        <translation>สร้างที่เก็บข้อมูล {share_name} แล้ว</translation>
     </message>
     <message>
         <source>The storage {share_name} was removed.</source>
-        <translation>The storage {share_name} was removed.</translation>
+        <translation>ลบที่เก็บข้อมูล {share_name} แล้ว</translation>
     </message>
     <message>
         <source>Another backup of task {task} is running.</source>
-        <translation>Another backup of task {task} is running.</translation>
+        <translation>มีการสำรองข้อมูลอื่นของงาน {task} กำลังทำงานอยู่</translation>
     </message>
     <message>
         <source>The backup task {task} conflicts with another task.</source>
-        <translation>The backup task {task} conflicts with another task.</translation>
+        <translation>งานสำรองข้อมูล {task} ขัดแย้งกับงานอื่น</translation>
     </message>
     <message>
         <source>The backup task {task} was canceled.</source>
-        <translation>The backup task {task} was canceled.</translation>
+        <translation>งานสำรองข้อมูล {task} ถูกยกเลิกแล้ว</translation>
     </message>
     <message>
         <source>The upload of cached data for task {task} was canceled.</source>
-        <translation>The upload of cached data for task {task} was canceled.</translation>
+        <translation>การอัปโหลดข้อมูลแคชของงาน {task} ถูกยกเลิกแล้ว</translation>
     </message>
     <message>
         <source>The backup task {task} was canceled because the device is offline.</source>
-        <translation>The backup task {task} was canceled because the device is offline.</translation>
+        <translation>งานสำรองข้อมูล {task} ถูกยกเลิกเนื่องจากอุปกรณ์ออฟไลน์อยู่</translation>
     </message>
     <message>
         <source>The backup task {task} was created.</source>
-        <translation>The backup task {task} was created.</translation>
+        <translation>สร้างงานสำรองข้อมูล {task} แล้ว</translation>
     </message>
     <message>
         <source>Deduplication for task {task} was canceled.</source>
-        <translation>Deduplication for task {task} was canceled.</translation>
+        <translation>การขจัดข้อมูลซ้ำซ้อนของงาน {task} ถูกยกเลิกแล้ว</translation>
     </message>
     <message>
         <source>Deduplication for task {task} failed.</source>
-        <translation>Deduplication for task {task} failed.</translation>
+        <translation>การขจัดข้อมูลซ้ำซ้อนของงาน {task} ล้มเหลว</translation>
     </message>
     <message>
         <source>Deduplication for task {task} was completed.</source>
-        <translation>Deduplication for task {task} was completed.</translation>
+        <translation>การขจัดข้อมูลซ้ำซ้อนของงาน {task} เสร็จสมบูรณ์แล้ว</translation>
     </message>
     <message>
         <source>Deduplication for task {task} was partially completed.</source>
-        <translation>Deduplication for task {task} was partially completed.</translation>
+        <translation>การขจัดข้อมูลซ้ำซ้อนของงาน {task} เสร็จสมบูรณ์บางส่วน</translation>
     </message>
     <message>
         <source>Deduplication for task {task} has started.</source>
-        <translation>Deduplication for task {task} has started.</translation>
+        <translation>การขจัดข้อมูลซ้ำซ้อนของงาน {task} เริ่มต้นแล้ว</translation>
     </message>
     <message>
         <source>The task {task} is being deleted.</source>
-        <translation>The task {task} is being deleted.</translation>
+        <translation>งาน {task} กำลังถูกลบ</translation>
     </message>
     <message>
         <source>Failed to delete the backup data of task {task}.</source>
-        <translation>Failed to delete the backup data of task {task}.</translation>
+        <translation>ไม่สามารถลบข้อมูลสำรองของงาน {task} ได้</translation>
     </message>
     <message>
         <source>The backup task {task} failed.</source>
-        <translation>The backup task {task} failed.</translation>
+        <translation>งานสำรองข้อมูล {task} ล้มเหลว</translation>
     </message>
     <message>
         <source>Failed to export the settings of task {task}.</source>
-        <translation>Failed to export the settings of task {task}.</translation>
+        <translation>ไม่สามารถส่งออกการตั้งค่าของงาน {task} ได้</translation>
     </message>
     <message>
         <source>The backup task {task} was completed.</source>
-        <translation>The backup task {task} was completed.</translation>
+        <translation>งานสำรองข้อมูล {task} เสร็จสมบูรณ์แล้ว</translation>
     </message>
     <message>
         <source>The task {task} is not allowed to run.</source>
-        <translation>The task {task} is not allowed to run.</translation>
+        <translation>ไม่อนุญาตให้เรียกใช้งาน {task}</translation>
     </message>
     <message>
         <source>The task {task} is not allowed to run while it is being copied.</source>
-        <translation>The task {task} is not allowed to run while it is being copied.</translation>
+        <translation>ไม่อนุญาตให้เรียกใช้งาน {task} ขณะที่งานกำลังถูกคัดลอก</translation>
     </message>
     <message>
         <source>The backup task {task} was partially completed.</source>
-        <translation>The backup task {task} was partially completed.</translation>
+        <translation>งานสำรองข้อมูล {task} เสร็จสมบูรณ์บางส่วน</translation>
     </message>
     <message>
         <source>The backup task {task} was paused.</source>
-        <translation>The backup task {task} was paused.</translation>
+        <translation>งานสำรองข้อมูล {task} ถูกหยุดชั่วคราวแล้ว</translation>
     </message>
     <message>
         <source>The backup task {task} was paused by the backup window.</source>
-        <translation>The backup task {task} was paused by the backup window.</translation>
+        <translation>งานสำรองข้อมูล {task} ถูกหยุดชั่วคราวตามช่วงเวลาสำรองข้อมูล</translation>
     </message>
     <message>
         <source>The backup task {task} was removed.</source>
-        <translation>The backup task {task} was removed.</translation>
+        <translation>ลบงานสำรองข้อมูล {task} แล้ว</translation>
     </message>
     <message>
         <source>The backup task {task} was resumed.</source>
-        <translation>The backup task {task} was resumed.</translation>
+        <translation>งานสำรองข้อมูล {task} ทำงานต่อแล้ว</translation>
     </message>
     <message>
         <source>The backup task {task} has started.</source>
-        <translation>The backup task {task} has started.</translation>
+        <translation>งานสำรองข้อมูล {task} เริ่มต้นแล้ว</translation>
     </message>
     <message>
         <source>The backup task {task} was started by an event.</source>
-        <translation>The backup task {task} was started by an event.</translation>
+        <translation>งานสำรองข้อมูล {task} ถูกเริ่มโดยเหตุการณ์</translation>
     </message>
     <message>
         <source>Failed to delete the backup destination of task {task}.</source>
-        <translation>Failed to delete the backup destination of task {task}.</translation>
+        <translation>ไม่สามารถลบปลายทางการสำรองข้อมูลของงาน {task} ได้</translation>
     </message>
     <message>
         <source>The backup destination of task {task} was deleted.</source>
-        <translation>The backup destination of task {task} was deleted.</translation>
+        <translation>ลบปลายทางการสำรองข้อมูลของงาน {task} แล้ว</translation>
     </message>
     <message>
         <source>Starting to delete the backup destination of task {task}.</source>
-        <translation>Starting to delete the backup destination of task {task}.</translation>
+        <translation>เริ่มลบปลายทางการสำรองข้อมูลของงาน {task}</translation>
     </message>
     <message>
         <source>A verification of task {task} is running.</source>
-        <translation>A verification of task {task} is running.</translation>
+        <translation>การตรวจสอบของงาน {task} กำลังทำงานอยู่</translation>
     </message>
     <message>
         <source>Failed to delete a version of task {task}.</source>
-        <translation>Failed to delete a version of task {task}.</translation>
+        <translation>ไม่สามารถลบเวอร์ชันของงาน {task} ได้</translation>
     </message>
     <message>
         <source>A version of task {task} was deleted.</source>
-        <translation>A version of task {task} was deleted.</translation>
+        <translation>ลบเวอร์ชันของงาน {task} แล้ว</translation>
     </message>
     <message>
         <source>Starting to delete a version of task {task}.</source>
-        <translation>Starting to delete a version of task {task}.</translation>
+        <translation>เริ่มลบเวอร์ชันของงาน {task}</translation>
     </message>
     <message>
         <source>Task {task} was rolled back to an earlier version.</source>
-        <translation>Task {task} was rolled back to an earlier version.</translation>
+        <translation>ย้อนงาน {task} กลับไปยังเวอร์ชันก่อนหน้าแล้ว</translation>
     </message>
     <message>
         <source>Old versions of task {task} were rotated.</source>
-        <translation>Old versions of task {task} were rotated.</translation>
+        <translation>หมุนเวียนเวอร์ชันเก่าของงาน {task} แล้ว</translation>
     </message>
     <message>
         <source>The backup task {task} was completed with warnings.</source>
-        <translation>The backup task {task} was completed with warnings.</translation>
+        <translation>งานสำรองข้อมูล {task} เสร็จสมบูรณ์แต่มีคำเตือน</translation>
     </message>
     <message>
         <source>The template {template} was created.</source>
-        <translation>The template {template} was created.</translation>
+        <translation>สร้างเทมเพลต {template} แล้ว</translation>
     </message>
     <message>
         <source>The template {template} was changed.</source>
-        <translation>The template {template} was changed.</translation>
+        <translation>เปลี่ยนเทมเพลต {template} แล้ว</translation>
     </message>
     <message>
         <source>The template {template} was renamed to {new_template}.</source>
-        <translation>The template {template} was renamed to {new_template}.</translation>
+        <translation>เปลี่ยนชื่อเทมเพลต {template} เป็น {new_template} แล้ว</translation>
     </message>
     <message>
         <source>The template {template} was removed.</source>
-        <translation>The template {template} was removed.</translation>
+        <translation>ลบเทมเพลต {template} แล้ว</translation>
     </message>
     <message>
         <source>An unknown internal error occurred.</source>
-        <translation>An unknown internal error occurred.</translation>
+        <translation>เกิดข้อผิดพลาดภายในที่ไม่รู้จัก</translation>
     </message>
     <message>
         <source>The virtual disk library does not support compression.</source>
-        <translation>The virtual disk library does not support compression.</translation>
+        <translation>ไลบรารีดิสก์เสมือนไม่รองรับการบีบอัด</translation>
     </message>
     <message>
         <source>The virtual disk library does not support encryption.</source>
-        <translation>The virtual disk library does not support encryption.</translation>
+        <translation>ไลบรารีดิสก์เสมือนไม่รองรับการเข้ารหัส</translation>
     </message>
     <message>
         <source>Failed to activate the video codec for task {task}.</source>
-        <translation>Failed to activate the video codec for task {task}.</translation>
+        <translation>ไม่สามารถเปิดใช้งานตัวแปลงสัญญาณวิดีโอสำหรับงาน {task} ได้</translation>
     </message>
     <message>
         <source>The backup verification for task {task} was canceled.</source>
-        <translation>The backup verification for task {task} was canceled.</translation>
+        <translation>การตรวจสอบข้อมูลสำรองของงาน {task} ถูกยกเลิกแล้ว</translation>
     </message>
     <message>
         <source>Failed to take screenshots for device {device_name}.</source>
-        <translation>Failed to take screenshots for device {device_name}.</translation>
+        <translation>ไม่สามารถจับภาพหน้าจอของอุปกรณ์ {device_name} ได้</translation>
     </message>
     <message>
         <source>Failed to take live video for task {task}.</source>
-        <translation>Failed to take live video for task {task}.</translation>
+        <translation>ไม่สามารถบันทึกวิดีโอสดของงาน {task} ได้</translation>
     </message>
     <message>
         <source>Backup verification is not supported for task {task}.</source>
-        <translation>Backup verification is not supported for task {task}.</translation>
+        <translation>ไม่รองรับการตรวจสอบข้อมูลสำรองสำหรับงาน {task}</translation>
     </message>
     <message>
         <source>Backup verification for the task {task} failed.</source>
-        <translation>Backup verification for the task {task} failed.</translation>
+        <translation>การตรวจสอบข้อมูลสำรองของงาน {task} ล้มเหลว</translation>
     </message>
     <message>
         <source>Failed to test the availability of backup files for device {device_name}.</source>
-        <translation>Failed to test the availability of backup files for device {device_name}.</translation>
+        <translation>ไม่สามารถทดสอบความพร้อมใช้งานของไฟล์สำรองข้อมูลของอุปกรณ์ {device_name} ได้</translation>
     </message>
     <message>
         <source>Backup verification for the task {task} was partially completed.</source>
-        <translation>Backup verification for the task {task} was partially completed.</translation>
+        <translation>การตรวจสอบข้อมูลสำรองของงาน {task} เสร็จสมบูรณ์บางส่วน</translation>
     </message>
     <message>
         <source>The screenshot for device {device_name} is complete.</source>
-        <translation>The screenshot for device {device_name} is complete.</translation>
+        <translation>จับภาพหน้าจอของอุปกรณ์ {device_name} เสร็จสมบูรณ์แล้ว</translation>
     </message>
     <message>
         <source>Backup verification for the task {task} has started.</source>
-        <translation>Backup verification for the task {task} has started.</translation>
+        <translation>การตรวจสอบข้อมูลสำรองของงาน {task} เริ่มต้นแล้ว</translation>
     </message>
     <message>
         <source>Backup verification for the task {task} was completed.</source>
-        <translation>Backup verification for the task {task} was completed.</translation>
+        <translation>การตรวจสอบข้อมูลสำรองของงาน {task} เสร็จสมบูรณ์แล้ว</translation>
     </message>
     <message>
         <source>No cluster exists in Pemberlin. Please create a cluster first and try again.</source>
-        <translation>No cluster exists in Pemberlin. Please create a cluster first and try again.</translation>
+        <translation>ไม่มีคลัสเตอร์ใน Pemberlin โปรดสร้างคลัสเตอร์ก่อนแล้วลองอีกครั้ง</translation>
     </message>
     <message>
         <source>Pemberlin has no volume with the same name for task {task}.</source>
-        <translation>Pemberlin has no volume with the same name for task {task}.</translation>
+        <translation>Pemberlin ไม่มีไดรฟ์ข้อมูลที่มีชื่อเดียวกันสำหรับงาน {task}</translation>
     </message>
     <message>
         <source>Pemberlin is not installed.</source>
-        <translation>Pemberlin is not installed.</translation>
+        <translation>ไม่ได้ติดตั้ง Pemberlin</translation>
     </message>
     <message>
         <source>Pemberlin needs to be upgraded.</source>
-        <translation>Pemberlin needs to be upgraded.</translation>
+        <translation>ต้องอัปเกรด Pemberlin</translation>
     </message>
     <message>
         <source>Authentication to {server} failed.</source>
-        <translation>Authentication to {server} failed.</translation>
+        <translation>การรับรองความถูกต้องกับ {server} ล้มเหลว</translation>
     </message>
     <message>
         <source>The backup of virtual machine {vm} was canceled.</source>
-        <translation>The backup of virtual machine {vm} was canceled.</translation>
+        <translation>การสำรองข้อมูลเครื่องเสมือน {vm} ถูกยกเลิกแล้ว</translation>
     </message>
     <message>
         <source>The datastore of virtual machine {vm} is out of free space.</source>
-        <translation>The datastore of virtual machine {vm} is out of free space.</translation>
+        <translation>ดาต้าสโตร์ของเครื่องเสมือน {vm} มีพื้นที่ว่างไม่เพียงพอ</translation>
     </message>
     <message>
         <source>Backing up disk {disk} of virtual machine {vm}.</source>
-        <translation>Backing up disk {disk} of virtual machine {vm}.</translation>
+        <translation>กำลังสำรองข้อมูลดิสก์ {disk} ของเครื่องเสมือน {vm}</translation>
     </message>
     <message>
         <source>The backup of virtual machine {vm} failed.</source>
-        <translation>The backup of virtual machine {vm} failed.</translation>
+        <translation>การสำรองข้อมูลเครื่องเสมือน {vm} ล้มเหลว</translation>
     </message>
     <message>
         <source>The backup of virtual machine {vm} was completed.</source>
-        <translation>The backup of virtual machine {vm} was completed.</translation>
+        <translation>การสำรองข้อมูลเครื่องเสมือน {vm} เสร็จสมบูรณ์แล้ว</translation>
     </message>
     <message>
         <source>Backing up the settings of virtual machine {vm}.</source>
-        <translation>Backing up the settings of virtual machine {vm}.</translation>
+        <translation>กำลังสำรองข้อมูลการตั้งค่าของเครื่องเสมือน {vm}</translation>
     </message>
     <message>
         <source>The backup of virtual machine {vm} has started.</source>
-        <translation>The backup of virtual machine {vm} has started.</translation>
+        <translation>การสำรองข้อมูลเครื่องเสมือน {vm} เริ่มต้นแล้ว</translation>
     </message>
     <message>
         <source>The verification of virtual machine {vm} was canceled.</source>
-        <translation>The verification of virtual machine {vm} was canceled.</translation>
+        <translation>การตรวจสอบเครื่องเสมือน {vm} ถูกยกเลิกแล้ว</translation>
     </message>
     <message>
         <source>The verification of virtual machine {vm} failed.</source>
-        <translation>The verification of virtual machine {vm} failed.</translation>
+        <translation>การตรวจสอบเครื่องเสมือน {vm} ล้มเหลว</translation>
     </message>
     <message>
         <source>The verification of virtual machine {vm} was completed.</source>
-        <translation>The verification of virtual machine {vm} was completed.</translation>
+        <translation>การตรวจสอบเครื่องเสมือน {vm} เสร็จสมบูรณ์แล้ว</translation>
     </message>
     <message>
         <source>The verification of virtual machine {vm} has started.</source>
-        <translation>The verification of virtual machine {vm} has started.</translation>
+        <translation>การตรวจสอบเครื่องเสมือน {vm} เริ่มต้นแล้ว</translation>
     </message>
     <message>
         <source>Changed block tracking was enabled for virtual machine {vm}.</source>
-        <translation>Changed block tracking was enabled for virtual machine {vm}.</translation>
+        <translation>เปิดใช้งานการติดตามบล็อกที่เปลี่ยนแปลงสำหรับเครื่องเสมือน {vm} แล้ว</translation>
     </message>
     <message>
         <source>Failed to enable changed block tracking for virtual machine {vm}.</source>
-        <translation>Failed to enable changed block tracking for virtual machine {vm}.</translation>
+        <translation>ไม่สามารถเปิดใช้งานการติดตามบล็อกที่เปลี่ยนแปลงสำหรับเครื่องเสมือน {vm} ได้</translation>
     </message>
     <message>
         <source>Failed to connect to {server}.</source>
-        <translation>Failed to connect to {server}.</translation>
+        <translation>ไม่สามารถเชื่อมต่อกับ {server} ได้</translation>
     </message>
     <message>
         <source>A full backup of virtual machine {vm} will be taken.</source>
-        <translation>A full backup of virtual machine {vm} will be taken.</translation>
+        <translation>จะทำการสำรองข้อมูลแบบเต็มของเครื่องเสมือน {vm}</translation>
     </message>
     <message>
         <source>The virtual machine {vm} was not found.</source>
-        <translation>The virtual machine {vm} was not found.</translation>
+        <translation>ไม่พบเครื่องเสมือน {vm}</translation>
     </message>
     <message>
         <source>Running the post-snapshot script on virtual machine {vm}.</source>
-        <translation>Running the post-snapshot script on virtual machine {vm}.</translation>
+        <translation>กำลังเรียกใช้สคริปต์หลังสร้างสแนปช็อตบนเครื่องเสมือน {vm}</translation>
     </message>
     <message>
         <source>The post-snapshot script failed on virtual machine {vm}.</source>
-        <translation>The post-snapshot script failed on virtual machine {vm}.</translation>
+        <translation>สคริปต์หลังสร้างสแนปช็อตล้มเหลวบนเครื่องเสมือน {vm}</translation>
     </message>
     <message>
         <source>The post-snapshot script failed on virtual machine {vm}; the failure is ignored.</source>
-        <translation>The post-snapshot script failed on virtual machine {vm}; the failure is ignored.</translation>
+        <translation>สคริปต์หลังสร้างสแนปช็อตล้มเหลวบนเครื่องเสมือน {vm} แต่ข้ามความล้มเหลวนี้ไป</translation>
     </message>
     <message>
         <source>Running the pre-snapshot script on virtual machine {vm}.</source>
-        <translation>Running the pre-snapshot script on virtual machine {vm}.</translation>
+        <translation>กำลังเรียกใช้สคริปต์ก่อนสร้างสแนปช็อตบนเครื่องเสมือน {vm}</translation>
     </message>
     <message>
         <source>The pre-snapshot script failed on virtual machine {vm}.</source>
-        <translation>The pre-snapshot script failed on virtual machine {vm}.</translation>
+        <translation>สคริปต์ก่อนสร้างสแนปช็อตล้มเหลวบนเครื่องเสมือน {vm}</translation>
     </message>
     <message>
         <source>The pre-snapshot script failed on virtual machine {vm}; the failure is ignored.</source>
-        <translation>The pre-snapshot script failed on virtual machine {vm}; the failure is ignored.</translation>
+        <translation>สคริปต์ก่อนสร้างสแนปช็อตล้มเหลวบนเครื่องเสมือน {vm} แต่ข้ามความล้มเหลวนี้ไป</translation>
     </message>
     <message>
         <source>A script failed on virtual machine {vm}.</source>
-        <translation>A script failed on virtual machine {vm}.</translation>
+        <translation>สคริปต์ล้มเหลวบนเครื่องเสมือน {vm}</translation>
     </message>
     <message>
         <source>A script on virtual machine {vm} returned no result.</source>
-        <translation>A script on virtual machine {vm} returned no result.</translation>
+        <translation>สคริปต์บนเครื่องเสมือน {vm} ไม่ส่งคืนผลลัพธ์</translation>
     </message>
     <message>
         <source>Scripts cannot run on virtual machine {vm} without the guest tools.</source>
-        <translation>Scripts cannot run on virtual machine {vm} without the guest tools.</translation>
+        <translation>ไม่สามารถเรียกใช้สคริปต์บนเครื่องเสมือน {vm} ได้หากไม่มีเครื่องมือของระบบเกสต์</translation>
     </message>
     <message>
         <source>Scripts are not allowed on virtual machine {vm}.</source>
-        <translation>Scripts are not allowed on virtual machine {vm}.</translation>
+        <translation>ไม่อนุญาตให้ใช้สคริปต์บนเครื่องเสมือน {vm}</translation>
     </message>
     <message>
         <source>The script path was not found on virtual machine {vm}.</source>
-        <translation>The script path was not found on virtual machine {vm}.</translation>
+        <translation>ไม่พบพาธของสคริปต์บนเครื่องเสมือน {vm}</translation>
     </message>
     <message>
         <source>Failed to upload the script to virtual machine {vm}.</source>
-        <translation>Failed to upload the script to virtual machine {vm}.</translation>
+        <translation>ไม่สามารถอัปโหลดสคริปต์ไปยังเครื่องเสมือน {vm} ได้</translation>
     </message>
     <message>
         <source>The certificate thumbprint of {server} does not match.</source>
-        <translation>The certificate thumbprint of {server} does not match.</translation>
+        <translation>ลายนิ้วมือใบรับรองของ {server} ไม่ตรงกัน</translation>
     </message>
     <message>
         <source>The migration task {task} was canceled.</source>
-        <translation>The migration task {task} was canceled.</translation>
+        <translation>งานย้ายข้อมูล {task} ถูกยกเลิกแล้ว</translation>
     </message>
     <message>
         <source>The migration task {task} failed.</source>
-        <translation>The migration task {task} failed.</translation>
+        <translation>งานย้ายข้อมูล {task} ล้มเหลว</translation>
     </message>
     <message>
         <source>The migration task {task} was completed.</source>
-        <translation>The migration task {task} was completed.</translation>
+        <translation>งานย้ายข้อมูล {task} เสร็จสมบูรณ์แล้ว</translation>
     </message>
     <message>
         <source>The migration task {task} was partially completed.</source>
-        <translation>The migration task {task} was partially completed.</translation>
+        <translation>งานย้ายข้อมูล {task} เสร็จสมบูรณ์บางส่วน</translation>
     </message>
     <message>
         <source>The migration task {task} has started.</source>
-        <translation>The migration task {task} has started.</translation>
+        <translation>งานย้ายข้อมูล {task} เริ่มต้นแล้ว</translation>
     </message>
     <message>
         <source>The migration task {task} has started for several virtual machines.</source>
-        <translation>The migration task {task} has started for several virtual machines.</translation>
+        <translation>งานย้ายข้อมูล {task} เริ่มต้นแล้วสำหรับเครื่องเสมือนหลายเครื่อง</translation>
     </message>
     <message>
         <source>The migration of virtual machine {vm} was canceled.</source>
-        <translation>The migration of virtual machine {vm} was canceled.</translation>
+        <translation>การย้ายเครื่องเสมือน {vm} ถูกยกเลิกแล้ว</translation>
     </message>
     <message>
         <source>The migration of virtual machine {vm} failed.</source>
-        <translation>The migration of virtual machine {vm} failed.</translation>
+        <translation>การย้ายเครื่องเสมือน {vm} ล้มเหลว</translation>
     </message>
     <message>
         <source>The migration of virtual machine {vm} was completed.</source>
-        <translation>The migration of virtual machine {vm} was completed.</translation>
+        <translation>การย้ายเครื่องเสมือน {vm} เสร็จสมบูรณ์แล้ว</translation>
     </message>
     <message>
         <source>The migration of virtual machine {vm} has started.</source>
-        <translation>The migration of virtual machine {vm} has started.</translation>
+        <translation>การย้ายเครื่องเสมือน {vm} เริ่มต้นแล้ว</translation>
     </message>
     <message>
         <source>The migration task {task} was completed with warnings.</source>
-        <translation>The migration task {task} was completed with warnings.</translation>
+        <translation>งานย้ายข้อมูล {task} เสร็จสมบูรณ์แต่มีคำเตือน</translation>
     </message>
     <message>
         <source>The vSphere host {server} was removed.</source>
-        <translation>The vSphere host {server} was removed.</translation>
+        <translation>ลบโฮสต์ vSphere {server} แล้ว</translation>
     </message>
     <message>
         <source>The restore of virtual machine {vm} was canceled.</source>
-        <translation>The restore of virtual machine {vm} was canceled.</translation>
+        <translation>การกู้คืนเครื่องเสมือน {vm} ถูกยกเลิกแล้ว</translation>
     </message>
     <message>
         <source>Creating a disk for virtual machine {vm} timed out.</source>
-        <translation>Creating a disk for virtual machine {vm} timed out.</translation>
+        <translation>การสร้างดิสก์สำหรับเครื่องเสมือน {vm} หมดเวลา</translation>
     </message>
     <message>
         <source>Creating the shared folder for restoring virtual machine {vm}.</source>
-        <translation>Creating the shared folder for restoring virtual machine {vm}.</translation>
+        <translation>กำลังสร้างโฟลเดอร์ที่แชร์สำหรับการกู้คืนเครื่องเสมือน {vm}</translation>
     </message>
     <message>
         <source>Restoring disk {disk} of virtual machine {vm}.</source>
-        <translation>Restoring disk {disk} of virtual machine {vm}.</translation>
+        <translation>กำลังกู้คืนดิสก์ {disk} ของเครื่องเสมือน {vm}</translation>
     </message>
     <message>
         <source>The restore of virtual machine {vm} failed.</source>
-        <translation>The restore of virtual machine {vm} failed.</translation>
+        <translation>การกู้คืนเครื่องเสมือน {vm} ล้มเหลว</translation>
     </message>
     <message>
         <source>Transferring files of virtual machine {vm}.</source>
-        <translation>Transferring files of virtual machine {vm}.</translation>
+        <translation>กำลังถ่ายโอนไฟล์ของเครื่องเสมือน {vm}</translation>
     </message>
     <message>
         <source>The restore of virtual machine {vm} was completed.</source>
-        <translation>The restore of virtual machine {vm} was completed.</translation>
+        <translation>การกู้คืนเครื่องเสมือน {vm} เสร็จสมบูรณ์แล้ว</translation>
     </message>
     <message>
         <source>The guest of virtual machine {vm} is out of free space.</source>
-        <translation>The guest of virtual machine {vm} is out of free space.</translation>
+        <translation>ระบบเกสต์ของเครื่องเสมือน {vm} มีพื้นที่ว่างไม่เพียงพอ</translation>
     </message>
     <message>
         <source>Loading the records of virtual machine {vm}.</source>
-        <translation>Loading the records of virtual machine {vm}.</translation>
+        <translation>กำลังโหลดระเบียนของเครื่องเสมือน {vm}</translation>
     </message>
     <message>
         <source>Failed to mount the shared folder for virtual machine {vm}.</source>
-        <translation>Failed to mount the shared folder for virtual machine {vm}.</translation>
+        <translation>ไม่สามารถเมานต์โฟลเดอร์ที่แชร์สำหรับเครื่องเสมือน {vm} ได้</translation>
     </message>
     <message>
         <source>The file sharing service failed for virtual machine {vm}.</source>
-        <translation>The file sharing service failed for virtual machine {vm}.</translation>
+        <translation>บริการแชร์ไฟล์ล้มเหลวสำหรับเครื่องเสมือน {vm}</translation>
     </message>
     <message>
         <source>The operating system of virtual machine {vm} is not supported.</source>
-        <translation>The operating system of virtual machine {vm} is not supported.</translation>
+        <translation>ไม่รองรับระบบปฏิบัติการของเครื่องเสมือน {vm}</translation>
     </message>
     <message>
         <source>Restoring the settings of virtual machine {vm}.</source>
-        <translation>Restoring the settings of virtual machine {vm}.</translation>
+        <translation>กำลังกู้คืนการตั้งค่าของเครื่องเสมือน {vm}</translation>
     </message>
     <message>
         <source>The restore of virtual machine {vm} has started.</source>
-        <translation>The restore of virtual machine {vm} has started.</translation>
+        <translation>การกู้คืนเครื่องเสมือน {vm} เริ่มต้นแล้ว</translation>
     </message>
     <message>
         <source>The restore of virtual machine {vm} is waiting for a migration to stop.</source>
-        <translation>The restore of virtual machine {vm} is waiting for a migration to stop.</translation>
+        <translation>การกู้คืนเครื่องเสมือน {vm} กำลังรอให้การย้ายข้อมูลหยุดลง</translation>
     </message>
     <message>
         <source>Creating the datastore for virtual machine {vm}.</source>
-        <translation>Creating the datastore for virtual machine {vm}.</translation>
+        <translation>กำลังสร้างดาต้าสโตร์สำหรับเครื่องเสมือน {vm}</translation>
     </message>
     <message>
         <source>Creating the folder for virtual machine {vm}.</source>
-        <translation>Creating the folder for virtual machine {vm}.</translation>
+        <translation>กำลังสร้างโฟลเดอร์สำหรับเครื่องเสมือน {vm}</translation>
     </message>
     <message>
         <source>Powering on virtual machine {vm}.</source>
-        <translation>Powering on virtual machine {vm}.</translation>
+        <translation>กำลังเปิดเครื่องเสมือน {vm}</translation>
     </message>
     <message>
         <source>Registering virtual machine {vm}.</source>
-        <translation>Registering virtual machine {vm}.</translation>
+        <translation>กำลังลงทะเบียนเครื่องเสมือน {vm}</translation>
     </message>
     <message>
         <source>Removing the conflicting virtual machine {vm}.</source>
-        <translation>Removing the conflicting virtual machine {vm}.</translation>
+        <translation>กำลังลบเครื่องเสมือน {vm} ที่ขัดแย้งกัน</translation>
     </message>
     <message>
         <source>Failed to send the request to {server}.</source>
-        <translation>Failed to send the request to {server}.</translation>
+        <translation>ไม่สามารถส่งคำขอไปยัง {server} ได้</translation>
     </message>
     <message>
         <source>Unsupported disks of virtual machine {vm} were skipped.</source>
-        <translation>Unsupported disks of virtual machine {vm} were skipped.</translation>
+        <translation>ข้ามดิสก์ที่ไม่รองรับของเครื่องเสมือน {vm} แล้ว</translation>
     </message>
     <message>
         <source>Unsupported disks of virtual machine {vm} will be skipped.</source>
-        <translation>Unsupported disks of virtual machine {vm} will be skipped.</translation>
+        <translation>จะข้ามดิสก์ที่ไม่รองรับของเครื่องเสมือน {vm}</translation>
     </message>
     <message>
         <source>The unsupported disk {disk} of virtual machine {vm} was skipped.</source>
-        <translation>The unsupported disk {disk} of virtual machine {vm} was skipped.</translation>
+        <translation>ข้ามดิสก์ {disk} ที่ไม่รองรับของเครื่องเสมือน {vm} แล้ว</translation>
     </message>
     <message>
         <source>The unsupported disk {disk} of virtual machine {vm} will be skipped.</source>
-        <translation>The unsupported disk {disk} of virtual machine {vm} will be skipped.</translation>
+        <translation>จะข้ามดิสก์ {disk} ที่ไม่รองรับของเครื่องเสมือน {vm}</translation>
     </message>
     <message>
         <source>The snapshot of virtual machine {vm} was removed.</source>
-        <translation>The snapshot of virtual machine {vm} was removed.</translation>
+        <translation>ลบสแนปช็อตของเครื่องเสมือน {vm} แล้ว</translation>
     </message>
     <message>
         <source>Failed to remove the snapshot of virtual machine {vm}.</source>
-        <translation>Failed to remove the snapshot of virtual machine {vm}.</translation>
+        <translation>ไม่สามารถลบสแนปช็อตของเครื่องเสมือน {vm} ได้</translation>
     </message>
     <message>
         <source>A snapshot of virtual machine {vm} was taken.</source>
-        <translation>A snapshot of virtual machine {vm} was taken.</translation>
+        <translation>สร้างสแนปช็อตของเครื่องเสมือน {vm} แล้ว</translation>
     </message>
     <message>
         <source>Failed to take a snapshot of virtual machine {vm}.</source>
-        <translation>Failed to take a snapshot of virtual machine {vm}.</translation>
+        <translation>ไม่สามารถสร้างสแนปช็อตของเครื่องเสมือน {vm} ได้</translation>
     </message>
     <message>
         <source>Transfer speed of virtual machine {vm}: {speed}.</source>
-        <translation>Transfer speed of virtual machine {vm}: {speed}.</translation>
+        <translation>ความเร็วในการถ่ายโอนของเครื่องเสมือน {vm}: {speed}</translation>
     </message>
     <message>
         <source>Failed to connect to {server} over SSH.</source>
-        <translation>Failed to connect to {server} over SSH.</translation>
+        <translation>ไม่สามารถเชื่อมต่อกับ {server} ผ่าน SSH ได้</translation>
     </message>
     <message>
         <source>The task {task} for virtual machines was created.</source>
-        <translation>The task {task} for virtual machines was created.</translation>
+        <translation>สร้างงาน {task} สำหรับเครื่องเสมือนแล้ว</translation>
     </message>
     <message>
         <source>The task {task} for virtual machines was partially completed.</source>
-        <translation>The task {task} for virtual machines was partially completed.</translation>
+        <translation>งาน {task} สำหรับเครื่องเสมือนเสร็จสมบูรณ์บางส่วน</translation>
     </message>
     <message>
         <source>The task {task} for virtual machines was removed.</source>
-        <translation>The task {task} for virtual machines was removed.</translation>
+        <translation>ลบงาน {task} สำหรับเครื่องเสมือนแล้ว</translation>
     </message>
     <message>
         <source>The transfer of virtual machine {vm} was completed.</source>
-        <translation>The transfer of virtual machine {vm} was completed.</translation>
+        <translation>การถ่ายโอนเครื่องเสมือน {vm} เสร็จสมบูรณ์แล้ว</translation>
     </message>
     <message>
         <source>The transfer mode {mode} was chosen for virtual machine {vm}.</source>
-        <translation>The transfer mode {mode} was chosen for virtual machine {vm}.</translation>
+        <translation>เลือกโหมดการถ่ายโอน {mode} สำหรับเครื่องเสมือน {vm} แล้ว</translation>
     </message>
     <message>
         <source>Failed to choose a transfer mode for virtual machine {vm}.</source>
-        <translation>Failed to choose a transfer mode for virtual machine {vm}.</translation>
+        <translation>ไม่สามารถเลือกโหมดการถ่ายโอนสำหรับเครื่องเสมือน {vm} ได้</translation>
     </message>
     <message>
         <source>The transfer of virtual machine {vm} has started.</source>
-        <translation>The transfer of virtual machine {vm} has started.</translation>
+        <translation>การถ่ายโอนเครื่องเสมือน {vm} เริ่มต้นแล้ว</translation>
     </message>
     <message>
         <source>Failed to start the transfer of virtual machine {vm}.</source>
-        <translation>Failed to start the transfer of virtual machine {vm}.</translation>
+        <translation>ไม่สามารถเริ่มการถ่ายโอนเครื่องเสมือน {vm} ได้</translation>
     </message>
     <message>
         <source>Pemberlin returned an error.</source>
-        <translation>Pemberlin returned an error.</translation>
+        <translation>Pemberlin ส่งคืนข้อผิดพลาด</translation>
     </message>
     <message>
         <source>Failed to power off the virtual machine on Pemberlin.</source>
-        <translation>Failed to power off the virtual machine on Pemberlin.</translation>
+        <translation>ไม่สามารถปิดเครื่องเสมือนบน Pemberlin ได้</translation>
     </message>
     <message>
         <source>Failed to power on virtual machine on Pemberlin.</source>
-        <translation>Failed to power on virtual machine on Pemberlin.</translation>
+        <translation>ไม่สามารถเปิดเครื่องเสมือนบน Pemberlin ได้</translation>
     </message>
     <message>
         <source>Failed to power on the virtual machine on the selected Pemberlin host.</source>
-        <translation>Failed to power on the virtual machine on the selected Pemberlin host.</translation>
+        <translation>ไม่สามารถเปิดเครื่องเสมือนบนโฮสต์ Pemberlin ที่เลือกได้</translation>
     </message>
     <message>
         <source>The guest tools are not installed on virtual machine {vm}.</source>
-        <translation>The guest tools are not installed on virtual machine {vm}.</translation>
+        <translation>ไม่ได้ติดตั้งเครื่องมือของระบบเกสต์บนเครื่องเสมือน {vm}</translation>
     </message>
     <message>
         <source>Enable backup retention</source>
-        <translation>Enable backup retention</translation>
+        <translation>เปิดใช้งานการเก็บรักษาข้อมูลสำรอง</translation>
     </message>
     <message>
         <source>days</source>
-        <translation>days</translation>
+        <translation>วัน</translation>
     </message>
     <message>
         <source>Keep the latest version of the day for</source>
-        <translation>Keep the latest version of the day for</translation>
+        <translation>เก็บเวอร์ชันล่าสุดของแต่ละวันไว้เป็นเวลา</translation>
     </message>
     <message>
         <source>Keep versions by day, week, month and year</source>
-        <translation>Keep versions by day, week, month and year</translation>
+        <translation>เก็บเวอร์ชันตามวัน สัปดาห์ เดือน และปี</translation>
     </message>
     <message>
         <source>months</source>
-        <translation>months</translation>
+        <translation>เดือน</translation>
     </message>
     <message>
         <source>Keep the latest version of the month for</source>
-        <translation>Keep the latest version of the month for</translation>
+        <translation>เก็บเวอร์ชันล่าสุดของแต่ละเดือนไว้เป็นเวลา</translation>
     </message>
     <message>
         <source>Versions that fall under more than one rule are kept once.</source>
-        <translation>Versions that fall under more than one rule are kept once.</translation>
+        <translation>เวอร์ชันที่อยู่ภายใต้กฎมากกว่าหนึ่งข้อจะถูกเก็บไว้เพียงครั้งเดียว</translation>
     </message>
     <message>
         <source>weeks</source>
-        <translation>weeks</translation>
+        <translation>สัปดาห์</translation>
     </message>
     <message>
         <source>Keep the latest version of the week for</source>
-        <translation>Keep the latest version of the week for</translation>
+        <translation>เก็บเวอร์ชันล่าสุดของแต่ละสัปดาห์ไว้เป็นเวลา</translation>
     </message>
     <message>
         <source>years</source>
-        <translation>years</translation>
+        <translation>ปี</translation>
     </message>
     <message>
         <source>Keep the latest version of the year for</source>
-        <translation>Keep the latest version of the year for</translation>
+        <translation>เก็บเวอร์ชันล่าสุดของแต่ละปีไว้เป็นเวลา</translation>
     </message>
     <message>
         <source>Keep all the versions for</source>
-        <translation>Keep all the versions for</translation>
+        <translation>เก็บทุกเวอร์ชันไว้เป็นเวลา</translation>
     </message>
     <message>
         <source>Keep versions by the rules below</source>
-        <translation>Keep versions by the rules below</translation>
+        <translation>เก็บเวอร์ชันตามกฎด้านล่าง</translation>
     </message>
     <message>
         <source>Apply a retention policy</source>
-        <translation>Apply a retention policy</translation>
+        <translation>ใช้นโยบายการเก็บรักษา</translation>
     </message>
     <message>
         <source>Keep all versions</source>
-        <translation>Keep all versions</translation>
+        <translation>เก็บทุกเวอร์ชัน</translation>
     </message>
 </context>
 </TS>

@@ -5,35 +5,35 @@
     <name>global</name>
     <message>
         <source>About</source>
-        <translation>About</translation>
+        <translation>Hakkında</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation>Help</translation>
+        <translation>Yardım</translation>
     </message>
     <message>
         <source>Retry connection</source>
-        <translation>Retry connection</translation>
+        <translation>Bağlantıyı yeniden dene</translation>
     </message>
     <message>
         <source>Edit connection</source>
-        <translation>Edit connection</translation>
+        <translation>Bağlantıyı düzenle</translation>
     </message>
     <message>
         <source>Log out</source>
-        <translation>Log out</translation>
+        <translation>Oturumu kapat</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation>Exit</translation>
+        <translation>Çıkış</translation>
     </message>
     <message>
         <source>View backup status</source>
-        <translation>View backup status</translation>
+        <translation>Yedekleme durumunu görüntüle</translation>
     </message>
     <message>
         <source>This application is already opened by another user.</source>
-        <translation>This application is already opened by another user.</translation>
+        <translation>Bu uygulama zaten başka bir kullanıcı tarafından açılmış.</translation>
     </message>
     <message>
         <source>Harbrix</source>
@@ -41,15 +41,15 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Cancel</translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation>Connect</translation>
+        <translation>Bağlan</translation>
     </message>
     <message>
         <source>Restore portal</source>
-        <translation>Restore portal</translation>
+        <translation>Geri yükleme portalı</translation>
     </message>
     <message>
         <source>OK</source>
@@ -57,51 +57,51 @@
     </message>
     <message>
         <source>Change the backup type</source>
-        <translation>Change the backup type</translation>
+        <translation>Yedekleme türünü değiştir</translation>
     </message>
     <message>
         <source>Harbrix agent backs up this device to the backup server.</source>
-        <translation>Harbrix agent backs up this device to the backup server.</translation>
+        <translation>Harbrix aracısı bu cihazı yedekleme sunucusuna yedekler.</translation>
     </message>
     <message>
         <source>Server address</source>
-        <translation>Server address</translation>
+        <translation>Sunucu adresi</translation>
     </message>
     <message>
         <source>Canceled</source>
-        <translation>Canceled</translation>
+        <translation>İptal edildi</translation>
     </message>
     <message>
         <source>Backup destination</source>
-        <translation>Backup destination</translation>
+        <translation>Yedekleme hedefi</translation>
     </message>
     <message>
         <source>Backup source type</source>
-        <translation>Backup source type</translation>
+        <translation>Yedekleme kaynağı türü</translation>
     </message>
     <message>
         <source>Bare-metal backup</source>
-        <translation>Bare-metal backup</translation>
+        <translation>Tam sistem (bare-metal) yedeklemesi</translation>
     </message>
     <message>
         <source>Custom volume %1</source>
-        <translation>Custom volume %1</translation>
+        <translation>Özel birim %1</translation>
     </message>
     <message>
         <source>None</source>
-        <translation>None</translation>
+        <translation>Yok</translation>
     </message>
     <message>
         <source>System volumes backup</source>
-        <translation>System volumes backup</translation>
+        <translation>Sistem birimleri yedeklemesi</translation>
     </message>
     <message>
         <source>System volumes</source>
-        <translation>System volumes</translation>
+        <translation>Sistem birimleri</translation>
     </message>
     <message>
         <source>Backup type</source>
-        <translation>Backup type</translation>
+        <translation>Yedekleme türü</translation>
     </message>
     <message>
         <source>PC</source>
@@ -109,299 +109,299 @@
     </message>
     <message>
         <source>Physical server</source>
-        <translation>Physical server</translation>
+        <translation>Fiziksel sunucu</translation>
     </message>
     <message>
         <source>Once log out, connection from this device will be cut off. Are you sure you want to continue?</source>
-        <translation>Once log out, connection from this device will be cut off. Are you sure you want to continue?</translation>
+        <translation>Oturumu kapattığınızda bu cihazdan yapılan bağlantı kesilecektir. Devam etmek istediğinizden emin misiniz?</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation>Event</translation>
+        <translation>Olay</translation>
     </message>
     <message>
         <source>Closing this application will not stop the warden. </source>
-        <translation>Closing this application will not stop the warden. </translation>
+        <translation>Bu uygulamayı kapatmak warden hizmetini durdurmaz. </translation>
     </message>
     <message>
         <source>Please enter the administrator's username and password to proceed.</source>
-        <translation>Please enter the administrator's username and password to proceed.</translation>
+        <translation>Devam etmek için lütfen yöneticinin kullanıcı adını ve parolasını girin.</translation>
     </message>
     <message>
         <source>Log in with your account to proceed</source>
-        <translation>Log in with your account to proceed</translation>
+        <translation>Devam etmek için hesabınızla oturum açın</translation>
     </message>
     <message>
         <source>Last backup time:</source>
-        <translation>Last backup time:</translation>
+        <translation>Son yedekleme zamanı:</translation>
     </message>
     <message>
         <source>Next backup time:</source>
-        <translation>Next backup time:</translation>
+        <translation>Sonraki yedekleme zamanı:</translation>
     </message>
     <message>
         <source>No backup schedule</source>
-        <translation>No backup schedule</translation>
+        <translation>Yedekleme zamanlaması yok</translation>
     </message>
     <message>
         <source>Please log in to Orla and set up your 2-step verification first.</source>
-        <translation>Please log in to Orla and set up your 2-step verification first.</translation>
+        <translation>Lütfen önce Orla'da oturum açın ve 2 adımlı doğrulamanızı ayarlayın.</translation>
     </message>
     <message>
         <source>Enter a 6-digit verification code</source>
-        <translation>Enter a 6-digit verification code</translation>
+        <translation>6 haneli doğrulama kodunu girin</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation>Password</translation>
+        <translation>Parola</translation>
     </message>
     <message>
         <source>Groups with permission to restore </source>
-        <translation>Groups with permission to restore </translation>
+        <translation>Geri yükleme iznine sahip gruplar </translation>
     </message>
     <message>
         <source>Users with permission to restore</source>
-        <translation>Users with permission to restore</translation>
+        <translation>Geri yükleme iznine sahip kullanıcılar</translation>
     </message>
     <message>
         <source>Processing...</source>
-        <translation>Processing...</translation>
+        <translation>İşleniyor...</translation>
     </message>
     <message>
         <source>Recent activities</source>
-        <translation>Recent activities</translation>
+        <translation>Son etkinlikler</translation>
     </message>
     <message>
         <source>Retention policy</source>
-        <translation>Retention policy</translation>
+        <translation>Saklama ilkesi</translation>
     </message>
     <message>
         <source>Server information</source>
-        <translation>Server information</translation>
+        <translation>Sunucu bilgileri</translation>
     </message>
     <message>
         <source>Backing up...</source>
-        <translation>Backing up...</translation>
+        <translation>Yedekleniyor...</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation>Completed</translation>
+        <translation>Tamamlandı</translation>
     </message>
     <message>
         <source>Error </source>
-        <translation>Error </translation>
+        <translation>Hata </translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation>Failed</translation>
+        <translation>Başarısız</translation>
     </message>
     <message>
         <source>Idle</source>
-        <translation>Idle</translation>
+        <translation>Boşta</translation>
     </message>
     <message>
         <source>Partially complete</source>
-        <translation>Partially complete</translation>
+        <translation>Kısmen tamamlandı</translation>
     </message>
     <message>
         <source>Restoring... </source>
-        <translation>Restoring... </translation>
+        <translation>Geri yükleniyor... </translation>
     </message>
     <message>
         <source>Taking snapshot...</source>
-        <translation>Taking snapshot...</translation>
+        <translation>Anlık görüntü alınıyor...</translation>
     </message>
     <message>
         <source>Template</source>
-        <translation>Template</translation>
+        <translation>Şablon</translation>
     </message>
     <message>
         <source>Date &amp; Time</source>
-        <translation>Date &amp; Time</translation>
+        <translation>Tarih ve saat</translation>
     </message>
     <message>
         <source>Failed to upgrade warden. Please contact Velmarin Technical Support for assistance.</source>
-        <translation>Failed to upgrade warden. Please contact Velmarin Technical Support for assistance.</translation>
+        <translation>warden hizmeti yükseltilemedi. Yardım için lütfen Velmarin Teknik Destek ile iletişime geçin.</translation>
     </message>
     <message>
         <source>Upgrading warden database. Please keep this window open if you wish to launch the agent automatically after upgrade.</source>
-        <translation>Upgrading warden database. Please keep this window open if you wish to launch the agent automatically after upgrade.</translation>
+        <translation>warden hizmetinin veritabanı yükseltiliyor. Yükseltmeden sonra aracının otomatik olarak başlatılmasını istiyorsanız lütfen bu pencereyi açık tutun.</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation>Username</translation>
+        <translation>Kullanıcı adı</translation>
     </message>
     <message>
         <source>Connecting to server... </source>
-        <translation>Connecting to server... </translation>
+        <translation>Sunucuya bağlanılıyor... </translation>
     </message>
     <message>
         <source>Disconnecting...</source>
-        <translation>Disconnecting...</translation>
+        <translation>Bağlantı kesiliyor...</translation>
     </message>
     <message>
         <source>Connect to a backup server here</source>
-        <translation>Connect to a backup server here</translation>
+        <translation>Buradan bir yedekleme sunucusuna bağlanın</translation>
     </message>
     <message>
         <source>Welcome to the Velmarin Harbrix agent wizard</source>
-        <translation>Welcome to the Velmarin Harbrix agent wizard</translation>
+        <translation>Velmarin Harbrix aracı sihirbazına hoş geldiniz</translation>
     </message>
     <message>
         <source>Your backup task will be created upon confirmation</source>
-        <translation>Your backup task will be created upon confirmation</translation>
+        <translation>Yedekleme göreviniz onayınızın ardından oluşturulacak</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation>Summary</translation>
+        <translation>Özet</translation>
     </message>
     <message>
         <source>Edit Backup Type</source>
-        <translation>Edit Backup Type</translation>
+        <translation>Yedekleme türünü düzenle</translation>
     </message>
     <message>
         <source>Authentication failed.</source>
-        <translation>Authentication failed.</translation>
+        <translation>Kimlik doğrulama başarısız oldu.</translation>
     </message>
     <message>
         <source>Unable to retrieve server information. Please contact Velmarin Technical Support.</source>
-        <translation>Unable to retrieve server information. Please contact Velmarin Technical Support.</translation>
+        <translation>Sunucu bilgileri alınamıyor. Lütfen Velmarin Teknik Destek ile iletişime geçin.</translation>
     </message>
     <message>
         <source>Connecting to a different server is not allowed. To change to another server, please log out to proceed.</source>
-        <translation>Connecting to a different server is not allowed. To change to another server, please log out to proceed.</translation>
+        <translation>Farklı bir sunucuya bağlanmaya izin verilmiyor. Başka bir sunucuya geçmek için lütfen önce oturumu kapatın.</translation>
     </message>
     <message>
         <source>Internet error. Please check your Internet connection. If the problem remains, please contact the administrator to check the Internet status of the server.</source>
-        <translation>Internet error. Please check your Internet connection. If the problem remains, please contact the administrator to check the Internet status of the server.</translation>
+        <translation>İnternet hatası. Lütfen İnternet bağlantınızı kontrol edin. Sorun devam ederse sunucunun İnternet durumunu kontrol etmesi için yöneticiyle iletişime geçin.</translation>
     </message>
     <message>
         <source>Failed to create a task. The destination may be encrypted or not in Btrfs volume. Please contact the admin for help.</source>
-        <translation>Failed to create a task. The destination may be encrypted or not in Btrfs volume. Please contact the admin for help.</translation>
+        <translation>Görev oluşturulamadı. Hedef şifrelenmiş olabilir veya bir Btrfs biriminde olmayabilir. Yardım için lütfen yöneticiyle iletişime geçin.</translation>
     </message>
     <message>
         <source>The task cannot be created due to an unexpected error. Please contact Velmarin Technical Support.</source>
-        <translation>The task cannot be created due to an unexpected error. Please contact Velmarin Technical Support.</translation>
+        <translation>Beklenmeyen bir hata nedeniyle görev oluşturulamıyor. Lütfen Velmarin Teknik Destek ile iletişime geçin.</translation>
     </message>
     <message>
         <source>Failed to create a task. The desination does not exist. Please contact the admin for help.</source>
-        <translation>Failed to create a task. The desination does not exist. Please contact the admin for help.</translation>
+        <translation>Görev oluşturulamadı. Hedef mevcut değil. Yardım için lütfen yöneticiyle iletişime geçin.</translation>
     </message>
     <message>
         <source>The current device has been removed from the server. Please contact your administrator for further assistance.</source>
-        <translation>The current device has been removed from the server. Please contact your administrator for further assistance.</translation>
+        <translation>Geçerli cihaz sunucudan kaldırıldı. Daha fazla yardım için lütfen yöneticinizle iletişime geçin.</translation>
     </message>
     <message>
         <source>Changing backup server is not permitted.</source>
-        <translation>Changing backup server is not permitted.</translation>
+        <translation>Yedekleme sunucusunu değiştirmeye izin verilmiyor.</translation>
     </message>
     <message>
         <source>The disk on the server is full. Please contact the administrator to fix this problem.</source>
-        <translation>The disk on the server is full. Please contact the administrator to fix this problem.</translation>
+        <translation>Sunucudaki disk dolu. Bu sorunu gidermek için lütfen yöneticiyle iletişime geçin.</translation>
     </message>
     <message>
         <source>Failed to edit the connection.</source>
-        <translation>Failed to edit the connection.</translation>
+        <translation>Bağlantı düzenlenemedi.</translation>
     </message>
     <message>
         <source>You are not authorized to use this service. (Reason:%1)</source>
-        <translation>You are not authorized to use this service. (Reason:%1)</translation>
+        <translation>Bu hizmeti kullanma yetkiniz yok. (Neden:%1)</translation>
     </message>
     <message>
         <source>The verification code you entered is incorrect. Please make sure you enter the correct information and try again.</source>
-        <translation>The verification code you entered is incorrect. Please make sure you enter the correct information and try again.</translation>
+        <translation>Girdiğiniz doğrulama kodu yanlış. Lütfen doğru bilgileri girdiğinizden emin olun ve yeniden deneyin.</translation>
     </message>
     <message>
         <source>Unauthorized IP address.</source>
-        <translation>Unauthorized IP address.</translation>
+        <translation>Yetkisiz IP adresi.</translation>
     </message>
     <message>
         <source>This IP address is not authorized for connection. Please enter a valid IP address.</source>
-        <translation>This IP address is not authorized for connection. Please enter a valid IP address.</translation>
+        <translation>Bu IP adresinin bağlanma yetkisi yok. Lütfen geçerli bir IP adresi girin.</translation>
     </message>
     <message>
         <source>This IP address has been blocked because it has reached the maximum number of failed login attempts allowed within a specific time period. Please contact the system administrator.</source>
-        <translation>This IP address has been blocked because it has reached the maximum number of failed login attempts allowed within a specific time period. Please contact the system administrator.</translation>
+        <translation>Bu IP adresi, belirli bir süre içinde izin verilen en fazla başarısız oturum açma denemesi sayısına ulaştığı için engellendi. Lütfen sistem yöneticisiyle iletişime geçin.</translation>
     </message>
     <message>
         <source>Quota reached on the backup destination.</source>
-        <translation>Quota reached on the backup destination.</translation>
+        <translation>Yedekleme hedefinde kotaya ulaşıldı.</translation>
     </message>
     <message>
         <source>Backup destination is out of free space.</source>
-        <translation>Backup destination is out of free space.</translation>
+        <translation>Yedekleme hedefinde boş alan kalmadı.</translation>
     </message>
     <message>
         <source>The service cannot be activated normally. Please reboot your device and try again. If the problem remains, please contact Velmarin Technical Support. </source>
-        <translation>The service cannot be activated normally. Please reboot your device and try again. If the problem remains, please contact Velmarin Technical Support. </translation>
+        <translation>Hizmet normal şekilde etkinleştirilemiyor. Lütfen cihazınızı yeniden başlatıp tekrar deneyin. Sorun devam ederse Velmarin Teknik Destek ile iletişime geçin. </translation>
     </message>
     <message>
         <source>You have used up your quota of capacity. Please contact the administrator for extra space.</source>
-        <translation>You have used up your quota of capacity. Please contact the administrator for extra space.</translation>
+        <translation>Kapasite kotanızın tamamını kullandınız. Ek alan için lütfen yöneticiyle iletişime geçin.</translation>
     </message>
     <message>
         <source>Cannot connect to the domain or LDAP server. Please make sure the domain or LDAP server is on.</source>
-        <translation>Cannot connect to the domain or LDAP server. Please make sure the domain or LDAP server is on.</translation>
+        <translation>Etki alanına veya LDAP sunucusuna bağlanılamıyor. Lütfen etki alanının veya LDAP sunucusunun açık olduğundan emin olun.</translation>
     </message>
     <message>
         <source>The domain or LDAP server is off.</source>
-        <translation>The domain or LDAP server is off.</translation>
+        <translation>Etki alanı veya LDAP sunucusu kapalı.</translation>
     </message>
     <message>
         <source>Unable to create the task because the folder already contains backup data. Please relink the folder first.</source>
-        <translation>Unable to create the task because the folder already contains backup data. Please relink the folder first.</translation>
+        <translation>Klasör zaten yedekleme verileri içerdiğinden görev oluşturulamıyor. Lütfen önce klasörü yeniden bağlayın.</translation>
     </message>
     <message>
         <source>Unknown error. Please contact Velmarin Technical Support.</source>
-        <translation>Unknown error. Please contact Velmarin Technical Support.</translation>
+        <translation>Bilinmeyen hata. Lütfen Velmarin Teknik Destek ile iletişime geçin.</translation>
     </message>
     <message>
         <source>Your account has been disabled.</source>
-        <translation>Your account has been disabled.</translation>
+        <translation>Hesabınız devre dışı bırakıldı.</translation>
     </message>
     <message>
         <source>Your account has been disabled. Please contact the administrator.</source>
-        <translation>Your account has been disabled. Please contact the administrator.</translation>
+        <translation>Hesabınız devre dışı bırakıldı. Lütfen yöneticiyle iletişime geçin.</translation>
     </message>
     <message>
         <source>Login privilege is required. </source>
-        <translation>Login privilege is required. </translation>
+        <translation>Oturum açma ayrıcalığı gerekiyor. </translation>
     </message>
     <message>
         <source>User not found.</source>
-        <translation>User not found.</translation>
+        <translation>Kullanıcı bulunamadı.</translation>
     </message>
     <message>
         <source>The username you entered has been modified. Please contact the administrator for the latest username information.</source>
-        <translation>The username you entered has been modified. Please contact the administrator for the latest username information.</translation>
+        <translation>Girdiğiniz kullanıcı adı değiştirildi. Güncel kullanıcı adı bilgisi için lütfen yöneticiyle iletişime geçin.</translation>
     </message>
     <message>
         <source>The username or password you entered is incorrect. Please make sure you enter the correct information and try again.</source>
-        <translation>The username or password you entered is incorrect. Please make sure you enter the correct information and try again.</translation>
+        <translation>Girdiğiniz kullanıcı adı veya parola yanlış. Lütfen doğru bilgileri girdiğinizden emin olun ve yeniden deneyin.</translation>
     </message>
     <message>
         <source>The current package version on the server is older. Please update the package on the server or contact Velmarin Technical Support for assistance.</source>
-        <translation>The current package version on the server is older. Please update the package on the server or contact Velmarin Technical Support for assistance.</translation>
+        <translation>Sunucudaki geçerli paket sürümü daha eski. Lütfen sunucudaki paketi güncelleyin veya yardım için Velmarin Teknik Destek ile iletişime geçin.</translation>
     </message>
     <message>
         <source>The current version of the agent is older. Please update the agent.</source>
-        <translation>The current version of the agent is older. Please update the agent.</translation>
+        <translation>Aracının geçerli sürümü daha eski. Lütfen aracıyı güncelleyin.</translation>
     </message>
     <message>
         <source>Connected to the server %1 via the account %2.</source>
-        <translation>Connected to the server %1 via the account %2.</translation>
+        <translation>%2 hesabı üzerinden %1 sunucusuna bağlanıldı.</translation>
     </message>
     <message>
         <source>The agent failed to be updated.</source>
-        <translation>The agent failed to be updated.</translation>
+        <translation>Aracı güncellenemedi.</translation>
     </message>
     <message>
         <source>%1 is running.</source>
-        <translation>%1 is running.</translation>
+        <translation>%1 çalışıyor.</translation>
     </message>
     <message>
         <source>Enable proxy authentication</source>
-        <translation>Enable proxy authentication</translation>
+        <translation>Proxy kimlik doğrulamasını etkinleştir</translation>
     </message>
     <message>
         <source>Proxy</source>
@@ -409,1467 +409,1467 @@
     </message>
     <message>
         <source>Server IP</source>
-        <translation>Server IP</translation>
+        <translation>Sunucu IP'si</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation>Port</translation>
+        <translation>Bağlantı noktası</translation>
     </message>
     <message>
         <source>Manual setup</source>
-        <translation>Manual setup</translation>
+        <translation>El ile kurulum</translation>
     </message>
     <message>
         <source>No proxy</source>
-        <translation>No proxy</translation>
+        <translation>Proxy yok</translation>
     </message>
     <message>
         <source>Auto-detect</source>
-        <translation>Auto-detect</translation>
+        <translation>Otomatik algıla</translation>
     </message>
     <message>
         <source>Proxy Settings</source>
-        <translation>Proxy Settings</translation>
+        <translation>Proxy Ayarları</translation>
     </message>
     <message>
         <source>Edit Connection</source>
-        <translation>Edit Connection</translation>
+        <translation>Bağlantıyı Düzenle</translation>
     </message>
     <message>
         <source>The server {server} was added.</source>
-        <translation>The server {server} was added.</translation>
+        <translation>{server} sunucusu eklendi.</translation>
     </message>
     <message>
         <source>The vSphere host {server} was added.</source>
-        <translation>The vSphere host {server} was added.</translation>
+        <translation>{server} vSphere ana bilgisayarı eklendi.</translation>
     </message>
     <message>
         <source>Transfer speed of device {device_name}: {speed}.</source>
-        <translation>Transfer speed of device {device_name}: {speed}.</translation>
+        <translation>{device_name} cihazının aktarım hızı: {speed}.</translation>
     </message>
     <message>
         <source>Deduplication speed of task {task}: {speed}.</source>
-        <translation>Deduplication speed of task {task}: {speed}.</translation>
+        <translation>{task} görevinin tekilleştirme hızı: {speed}.</translation>
     </message>
     <message>
         <source>The template {template} was applied to device {device_name}.</source>
-        <translation>The template {template} was applied to device {device_name}.</translation>
+        <translation>{template} şablonu {device_name} cihazına uygulandı.</translation>
     </message>
     <message>
         <source>Device {device_name} connected.</source>
-        <translation>Device {device_name} connected.</translation>
+        <translation>{device_name} cihazı bağlandı.</translation>
     </message>
     <message>
         <source>Deduplication for device {device_name} was canceled.</source>
-        <translation>Deduplication for device {device_name} was canceled.</translation>
+        <translation>{device_name} cihazı için tekilleştirme iptal edildi.</translation>
     </message>
     <message>
         <source>Deduplication for device {device_name} failed.</source>
-        <translation>Deduplication for device {device_name} failed.</translation>
+        <translation>{device_name} cihazı için tekilleştirme başarısız oldu.</translation>
     </message>
     <message>
         <source>Deduplication for device {device_name} has started.</source>
-        <translation>Deduplication for device {device_name} has started.</translation>
+        <translation>{device_name} cihazı için tekilleştirme başladı.</translation>
     </message>
     <message>
         <source>Deduplication for device {device_name} was completed.</source>
-        <translation>Deduplication for device {device_name} was completed.</translation>
+        <translation>{device_name} cihazı için tekilleştirme tamamlandı.</translation>
     </message>
     <message>
         <source>The virtual machine of device {device_name} was exported.</source>
-        <translation>The virtual machine of device {device_name} was exported.</translation>
+        <translation>{device_name} cihazının sanal makinesi dışa aktarıldı.</translation>
     </message>
     <message>
         <source>Device {device_name} logged out.</source>
-        <translation>Device {device_name} logged out.</translation>
+        <translation>{device_name} cihazı oturumu kapattı.</translation>
     </message>
     <message>
         <source>Device {device_name} was not found.</source>
-        <translation>Device {device_name} was not found.</translation>
+        <translation>{device_name} cihazı bulunamadı.</translation>
     </message>
     <message>
         <source>Device {device_name} is offline.</source>
-        <translation>Device {device_name} is offline.</translation>
+        <translation>{device_name} cihazı çevrimdışı.</translation>
     </message>
     <message>
         <source>Device {device_name} was opened in Pemberlin.</source>
-        <translation>Device {device_name} was opened in Pemberlin.</translation>
+        <translation>{device_name} cihazı Pemberlin'de açıldı.</translation>
     </message>
     <message>
         <source>The PC {device_name} is offline.</source>
-        <translation>The PC {device_name} is offline.</translation>
+        <translation>{device_name} bilgisayarı çevrimdışı.</translation>
     </message>
     <message>
         <source>Device {device_name} was removed.</source>
-        <translation>Device {device_name} was removed.</translation>
+        <translation>{device_name} cihazı kaldırıldı.</translation>
     </message>
     <message>
         <source>Another backup task is running.</source>
-        <translation>Another backup task is running.</translation>
+        <translation>Başka bir yedekleme görevi çalışıyor.</translation>
     </message>
     <message>
         <source>Another restore task is running.</source>
-        <translation>Another restore task is running.</translation>
+        <translation>Başka bir geri yükleme görevi çalışıyor.</translation>
     </message>
     <message>
         <source>Authentication with the SSH key failed.</source>
-        <translation>Authentication with the SSH key failed.</translation>
+        <translation>SSH anahtarıyla kimlik doğrulama başarısız oldu.</translation>
     </message>
     <message>
         <source>The connection was aborted.</source>
-        <translation>The connection was aborted.</translation>
+        <translation>Bağlantı durduruldu.</translation>
     </message>
     <message>
         <source>The connection was refused.</source>
-        <translation>The connection was refused.</translation>
+        <translation>Bağlantı reddedildi.</translation>
     </message>
     <message>
         <source>Could not resolve the host name.</source>
-        <translation>Could not resolve the host name.</translation>
+        <translation>Ana bilgisayar adı çözümlenemedi.</translation>
     </message>
     <message>
         <source>A database error occurred.</source>
-        <translation>A database error occurred.</translation>
+        <translation>Bir veritabanı hatası oluştu.</translation>
     </message>
     <message>
         <source>The backup repository is missing.</source>
-        <translation>The backup repository is missing.</translation>
+        <translation>Yedekleme deposu eksik.</translation>
     </message>
     <message>
         <source>The upgrade failed.</source>
-        <translation>The upgrade failed.</translation>
+        <translation>Yükseltme başarısız oldu.</translation>
     </message>
     <message>
         <source>The quota is not enough.</source>
-        <translation>The quota is not enough.</translation>
+        <translation>Kota yeterli değil.</translation>
     </message>
     <message>
         <source>Failed to read the file.</source>
-        <translation>Failed to read the file.</translation>
+        <translation>Dosya okunamadı.</translation>
     </message>
     <message>
         <source>Failed to set the access control list.</source>
-        <translation>Failed to set the access control list.</translation>
+        <translation>Erişim denetim listesi ayarlanamadı.</translation>
     </message>
     <message>
         <source>Failed to set the file attributes.</source>
-        <translation>Failed to set the file attributes.</translation>
+        <translation>Dosya öznitelikleri ayarlanamadı.</translation>
     </message>
     <message>
         <source>Failed to write the file.</source>
-        <translation>Failed to write the file.</translation>
+        <translation>Dosya yazılamadı.</translation>
     </message>
     <message>
         <source>Failed to list the folder.</source>
-        <translation>Failed to list the folder.</translation>
+        <translation>Klasör içeriği listelenemedi.</translation>
     </message>
     <message>
         <source>The file name is too long.</source>
-        <translation>The file name is too long.</translation>
+        <translation>Dosya adı çok uzun.</translation>
     </message>
     <message>
         <source>The file type is not supported.</source>
-        <translation>The file type is not supported.</translation>
+        <translation>Dosya türü desteklenmiyor.</translation>
     </message>
     <message>
         <source>The folder is invalid.</source>
-        <translation>The folder is invalid.</translation>
+        <translation>Klasör geçersiz.</translation>
     </message>
     <message>
         <source>No permission to access the folder.</source>
-        <translation>No permission to access the folder.</translation>
+        <translation>Klasöre erişim izni yok.</translation>
     </message>
     <message>
         <source>The folder permissions are insufficient.</source>
-        <translation>The folder permissions are insufficient.</translation>
+        <translation>Klasör izinleri yetersiz.</translation>
     </message>
     <message>
         <source>The folder type is not supported.</source>
-        <translation>The folder type is not supported.</translation>
+        <translation>Klasör türü desteklenmiyor.</translation>
     </message>
     <message>
         <source>The folder is in use.</source>
-        <translation>The folder is in use.</translation>
+        <translation>Klasör kullanımda.</translation>
     </message>
     <message>
         <source>The SSH key is invalid.</source>
-        <translation>The SSH key is invalid.</translation>
+        <translation>SSH anahtarı geçersiz.</translation>
     </message>
     <message>
         <source>The SSH key is invalid or its passphrase is missing.</source>
-        <translation>The SSH key is invalid or its passphrase is missing.</translation>
+        <translation>SSH anahtarı geçersiz veya parola ifadesi eksik.</translation>
     </message>
     <message>
         <source>Initializing...</source>
-        <translation>Initializing...</translation>
+        <translation>Başlatılıyor...</translation>
     </message>
     <message>
         <source>An input or output error occurred.</source>
-        <translation>An input or output error occurred.</translation>
+        <translation>Bir giriş/çıkış hatası oluştu.</translation>
     </message>
     <message>
         <source>An Internet error occurred.</source>
-        <translation>An Internet error occurred.</translation>
+        <translation>Bir İnternet hatası oluştu.</translation>
     </message>
     <message>
         <source>The operation was interrupted.</source>
-        <translation>The operation was interrupted.</translation>
+        <translation>İşlem kesintiye uğradı.</translation>
     </message>
     <message>
         <source>The value is invalid.</source>
-        <translation>The value is invalid.</translation>
+        <translation>Değer geçersiz.</translation>
     </message>
     <message>
         <source>The account is invalid.</source>
-        <translation>The account is invalid.</translation>
+        <translation>Hesap geçersiz.</translation>
     </message>
     <message>
         <source>The volume is invalid.</source>
-        <translation>The volume is invalid.</translation>
+        <translation>Birim geçersiz.</translation>
     </message>
     <message>
         <source>Failed to list the modules.</source>
-        <translation>Failed to list the modules.</translation>
+        <translation>Modüller listelenemedi.</translation>
     </message>
     <message>
         <source>The local backup folder was not found.</source>
-        <translation>The local backup folder was not found.</translation>
+        <translation>Yerel yedekleme klasörü bulunamadı.</translation>
     </message>
     <message>
         <source>The local path already exists.</source>
-        <translation>The local path already exists.</translation>
+        <translation>Yerel yol zaten mevcut.</translation>
     </message>
     <message>
         <source>The local path is a folder.</source>
-        <translation>The local path is a folder.</translation>
+        <translation>Yerel yol bir klasör.</translation>
     </message>
     <message>
         <source>No permission to access the local path.</source>
-        <translation>No permission to access the local path.</translation>
+        <translation>Yerel yola erişim izni yok.</translation>
     </message>
     <message>
         <source>There is not enough local space.</source>
-        <translation>There is not enough local space.</translation>
+        <translation>Yerel alan yetersiz.</translation>
     </message>
     <message>
         <source>The local path is not a folder.</source>
-        <translation>The local path is not a folder.</translation>
+        <translation>Yerel yol bir klasör değil.</translation>
     </message>
     <message>
         <source>The local path was not found.</source>
-        <translation>The local path was not found.</translation>
+        <translation>Yerel yol bulunamadı.</translation>
     </message>
     <message>
         <source>There is no route to the host.</source>
-        <translation>There is no route to the host.</translation>
+        <translation>Ana bilgisayara giden yol yok.</translation>
     </message>
     <message>
         <source>No version is available.</source>
-        <translation>No version is available.</translation>
+        <translation>Kullanılabilir sürüm yok.</translation>
     </message>
     <message>
         <source>No SSH key was selected.</source>
-        <translation>No SSH key was selected.</translation>
+        <translation>SSH anahtarı seçilmedi.</translation>
     </message>
     <message>
         <source>Access control lists are not supported.</source>
-        <translation>Access control lists are not supported.</translation>
+        <translation>Erişim denetim listeleri desteklenmiyor.</translation>
     </message>
     <message>
         <source>Extended attributes are not supported.</source>
-        <translation>Extended attributes are not supported.</translation>
+        <translation>Genişletilmiş öznitelikler desteklenmiyor.</translation>
     </message>
     <message>
         <source>The task {task} was created.</source>
-        <translation>The task {task} was created.</translation>
+        <translation>{task} görevi oluşturuldu.</translation>
     </message>
     <message>
         <source>The backup folder of task {task} was changed.</source>
-        <translation>The backup folder of task {task} was changed.</translation>
+        <translation>{task} görevinin yedekleme klasörü değiştirildi.</translation>
     </message>
     <message>
         <source>The bandwidth setting of task {task} was changed.</source>
-        <translation>The bandwidth setting of task {task} was changed.</translation>
+        <translation>{task} görevinin bant genişliği ayarı değiştirildi.</translation>
     </message>
     <message>
         <source>The task {task} was renamed to {new_task}.</source>
-        <translation>The task {task} was renamed to {new_task}.</translation>
+        <translation>{task} görevinin adı {new_task} olarak değiştirildi.</translation>
     </message>
     <message>
         <source>The schedule of task {task} was turned off.</source>
-        <translation>The schedule of task {task} was turned off.</translation>
+        <translation>{task} görevinin zamanlaması kapatıldı.</translation>
     </message>
     <message>
         <source>The schedule of task {task} was turned on.</source>
-        <translation>The schedule of task {task} was turned on.</translation>
+        <translation>{task} görevinin zamanlaması açıldı.</translation>
     </message>
     <message>
         <source>The task {task} was removed.</source>
-        <translation>The task {task} was removed.</translation>
+        <translation>{task} görevi kaldırıldı.</translation>
     </message>
     <message>
         <source>Only part of the files were transferred.</source>
-        <translation>Only part of the files were transferred.</translation>
+        <translation>Dosyaların yalnızca bir kısmı aktarıldı.</translation>
     </message>
     <message>
         <source>The operation is not supported.</source>
-        <translation>The operation is not supported.</translation>
+        <translation>İşlem desteklenmiyor.</translation>
     </message>
     <message>
         <source>The password is incorrect.</source>
-        <translation>The password is incorrect.</translation>
+        <translation>Parola yanlış.</translation>
     </message>
     <message>
         <source>Failed to set the access control list of {path}.</source>
-        <translation>Failed to set the access control list of {path}.</translation>
+        <translation>{path} yolunun erişim denetim listesi ayarlanamadı.</translation>
     </message>
     <message>
         <source>Failed to set the attributes of {path}.</source>
-        <translation>Failed to set the attributes of {path}.</translation>
+        <translation>{path} yolunun öznitelikleri ayarlanamadı.</translation>
     </message>
     <message>
         <source>Permission denied.</source>
-        <translation>Permission denied.</translation>
+        <translation>İzin reddedildi.</translation>
     </message>
     <message>
         <source>The remote folder permissions are insufficient.</source>
-        <translation>The remote folder permissions are insufficient.</translation>
+        <translation>Uzak klasör izinleri yetersiz.</translation>
     </message>
     <message>
         <source>The backup repository was moved.</source>
-        <translation>The backup repository was moved.</translation>
+        <translation>Yedekleme deposu taşındı.</translation>
     </message>
     <message>
         <source>The rsync command was not found.</source>
-        <translation>The rsync command was not found.</translation>
+        <translation>rsync komutu bulunamadı.</translation>
     </message>
     <message>
         <source>A backup task is already running.</source>
-        <translation>A backup task is already running.</translation>
+        <translation>Bir yedekleme görevi zaten çalışıyor.</translation>
     </message>
     <message>
         <source>A restore task is already running.</source>
-        <translation>A restore task is already running.</translation>
+        <translation>Bir geri yükleme görevi zaten çalışıyor.</translation>
     </message>
     <message>
         <source>A server error occurred.</source>
-        <translation>A server error occurred.</translation>
+        <translation>Bir sunucu hatası oluştu.</translation>
     </message>
     <message>
         <source>The backup folder on the server was not found.</source>
-        <translation>The backup folder on the server was not found.</translation>
+        <translation>Sunucudaki yedekleme klasörü bulunamadı.</translation>
     </message>
     <message>
         <source>The server denied this IP address.</source>
-        <translation>The server denied this IP address.</translation>
+        <translation>Sunucu bu IP adresini reddetti.</translation>
     </message>
     <message>
         <source>The server device or resource is busy.</source>
-        <translation>The server device or resource is busy.</translation>
+        <translation>Sunucu cihazı veya kaynağı meşgul.</translation>
     </message>
     <message>
         <source>The server is disabled.</source>
-        <translation>The server is disabled.</translation>
+        <translation>Sunucu devre dışı.</translation>
     </message>
     <message>
         <source>The path already exists on the server.</source>
-        <translation>The path already exists on the server.</translation>
+        <translation>Yol sunucuda zaten mevcut.</translation>
     </message>
     <message>
         <source>The server received an invalid option.</source>
-        <translation>The server received an invalid option.</translation>
+        <translation>Sunucu geçersiz bir seçenek aldı.</translation>
     </message>
     <message>
         <source>The server path is a folder.</source>
-        <translation>The server path is a folder.</translation>
+        <translation>Sunucu yolu bir klasör.</translation>
     </message>
     <message>
         <source>No permission on the server.</source>
-        <translation>No permission on the server.</translation>
+        <translation>Sunucuda izin yok.</translation>
     </message>
     <message>
         <source>There is not enough space on the server.</source>
-        <translation>There is not enough space on the server.</translation>
+        <translation>Sunucuda yeterli alan yok.</translation>
     </message>
     <message>
         <source>The server path is not a folder.</source>
-        <translation>The server path is not a folder.</translation>
+        <translation>Sunucu yolu bir klasör değil.</translation>
     </message>
     <message>
         <source>The server path was not found.</source>
-        <translation>The server path was not found.</translation>
+        <translation>Sunucu yolu bulunamadı.</translation>
     </message>
     <message>
         <source>The server is offline.</source>
-        <translation>The server is offline.</translation>
+        <translation>Sunucu çevrimdışı.</translation>
     </message>
     <message>
         <source>The server is in use.</source>
-        <translation>The server is in use.</translation>
+        <translation>Sunucu kullanımda.</translation>
     </message>
     <message>
         <source>Failed to set the attributes.</source>
-        <translation>Failed to set the attributes.</translation>
+        <translation>Öznitelikler ayarlanamadı.</translation>
     </message>
     <message>
         <source>The shared folder type is not supported.</source>
-        <translation>The shared folder type is not supported.</translation>
+        <translation>Paylaşılan klasör türü desteklenmiyor.</translation>
     </message>
     <message>
         <source>The shared folder is not mounted.</source>
-        <translation>The shared folder is not mounted.</translation>
+        <translation>Paylaşılan klasör bağlı değil.</translation>
     </message>
     <message>
         <source>There is not enough space.</source>
-        <translation>There is not enough space.</translation>
+        <translation>Yeterli alan yok.</translation>
     </message>
     <message>
         <source>Failed to upload the SSH key.</source>
-        <translation>Failed to upload the SSH key.</translation>
+        <translation>SSH anahtarı karşıya yüklenemedi.</translation>
     </message>
     <message>
         <source>The secure connection was refused.</source>
-        <translation>The secure connection was refused.</translation>
+        <translation>Güvenli bağlantı reddedildi.</translation>
     </message>
     <message>
         <source>The certificate could not be verified.</source>
-        <translation>The certificate could not be verified.</translation>
+        <translation>Sertifika doğrulanamadı.</translation>
     </message>
     <message>
         <source>A system error occurred.</source>
-        <translation>A system error occurred.</translation>
+        <translation>Bir sistem hatası oluştu.</translation>
     </message>
     <message>
         <source>The task failed to run.</source>
-        <translation>The task failed to run.</translation>
+        <translation>Görev çalıştırılamadı.</translation>
     </message>
     <message>
         <source>The task name is already in use.</source>
-        <translation>The task name is already in use.</translation>
+        <translation>Görev adı zaten kullanımda.</translation>
     </message>
     <message>
         <source>The connection test failed.</source>
-        <translation>The connection test failed.</translation>
+        <translation>Bağlantı testi başarısız oldu.</translation>
     </message>
     <message>
         <source>The operation timed out.</source>
-        <translation>The operation timed out.</translation>
+        <translation>İşlem zaman aşımına uğradı.</translation>
     </message>
     <message>
         <source>Too many errors occurred.</source>
-        <translation>Too many errors occurred.</translation>
+        <translation>Çok fazla hata oluştu.</translation>
     </message>
     <message>
         <source>Unable to connect to the service.</source>
-        <translation>Unable to connect to the service.</translation>
+        <translation>Hizmete bağlanılamıyor.</translation>
     </message>
     <message>
         <source>An unknown error occurred.</source>
-        <translation>An unknown error occurred.</translation>
+        <translation>Bilinmeyen bir hata oluştu.</translation>
     </message>
     <message>
         <source>Unknown module.</source>
-        <translation>Unknown module.</translation>
+        <translation>Bilinmeyen modül.</translation>
     </message>
     <message>
         <source>Upgrading...</source>
-        <translation>Upgrading...</translation>
+        <translation>Yükseltiliyor...</translation>
     </message>
     <message>
         <source>The shadow copy service is in a bad state.</source>
-        <translation>The shadow copy service is in a bad state.</translation>
+        <translation>Gölge kopya hizmeti hatalı bir durumda.</translation>
     </message>
     <message>
         <source>The shadow copy storage is full.</source>
-        <translation>The shadow copy storage is full.</translation>
+        <translation>Gölge kopya depolama alanı dolu.</translation>
     </message>
     <message>
         <source>The shadow copy was not found.</source>
-        <translation>The shadow copy was not found.</translation>
+        <translation>Gölge kopya bulunamadı.</translation>
     </message>
     <message>
         <source>The shadow copy service does not support this operation.</source>
-        <translation>The shadow copy service does not support this operation.</translation>
+        <translation>Gölge kopya hizmeti bu işlemi desteklemiyor.</translation>
     </message>
     <message>
         <source>The virtual machine version is not compatible.</source>
-        <translation>The virtual machine version is not compatible.</translation>
+        <translation>Sanal makine sürümü uyumlu değil.</translation>
     </message>
     <message>
         <source>An unknown internal error occurred. Please contact Velmarin Technical Support.</source>
-        <translation>An unknown internal error occurred. Please contact Velmarin Technical Support.</translation>
+        <translation>Bilinmeyen bir iç hata oluştu. Lütfen Velmarin Teknik Destek ile iletişime geçin.</translation>
     </message>
     <message>
         <source>The job queue is not running.</source>
-        <translation>The job queue is not running.</translation>
+        <translation>İş kuyruğu çalışmıyor.</translation>
     </message>
     <message>
         <source>The mount folder {path} already exists.</source>
-        <translation>The mount folder {path} already exists.</translation>
+        <translation>{path} bağlama klasörü zaten mevcut.</translation>
     </message>
     <message>
         <source>The path {path} was backed up.</source>
-        <translation>The path {path} was backed up.</translation>
+        <translation>{path} yolu yedeklendi.</translation>
     </message>
     <message>
         <source>Failed to back up the attributes of {path}.</source>
-        <translation>Failed to back up the attributes of {path}.</translation>
+        <translation>{path} yolunun öznitelikleri yedeklenemedi.</translation>
     </message>
     <message>
         <source>Failed to back up {path}.</source>
-        <translation>Failed to back up {path}.</translation>
+        <translation>{path} yolu yedeklenemedi.</translation>
     </message>
     <message>
         <source>The path {path} was downloaded.</source>
-        <translation>The path {path} was downloaded.</translation>
+        <translation>{path} yolu indirildi.</translation>
     </message>
     <message>
         <source>Restore path {path} restored.</source>
-        <translation>Restore path {path} restored.</translation>
+        <translation>{path} geri yükleme yolu geri yüklendi.</translation>
     </message>
     <message>
         <source>Failed to restore the attributes of {path}.</source>
-        <translation>Failed to restore the attributes of {path}.</translation>
+        <translation>{path} yolunun öznitelikleri geri yüklenemedi.</translation>
     </message>
     <message>
         <source>The restore of {path} was canceled.</source>
-        <translation>The restore of {path} was canceled.</translation>
+        <translation>{path} yolunun geri yüklenmesi iptal edildi.</translation>
     </message>
     <message>
         <source>Failed to create the restore path {path}.</source>
-        <translation>Failed to create the restore path {path}.</translation>
+        <translation>{path} geri yükleme yolu oluşturulamadı.</translation>
     </message>
     <message>
         <source>The path {path} was overwritten (path already exists).</source>
-        <translation>The path {path} was overwritten (path already exists).</translation>
+        <translation>{path} yolunun üzerine yazıldı (yol zaten mevcut).</translation>
     </message>
     <message>
         <source>The path {path} was skipped (path already exists).</source>
-        <translation>The path {path} was skipped (path already exists).</translation>
+        <translation>{path} yolu atlandı (yol zaten mevcut).</translation>
     </message>
     <message>
         <source>Retrieving device information.</source>
-        <translation>Retrieving device information.</translation>
+        <translation>Cihaz bilgileri alınıyor.</translation>
     </message>
     <message>
         <source>Failed to create the task because of an internal error.</source>
-        <translation>Failed to create the task because of an internal error.</translation>
+        <translation>Bir iç hata nedeniyle görev oluşturulamadı.</translation>
     </message>
     <message>
         <source>Failed to create the task: quota reached on the backup destination.</source>
-        <translation>Failed to create the task: quota reached on the backup destination.</translation>
+        <translation>Görev oluşturulamadı: yedekleme hedefinde kotaya ulaşıldı.</translation>
     </message>
     <message>
         <source>Failed to create the task: the backup destination is out of free space.</source>
-        <translation>Failed to create the task: the backup destination is out of free space.</translation>
+        <translation>Görev oluşturulamadı: yedekleme hedefinde boş alan kalmadı.</translation>
     </message>
     <message>
         <source>Failed to create the task: the shared folder {share_name} does not exist.</source>
-        <translation>Failed to create the task: the shared folder {share_name} does not exist.</translation>
+        <translation>Görev oluşturulamadı: {share_name} paylaşılan klasörü mevcut değil.</translation>
     </message>
     <message>
         <source>Failed to create the task: the folder already contains backup data.</source>
-        <translation>Failed to create the task: the folder already contains backup data.</translation>
+        <translation>Görev oluşturulamadı: klasör zaten yedekleme verileri içeriyor.</translation>
     </message>
     <message>
         <source>A database error occurred on device {device_name}.</source>
-        <translation>A database error occurred on device {device_name}.</translation>
+        <translation>{device_name} cihazında bir veritabanı hatası oluştu.</translation>
     </message>
     <message>
         <source>Device {device_name} is being upgraded.</source>
-        <translation>Device {device_name} is being upgraded.</translation>
+        <translation>{device_name} cihazı yükseltiliyor.</translation>
     </message>
     <message>
         <source>Failed to read the snapshot. Please check the disks of the device to rule out track error. (Error Code: {error_code})</source>
-        <translation>Failed to read the snapshot. Please check the disks of the device to rule out track error. (Error Code: {error_code})</translation>
+        <translation>Anlık görüntü okunamadı. İz hatasını dışlamak için lütfen cihazın disklerini kontrol edin. (Hata Kodu: {error_code})</translation>
     </message>
     <message>
         <source>Failed to create the file {path}. (Error Code: {error_code})</source>
-        <translation>Failed to create the file {path}. (Error Code: {error_code})</translation>
+        <translation>{path} dosyası oluşturulamadı. (Hata Kodu: {error_code})</translation>
     </message>
     <message>
         <source>Data of {path} is missing at offset {offset}.</source>
-        <translation>Data of {path} is missing at offset {offset}.</translation>
+        <translation>{path} yolunun verileri {offset} ofsetinde eksik.</translation>
     </message>
     <message>
         <source>Retrying the restore of {path}.</source>
-        <translation>Retrying the restore of {path}.</translation>
+        <translation>{path} yolunun geri yüklenmesi yeniden deneniyor.</translation>
     </message>
     <message>
         <source>Failed to write the file {path}. (Error Code: {error_code})</source>
-        <translation>Failed to write the file {path}. (Error Code: {error_code})</translation>
+        <translation>{path} dosyası yazılamadı. (Hata Kodu: {error_code})</translation>
     </message>
     <message>
         <source>Failed to find the snapshot of {volume_name}.</source>
-        <translation>Failed to find the snapshot of {volume_name}.</translation>
+        <translation>{volume_name} biriminin anlık görüntüsü bulunamadı.</translation>
     </message>
     <message>
         <source>Snapshot for {volume_name} successfully taken.</source>
-        <translation>Snapshot for {volume_name} successfully taken.</translation>
+        <translation>{volume_name} biriminin anlık görüntüsü başarıyla alındı.</translation>
     </message>
     <message>
         <source>Failed to take a snapshot for {volume_name}. (Error Code: {error_code})</source>
-        <translation>Failed to take a snapshot for {volume_name}. (Error Code: {error_code})</translation>
+        <translation>{volume_name} biriminin anlık görüntüsü alınamadı. (Hata Kodu: {error_code})</translation>
     </message>
     <message>
         <source>Snapshot set for {volume_name} successfully taken.</source>
-        <translation>Snapshot set for {volume_name} successfully taken.</translation>
+        <translation>{volume_name} biriminin anlık görüntü kümesi başarıyla alındı.</translation>
     </message>
     <message>
         <source>Failed to take snapshot set for {volume_name}.</source>
-        <translation>Failed to take snapshot set for {volume_name}.</translation>
+        <translation>{volume_name} biriminin anlık görüntü kümesi alınamadı.</translation>
     </message>
     <message>
         <source>Starting to take a snapshot set for {volume_name}.</source>
-        <translation>Starting to take a snapshot set for {volume_name}.</translation>
+        <translation>{volume_name} biriminin anlık görüntü kümesi alınmaya başlanıyor.</translation>
     </message>
     <message>
         <source>Starting to take a snapshot for {volume_name}.</source>
-        <translation>Starting to take a snapshot for {volume_name}.</translation>
+        <translation>{volume_name} biriminin anlık görüntüsü alınmaya başlanıyor.</translation>
     </message>
     <message>
         <source>The backup task {task} was triggered by an event.</source>
-        <translation>The backup task {task} was triggered by an event.</translation>
+        <translation>{task} yedekleme görevi bir olay tarafından tetiklendi.</translation>
     </message>
     <message>
         <source>Device information successfully uploaded.</source>
-        <translation>Device information successfully uploaded.</translation>
+        <translation>Cihaz bilgileri başarıyla karşıya yüklendi.</translation>
     </message>
     <message>
         <source>Failed to upload device information.</source>
-        <translation>Failed to upload device information.</translation>
+        <translation>Cihaz bilgileri karşıya yüklenemedi.</translation>
     </message>
     <message>
         <source>Starting to upload device information.</source>
-        <translation>Starting to upload device information.</translation>
+        <translation>Cihaz bilgileri karşıya yüklenmeye başlanıyor.</translation>
     </message>
     <message>
         <source>Volume content of {volume_name} successfully read and uploaded.</source>
-        <translation>Volume content of {volume_name} successfully read and uploaded.</translation>
+        <translation>{volume_name} biriminin içeriği başarıyla okundu ve karşıya yüklendi.</translation>
     </message>
     <message>
         <source>Failed to read and upload the volume content of {volume_name}.</source>
-        <translation>Failed to read and upload the volume content of {volume_name}.</translation>
+        <translation>{volume_name} biriminin içeriği okunup karşıya yüklenemedi.</translation>
     </message>
     <message>
         <source>Starting to read and upload the volume content of {volume_name}.</source>
-        <translation>Starting to read and upload the volume content of {volume_name}.</translation>
+        <translation>{volume_name} biriminin içeriği okunmaya ve karşıya yüklenmeye başlanıyor.</translation>
     </message>
     <message>
         <source>Failed to open the backup image.</source>
-        <translation>Failed to open the backup image.</translation>
+        <translation>Yedekleme görüntüsü açılamadı.</translation>
     </message>
     <message>
         <source>The data in the backup destination are corrupted, please manually remove the tasks from the destination.</source>
-        <translation>The data in the backup destination are corrupted, please manually remove the tasks from the destination.</translation>
+        <translation>Yedekleme hedefindeki veriler bozuk; lütfen görevleri hedeften el ile kaldırın.</translation>
     </message>
     <message>
         <source>The data of {path} in the backup destination are corrupted.</source>
-        <translation>The data of {path} in the backup destination are corrupted.</translation>
+        <translation>Yedekleme hedefindeki {path} yolunun verileri bozuk.</translation>
     </message>
     <message>
         <source>Unexpected error occurred when accessing files on the backup destination.</source>
-        <translation>Unexpected error occurred when accessing files on the backup destination.</translation>
+        <translation>Yedekleme hedefindeki dosyalara erişilirken beklenmeyen bir hata oluştu.</translation>
     </message>
     <message>
         <source>Insufficient permission to access certain subfolders or files under the destination shared folder.</source>
-        <translation>Insufficient permission to access certain subfolders or files under the destination shared folder.</translation>
+        <translation>Hedef paylaşılan klasör altındaki bazı alt klasörlere veya dosyalara erişim izni yetersiz.</translation>
     </message>
     <message>
         <source>Quota reached on the system volume of the backup server.</source>
-        <translation>Quota reached on the system volume of the backup server.</translation>
+        <translation>Yedekleme sunucusunun sistem biriminde kotaya ulaşıldı.</translation>
     </message>
     <message>
         <source>The system volume of the backup server is out of free space.</source>
-        <translation>The system volume of the backup server is out of free space.</translation>
+        <translation>Yedekleme sunucusunun sistem biriminde boş alan kalmadı.</translation>
     </message>
     <message>
         <source>The database of the backup destination is missing.</source>
-        <translation>The database of the backup destination is missing.</translation>
+        <translation>Yedekleme hedefinin veritabanı eksik.</translation>
     </message>
     <message>
         <source>The backup destination folder is missing.</source>
-        <translation>The backup destination folder is missing.</translation>
+        <translation>Yedekleme hedef klasörü eksik.</translation>
     </message>
     <message>
         <source>The backup destination folder {path} is missing.</source>
-        <translation>The backup destination folder {path} is missing.</translation>
+        <translation>{path} yedekleme hedef klasörü eksik.</translation>
     </message>
     <message>
         <source>The version folder in the backup destination is missing.</source>
-        <translation>The version folder in the backup destination is missing.</translation>
+        <translation>Yedekleme hedefindeki sürüm klasörü eksik.</translation>
     </message>
     <message>
         <source>The backup destination is in a read-only file system.</source>
-        <translation>The backup destination is in a read-only file system.</translation>
+        <translation>Yedekleme hedefi salt okunur bir dosya sisteminde.</translation>
     </message>
     <message>
         <source>The backup destination is missing.</source>
-        <translation>The backup destination is missing.</translation>
+        <translation>Yedekleme hedefi eksik.</translation>
     </message>
     <message>
         <source>A virtual disk error occurred.</source>
-        <translation>A virtual disk error occurred.</translation>
+        <translation>Bir sanal disk hatası oluştu.</translation>
     </message>
     <message>
         <source>A virtual disk operation is being retried.</source>
-        <translation>A virtual disk operation is being retried.</translation>
+        <translation>Bir sanal disk işlemi yeniden deneniyor.</translation>
     </message>
     <message>
         <source>Failed to relink: the data are corrupted.</source>
-        <translation>Failed to relink: the data are corrupted.</translation>
+        <translation>Yeniden bağlanamadı: veriler bozuk.</translation>
     </message>
     <message>
         <source>Failed to relink: there is not enough space.</source>
-        <translation>Failed to relink: there is not enough space.</translation>
+        <translation>Yeniden bağlanamadı: yeterli alan yok.</translation>
     </message>
     <message>
         <source>Failed to relink: permission denied.</source>
-        <translation>Failed to relink: permission denied.</translation>
+        <translation>Yeniden bağlanamadı: izin reddedildi.</translation>
     </message>
     <message>
         <source>Failed to relink the backup destination {share_name}.</source>
-        <translation>Failed to relink the backup destination {share_name}.</translation>
+        <translation>{share_name} yedekleme hedefi yeniden bağlanamadı.</translation>
     </message>
     <message>
         <source>The backup destination {share_name} was relinked.</source>
-        <translation>The backup destination {share_name} was relinked.</translation>
+        <translation>{share_name} yedekleme hedefi yeniden bağlandı.</translation>
     </message>
     <message>
         <source>The server {server} was removed.</source>
-        <translation>The server {server} was removed.</translation>
+        <translation>{server} sunucusu kaldırıldı.</translation>
     </message>
     <message>
         <source>Failed to remove the server {server}.</source>
-        <translation>Failed to remove the server {server}.</translation>
+        <translation>{server} sunucusu kaldırılamadı.</translation>
     </message>
     <message>
         <source>Starting to remove the server {server}.</source>
-        <translation>Starting to remove the server {server}.</translation>
+        <translation>{server} sunucusu kaldırılmaya başlanıyor.</translation>
     </message>
     <message>
         <source>Failed to remove the virtual machine {vm} from task {task}.</source>
-        <translation>Failed to remove the virtual machine {vm} from task {task}.</translation>
+        <translation>{vm} sanal makinesi {task} görevinden kaldırılamadı.</translation>
     </message>
     <message>
         <source>The virtual machine {vm} was removed from task {task}.</source>
-        <translation>The virtual machine {vm} was removed from task {task}.</translation>
+        <translation>{vm} sanal makinesi {task} görevinden kaldırıldı.</translation>
     </message>
     <message>
         <source>Starting to remove the virtual machine {vm} from task {task}.</source>
-        <translation>Starting to remove the virtual machine {vm} from task {task}.</translation>
+        <translation>{vm} sanal makinesi {task} görevinden kaldırılmaya başlanıyor.</translation>
     </message>
     <message>
         <source>The restore task {task} was canceled.</source>
-        <translation>The restore task {task} was canceled.</translation>
+        <translation>{task} geri yükleme görevi iptal edildi.</translation>
     </message>
     <message>
         <source>The restore task {task} conflicts with another task.</source>
-        <translation>The restore task {task} conflicts with another task.</translation>
+        <translation>{task} geri yükleme görevi başka bir görevle çakışıyor.</translation>
     </message>
     <message>
         <source>The restore task {task} failed.</source>
-        <translation>The restore task {task} failed.</translation>
+        <translation>{task} geri yükleme görevi başarısız oldu.</translation>
     </message>
     <message>
         <source>The restore task {task} was completed.</source>
-        <translation>The restore task {task} was completed.</translation>
+        <translation>{task} geri yükleme görevi tamamlandı.</translation>
     </message>
     <message>
         <source>The restore task {task} was partially completed.</source>
-        <translation>The restore task {task} was partially completed.</translation>
+        <translation>{task} geri yükleme görevi kısmen tamamlandı.</translation>
     </message>
     <message>
         <source>The restore task {task} has started.</source>
-        <translation>The restore task {task} has started.</translation>
+        <translation>{task} geri yükleme görevi başladı.</translation>
     </message>
     <message>
         <source>The restore task {task} was not found.</source>
-        <translation>The restore task {task} was not found.</translation>
+        <translation>{task} geri yükleme görevi bulunamadı.</translation>
     </message>
     <message>
         <source>The version of restore task {task} was not found.</source>
-        <translation>The version of restore task {task} was not found.</translation>
+        <translation>{task} geri yükleme görevinin sürümü bulunamadı.</translation>
     </message>
     <message>
         <source>The restore task {task} was completed with warnings.</source>
-        <translation>The restore task {task} was completed with warnings.</translation>
+        <translation>{task} geri yükleme görevi uyarılarla tamamlandı.</translation>
     </message>
     <message>
         <source>Failed to delete the version: it is being deleted.</source>
-        <translation>Failed to delete the version: it is being deleted.</translation>
+        <translation>Sürüm silinemedi: sürüm şu anda siliniyor.</translation>
     </message>
     <message>
         <source>Failed to delete the version: it is being restored.</source>
-        <translation>Failed to delete the version: it is being restored.</translation>
+        <translation>Sürüm silinemedi: sürüm şu anda geri yükleniyor.</translation>
     </message>
     <message>
         <source>Failed to delete the version: the operation is not allowed.</source>
-        <translation>Failed to delete the version: the operation is not allowed.</translation>
+        <translation>Sürüm silinemedi: işleme izin verilmiyor.</translation>
     </message>
     <message>
         <source>Failed to delete the version because of an unknown error.</source>
-        <translation>Failed to delete the version because of an unknown error.</translation>
+        <translation>Bilinmeyen bir hata nedeniyle sürüm silinemedi.</translation>
     </message>
     <message>
         <source>The shared folder {share_name} was deleted.</source>
-        <translation>The shared folder {share_name} was deleted.</translation>
+        <translation>{share_name} paylaşılan klasörü silindi.</translation>
     </message>
     <message>
         <source>The path of shared folder {share_name} was changed.</source>
-        <translation>The path of shared folder {share_name} was changed.</translation>
+        <translation>{share_name} paylaşılan klasörünün yolu değiştirildi.</translation>
     </message>
     <message>
         <source>The shared folder {share_name} was renamed to {new_share_name}.</source>
-        <translation>The shared folder {share_name} was renamed to {new_share_name}.</translation>
+        <translation>{share_name} paylaşılan klasörünün adı {new_share_name} olarak değiştirildi.</translation>
     </message>
     <message>
         <source>The data are corrupted.</source>
-        <translation>The data are corrupted.</translation>
+        <translation>Veriler bozuk.</translation>
     </message>
     <message>
         <source>The storage is busy.</source>
-        <translation>The storage is busy.</translation>
+        <translation>Depolama meşgul.</translation>
     </message>
     <message>
         <source>The storage {share_name} was created.</source>
-        <translation>The storage {share_name} was created.</translation>
+        <translation>{share_name} depolaması oluşturuldu.</translation>
     </message>
     <message>
         <source>The storage {share_name} was removed.</source>
-        <translation>The storage {share_name} was removed.</translation>
+        <translation>{share_name} depolaması kaldırıldı.</translation>
     </message>
     <message>
         <source>Another backup of task {task} is running.</source>
-        <translation>Another backup of task {task} is running.</translation>
+        <translation>{task} görevinin başka bir yedeklemesi çalışıyor.</translation>
     </message>
     <message>
         <source>The backup task {task} conflicts with another task.</source>
-        <translation>The backup task {task} conflicts with another task.</translation>
+        <translation>{task} yedekleme görevi başka bir görevle çakışıyor.</translation>
     </message>
     <message>
         <source>The backup task {task} was canceled.</source>
-        <translation>The backup task {task} was canceled.</translation>
+        <translation>{task} yedekleme görevi iptal edildi.</translation>
     </message>
     <message>
         <source>The upload of cached data for task {task} was canceled.</source>
-        <translation>The upload of cached data for task {task} was canceled.</translation>
+        <translation>{task} görevinin önbelleğe alınmış verilerinin karşıya yüklenmesi iptal edildi.</translation>
     </message>
     <message>
         <source>The backup task {task} was canceled because the device is offline.</source>
-        <translation>The backup task {task} was canceled because the device is offline.</translation>
+        <translation>Cihaz çevrimdışı olduğundan {task} yedekleme görevi iptal edildi.</translation>
     </message>
     <message>
         <source>The backup task {task} was created.</source>
-        <translation>The backup task {task} was created.</translation>
+        <translation>{task} yedekleme görevi oluşturuldu.</translation>
     </message>
     <message>
         <source>Deduplication for task {task} was canceled.</source>
-        <translation>Deduplication for task {task} was canceled.</translation>
+        <translation>{task} görevi için tekilleştirme iptal edildi.</translation>
     </message>
     <message>
         <source>Deduplication for task {task} failed.</source>
-        <translation>Deduplication for task {task} failed.</translation>
+        <translation>{task} görevi için tekilleştirme başarısız oldu.</translation>
     </message>
     <message>
         <source>Deduplication for task {task} was completed.</source>
-        <translation>Deduplication for task {task} was completed.</translation>
+        <translation>{task} görevi için tekilleştirme tamamlandı.</translation>
     </message>
     <message>
         <source>Deduplication for task {task} was partially completed.</source>
-        <translation>Deduplication for task {task} was partially completed.</translation>
+        <translation>{task} görevi için tekilleştirme kısmen tamamlandı.</translation>
     </message>
     <message>
         <source>Deduplication for task {task} has started.</source>
-        <translation>Deduplication for task {task} has started.</translation>
+        <translation>{task} görevi için tekilleştirme başladı.</translation>
     </message>
     <message>
         <source>The task {task} is being deleted.</source>
-        <translation>The task {task} is being deleted.</translation>
+        <translation>{task} görevi siliniyor.</translation>
     </message>
     <message>
         <source>Failed to delete the backup data of task {task}.</source>
-        <translation>Failed to delete the backup data of task {task}.</translation>
+        <translation>{task} görevinin yedekleme verileri silinemedi.</translation>
     </message>
     <message>
         <source>The backup task {task} failed.</source>
-        <translation>The backup task {task} failed.</translation>
+        <translation>{task} yedekleme görevi başarısız oldu.</translation>
     </message>
     <message>
         <source>Failed to export the settings of task {task}.</source>
-        <translation>Failed to export the settings of task {task}.</translation>
+        <translation>{task} görevinin ayarları dışa aktarılamadı.</translation>
     </message>
     <message>
         <source>The backup task {task} was completed.</source>
-        <translation>The backup task {task} was completed.</translation>
+        <translation>{task} yedekleme görevi tamamlandı.</translation>
     </message>
     <message>
         <source>The task {task} is not allowed to run.</source>
-        <translation>The task {task} is not allowed to run.</translation>
+        <translation>{task} görevinin çalışmasına izin verilmiyor.</translation>
     </message>
     <message>
         <source>The task {task} is not allowed to run while it is being copied.</source>
-        <translation>The task {task} is not allowed to run while it is being copied.</translation>
+        <translation>{task} görevinin kopyalanırken çalışmasına izin verilmiyor.</translation>
     </message>
     <message>
         <source>The backup task {task} was partially completed.</source>
-        <translation>The backup task {task} was partially completed.</translation>
+        <translation>{task} yedekleme görevi kısmen tamamlandı.</translation>
     </message>
     <message>
         <source>The backup task {task} was paused.</source>
-        <translation>The backup task {task} was paused.</translation>
+        <translation>{task} yedekleme görevi duraklatıldı.</translation>
     </message>
     <message>
         <source>The backup task {task} was paused by the backup window.</source>
-        <translation>The backup task {task} was paused by the backup window.</translation>
+        <translation>{task} yedekleme görevi yedekleme penceresi nedeniyle duraklatıldı.</translation>
     </message>
     <message>
         <source>The backup task {task} was removed.</source>
-        <translation>The backup task {task} was removed.</translation>
+        <translation>{task} yedekleme görevi kaldırıldı.</translation>
     </message>
     <message>
         <source>The backup task {task} was resumed.</source>
-        <translation>The backup task {task} was resumed.</translation>
+        <translation>{task} yedekleme görevi sürdürüldü.</translation>
     </message>
     <message>
         <source>The backup task {task} has started.</source>
-        <translation>The backup task {task} has started.</translation>
+        <translation>{task} yedekleme görevi başladı.</translation>
     </message>
     <message>
         <source>The backup task {task} was started by an event.</source>
-        <translation>The backup task {task} was started by an event.</translation>
+        <translation>{task} yedekleme görevi bir olay tarafından başlatıldı.</translation>
     </message>
     <message>
         <source>Failed to delete the backup destination of task {task}.</source>
-        <translation>Failed to delete the backup destination of task {task}.</translation>
+        <translation>{task} görevinin yedekleme hedefi silinemedi.</translation>
     </message>
     <message>
         <source>The backup destination of task {task} was deleted.</source>
-        <translation>The backup destination of task {task} was deleted.</translation>
+        <translation>{task} görevinin yedekleme hedefi silindi.</translation>
     </message>
     <message>
         <source>Starting to delete the backup destination of task {task}.</source>
-        <translation>Starting to delete the backup destination of task {task}.</translation>
+        <translation>{task} görevinin yedekleme hedefi silinmeye başlanıyor.</translation>
     </message>
     <message>
         <source>A verification of task {task} is running.</source>
-        <translation>A verification of task {task} is running.</translation>
+        <translation>{task} görevinin bir doğrulaması çalışıyor.</translation>
     </message>
     <message>
         <source>Failed to delete a version of task {task}.</source>
-        <translation>Failed to delete a version of task {task}.</translation>
+        <translation>{task} görevinin bir sürümü silinemedi.</translation>
     </message>
     <message>
         <source>A version of task {task} was deleted.</source>
-        <translation>A version of task {task} was deleted.</translation>
+        <translation>{task} görevinin bir sürümü silindi.</translation>
     </message>
     <message>
         <source>Starting to delete a version of task {task}.</source>
-        <translation>Starting to delete a version of task {task}.</translation>
+        <translation>{task} görevinin bir sürümü silinmeye başlanıyor.</translation>
     </message>
     <message>
         <source>Task {task} was rolled back to an earlier version.</source>
-        <translation>Task {task} was rolled back to an earlier version.</translation>
+        <translation>{task} görevi önceki bir sürüme geri alındı.</translation>
     </message>
     <message>
         <source>Old versions of task {task} were rotated.</source>
-        <translation>Old versions of task {task} were rotated.</translation>
+        <translation>{task} görevinin eski sürümleri döndürüldü.</translation>
     </message>
     <message>
         <source>The backup task {task} was completed with warnings.</source>
-        <translation>The backup task {task} was completed with warnings.</translation>
+        <translation>{task} yedekleme görevi uyarılarla tamamlandı.</translation>
     </message>
     <message>
         <source>The template {template} was created.</source>
-        <translation>The template {template} was created.</translation>
+        <translation>{template} şablonu oluşturuldu.</translation>
     </message>
     <message>
         <source>The template {template} was changed.</source>
-        <translation>The template {template} was changed.</translation>
+        <translation>{template} şablonu değiştirildi.</translation>
     </message>
     <message>
         <source>The template {template} was renamed to {new_template}.</source>
-        <translation>The template {template} was renamed to {new_template}.</translation>
+        <translation>{template} şablonunun adı {new_template} olarak değiştirildi.</translation>
     </message>
     <message>
         <source>The template {template} was removed.</source>
-        <translation>The template {template} was removed.</translation>
+        <translation>{template} şablonu kaldırıldı.</translation>
     </message>
     <message>
         <source>An unknown internal error occurred.</source>
-        <translation>An unknown internal error occurred.</translation>
+        <translation>Bilinmeyen bir iç hata oluştu.</translation>
     </message>
     <message>
         <source>The virtual disk library does not support compression.</source>
-        <translation>The virtual disk library does not support compression.</translation>
+        <translation>Sanal disk kitaplığı sıkıştırmayı desteklemiyor.</translation>
     </message>
     <message>
         <source>The virtual disk library does not support encryption.</source>
-        <translation>The virtual disk library does not support encryption.</translation>
+        <translation>Sanal disk kitaplığı şifrelemeyi desteklemiyor.</translation>
     </message>
     <message>
         <source>Failed to activate the video codec for task {task}.</source>
-        <translation>Failed to activate the video codec for task {task}.</translation>
+        <translation>{task} görevi için video codec'i etkinleştirilemedi.</translation>
     </message>
     <message>
         <source>The backup verification for task {task} was canceled.</source>
-        <translation>The backup verification for task {task} was canceled.</translation>
+        <translation>{task} görevi için yedekleme doğrulaması iptal edildi.</translation>
     </message>
     <message>
         <source>Failed to take screenshots for device {device_name}.</source>
-        <translation>Failed to take screenshots for device {device_name}.</translation>
+        <translation>{device_name} cihazı için ekran görüntüleri alınamadı.</translation>
     </message>
     <message>
         <source>Failed to take live video for task {task}.</source>
-        <translation>Failed to take live video for task {task}.</translation>
+        <translation>{task} görevi için canlı video kaydedilemedi.</translation>
     </message>
     <message>
         <source>Backup verification is not supported for task {task}.</source>
-        <translation>Backup verification is not supported for task {task}.</translation>
+        <translation>{task} görevi için yedekleme doğrulaması desteklenmiyor.</translation>
     </message>
     <message>
         <source>Backup verification for the task {task} failed.</source>
-        <translation>Backup verification for the task {task} failed.</translation>
+        <translation>{task} görevi için yedekleme doğrulaması başarısız oldu.</translation>
     </message>
     <message>
         <source>Failed to test the availability of backup files for device {device_name}.</source>
-        <translation>Failed to test the availability of backup files for device {device_name}.</translation>
+        <translation>{device_name} cihazının yedekleme dosyalarının kullanılabilirliği test edilemedi.</translation>
     </message>
     <message>
         <source>Backup verification for the task {task} was partially completed.</source>
-        <translation>Backup verification for the task {task} was partially completed.</translation>
+        <translation>{task} görevi için yedekleme doğrulaması kısmen tamamlandı.</translation>
     </message>
     <message>
         <source>The screenshot for device {device_name} is complete.</source>
-        <translation>The screenshot for device {device_name} is complete.</translation>
+        <translation>{device_name} cihazının ekran görüntüsü tamamlandı.</translation>
     </message>
     <message>
         <source>Backup verification for the task {task} has started.</source>
-        <translation>Backup verification for the task {task} has started.</translation>
+        <translation>{task} görevi için yedekleme doğrulaması başladı.</translation>
     </message>
     <message>
         <source>Backup verification for the task {task} was completed.</source>
-        <translation>Backup verification for the task {task} was completed.</translation>
+        <translation>{task} görevi için yedekleme doğrulaması tamamlandı.</translation>
     </message>
     <message>
         <source>No cluster exists in Pemberlin. Please create a cluster first and try again.</source>
-        <translation>No cluster exists in Pemberlin. Please create a cluster first and try again.</translation>
+        <translation>Pemberlin'de küme yok. Lütfen önce bir küme oluşturun ve yeniden deneyin.</translation>
     </message>
     <message>
         <source>Pemberlin has no volume with the same name for task {task}.</source>
-        <translation>Pemberlin has no volume with the same name for task {task}.</translation>
+        <translation>Pemberlin'de {task} görevi için aynı ada sahip bir birim yok.</translation>
     </message>
     <message>
         <source>Pemberlin is not installed.</source>
-        <translation>Pemberlin is not installed.</translation>
+        <translation>Pemberlin yüklü değil.</translation>
     </message>
     <message>
         <source>Pemberlin needs to be upgraded.</source>
-        <translation>Pemberlin needs to be upgraded.</translation>
+        <translation>Pemberlin'in yükseltilmesi gerekiyor.</translation>
     </message>
     <message>
         <source>Authentication to {server} failed.</source>
-        <translation>Authentication to {server} failed.</translation>
+        <translation>{server} sunucusunda kimlik doğrulama başarısız oldu.</translation>
     </message>
     <message>
         <source>The backup of virtual machine {vm} was canceled.</source>
-        <translation>The backup of virtual machine {vm} was canceled.</translation>
+        <translation>{vm} sanal makinesinin yedeklemesi iptal edildi.</translation>
     </message>
     <message>
         <source>The datastore of virtual machine {vm} is out of free space.</source>
-        <translation>The datastore of virtual machine {vm} is out of free space.</translation>
+        <translation>{vm} sanal makinesinin veri deposunda boş alan kalmadı.</translation>
     </message>
     <message>
         <source>Backing up disk {disk} of virtual machine {vm}.</source>
-        <translation>Backing up disk {disk} of virtual machine {vm}.</translation>
+        <translation>{vm} sanal makinesinin {disk} diski yedekleniyor.</translation>
     </message>
     <message>
         <source>The backup of virtual machine {vm} failed.</source>
-        <translation>The backup of virtual machine {vm} failed.</translation>
+        <translation>{vm} sanal makinesinin yedeklemesi başarısız oldu.</translation>
     </message>
     <message>
         <source>The backup of virtual machine {vm} was completed.</source>
-        <translation>The backup of virtual machine {vm} was completed.</translation>
+        <translation>{vm} sanal makinesinin yedeklemesi tamamlandı.</translation>
     </message>
     <message>
         <source>Backing up the settings of virtual machine {vm}.</source>
-        <translation>Backing up the settings of virtual machine {vm}.</translation>
+        <translation>{vm} sanal makinesinin ayarları yedekleniyor.</translation>
     </message>
     <message>
         <source>The backup of virtual machine {vm} has started.</source>
-        <translation>The backup of virtual machine {vm} has started.</translation>
+        <translation>{vm} sanal makinesinin yedeklemesi başladı.</translation>
     </message>
     <message>
         <source>The verification of virtual machine {vm} was canceled.</source>
-        <translation>The verification of virtual machine {vm} was canceled.</translation>
+        <translation>{vm} sanal makinesinin doğrulaması iptal edildi.</translation>
     </message>
     <message>
         <source>The verification of virtual machine {vm} failed.</source>
-        <translation>The verification of virtual machine {vm} failed.</translation>
+        <translation>{vm} sanal makinesinin doğrulaması başarısız oldu.</translation>
     </message>
     <message>
         <source>The verification of virtual machine {vm} was completed.</source>
-        <translation>The verification of virtual machine {vm} was completed.</translation>
+        <translation>{vm} sanal makinesinin doğrulaması tamamlandı.</translation>
     </message>
     <message>
         <source>The verification of virtual machine {vm} has started.</source>
-        <translation>The verification of virtual machine {vm} has started.</translation>
+        <translation>{vm} sanal makinesinin doğrulaması başladı.</translation>
     </message>
     <message>
         <source>Changed block tracking was enabled for virtual machine {vm}.</source>
-        <translation>Changed block tracking was enabled for virtual machine {vm}.</translation>
+        <translation>{vm} sanal makinesi için değiştirilen blok izleme etkinleştirildi.</translation>
     </message>
     <message>
         <source>Failed to enable changed block tracking for virtual machine {vm}.</source>
-        <translation>Failed to enable changed block tracking for virtual machine {vm}.</translation>
+        <translation>{vm} sanal makinesi için değiştirilen blok izleme etkinleştirilemedi.</translation>
     </message>
     <message>
         <source>Failed to connect to {server}.</source>
-        <translation>Failed to connect to {server}.</translation>
+        <translation>{server} sunucusuna bağlanılamadı.</translation>
     </message>
     <message>
         <source>A full backup of virtual machine {vm} will be taken.</source>
-        <translation>A full backup of virtual machine {vm} will be taken.</translation>
+        <translation>{vm} sanal makinesinin tam yedeklemesi alınacak.</translation>
     </message>
     <message>
         <source>The virtual machine {vm} was not found.</source>
-        <translation>The virtual machine {vm} was not found.</translation>
+        <translation>{vm} sanal makinesi bulunamadı.</translation>
     </message>
     <message>
         <source>Running the post-snapshot script on virtual machine {vm}.</source>
-        <translation>Running the post-snapshot script on virtual machine {vm}.</translation>
+        <translation>{vm} sanal makinesinde anlık görüntü sonrası betik çalıştırılıyor.</translation>
     </message>
     <message>
         <source>The post-snapshot script failed on virtual machine {vm}.</source>
-        <translation>The post-snapshot script failed on virtual machine {vm}.</translation>
+        <translation>{vm} sanal makinesinde anlık görüntü sonrası betik başarısız oldu.</translation>
     </message>
     <message>
         <source>The post-snapshot script failed on virtual machine {vm}; the failure is ignored.</source>
-        <translation>The post-snapshot script failed on virtual machine {vm}; the failure is ignored.</translation>
+        <translation>{vm} sanal makinesinde anlık görüntü sonrası betik başarısız oldu; hata yok sayıldı.</translation>
     </message>
     <message>
         <source>Running the pre-snapshot script on virtual machine {vm}.</source>
-        <translation>Running the pre-snapshot script on virtual machine {vm}.</translation>
+        <translation>{vm} sanal makinesinde anlık görüntü öncesi betik çalıştırılıyor.</translation>
     </message>
     <message>
         <source>The pre-snapshot script failed on virtual machine {vm}.</source>
-        <translation>The pre-snapshot script failed on virtual machine {vm}.</translation>
+        <translation>{vm} sanal makinesinde anlık görüntü öncesi betik başarısız oldu.</translation>
     </message>
     <message>
         <source>The pre-snapshot script failed on virtual machine {vm}; the failure is ignored.</source>
-        <translation>The pre-snapshot script failed on virtual machine {vm}; the failure is ignored.</translation>
+        <translation>{vm} sanal makinesinde anlık görüntü öncesi betik başarısız oldu; hata yok sayıldı.</translation>
     </message>
     <message>
         <source>A script failed on virtual machine {vm}.</source>
-        <translation>A script failed on virtual machine {vm}.</translation>
+        <translation>{vm} sanal makinesinde bir betik başarısız oldu.</translation>
     </message>
     <message>
         <source>A script on virtual machine {vm} returned no result.</source>
-        <translation>A script on virtual machine {vm} returned no result.</translation>
+        <translation>{vm} sanal makinesindeki bir betik sonuç döndürmedi.</translation>
     </message>
     <message>
         <source>Scripts cannot run on virtual machine {vm} without the guest tools.</source>
-        <translation>Scripts cannot run on virtual machine {vm} without the guest tools.</translation>
+        <translation>Konuk araçları olmadan {vm} sanal makinesinde betik çalıştırılamaz.</translation>
     </message>
     <message>
         <source>Scripts are not allowed on virtual machine {vm}.</source>
-        <translation>Scripts are not allowed on virtual machine {vm}.</translation>
+        <translation>{vm} sanal makinesinde betiklere izin verilmiyor.</translation>
     </message>
     <message>
         <source>The script path was not found on virtual machine {vm}.</source>
-        <translation>The script path was not found on virtual machine {vm}.</translation>
+        <translation>{vm} sanal makinesinde betik yolu bulunamadı.</translation>
     </message>
     <message>
         <source>Failed to upload the script to virtual machine {vm}.</source>
-        <translation>Failed to upload the script to virtual machine {vm}.</translation>
+        <translation>Betik {vm} sanal makinesine karşıya yüklenemedi.</translation>
     </message>
     <message>
         <source>The certificate thumbprint of {server} does not match.</source>
-        <translation>The certificate thumbprint of {server} does not match.</translation>
+        <translation>{server} sunucusunun sertifika parmak izi eşleşmiyor.</translation>
     </message>
     <message>
         <source>The migration task {task} was canceled.</source>
-        <translation>The migration task {task} was canceled.</translation>
+        <translation>{task} geçiş görevi iptal edildi.</translation>
     </message>
     <message>
         <source>The migration task {task} failed.</source>
-        <translation>The migration task {task} failed.</translation>
+        <translation>{task} geçiş görevi başarısız oldu.</translation>
     </message>
     <message>
         <source>The migration task {task} was completed.</source>
-        <translation>The migration task {task} was completed.</translation>
+        <translation>{task} geçiş görevi tamamlandı.</translation>
     </message>
     <message>
         <source>The migration task {task} was partially completed.</source>
-        <translation>The migration task {task} was partially completed.</translation>
+        <translation>{task} geçiş görevi kısmen tamamlandı.</translation>
     </message>
     <message>
         <source>The migration task {task} has started.</source>
-        <translation>The migration task {task} has started.</translation>
+        <translation>{task} geçiş görevi başladı.</translation>
     </message>
     <message>
         <source>The migration task {task} has started for several virtual machines.</source>
-        <translation>The migration task {task} has started for several virtual machines.</translation>
+        <translation>{task} geçiş görevi birden çok sanal makine için başladı.</translation>
     </message>
     <message>
         <source>The migration of virtual machine {vm} was canceled.</source>
-        <translation>The migration of virtual machine {vm} was canceled.</translation>
+        <translation>{vm} sanal makinesinin geçişi iptal edildi.</translation>
     </message>
     <message>
         <source>The migration of virtual machine {vm} failed.</source>
-        <translation>The migration of virtual machine {vm} failed.</translation>
+        <translation>{vm} sanal makinesinin geçişi başarısız oldu.</translation>
     </message>
     <message>
         <source>The migration of virtual machine {vm} was completed.</source>
-        <translation>The migration of virtual machine {vm} was completed.</translation>
+        <translation>{vm} sanal makinesinin geçişi tamamlandı.</translation>
     </message>
     <message>
         <source>The migration of virtual machine {vm} has started.</source>
-        <translation>The migration of virtual machine {vm} has started.</translation>
+        <translation>{vm} sanal makinesinin geçişi başladı.</translation>
     </message>
     <message>
         <source>The migration task {task} was completed with warnings.</source>
-        <translation>The migration task {task} was completed with warnings.</translation>
+        <translation>{task} geçiş görevi uyarılarla tamamlandı.</translation>
     </message>
     <message>
         <source>The vSphere host {server} was removed.</source>
-        <translation>The vSphere host {server} was removed.</translation>
+        <translation>{server} vSphere ana bilgisayarı kaldırıldı.</translation>
     </message>
     <message>
         <source>The restore of virtual machine {vm} was canceled.</source>
-        <translation>The restore of virtual machine {vm} was canceled.</translation>
+        <translation>{vm} sanal makinesinin geri yüklemesi iptal edildi.</translation>
     </message>
     <message>
         <source>Creating a disk for virtual machine {vm} timed out.</source>
-        <translation>Creating a disk for virtual machine {vm} timed out.</translation>
+        <translation>{vm} sanal makinesi için disk oluşturma zaman aşımına uğradı.</translation>
     </message>
     <message>
         <source>Creating the shared folder for restoring virtual machine {vm}.</source>
-        <translation>Creating the shared folder for restoring virtual machine {vm}.</translation>
+        <translation>{vm} sanal makinesini geri yüklemek için paylaşılan klasör oluşturuluyor.</translation>
     </message>
     <message>
         <source>Restoring disk {disk} of virtual machine {vm}.</source>
-        <translation>Restoring disk {disk} of virtual machine {vm}.</translation>
+        <translation>{vm} sanal makinesinin {disk} diski geri yükleniyor.</translation>
     </message>
     <message>
         <source>The restore of virtual machine {vm} failed.</source>
-        <translation>The restore of virtual machine {vm} failed.</translation>
+        <translation>{vm} sanal makinesinin geri yüklemesi başarısız oldu.</translation>
     </message>
     <message>
         <source>Transferring files of virtual machine {vm}.</source>
-        <translation>Transferring files of virtual machine {vm}.</translation>
+        <translation>{vm} sanal makinesinin dosyaları aktarılıyor.</translation>
     </message>
     <message>
         <source>The restore of virtual machine {vm} was completed.</source>
-        <translation>The restore of virtual machine {vm} was completed.</translation>
+        <translation>{vm} sanal makinesinin geri yüklemesi tamamlandı.</translation>
     </message>
     <message>
         <source>The guest of virtual machine {vm} is out of free space.</source>
-        <translation>The guest of virtual machine {vm} is out of free space.</translation>
+        <translation>{vm} sanal makinesinin konuk sisteminde boş alan kalmadı.</translation>
     </message>
     <message>
         <source>Loading the records of virtual machine {vm}.</source>
-        <translation>Loading the records of virtual machine {vm}.</translation>
+        <translation>{vm} sanal makinesinin kayıtları yükleniyor.</translation>
     </message>
     <message>
         <source>Failed to mount the shared folder for virtual machine {vm}.</source>
-        <translation>Failed to mount the shared folder for virtual machine {vm}.</translation>
+        <translation>{vm} sanal makinesi için paylaşılan klasör bağlanamadı.</translation>
     </message>
     <message>
         <source>The file sharing service failed for virtual machine {vm}.</source>
-        <translation>The file sharing service failed for virtual machine {vm}.</translation>
+        <translation>{vm} sanal makinesi için dosya paylaşım hizmeti başarısız oldu.</translation>
     </message>
     <message>
         <source>The operating system of virtual machine {vm} is not supported.</source>
-        <translation>The operating system of virtual machine {vm} is not supported.</translation>
+        <translation>{vm} sanal makinesinin işletim sistemi desteklenmiyor.</translation>
     </message>
     <message>
         <source>Restoring the settings of virtual machine {vm}.</source>
-        <translation>Restoring the settings of virtual machine {vm}.</translation>
+        <translation>{vm} sanal makinesinin ayarları geri yükleniyor.</translation>
     </message>
     <message>
         <source>The restore of virtual machine {vm} has started.</source>
-        <translation>The restore of virtual machine {vm} has started.</translation>
+        <translation>{vm} sanal makinesinin geri yüklemesi başladı.</translation>
     </message>
     <message>
         <source>The restore of virtual machine {vm} is waiting for a migration to stop.</source>
-        <translation>The restore of virtual machine {vm} is waiting for a migration to stop.</translation>
+        <translation>{vm} sanal makinesinin geri yüklemesi bir geçişin durmasını bekliyor.</translation>
     </message>
     <message>
         <source>Creating the datastore for virtual machine {vm}.</source>
-        <translation>Creating the datastore for virtual machine {vm}.</translation>
+        <translation>{vm} sanal makinesi için veri deposu oluşturuluyor.</translation>
     </message>
     <message>
         <source>Creating the folder for virtual machine {vm}.</source>
-        <translation>Creating the folder for virtual machine {vm}.</translation>
+        <translation>{vm} sanal makinesi için klasör oluşturuluyor.</translation>
     </message>
     <message>
         <source>Powering on virtual machine {vm}.</source>
-        <translation>Powering on virtual machine {vm}.</translation>
+        <translation>{vm} sanal makinesi açılıyor.</translation>
     </message>
     <message>
         <source>Registering virtual machine {vm}.</source>
-        <translation>Registering virtual machine {vm}.</translation>
+        <translation>{vm} sanal makinesi kaydediliyor.</translation>
     </message>
     <message>
         <source>Removing the conflicting virtual machine {vm}.</source>
-        <translation>Removing the conflicting virtual machine {vm}.</translation>
+        <translation>Çakışan {vm} sanal makinesi kaldırılıyor.</translation>
     </message>
     <message>
         <source>Failed to send the request to {server}.</source>
-        <translation>Failed to send the request to {server}.</translation>
+        <translation>İstek {server} sunucusuna gönderilemedi.</translation>
     </message>
     <message>
         <source>Unsupported disks of virtual machine {vm} were skipped.</source>
-        <translation>Unsupported disks of virtual machine {vm} were skipped.</translation>
+        <translation>{vm} sanal makinesinin desteklenmeyen diskleri atlandı.</translation>
     </message>
     <message>
         <source>Unsupported disks of virtual machine {vm} will be skipped.</source>
-        <translation>Unsupported disks of virtual machine {vm} will be skipped.</translation>
+        <translation>{vm} sanal makinesinin desteklenmeyen diskleri atlanacak.</translation>
     </message>
     <message>
         <source>The unsupported disk {disk} of virtual machine {vm} was skipped.</source>
-        <translation>The unsupported disk {disk} of virtual machine {vm} was skipped.</translation>
+        <translation>{vm} sanal makinesinin desteklenmeyen {disk} diski atlandı.</translation>
     </message>
     <message>
         <source>The unsupported disk {disk} of virtual machine {vm} will be skipped.</source>
-        <translation>The unsupported disk {disk} of virtual machine {vm} will be skipped.</translation>
+        <translation>{vm} sanal makinesinin desteklenmeyen {disk} diski atlanacak.</translation>
     </message>
     <message>
         <source>The snapshot of virtual machine {vm} was removed.</source>
-        <translation>The snapshot of virtual machine {vm} was removed.</translation>
+        <translation>{vm} sanal makinesinin anlık görüntüsü kaldırıldı.</translation>
     </message>
     <message>
         <source>Failed to remove the snapshot of virtual machine {vm}.</source>
-        <translation>Failed to remove the snapshot of virtual machine {vm}.</translation>
+        <translation>{vm} sanal makinesinin anlık görüntüsü kaldırılamadı.</translation>
     </message>
     <message>
         <source>A snapshot of virtual machine {vm} was taken.</source>
-        <translation>A snapshot of virtual machine {vm} was taken.</translation>
+        <translation>{vm} sanal makinesinin anlık görüntüsü alındı.</translation>
     </message>
     <message>
         <source>Failed to take a snapshot of virtual machine {vm}.</source>
-        <translation>Failed to take a snapshot of virtual machine {vm}.</translation>
+        <translation>{vm} sanal makinesinin anlık görüntüsü alınamadı.</translation>
     </message>
     <message>
         <source>Transfer speed of virtual machine {vm}: {speed}.</source>
-        <translation>Transfer speed of virtual machine {vm}: {speed}.</translation>
+        <translation>{vm} sanal makinesinin aktarım hızı: {speed}.</translation>
     </message>
     <message>
         <source>Failed to connect to {server} over SSH.</source>
-        <translation>Failed to connect to {server} over SSH.</translation>
+        <translation>{server} sunucusuna SSH üzerinden bağlanılamadı.</translation>
     </message>
     <message>
         <source>The task {task} for virtual machines was created.</source>
-        <translation>The task {task} for virtual machines was created.</translation>
+        <translation>Sanal makineler için {task} görevi oluşturuldu.</translation>
     </message>
     <message>
         <source>The task {task} for virtual machines was partially completed.</source>
-        <translation>The task {task} for virtual machines was partially completed.</translation>
+        <translation>Sanal makineler için {task} görevi kısmen tamamlandı.</translation>
     </message>
     <message>
         <source>The task {task} for virtual machines was removed.</source>
-        <translation>The task {task} for virtual machines was removed.</translation>
+        <translation>Sanal makineler için {task} görevi kaldırıldı.</translation>
     </message>
     <message>
         <source>The transfer of virtual machine {vm} was completed.</source>
-        <translation>The transfer of virtual machine {vm} was completed.</translation>
+        <translation>{vm} sanal makinesinin aktarımı tamamlandı.</translation>
     </message>
     <message>
         <source>The transfer mode {mode} was chosen for virtual machine {vm}.</source>
-        <translation>The transfer mode {mode} was chosen for virtual machine {vm}.</translation>
+        <translation>{vm} sanal makinesi için {mode} aktarım modu seçildi.</translation>
     </message>
     <message>
         <source>Failed to choose a transfer mode for virtual machine {vm}.</source>
-        <translation>Failed to choose a transfer mode for virtual machine {vm}.</translation>
+        <translation>{vm} sanal makinesi için aktarım modu seçilemedi.</translation>
     </message>
     <message>
         <source>The transfer of virtual machine {vm} has started.</source>
-        <translation>The transfer of virtual machine {vm} has started.</translation>
+        <translation>{vm} sanal makinesinin aktarımı başladı.</translation>
     </message>
     <message>
         <source>Failed to start the transfer of virtual machine {vm}.</source>
-        <translation>Failed to start the transfer of virtual machine {vm}.</translation>
+        <translation>{vm} sanal makinesinin aktarımı başlatılamadı.</translation>
     </message>
     <message>
         <source>Pemberlin returned an error.</source>
-        <translation>Pemberlin returned an error.</translation>
+        <translation>Pemberlin bir hata döndürdü.</translation>
     </message>
     <message>
         <source>Failed to power off the virtual machine on Pemberlin.</source>
-        <translation>Failed to power off the virtual machine on Pemberlin.</translation>
+        <translation>Pemberlin üzerindeki sanal makine kapatılamadı.</translation>
     </message>
     <message>
         <source>Failed to power on virtual machine on Pemberlin.</source>
-        <translation>Failed to power on virtual machine on Pemberlin.</translation>
+        <translation>Pemberlin üzerindeki sanal makine açılamadı.</translation>
     </message>
     <message>
         <source>Failed to power on the virtual machine on the selected Pemberlin host.</source>
-        <translation>Failed to power on the virtual machine on the selected Pemberlin host.</translation>
+        <translation>Seçilen Pemberlin ana bilgisayarındaki sanal makine açılamadı.</translation>
     </message>
     <message>
         <source>The guest tools are not installed on virtual machine {vm}.</source>
-        <translation>The guest tools are not installed on virtual machine {vm}.</translation>
+        <translation>{vm} sanal makinesinde konuk araçları yüklü değil.</translation>
     </message>
     <message>
         <source>Enable backup retention</source>
-        <translation>Enable backup retention</translation>
+        <translation>Yedek saklamayı etkinleştir</translation>
     </message>
     <message>
         <source>days</source>
-        <translation>days</translation>
+        <translation>gün</translation>
     </message>
     <message>
         <source>Keep the latest version of the day for</source>
-        <translation>Keep the latest version of the day for</translation>
+        <translation>Günün en son sürümünü şu süre boyunca sakla:</translation>
     </message>
     <message>
         <source>Keep versions by day, week, month and year</source>
-        <translation>Keep versions by day, week, month and year</translation>
+        <translation>Sürümleri güne, haftaya, aya ve yıla göre sakla</translation>
     </message>
     <message>
         <source>months</source>
-        <translation>months</translation>
+        <translation>ay</translation>
     </message>
     <message>
         <source>Keep the latest version of the month for</source>
-        <translation>Keep the latest version of the month for</translation>
+        <translation>Ayın en son sürümünü şu süre boyunca sakla:</translation>
     </message>
     <message>
         <source>Versions that fall under more than one rule are kept once.</source>
-        <translation>Versions that fall under more than one rule are kept once.</translation>
+        <translation>Birden fazla kurala giren sürümler yalnızca bir kez saklanır.</translation>
     </message>
     <message>
         <source>weeks</source>
-        <translation>weeks</translation>
+        <translation>hafta</translation>
     </message>
     <message>
         <source>Keep the latest version of the week for</source>
-        <translation>Keep the latest version of the week for</translation>
+        <translation>Haftanın en son sürümünü şu süre boyunca sakla:</translation>
     </message>
     <message>
         <source>years</source>
-        <translation>years</translation>
+        <translation>yıl</translation>
     </message>
     <message>
         <source>Keep the latest version of the year for</source>
-        <translation>Keep the latest version of the year for</translation>
+        <translation>Yılın en son sürümünü şu süre boyunca sakla:</translation>
     </message>
     <message>
         <source>Keep all the versions for</source>
-        <translation>Keep all the versions for</translation>
+        <translation>Tüm sürümleri şu süre boyunca sakla:</translation>
     </message>
     <message>
         <source>Keep versions by the rules below</source>
-        <translation>Keep versions by the rules below</translation>
+        <translation>Sürümleri aşağıdaki kurallara göre sakla</translation>
     </message>
     <message>
         <source>Apply a retention policy</source>
-        <translation>Apply a retention policy</translation>
+        <translation>Saklama ilkesi uygula</translation>
     </message>
     <message>
         <source>Keep all versions</source>
-        <translation>Keep all versions</translation>
+        <translation>Tüm sürümleri sakla</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace lanterntest {
+
+// The texts of `window` that do not fit the space their widget has, one line each ("QLabel
+// 'text' needs 180x20, has 150x20"): every visible label, button, check box, radio button, field
+// placeholder, combo box and table header row of the window, the window included.
+// Labels in `may_elide` are passed over (the texts they show are already cut to fit, on purpose).
+// The window must have been shown, so that its layouts have placed everything.
+QStringList textsThatDoNotFit(QWidget* window, const QList<const QWidget*>& may_elide = {});
+
+// The visible entry fields of `window` that no visible label names (a label whose buddy is the
+// field): once text is typed a placeholder is gone, and nothing would say what the field holds.
+QStringList fieldsWithoutLabel(QWidget* window);
+
+}  // namespace lanterntest

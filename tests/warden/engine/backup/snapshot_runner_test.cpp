@@ -152,7 +152,9 @@ TEST_F(SnapshotRunnerTest, OneVolumeIsTakenAloneAndTheRowHoldsTheSnapshot) {
         EXPECT_NE(interval.path.find("HarddiskVolumeShadowCopy"), std::string::npos);
         EXPECT_FALSE(interval.snapshot_id.empty());
       }
-      if (interval.drive_letter == "D") EXPECT_EQ(interval.type, kIntervalNotBackedUp);
+      if (interval.drive_letter == "D") {
+        EXPECT_EQ(interval.type, kIntervalNotBackedUp);
+      }
     }
     EXPECT_EQ(shadow, 1);
   }
@@ -223,8 +225,12 @@ TEST_F(SnapshotRunnerTest, RefusedVolumeOfASetIsRetakenAloneAndTheRunIsPartial) 
   EXPECT_EQ(context_.getStatus(), "partial");
   EXPECT_EQ(backend->snapshots().size(), 2u);  // the set's copies went when it failed
   for (const SnapshotInterval& i : runner.snapshot().disk_images[0].intervals) {
-    if (i.drive_letter == "F") EXPECT_EQ(i.type, kIntervalSkipped);
-    if (i.drive_letter == "H") EXPECT_EQ(i.type, kIntervalSkipped);  // FAT16 data volume
+    if (i.drive_letter == "F") {
+      EXPECT_EQ(i.type, kIntervalSkipped);
+    }
+    if (i.drive_letter == "H") {
+      EXPECT_EQ(i.type, kIntervalSkipped);  // FAT16 data volume
+    }
   }
 }
 

@@ -193,7 +193,15 @@ def cmd_connection(raw_dir):
     address = connection.get("address", "")
     if ":" not in address:
         address = "%s:%s" % (address, connection.get("port"))
-    print("Enrolled as account \"%s\" on the backup server %s." % (connection["username"], address))
+    proxy = answer.get("proxy", {})
+    if proxy.get("use_sys_proxy"):
+        route = ", through the system's proxy"
+    elif proxy.get("use_proxy"):
+        route = ", through the proxy %s:%s%s" % (proxy.get("proxy_ip", ""), proxy.get("proxy_port", 0),
+                                                (" as \"%s\"" % proxy["proxy_username"]) if proxy.get("proxy_username") else "")
+    else:
+        route = ", directly (no proxy)"
+    print("Enrolled as account \"%s\" on the backup server %s%s." % (connection["username"], address, route))
     answer = ask({"action": "get_status"}, raw_dir, "get_status-after-enrolment.json")
     print("The status window shows \"%s\"." % status_words(answer.get("status", 0), answer.get("content", {})))
 

@@ -233,6 +233,7 @@ def cmd_follow_backup(raw_dir, requests_path):
     idle = _code(names, "SS_IDLE")
     backup = _code(names, "SS_BACKUP")
     last = None
+    last_title = None
     last_answer = {}
     deadline = time.time() + BACKUP_WAIT_SECONDS
     seen = []
@@ -241,12 +242,15 @@ def cmd_follow_backup(raw_dir, requests_path):
         answer = ask({"action": "get_status"}, raw_dir, "get_status-during-backup.jsonl")
         status = answer.get("status", 0)
         started = started or (status & STATUS_CLASS_MASK) == backup
-        shown = describe_status(answer)
-        if started and (status != last or progressed(answer, last_answer)):
-            print("  %s  the status window shows %s" % (local_time(time.time()), shown), flush=True)
+        # The window's title changes less often than the status (each backup step is "Backing
+        # up..."): a line when the words or the progress change.
+        title = status_words(status, answer.get("content", {}))
+        if started and (title != last_title or progressed(answer, last_answer)):
+            print("  %s  the status window shows %s" % (local_time(time.time()), describe_status(answer)), flush=True)
             seen.append(status)
-            last = status
+            last_title = title
             last_answer = answer
+        last = status
         if backup_records(read_requests(requests_path)) is not None:
             break
         if time.time() > deadline:
@@ -261,10 +265,12 @@ def cmd_follow_backup(raw_dir, requests_path):
             fail("the agent did not go back to \"%s\" after the backup" % status_words(idle))
         time.sleep(STATUS_POLL_SECONDS)
         answer = ask({"action": "get_status"}, raw_dir, "get_status-during-backup.jsonl")
-        if answer.get("status", 0) != last:
-            last = answer.get("status", 0)
+        last = answer.get("status", 0)
+        title = status_words(last, answer.get("content", {}))
+        if title != last_title:
             print("  %s  the status window shows %s" % (local_time(time.time()), describe_status(answer)))
             seen.append(last)
+            last_title = title
     return seen
 
 

@@ -4,4 +4,7 @@ function(harbrix_warnings target)
     -Wall -Wextra -Wpedantic -Wnon-virtual-dtor
     $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local> -Wcast-align
     -Wformat=2 -Wno-unused-parameter)
+  if(HARBRIX_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
 endfunction()

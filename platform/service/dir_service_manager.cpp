@@ -135,6 +135,10 @@ int DirServiceManager::QueryWithPid(const std::string& name, ServiceStatus* stat
   return 0;
 }
 
+std::string DirServiceManager::OutputPlace(const std::string& name) const {
+  return ValidServiceName(name) ? FilePath(name, files::kLogSuffix) : std::string();
+}
+
 int DirServiceManager::Query(const std::string& name, ServiceStatus* status) {
   if (status == nullptr) return -EINVAL;
   pid_t pid = 0;

@@ -39,6 +39,8 @@ class DirServiceManager : public ServiceManager {
   // A service whose process has ended without reporting stopped reads as stopped with exit
   // code kVanishedExitCode.
   int Query(const std::string& name, ServiceStatus* status) override;
+  // The file in the folder that receives the service's output.
+  std::string OutputPlace(const std::string& name) const override;
 
   int RunDispatcher(ServiceMainFn main) override;
   int RegisterControlHandler(ServiceControlHandler handler) override;

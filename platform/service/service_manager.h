@@ -71,6 +71,9 @@ class ServiceManager {
   // Removes the registration; a running service is not stopped.
   virtual int Uninstall(const std::string& name) = 0;
   virtual int Query(const std::string& name, ServiceStatus* status) = 0;
+  // Where the service's own output (its standard error) can be read, in words an administrator
+  // can follow: a file, or the command that shows it; "" when the manager does not say.
+  virtual std::string OutputPlace(const std::string& name) const { return std::string(); }
 
   // --- Service side (inside the service process) ---
   // Runs `main` on a new thread and delivers controls to the registered handler on the calling

@@ -99,6 +99,11 @@ int SystemdServiceManager::Uninstall(const std::string& name) {
   return Systemctl({"daemon-reload"}, nullptr);
 }
 
+std::string SystemdServiceManager::OutputPlace(const std::string& name) const {
+  const std::string unit = systemd_unit::UnitName(name);
+  return unit.empty() ? std::string() : "journalctl -u " + unit;
+}
+
 int SystemdServiceManager::Query(const std::string& name, ServiceStatus* status) {
   if (status == nullptr) return -EINVAL;
   int rc = Exists(name);

@@ -32,6 +32,8 @@ class SystemdServiceManager : public ServiceManager {
   int Stop(const std::string& name) override;
   int Uninstall(const std::string& name) override;
   int Query(const std::string& name, ServiceStatus* status) override;
+  // The journal command for the service's unit.
+  std::string OutputPlace(const std::string& name) const override;
 
   int RunDispatcher(ServiceMainFn main) override;
   int RegisterControlHandler(ServiceControlHandler handler) override;

@@ -3,6 +3,7 @@
 #include <errno.h>
 
 #include <cctype>
+#include <cstring>
 #include <cstdlib>
 #include <fstream>
 
@@ -40,6 +41,13 @@ int ReadIdFile(const std::string& path, std::string* text) {
   buffer.resize(n);
   *text = Trimmed(buffer);
   return 0;
+}
+
+// What a failed read of a source says, in the words of the file system.
+std::string Outcome(int rc) {
+  if (rc == -ENOENT) return "missing";
+  if (rc == -EINVAL) return "too long for a UUID";
+  return std::strerror(-rc);
 }
 
 bool AllHexDigits(const std::string& s) {
@@ -87,11 +95,15 @@ std::string NormalizeUuid(const std::string& text) {
   return Upper(text);
 }
 
-int ProductUuid(std::string* uuid) {
+int ProductUuid(std::string* uuid, ProductUuidSearch* search) {
   if (uuid == nullptr) return -EINVAL;
+  ProductUuidSearch ignored;
+  ProductUuidSearch& found = search != nullptr ? *search : ignored;
+  found = ProductUuidSearch();
   const char* given = std::getenv(kProductUuidVariable);
   if (given != nullptr && !Trimmed(given).empty()) {
     *uuid = Trimmed(given);
+    found.used = kProductUuidVariable;
     return 0;
   }
   std::string text;
@@ -100,15 +112,26 @@ int ProductUuid(std::string* uuid) {
     std::string normal = NormalizeUuid(text);
     if (!normal.empty()) {
       *uuid = normal;
+      found.used = kDmiUuidFile;
       return 0;
     }
+    found.passed_over.push_back(std::string(kDmiUuidFile) + ": " + (text.empty() ? "empty" : "no UUID in it"));
+  } else {
+    found.passed_over.push_back(std::string(kDmiUuidFile) + ": " + Outcome(rc));
   }
   // The firmware's file is often missing or readable by root only; the machine id is not.
   rc = ReadIdFile(SystemFilePath(kMachineIdFile), &text);
-  if (rc != 0) return rc;
+  if (rc != 0) {
+    found.passed_over.push_back(std::string(kMachineIdFile) + ": " + Outcome(rc));
+    return rc;
+  }
   std::string formatted = FormatMachineId(text);
-  if (formatted.empty()) return -EINVAL;
+  if (formatted.empty()) {
+    found.passed_over.push_back(std::string(kMachineIdFile) + ": " + (text.empty() ? "empty" : "no machine id in it"));
+    return -EINVAL;
+  }
   *uuid = formatted;
+  found.used = kMachineIdFile;
   return 0;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // The machine's product UUID, the agent's identity towards the server: the firmware's
 // (/sys/class/dmi/id/product_uuid), else the system's machine id (/etc/machine-id) written as
@@ -11,9 +12,20 @@ namespace platform {
 
 constexpr const char kProductUuidVariable[] = "WARDEN_PRODUCT_UUID";
 
+// Where a search for the UUID looked, in the machine's own terms, for the log line that says
+// where the identity came from.
+struct ProductUuidSearch {
+  // "<source>: <what was there>" for each source that gave nothing, in the order tried
+  // ("/sys/class/dmi/id/product_uuid: missing").
+  std::vector<std::string> passed_over;
+  // The source that gave the UUID (a path or the variable's name); "" when none did.
+  std::string used;
+};
+
 // 0 and the UUID, or a negative errno when none of the sources gives one (-ENOENT when
-// there is none at all, -EINVAL when what there is is malformed).
-int ProductUuid(std::string* uuid);
+// there is none at all, -EINVAL when what there is is malformed). `search`, when given,
+// learns which sources were tried and which one gave the UUID.
+int ProductUuid(std::string* uuid, ProductUuidSearch* search = nullptr);
 
 // "XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX" (upper case) of a machine id of 32 hexadecimal digits;
 // "" for anything else.

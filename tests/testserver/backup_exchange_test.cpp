@@ -128,7 +128,9 @@ class BackupExchange : public ::testing::TestWithParam<bool> {
   // A new connection, through TLS in the encrypted runs.
   void connect(Client& client) {
     ASSERT_TRUE(client.connect(m_server->port()));
-    if (GetParam()) ASSERT_EQ(client.encrypt(), 0);
+    if (GetParam()) {
+      ASSERT_EQ(client.encrypt(), 0);
+    }
   }
 
   PObject call(const PObject& request) {
@@ -368,6 +370,8 @@ TEST_P(BackupExchange, DeviceSpecAnswersFollowTheScript) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PlainAndTls, BackupExchange, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Tls" : "Plain"; });
+                         [](const ::testing::TestParamInfo<bool>& param_info) {
+                           return param_info.param ? "Tls" : "Plain";
+                         });
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <mutex>
 #include <string>
 
+#include "platform/sysinfo/product_uuid.h"
+
 // What the agent tells the server about the machine: processor count, physical memory, the
 // operating system's display name and the product UUID (the device's identity towards the
 // server), gathered once by init() at start-up; the computer name is read fresh on every call.
@@ -19,7 +21,9 @@ class DeviceInfo {
   DeviceInfo& operator=(const DeviceInfo&) = delete;
 
   // Fills every field; 0, or -1 when the memory size or the product UUID cannot be read
-  // (processors, memory and the OS name stay filled when only the UUID is missing).
+  // (processors, memory and the OS name stay filled when only the UUID is missing). The UUID
+  // is the machine's (firmware, else machine id); without either, a random one kept in the
+  // data directory (platform/sysinfo/kept_identity.h). The log says which sources were tried.
   int init();
 
   // The OS name followed directly by "(64-bit)" or, before init(), "(32-bit)".
@@ -32,6 +36,10 @@ class DeviceInfo {
   DeviceInfo() = default;
   // Determines m_os_name and m_is_64bit; m_mutex held.
   void osName();
+  // Fills m_uuid from the identity kept in the data directory, made there on first use, when
+  // the machine gives none of its own (`search` says where it looked); 0 or a negative errno.
+  // m_mutex held.
+  int keptUuid(const platform::ProductUuidSearch& search);
 
   std::mutex m_mutex;
   uint32_t m_processors = 0;

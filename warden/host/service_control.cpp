@@ -33,8 +33,9 @@ platform::ServiceManager& manager() {
 // The system error of a result: its magnitude.
 int systemError(int rc) { return rc < 0 ? -rc : rc; }
 
-// Opens the manager and the service and reads its state, as start and stop begin.
-int openAndQuery(const std::string& name, ServiceStatus* status) {
+// Opens the manager and the service and reads its state, as start and stop begin. *missing
+// (when given) is set when the service is not registered.
+int openAndQuery(const std::string& name, ServiceStatus* status, bool* missing = nullptr) {
   int rc = manager().Open();
   if (rc != 0) {
     hostPrint("ws-service(%d)OpenSCManager failed (%d)\n", __LINE__, systemError(rc));
@@ -43,6 +44,7 @@ int openAndQuery(const std::string& name, ServiceStatus* status) {
   rc = manager().Exists(name);
   if (rc != 0) {
     hostPrint("ws-service(%d)OpenService failed (%d)\n", __LINE__, systemError(rc));
+    if (missing != nullptr) *missing = rc == -ENOENT;
     return -1;
   }
   rc = manager().Query(name, status);
@@ -76,14 +78,25 @@ int installService() {
   return 0;
 }
 
-int startService() {
+int startService(StartOutcome* outcome, int32_t* exit_code) {
+  StartOutcome ignored_outcome;
+  int32_t ignored_code;
+  StartOutcome& how = outcome != nullptr ? *outcome : ignored_outcome;
+  int32_t& code = exit_code != nullptr ? *exit_code : ignored_code;
+  how = StartOutcome::kManagerFailed;
+  code = 0;
   const std::string name = serviceName();
   ServiceStatus status;
-  if (openAndQuery(name, &status) != 0) return -1;
+  bool missing = false;
+  if (openAndQuery(name, &status, &missing) != 0) {
+    if (missing) how = StartOutcome::kNotInstalled;
+    return -1;
+  }
   if (status.state == ServiceState::kStopPending) {
     if (waitForServiceState(ServiceState::kStopped) != 0) return -1;
   } else if (status.state != ServiceState::kStopped) {
     hostPrint("ws-service(%d)Service already running\n", __LINE__);
+    how = StartOutcome::kAlreadyRunning;
     return -1;
   }
   int rc = manager().Start(name);
@@ -92,7 +105,13 @@ int startService() {
     return -1;
   }
   hostPrint("ws-service(%d)Service start pending...\n", __LINE__);
-  return waitForServiceState(ServiceState::kRunning);
+  how = StartOutcome::kDidNotRun;
+  if (waitForServiceState(ServiceState::kRunning, &status) != 0) {
+    code = status.exit_code;
+    return -1;
+  }
+  how = StartOutcome::kStarted;
+  return 0;
 }
 
 int stopService() {
@@ -133,11 +152,12 @@ int uninstallService() {
   return 0;
 }
 
-int waitForServiceState(ServiceState target) {
+int waitForServiceState(ServiceState target, ServiceStatus* last) {
   const std::string name = serviceName();
   const ServiceState pending =
       target == ServiceState::kStopped ? ServiceState::kStopPending : ServiceState::kStartPending;
-  ServiceStatus status;
+  ServiceStatus ignored;
+  ServiceStatus& status = last != nullptr ? *last : ignored;
   int rc = manager().Query(name, &status);
   if (rc != 0) {
     hostPrint("ws-service(%d)QueryServiceStatusEx failed (%d)\n", __LINE__, systemError(rc));

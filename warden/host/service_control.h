@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/service/service_manager.h"
+#include "warden/host/start_failure.h"
 
 // The command-line actions on the service named serviceName(), through serviceManager().
 // Each writes what happened to the debugger output and returns 0 when the action was done,
@@ -11,8 +12,9 @@ namespace WS {
 // Registers this program (its absolute path) as a service that starts with the system.
 int installService();
 // Starts a stopped service (after waiting out a pending stop) and waits until it runs; a
-// service that is already running or starting is a failure.
-int startService();
+// service that is already running or starting is a failure. `outcome` (when given) learns how
+// the start ended, `exit_code` the service's exit code as last read.
+int startService(StartOutcome* outcome = nullptr, int32_t* exit_code = nullptr);
 // Sends the stop control to a running service and waits until it has stopped; a stopped or
 // stopping service is only waited for.
 int stopService();
@@ -22,7 +24,8 @@ int uninstallService();
 // Waits while the service is in the pending state that leads to `target` (kStopped or
 // kRunning): sleeps a tenth of the wait hint between looks, at least 1 s and at most 10 s,
 // and gives up when the check point has not advanced for longer than the wait hint.
-// 0 when the service is then in `target`, else -1.
-int waitForServiceState(platform::ServiceState target);
+// 0 when the service is then in `target`, else -1. `last` (when given) receives the status
+// last read.
+int waitForServiceState(platform::ServiceState target, platform::ServiceStatus* last = nullptr);
 
 }  // namespace WS

@@ -8,6 +8,7 @@
 #include "warden/host/service_context.h"
 #include "warden/host/service_control.h"
 #include "warden/host/service_status.h"
+#include "warden/host/start_failure.h"
 
 namespace {
 
@@ -30,10 +31,19 @@ int runAction(Action action) {
       rc = WS::installService();
       WS::hostPrint("service-main(%d)Install service Done: %s", __LINE__, name.c_str());
       break;
-    case Action::kStart:
-      rc = WS::startService();
+    case Action::kStart: {
+      // Only what the service logs from here on can be the reason for a failed start.
+      const WS::StartFailureReport report(WS::serviceLogPath());
+      WS::StartOutcome outcome = WS::StartOutcome::kManagerFailed;
+      int32_t exit_code = 0;
+      rc = WS::startService(&outcome, &exit_code);
       WS::hostPrint("service-main(%d)Start service Done: %s", __LINE__, name.c_str());
+      // The last line says why, in words an administrator can act on.
+      if (rc != 0) {
+        WS::hostPrint("%s", report.line(outcome, name, exit_code, WS::serviceManager()->OutputPlace(name)).c_str());
+      }
       break;
+    }
     case Action::kStop:
       rc = WS::stopService();
       WS::hostPrint("service-main(%d)Stop service Done: %s", __LINE__, name.c_str());

@@ -7,7 +7,8 @@
 //
 //   warden install|start|stop|uninstall [NAME]
 //       acts on the service NAME (default "Windows Warden") through the service manager,
-//       writes "<Action> service Done: NAME" to the debugger output and ends;
+//       writes "<Action> service Done: NAME" to the debugger output and ends; a failed start
+//       then writes one more line that says why and where to read more (start_failure.h);
 //   warden [anything else]
 //       runs as the service: hands `service_main` to the service manager's dispatcher, which
 //       fails (and the program ends) unless a service manager started the program.

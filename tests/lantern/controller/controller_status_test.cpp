@@ -202,7 +202,9 @@ TEST_F(ControllerStatus, PortalAddressesOpenOnlyForTheWeb) {
     }));
     QApplication::processEvents();  // the answer reaches the controller after the spy
     EXPECT_EQ(browser.opened.size(), c.opened ? 1 : 0);
-    if (c.opened) EXPECT_EQ(browser.opened[0].toString(), QString::fromLatin1(c.reply["url"].asString().c_str()));
+    if (c.opened) {
+      EXPECT_EQ(browser.opened[0].toString(), QString::fromLatin1(c.reply["url"].asString().c_str()));
+    }
     EXPECT_EQ(boxes.texts, c.warning.isEmpty() ? QStringList() : QStringList{c.warning});
   }
   for (const char* scheme : {"http", "https", "file", "ms-settings"}) QDesktopServices::unsetUrlHandler(QLatin1String(scheme));

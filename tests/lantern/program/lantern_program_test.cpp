@@ -90,7 +90,7 @@ TEST_F(LanternProgramTest, ASecondStartBringsUpTheStatusWindowOfTheFirstAndEndsW
 }
 
 TEST_F(LanternProgramTest, ASecondStartByAnotherUserShowsTheWarningAndEndsWithZero) {
-  const std::string unavailable = lanterntest::LanternInstall::otherUserUnavailable();
+  const std::string unavailable = install->otherUserUnavailable();
   if (!unavailable.empty()) GTEST_SKIP() << unavailable;
   FakeWarden warden;
   scriptConnected(warden);

@@ -1,6 +1,5 @@
 #include "tests/lantern/support/lantern_program.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -61,30 +60,32 @@ void LanternInstall::writeInfo(const char* text) {
   }
 }
 
-std::string LanternInstall::otherUserUnavailable() {
-  if (geteuid() != 0) return "starting lantern as another user needs root (setpriv)";
-  if (!testsupport::haveProgram("setpriv")) return "setpriv is not installed";
-  return "";
+std::string LanternInstall::otherUserUnavailable() { return otherUserFolder().unavailable(); }
+
+testsupport::OtherUserFolder& LanternInstall::otherUserFolder() {
+  if (!other_user_) other_user_ = std::make_unique<testsupport::OtherUserFolder>();
+  return *other_user_;
 }
 
 std::unique_ptr<ChildProcess> LanternInstall::start(const std::string& shm_name, const std::vector<std::string>& extra_env,
                                                     bool other_user) {
+  // A sanitized program reports at its exit what Qt keeps for the life of the process; the
+  // program is ours, so its own leaks still count.
+  std::string suppressions = root_.file("lsan-suppressions.txt");
+  testsupport::writeFile(suppressions, kQtLeakSuppressions);
   std::string programdata = root_.file("programdata");
   std::vector<std::string> argv = {app_ + "/bin/lantern"};
   if (other_user) {
-    // The other user walks into the layout and writes its own log.
-    chmod(root_.path().c_str(), 0755);
-    programdata = root_.file("programdata-other");
-    fs::create_directories(programdata);
-    if (chown(programdata.c_str(), kOtherUid, kOtherUid) != 0) programdata = "/nonexistent";
-    argv.insert(argv.begin(), {testsupport::findProgram("setpriv"), "--reuid=" + std::to_string(kOtherUid),
-                               "--regid=" + std::to_string(kOtherUid), "--clear-groups"});
+    // The other user runs its own copy of the layout (INFO as it is now) and writes its own log.
+    testsupport::OtherUserFolder& other = otherUserFolder();
+    const std::string program = other.addProgram(LANTERN_PROGRAM, "app/bin/lantern");
+    other.addCopy(LANTERN_RESOURCES, "app/resource");
+    other.addCopy(app_ + "/resource/agent.debug", "app/resource/agent.debug");
+    if (fs::exists(app_ + "/INFO")) other.addCopy(app_ + "/INFO", "app/INFO");
+    suppressions = other.addCopy(suppressions, "lsan-suppressions.txt");
+    programdata = other.addOwnedFolder("programdata");
+    argv = other.command(program);
   }
-  // A sanitized program reports at its exit what Qt keeps for the life of the process; the
-  // program is ours, so its own leaks still count.
-  const std::string suppressions = root_.file("lsan-suppressions.txt");
-  testsupport::writeFile(suppressions, kQtLeakSuppressions);
-  chmod(suppressions.c_str(), 0644);
   std::vector<std::string> env = {"QT_QPA_PLATFORM=xcb", "PROGRAMDATA=" + programdata,
                                   "LSAN_OPTIONS=suppressions=" + suppressions,
                                   "HARBRIX_SHM_NAME=" + shm_name, "HARBRIX_INSTANCE_LOCK=" + lock_name_,
@@ -107,7 +108,9 @@ std::string LanternInstall::waitForWindow(pid_t pid, std::chrono::milliseconds l
 }
 
 std::string LanternInstall::uiLog(bool other_user) const {
-  return testsupport::readFile(root_.file(other_user ? "programdata-other" : "programdata") + "/HarbrixAgent/ui.log");
+  const std::string programdata =
+      other_user ? (other_user_ ? other_user_->path() + "/programdata" : std::string()) : root_.file("programdata");
+  return testsupport::readFile(programdata + "/HarbrixAgent/ui.log");
 }
 
 void LanternProgramTest::SetUp() {

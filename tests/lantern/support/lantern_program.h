@@ -9,6 +9,7 @@
 
 #include "tests/lantern/support/child_process.h"
 #include "tests/lantern/support/x_display.h"
+#include "tests/support/other_user.h"
 #include "tests/support/temp_dir.h"
 
 namespace lanterntest {
@@ -29,7 +30,6 @@ class LanternInstall {
   // to start. The waits end as soon as what they wait for happens.
   static constexpr std::chrono::milliseconds kWindowLimit{60000};
   static constexpr std::chrono::milliseconds kExitLimit{60000};
-  static constexpr uid_t kOtherUid = 65534;
 
   LanternInstall();
   LanternInstall(const LanternInstall&) = delete;
@@ -38,11 +38,12 @@ class LanternInstall {
   // Writes "<root>/app/INFO" with `text`; removes it for null.
   void writeInfo(const char* text);
   // Starts lantern with `shm_name` and the variables of `extra_env` ("NAME=value"). As another
-  // user (uid 65534) when `other_user` is set: with setpriv, and a data folder of that user's.
+  // user (testsupport::kOtherUid) when `other_user` is set: with setpriv, from a copy of the
+  // layout in a folder that user can reach, and a data folder of that user's.
   std::unique_ptr<ChildProcess> start(const std::string& shm_name, const std::vector<std::string>& extra_env = {},
                                       bool other_user = false);
   // Why a start as another user cannot work here, or "".
-  static std::string otherUserUnavailable();
+  std::string otherUserUnavailable();
 
   // The first visible window of `pid` with the title "Harbrix", waiting for one up to `limit`;
   // "" when none came.
@@ -55,8 +56,12 @@ class LanternInstall {
   std::string file(const std::string& name) const { return root_.file(name); }
 
  private:
+  // The layout copied where the other user can reach it, made on first use.
+  testsupport::OtherUserFolder& otherUserFolder();
+
   testsupport::TempDir root_;
   std::string app_;  // "<root>/app"
+  std::unique_ptr<testsupport::OtherUserFolder> other_user_;
   std::string lock_name_;
   std::string instance_name_;
 };

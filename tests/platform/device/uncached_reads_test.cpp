@@ -67,8 +67,8 @@ TEST_P(UncachedReadsTest, AnyOffsetAndSizeGiveTheFilesBytes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FileSystems, UncachedReadsTest, ::testing::Values("", "/dev/shm"),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                           return std::string(info.param).empty() ? "TempFolder" : "Tmpfs";
+                         [](const ::testing::TestParamInfo<const char*>& param_info) {
+                           return std::string(param_info.param).empty() ? "TempFolder" : "Tmpfs";
                          });
 
 TEST(UncachedReads, ADiskFileSystemIsReadUncached) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/other_user.h"
 #include "tests/support/process.h"
 #include "tests/support/scoped_env.h"
 
@@ -19,8 +20,7 @@ namespace {
 using platform::InstanceLock;
 using State = InstanceLock::State;
 
-// The user the other-user cases run the probe as.
-constexpr uid_t kOtherUid = 65534;
+using testsupport::kOtherUid;
 
 // A name no other test (or running program) uses.
 std::string UniqueName(const char* what) {
@@ -82,23 +82,29 @@ class Probe {
   int output_ = -1;
 };
 
-std::vector<std::string> SetprivArgs(uid_t uid) {
-  return {testsupport::findProgram("setpriv"), "--reuid=" + std::to_string(uid),
-          "--regid=" + std::to_string(uid), "--clear-groups", INSTANCE_PROBE};
-}
-
-// Why the other-user cases cannot run here, or "" when they can.
-std::string OtherUserUnavailable() {
-  if (geteuid() != 0) return "switching users with setpriv needs root";
-  if (!testsupport::haveProgram("setpriv")) return "setpriv is not installed";
-  std::vector<std::string> argv = SetprivArgs(kOtherUid);
-  argv.push_back(UniqueName("can-run"));
-  std::string output;
-  if (testsupport::runProgram(argv, &output) != 0 || output != "owned\n") {
-    return "the probe program cannot run as uid 65534 (is the build folder readable by others?)";
+// The probe program copied where the other user can run it, wherever the build folder is.
+class OtherUserProbe {
+ public:
+  OtherUserProbe() {
+    if (folder_.unavailable().empty()) program_ = folder_.addProgram(INSTANCE_PROBE, "instance_probe");
   }
-  return "";
-}
+  // Why the other-user cases cannot run here, or "" when they can.
+  std::string unavailable() {
+    if (!folder_.unavailable().empty()) return folder_.unavailable();
+    std::string output;
+    if (testsupport::runProgram(command({UniqueName("can-run")}), &output) != 0 || output != "owned\n") {
+      return "the probe program cannot run as uid 65534";
+    }
+    return "";
+  }
+  std::vector<std::string> command(const std::vector<std::string>& args) const {
+    return folder_.command(program_, args);
+  }
+
+ private:
+  testsupport::OtherUserFolder folder_;
+  std::string program_;
+};
 
 TEST(InstanceLockTest, OneOwnerAtATimeAndTheOthersLearnItIsThisUser) {
   const std::string name = UniqueName("owner");
@@ -171,7 +177,8 @@ TEST(InstanceLockTest, NamesThatDoNotFitAnAddressFail) {
 }
 
 TEST(InstanceLockTest, AnotherUserSeesTheLockHeldByAnotherUser) {
-  const std::string unavailable = OtherUserUnavailable();
+  OtherUserProbe other;
+  const std::string unavailable = other.unavailable();
   if (!unavailable.empty()) GTEST_SKIP() << unavailable;
   const std::string name = UniqueName("users");
 
@@ -179,18 +186,13 @@ TEST(InstanceLockTest, AnotherUserSeesTheLockHeldByAnotherUser) {
   {
     InstanceLock lock(name);
     ASSERT_EQ(lock.Acquire(), State::kOwned);
-    std::vector<std::string> argv = SetprivArgs(kOtherUid);
-    argv.push_back(name);
     std::string output;
-    ASSERT_EQ(testsupport::runProgram(argv, &output), 0);
+    ASSERT_EQ(testsupport::runProgram(other.command({name}), &output), 0);
     EXPECT_EQ(output, "another_user " + std::to_string(getuid()) + "\n");
   }
 
   // The other user holds it; this user is told so, with the holder's id.
-  std::vector<std::string> argv = SetprivArgs(kOtherUid);
-  argv.push_back(name);
-  argv.push_back("hold");
-  Probe holder(argv);
+  Probe holder(other.command({name, "hold"}));
   ASSERT_EQ(holder.line(), "owned");
   InstanceLock lock(name);
   EXPECT_EQ(lock.Acquire(), State::kHeldByAnotherUser);

@@ -11,6 +11,8 @@
 #include "common/log/logger.h"
 #include "platform/sysinfo/product_uuid.h"
 #include "platform/sysinfo/system_info.h"
+#include "tests/support/file_text.h"
+#include "tests/support/scoped_env.h"
 
 namespace {
 
@@ -72,6 +74,9 @@ TEST_F(DeviceInfoTest, InitFillsEverythingFromTheMachineId) {
   ASSERT_EQ(0, platform::TotalMemoryBytes(&bytes));
   EXPECT_EQ(platform::BytesToMebibytes(bytes), info.getMemoryMb());
   EXPECT_NE(std::string::npos, log().find("): DeviceVersion: 12 0 0\n")) << log();
+  EXPECT_NE(std::string::npos,
+            log().find("): Device UUID from /etc/machine-id (tried /sys/class/dmi/id/product_uuid: missing)\n"))
+      << log();
 }
 
 TEST_F(DeviceInfoTest, TheEnvironmentsUuidWins) {
@@ -81,7 +86,8 @@ TEST_F(DeviceInfoTest, TheEnvironmentsUuidWins) {
   EXPECT_EQ("AAAAAAAA-BBBB-CCCC-DDDD-EEEEEEEEEEEE", DeviceInfo::getInstance().getUuid());
 }
 
-TEST_F(DeviceInfoTest, WithoutAnyUuidInitFailsButKeepsTheRest) {
+TEST_F(DeviceInfoTest, WithoutAnyUuidAndNoPlaceToKeepOneInitFailsButKeepsTheRest) {
+  testsupport::ScopedEnv data("PROGRAMDATA", root_ + "/no-such-folder");
   DeviceInfo& info = DeviceInfo::getInstance();
   EXPECT_EQ(-1, info.init());
   EXPECT_EQ("", info.getUuid());
@@ -90,8 +96,54 @@ TEST_F(DeviceInfoTest, WithoutAnyUuidInitFailsButKeepsTheRest) {
   EXPECT_GT(info.getMemoryMb(), 0u);
   const std::string text = log();
   EXPECT_NE(std::string::npos, text.find("[ERROR] device_info.cpp (")) << text;
+  // In the machine's terms first: where it looked and why nothing could be kept.
+  EXPECT_NE(std::string::npos,
+            text.find("): No device UUID: the machine gives none (tried /sys/class/dmi/id/product_uuid: missing; "
+                      "/etc/machine-id: missing), and " + root_ + "/no-such-folder/HarbrixAgent/device-uuid cannot "
+                      "be read or made: No such file or directory\n")) << text;
   EXPECT_NE(std::string::npos, text.find("): Failed to get IWbemClassObject (2)\n")) << text;
   EXPECT_NE(std::string::npos, text.find("): Get UUID failed\n")) << text;
+}
+
+// A container or minimal system: no firmware UUID, no machine id. The first start makes an
+// identity in the data folder, later starts use it, and a machine id, once there, wins.
+TEST_F(DeviceInfoTest, WithoutAnyUuidOneIsMadeOnceAndKeptInTheDataFolder) {
+  testsupport::ScopedEnv data("PROGRAMDATA", root_ + "/programdata");
+  const std::string kept = root_ + "/programdata/HarbrixAgent/device-uuid";
+  std::filesystem::create_directories(root_ + "/programdata/HarbrixAgent");
+  DeviceInfo& info = DeviceInfo::getInstance();
+  ASSERT_EQ(0, info.init()) << log();
+  const std::string made = info.getUuid();
+  EXPECT_EQ(made, platform::NormalizeUuid(made));
+  EXPECT_EQ(made + "\n", testsupport::readFile(kept));
+  const std::string tried = " (tried /sys/class/dmi/id/product_uuid: missing; /etc/machine-id: missing)\n";
+  EXPECT_NE(std::string::npos, log().find("[WARNING] device_info.cpp (")) << log();
+  EXPECT_NE(std::string::npos, log().find("): Device UUID from " + kept + ", made now since the machine gives none" + tried))
+      << log();
+
+  ASSERT_EQ(0, info.init());
+  EXPECT_EQ(made, info.getUuid());
+  EXPECT_NE(std::string::npos, log().find("): Device UUID from " + kept + ", made earlier since the machine gives none" +
+                                          tried))
+      << log();
+
+  std::ofstream(root_ + "/etc/machine-id") << "3d1219c7c4c5404aaa1f6d2a48adfda4\n";
+  ASSERT_EQ(0, info.init());
+  EXPECT_EQ("3D1219C7-C4C5-404A-AA1F-6D2A48ADFDA4", info.getUuid());
+  EXPECT_NE(std::string::npos,
+            log().find("): Device UUID from /etc/machine-id (tried /sys/class/dmi/id/product_uuid: missing)\n"))
+      << log();
+  EXPECT_EQ(made + "\n", testsupport::readFile(kept)) << "the kept one stays for a later day without machine id";
+}
+
+TEST_F(DeviceInfoTest, AKeptIdentityThatIsNoUuidStopsTheStartAndStaysAsItIs) {
+  testsupport::ScopedEnv data("PROGRAMDATA", root_ + "/programdata");
+  const std::string kept = root_ + "/programdata/HarbrixAgent/device-uuid";
+  std::filesystem::create_directories(root_ + "/programdata/HarbrixAgent");
+  testsupport::writeFile(kept, "garbage\n");
+  EXPECT_EQ(-1, DeviceInfo::getInstance().init());
+  EXPECT_EQ("garbage\n", testsupport::readFile(kept));
+  EXPECT_NE(std::string::npos, log().find("and " + kept + " cannot be used (it holds no UUID)")) << log();
 }
 
 TEST(DeviceInfoComputerName, IsTheHostName) {

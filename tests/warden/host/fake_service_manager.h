@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -19,13 +20,20 @@ class FakeServiceManager : public platform::ServiceManager {
   std::vector<std::string> calls;  // "Install MyName /path", "Start MyName", ...
   std::vector<platform::ServiceStatus> reports;
   platform::ServiceControlHandler handler = nullptr;
+  // Runs when Start is called, as the started service would (it may write its log).
+  std::function<void()> on_start;
+  // What OutputPlace answers.
+  std::string output_place;
 
   int Open() override { return record("Open", ""); }
   int Install(const std::string& name, const std::string& program) override {
     return record("Install", name + " " + program);
   }
   int Exists(const std::string& name) override { return record("Exists", name); }
-  int Start(const std::string& name) override { return record("Start", name); }
+  int Start(const std::string& name) override {
+    if (on_start) on_start();
+    return record("Start", name);
+  }
   int Stop(const std::string& name) override { return record("Stop", name); }
   int Uninstall(const std::string& name) override { return record("Uninstall", name); }
   int Query(const std::string& name, platform::ServiceStatus* status) override {
@@ -39,6 +47,7 @@ class FakeServiceManager : public platform::ServiceManager {
     }
     return 0;
   }
+  std::string OutputPlace(const std::string& name) const override { return output_place; }
   int RunDispatcher(platform::ServiceMainFn main) override {
     int rc = record("RunDispatcher", "");
     if (rc != 0) return rc;

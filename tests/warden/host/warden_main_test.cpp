@@ -2,10 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "fake_service_manager.h"
+#include "tests/support/file_text.h"
+#include "tests/support/scoped_env.h"
+#include "tests/support/temp_dir.h"
 #include "tests/warden/support/warden_program.h"
 #include "warden/host/control_handler.h"
 #include "warden/host/service_context.h"
@@ -174,6 +182,62 @@ TEST(WardenMain, AStuckStartTimesOut) {
   MainRun run = runMain(fake, {"start"});
   EXPECT_EQ(kExitFailure, run.status);
   EXPECT_TRUE(hasLine(run.lines, "ws-service", "Timeout waiting for status 2")) << run.lines;
+}
+
+// The last line of what `text` holds.
+std::string lastLine(std::string text) {
+  while (!text.empty() && text.back() == '\n') text.pop_back();
+  const size_t at = text.rfind('\n');
+  return at == std::string::npos ? text : text.substr(at + 1);
+}
+
+// A failed start ends with one line that says why, in words an administrator can act on: the
+// first error the service logged during this start (not an older one), else what happened.
+TEST(WardenMain, AFailedStartEndsWithTheReasonAndWhereToLook) {
+  testsupport::TempDir data;
+  testsupport::ScopedEnv programdata("PROGRAMDATA", data.path());
+  const std::string log = data.path() + "/HarbrixAgent/log.txt";
+  std::filesystem::create_directories(data.path() + "/HarbrixAgent");
+  testsupport::writeFile(log, "2026-12-15 03:00:00.000 [ERROR] warden.cpp (90): an older failure\n");
+  const std::string logged =
+      "2026-12-15 03:00:01.000 [INFO] warden.cpp (98): initialize log\n"
+      "2026-12-15 03:00:01.100 [ERROR] device_info.cpp (70): No device UUID: the machine gives none\n"
+      "2026-12-15 03:00:01.100 [ERROR] warden.cpp (113): initialize DeviceInfo failed\n\n";
+  const auto stopped = statusOf(ServiceState::kStopped);
+  const auto failed = statusOf(ServiceState::kStopped, 0, 0, -1);
+  struct Case {
+    const char* what;
+    std::deque<platform::ServiceStatus> states;
+    std::map<std::string, int> results;
+    std::string log_text;  // what the service logs while it starts
+    std::string last;
+  };
+  const Case cases[] = {
+      {"stopped after logging why", {stopped, failed}, {}, logged,
+       "warden: the service did not start: No device UUID: the machine gives none. Its log: " + log +
+           "; its output: /scm/Windows Warden.log."},
+      {"stopped without a word", {stopped, failed}, {}, "",
+       "warden: the service did not start (exit code -1) and logged no error. Its log: " + log +
+           "; its output: /scm/Windows Warden.log."},
+      {"already running", {statusOf(ServiceState::kRunning)}, {}, "",
+       "warden: the service \"Windows Warden\" is already running; `warden stop` stops it."},
+      {"not installed", {stopped}, {{"Exists", -ENOENT}}, "",
+       "warden: there is no service \"Windows Warden\" to start; install it first with `warden install`."},
+      {"refused by the manager", {stopped}, {{"Start", -EIO}}, "",
+       "warden: the service manager did not start \"Windows Warden\" (the lines above say how it failed). "
+       "The service's output: /scm/Windows Warden.log."},
+  };
+  for (const Case& c : cases) {
+    FakeServiceManager fake;
+    fake.states = c.states;
+    fake.results = c.results;
+    fake.output_place = "/scm/Windows Warden.log";
+    fake.on_start = [&] { std::ofstream(log, std::ios::app) << c.log_text; };
+    const MainRun run = runMain(fake, {"start"});
+    EXPECT_EQ(kExitFailure, run.status) << c.what;
+    EXPECT_EQ(c.last, lastLine(run.lines)) << c.what << "\n" << run.lines;
+    EXPECT_TRUE(hasLine(run.lines, "service-main", "Start service Done: Windows Warden")) << c.what;
+  }
 }
 
 void stopsWithFailure(int, char**) {

@@ -15,6 +15,7 @@
 #include "platform/service/dir_service_files.h"
 #include "platform/service/dir_service_manager.h"
 #include "tests/support/file_text.h"
+#include "tests/support/process.h"
 #include "tests/support/temp_dir.h"
 #include "tests/warden/support/warden_program.h"
 
@@ -119,6 +120,69 @@ TEST_F(WardenProgram, InstallStartStopUninstall) {
   run = warden({"uninstall"});
   EXPECT_EQ(1, run.exit_status);
   EXPECT_TRUE(hasLine(run.output, "ws-service", "OpenService failed (2)")) << run.output;
+}
+
+// A machine that gives no identity of its own, as a container may be: in a private mount
+// namespace /etc/machine-id reads empty and the firmware's UUID is hidden. The service then
+// starts with an identity it makes and keeps; a kept file that holds no UUID stops the start,
+// and `warden start` says so in its last line.
+TEST_F(WardenProgram, AMachineWithoutAnIdentityStartsWithTheOneItMadeAndKeeps) {
+  if (::geteuid() != 0 || !testsupport::haveProgram("unshare")) {
+    GTEST_SKIP() << "hiding the machine's identity needs root and unshare (a private mount namespace)";
+  }
+  const std::string empty = dir_.path() + "/empty";
+  std::filesystem::create_directories(empty);
+  std::vector<std::string> env;
+  for (const std::string& one : env_) {
+    if (one.rfind("WARDEN_PRODUCT_UUID=", 0) != 0) env.push_back(one);
+  }
+  // The service that `start` spawns lives in the namespace of the command.
+  const std::string hide =
+      "mount --make-rprivate / && { [ ! -e /etc/machine-id ] || mount --bind /dev/null /etc/machine-id; } && "
+      "{ [ ! -d /sys/class/dmi/id ] || mount --bind '" + empty + "' /sys/class/dmi/id; } || exit 99; exec \"$0\" \"$1\"";
+  const auto hidden = [&](const char* action) {
+    return warden_test::runWithEnv({testsupport::findProgram("unshare"), "-m", "sh", "-c", hide, WARDEN_PROGRAM, action},
+                                   env, dir_.path());
+  };
+  RunResult run = hidden("install");
+  if (run.exit_status == 99) GTEST_SKIP() << "mounting is not permitted here: " << run.output;
+  ASSERT_EQ(0, run.exit_status) << run.output;
+
+  const std::string kept = dir_.path() + "/HarbrixAgent/device-uuid";
+  const std::string log = dir_.path() + "/HarbrixAgent/log.txt";
+  std::filesystem::create_directories(dir_.path() + "/HarbrixAgent");
+  testsupport::writeFile(kept, "not a uuid\n");
+  run = hidden("start");
+  EXPECT_EQ(1, run.exit_status) << run.output;
+  std::string output = run.output;
+  while (!output.empty() && output.back() == '\n') output.pop_back();
+  const std::string last = output.substr(output.rfind('\n') + 1);
+  EXPECT_EQ(0u, last.find("warden: the service did not start: No device UUID: the machine gives none (tried "
+                          "/sys/class/dmi/id/product_uuid: missing; /etc/machine-id: empty), and " + kept +
+                          " cannot be used (it holds no UUID): Invalid argument. Its log: " + log +
+                          "; its output: " + manager_->FilePath("Windows Warden", files::kLogSuffix) + "."))
+      << run.output;
+  EXPECT_EQ("not a uuid\n", testsupport::readFile(kept));
+
+  std::filesystem::remove(kept);
+  run = hidden("start");
+  ASSERT_EQ(0, run.exit_status) << run.output;
+  const std::string made = testsupport::readFile(kept);
+  EXPECT_EQ(37u, made.size()) << made;
+  struct stat info {};
+  ASSERT_EQ(0, ::stat(kept.c_str(), &info));
+  EXPECT_EQ(0644u, info.st_mode & 07777);
+  EXPECT_NE(std::string::npos, testsupport::readFile(log).find(
+      "Device UUID from " + kept + ", made now since the machine gives none (tried /sys/class/dmi/id/product_uuid: "
+      "missing; /etc/machine-id: empty)")) << testsupport::readFile(log);
+  ASSERT_EQ(0, warden({"stop"}).exit_status);
+
+  run = hidden("start");
+  ASSERT_EQ(0, run.exit_status) << run.output;
+  EXPECT_EQ(made, testsupport::readFile(kept));
+  EXPECT_NE(std::string::npos, testsupport::readFile(log).find("Device UUID from " + kept + ", made earlier"));
+  EXPECT_EQ(0, warden({"stop"}).exit_status);
+  EXPECT_EQ(0, warden({"uninstall"}).exit_status);
 }
 
 TEST_F(WardenProgram, ActionsOnAServiceThatIsNotInstalledFail) {

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "tests/support/file_text.h"
+#include "tests/support/other_user.h"
 #include "tests/support/process.h"
 #include "tests/warden/support/service_process_fixture.h"
 #include "tests/warden/support/test_servers.h"
@@ -112,12 +113,13 @@ TEST_F(CertificateChangeE2E, AChangedCertificateIsShownThenForgottenByRootAndEnr
   EXPECT_NE(std::string::npos, log.find(presented)) << log;
   EXPECT_EQ("1", systemValue("SELECT count(*) FROM connection_table;"));
 
-  // Anyone but root is refused, and nothing changes.
-  if (testsupport::haveProgram("setpriv")) {
-    const warden_test::RunResult refused = warden_test::runWithEnv(
-        {testsupport::findProgram("setpriv"), "--reuid=65534", "--regid=65534", "--clear-groups", WARDEN_PROGRAM,
-         "forget-server"},
-        env_, dir_.path());
+  // Anyone but root is refused, and nothing changes. The other user runs a copy of the program,
+  // since the build folder may be closed to it.
+  testsupport::OtherUserFolder other;
+  if (other.unavailable().empty()) {
+    const std::string program = other.addProgram(WARDEN_PROGRAM, "warden");
+    const warden_test::RunResult refused =
+        warden_test::runWithEnv(other.command(program, {"forget-server"}), env_, dir_.path());
     EXPECT_NE(0, refused.exit_status);
     EXPECT_NE(std::string::npos, refused.output.find("only root")) << refused.output;
     EXPECT_EQ("1", systemValue("SELECT count(*) FROM connection_table;"));

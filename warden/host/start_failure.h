@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// What `warden start` says last when the service did not start: the reason in words an
+// administrator can act on, taken from the error lines the service wrote to its log during
+// this start, and where to read more.
+
+namespace WS {
+
+// How a start ended, as startService() saw it.
+enum class StartOutcome {
+  kStarted,
+  kNotInstalled,     // no service of that name is registered
+  kAlreadyRunning,   // running or starting already
+  kManagerFailed,    // the service manager could not be used or refused the start
+  kDidNotRun,        // the service stopped, or never reached running, after the start
+};
+
+// The service's log: "log.txt" in the agent's data directory.
+std::string serviceLogPath();
+
+// Notes where the service log ends before a start, so that only what this start logged counts.
+class StartFailureReport {
+ public:
+  explicit StartFailureReport(std::string log_path);
+
+  // The line for `outcome` (not kStarted): the service `name`, its exit code when it stopped,
+  // and `output_place`, where its own output can be read ("" when unknown).
+  std::string line(StartOutcome outcome, const std::string& name, int32_t exit_code,
+                   const std::string& output_place) const;
+
+  // The message of the first ERROR line that the log gained since construction, without its
+  // time stamp and source place; "" when there is none.
+  std::string firstNewError() const;
+
+ private:
+  std::string log_path_;
+  uint64_t start_offset_;
+};
+
+}  // namespace WS

@@ -10,6 +10,7 @@
 #include "common/base/error_code.h"
 #include "platform/volume/machine_description.h"
 #include "platform/volume/partition_table.h"
+#include "platform/volume/volume_class.h"
 #include "platform/volume/volume_name.h"
 
 namespace platform {
@@ -81,8 +82,9 @@ int machineDisks(std::vector<DiskDescription>* out) {
   return ERR_OK;
 }
 
-// Appends the disk's volumes, their file systems unprobed; `deviceCounter` numbers every
-// partition of the machine.
+// Appends the disk's volumes, their file systems unprobed. `deviceCounter` numbers every
+// partition of the machine, those without a volume too, so a volume's device name does not
+// change with the types of the partitions before it.
 void appendDiskVolumes(const DiskDescription& disk, int diskIndex, int* deviceCounter,
                        std::vector<Volume>* out) {
   PartitionTable table;
@@ -92,6 +94,9 @@ void appendDiskVolumes(const DiskDescription& disk, int diskIndex, int* deviceCo
   for (const PartitionEntry& part : table.partitions) {
     Volume volume;
     volume.deviceName = kDevicePrefix + std::to_string(++*deviceCounter);
+    if (!HasVolumeDevice(table.kind, part)) {
+      continue;
+    }
     volume.name = table.kind == PartitionTable::kGpt
                       ? GptVolumeName(part.uniqueGuid)
                       : MbrVolumeName(table.mbrSignature, part.offset);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/base/error_code.h"
@@ -111,17 +112,23 @@ std::string VolumeDetailsTest::gpt_, VolumeDetailsTest::mbr_, VolumeDetailsTest:
 TEST_F(VolumeDetailsTest, PartitionsAndFileSystemsMatchTheTools) {
   std::vector<Volume> volumes;
   ASSERT_EQ(ListVolumes(&volumes), ERR_OK);
-  std::vector<ToolView> tools;
+  // Device names count partitions in disk then partition order, the Microsoft reserved one
+  // too, though Windows gives it no volume: it is not listed.
+  std::vector<std::pair<ToolView, int>> tools;  // with its device number
+  int device = 0;
   for (const std::string& disk : {gpt_, mbr_}) {
     for (const ToolView& view : toolView(disk)) {
-      if (view.type != "5") tools.push_back(view);  // the extended container is no volume
+      if (view.type == "5") continue;  // the extended container is no partition of its own
+      ++device;
+      if (view.type != "E3C9E316-0B5C-4DB8-817D-F92DF00215AE") tools.emplace_back(view, device);
     }
   }
+  ASSERT_EQ(device, 9);
   ASSERT_EQ(volumes.size(), tools.size());
-  ASSERT_EQ(volumes.size(), 9u);
+  ASSERT_EQ(volumes.size(), 8u);
   for (size_t i = 0; i < volumes.size(); ++i) {
     const Volume& v = volumes[i];
-    ToolView& t = tools[i];
+    ToolView& t = tools[i].first;
     SCOPED_TRACE(v.diskPath + " partition " + std::to_string(v.partitionNumber));
     EXPECT_EQ(v.partitionNumber, t.number);
     EXPECT_EQ(v.offset, t.start * 512);
@@ -142,14 +149,13 @@ TEST_F(VolumeDetailsTest, PartitionsAndFileSystemsMatchTheTools) {
       EXPECT_FALSE(v.bootable);
       EXPECT_FALSE(v.logical);
     }
-    // Device names count partitions in disk then partition order.
-    EXPECT_EQ(v.deviceName, "\\Device\\HarddiskVolume" + std::to_string(i + 1));
+    EXPECT_EQ(v.deviceName, "\\Device\\HarddiskVolume" + std::to_string(tools[i].second));
   }
   EXPECT_EQ(WindowsFileSystemName(volumes[0].fileSystem), "FAT32");
-  EXPECT_EQ(WindowsFileSystemName(volumes[2].fileSystem), "NTFS");
-  EXPECT_EQ(WindowsFileSystemName(volumes[4].fileSystem), "");
-  EXPECT_EQ(WindowsFileSystemName(volumes[6].fileSystem), "FAT");
-  EXPECT_EQ(volumes[4].fileSystem.type, "");
+  EXPECT_EQ(WindowsFileSystemName(volumes[1].fileSystem), "NTFS");
+  EXPECT_EQ(WindowsFileSystemName(volumes[3].fileSystem), "");
+  EXPECT_EQ(WindowsFileSystemName(volumes[5].fileSystem), "FAT");
+  EXPECT_EQ(volumes[3].fileSystem.type, "");
 }
 
 TEST_F(VolumeDetailsTest, NamesAndDeviceNamesAreTheSameOnASecondRun) {
@@ -202,11 +208,11 @@ TEST_F(VolumeDetailsTest, ExtentsOnlyListingAndLookupAgreeWithTheFullListing) {
 TEST_F(VolumeDetailsTest, MountPathsAndRemovableDisksComeFromTheDescription) {
   std::vector<Volume> volumes;
   ASSERT_EQ(ListVolumes(&volumes), ERR_OK);
-  EXPECT_EQ(volumes[2].mountPaths, std::vector<std::string>{"C:\\"});
-  EXPECT_EQ(volumes[3].mountPaths, (std::vector<std::string>{"C:\\data\\", "E:\\"}));
+  EXPECT_EQ(volumes[1].mountPaths, std::vector<std::string>{"C:\\"});
+  EXPECT_EQ(volumes[2].mountPaths, (std::vector<std::string>{"C:\\data\\", "E:\\"}));
   EXPECT_TRUE(volumes[0].mountPaths.empty());
   EXPECT_FALSE(volumes[0].diskRemovable);
-  EXPECT_TRUE(volumes[5].diskRemovable);
+  EXPECT_TRUE(volumes[4].diskRemovable);
 
   std::vector<Disk> disks;
   ASSERT_EQ(ListDisks(&disks), ERR_OK);
@@ -225,11 +231,11 @@ TEST_F(VolumeDetailsTest, APathBelongsToTheVolumeWithTheLongestMountPath) {
     int volume;  // index in the listing
     const char* mount;
   } cases[] = {
-      {"C:\\Windows\\system32", ERR_OK, 2, "C:\\"},
-      {"c:/data/reports/q1.txt", ERR_OK, 3, "C:\\data\\"},
-      {"C:\\data", ERR_OK, 3, "C:\\data\\"},
-      {"C:\\database\\x", ERR_OK, 2, "C:\\"},
-      {"e:\\", ERR_OK, 3, "E:\\"},
+      {"C:\\Windows\\system32", ERR_OK, 1, "C:\\"},
+      {"c:/data/reports/q1.txt", ERR_OK, 2, "C:\\data\\"},
+      {"C:\\data", ERR_OK, 2, "C:\\data\\"},
+      {"C:\\database\\x", ERR_OK, 1, "C:\\"},
+      {"e:\\", ERR_OK, 2, "E:\\"},
       {"D:\\", ERR_NOENT, 0, ""},
       {"relative\\path", ERR_INVAL, 0, ""},
   };

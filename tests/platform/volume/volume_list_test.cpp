@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,14 +48,15 @@ class VolumeListTest : public ::testing::Test {
     dir_ = new TempDir();
     gpt_ = makeImage(dir_->file("gpt.img"), 64 * kMiB);
     ready_ = runTool({"sgdisk", "-n", "1:2048:+8M", "-u", "1:6E4A0A7B-1C2D-4E5F-8091-A2B3C4D5E6F7",
-                      "-n", "2:0:+16M", "-u", "2:11111111-2222-4333-8444-555555555555", gpt_});
+                      "-t", "1:0700", "-n", "2:0:+16M", "-u",
+                      "2:11111111-2222-4333-8444-555555555555", "-t", "2:0700", gpt_});
     mbr_ = makeImage(dir_->file("mbr.img"), 64 * kMiB);
     ready_ = ready_ && runTool({"sfdisk", "-q", mbr_},
                                "label: dos\nlabel-id: 0x12345678\n"
                                "start=2048, size=8M, type=7\n"
                                "start=18432, size=40M, type=5\n"
                                "start=20480, size=8M, type=7\n"
-                               "start=40960, size=8M, type=83\n");
+                               "start=40960, size=8M, type=c\n");
     bare_ = makeImage(dir_->file("bare.img"), 4 * kMiB);
     std::ofstream(dir_->file("machine.json"))
         << "{\"disks\": [{\"path\": \"" << gpt_ << "\"}, {\"path\": \"" << bare_ << "\"}, "
@@ -124,6 +126,80 @@ TEST_F(VolumeListTest, DiskWithoutPartitionTableHasNone) {
   ASSERT_EQ(ReadPartitionTable(mbr_, &table), ERR_OK);
   EXPECT_EQ(table.kind, PartitionTable::kMbr);
   EXPECT_EQ(table.mbrSignature, 0x12345678u);
+}
+
+// Windows gives a volume device only to partitions it mounts; the others (the Microsoft
+// reserved partition, Linux file systems, swap, unknown types) are no volumes, though device
+// numbers still count them so the volumes' names stay where they were.
+TEST(VolumeClassTest, ListsOnlyPartitionsThatWindowsGivesAVolume) {
+  TempDir dir;
+  const std::string gpt = makeImage(dir.file("gpt.img"), 64 * kMiB);
+  const std::string mbr = makeImage(dir.file("mbr.img"), 64 * kMiB);
+  struct Part {
+    const char* gptType;  // sgdisk type code or GUID
+    bool listed;
+  } gptParts[] = {
+      {"ef00", true},    // EFI system
+      {"0c01", false},   // Microsoft reserved
+      {"0700", true},    // basic data
+      {"2700", true},    // Windows recovery
+      {"8300", false},   // Linux file system
+      {"8200", false},   // Linux swap
+      {"0FC63DAF-8483-4772-8E79-3D69D8477DE5", false},  // Linux file system, by GUID
+      {"12345678-9ABC-4DEF-8123-456789ABCDEF", false},  // a type nobody knows
+  };
+  std::vector<std::string> sgdisk = {"sgdisk"};
+  for (size_t i = 0; i < std::size(gptParts); ++i) {
+    const std::string n = std::to_string(i + 1);
+    sgdisk.insert(sgdisk.end(), {"-n", n + ":0:+4M", "-t", n + ":" + gptParts[i].gptType});
+  }
+  sgdisk.push_back(gpt);
+  ASSERT_TRUE(runTool(sgdisk));
+  // MBR: 1 Windows recovery 0x27, 2 Linux 0x83, 3 FAT32 LBA 0x0c, 4 extended holding
+  // 5 swap 0x82, 6 NTFS 0x07, 7 NTFS of a fault-tolerant set 0x87, 8 hidden NTFS 0x17.
+  ASSERT_TRUE(runTool({"sfdisk", "-q", mbr},
+                      "label: dos\nlabel-id: 0x0badf00d\n"
+                      "start=2048, size=4M, type=27\n"
+                      "size=4M, type=83\n"
+                      "size=4M, type=c\n"
+                      "size=40M, type=5\n"
+                      "size=4M, type=82\n"
+                      "size=4M, type=7\n"
+                      "size=4M, type=87\n"
+                      "size=4M, type=17\n"));
+  std::ofstream(dir.file("machine.json"))
+      << "{\"disks\": [{\"path\": \"" << gpt << "\"}, {\"path\": \"" << mbr << "\"}]}";
+  ScopedEnv machine("WARDEN_MACHINE", dir.file("machine.json"));
+
+  PartitionTable gptTable, mbrTable;
+  ASSERT_EQ(ReadPartitionTable(gpt, &gptTable), ERR_OK);
+  ASSERT_EQ(ReadPartitionTable(mbr, &mbrTable), ERR_OK);
+  ASSERT_EQ(gptTable.partitions.size(), std::size(gptParts));
+  ASSERT_EQ(mbrTable.partitions.size(), 7u);  // the extended container is no partition here
+  // disk, partition number, device number
+  std::vector<std::vector<int>> expected = {{0, 1, 1}, {0, 3, 3}, {0, 4, 4},
+                                            {1, 1, 9}, {1, 3, 11}, {1, 6, 13}, {1, 7, 14}};
+  for (const VolumeDetail detail : {VolumeDetail::kExtents, VolumeDetail::kFull}) {
+    std::vector<Volume> volumes;
+    ASSERT_EQ(ListVolumes(&volumes, detail), ERR_OK);
+    std::vector<std::vector<int>> got;
+    for (const Volume& v : volumes) {
+      const std::string prefix = "\\Device\\HarddiskVolume";
+      ASSERT_EQ(v.deviceName.compare(0, prefix.size(), prefix), 0) << v.deviceName;
+      got.push_back({v.diskIndex, v.partitionNumber, std::stoi(v.deviceName.substr(prefix.size()))});
+    }
+    EXPECT_EQ(got, expected);
+  }
+  // A partition without a volume cannot be opened as one by its name either.
+  for (size_t i = 0; i < std::size(gptParts); ++i) {
+    Volume v;
+    const std::string name = GptVolumeName(gptTable.partitions[i].uniqueGuid);
+    EXPECT_EQ(FindVolume(name, &v, VolumeDetail::kExtents), gptParts[i].listed ? ERR_OK : ERR_NOENT)
+        << gptParts[i].gptType;
+  }
+  Volume linux;
+  EXPECT_EQ(FindVolume(MbrVolumeName(0x0badf00d, mbrTable.partitions[1].offset), &linux),
+            ERR_NOENT);
 }
 
 TEST(MachineDescriptionTest, AcceptsOnlyAListOfDiskPaths) {

@@ -148,8 +148,9 @@ TEST_F(DiskLayoutTest, GptDiskWithGapsAndSparseTail) {
   expectIntervals(images[0], disk,
                   {{0, esp, 3, Source::kFile, ""},
                    {esp, esp + p[0].size, 2, Source::kRaw, ""},      // ESP, FAT32, system
-                   {msr, msr + p[1].size, 2, Source::kRaw, ""},      // reserved, system
-                   {msr + p[1].size, c - kMiB, 3, Source::kFile, ""},  // 9 MiB of the gap
+                   // The reserved partition is no volume: it and the 10 MiB after it are
+                   // one disk area, read from the drive up to its last MiB.
+                   {msr, c - kMiB, 2, Source::kRaw, ""},
                    {c - kMiB, c, 3, Source::kFile, ""},
                    {c, c + p[2].size, 1, Source::kShadow, "C"},
                    {c + p[2].size, d - kMiB, 2, Source::kRaw, ""},   // 19 MiB of the gap
@@ -158,7 +159,7 @@ TEST_F(DiskLayoutTest, GptDiskWithGapsAndSparseTail) {
                    {e, e + p[4].size, 4, Source::kNone, "E"},          // exFAT data volume
                    // the tail before its last MiB is free space and left out
                    {end - kMiB, end, 3, Source::kFile, ""}});
-  EXPECT_EQ(outcome.files.size(), 5u);
+  EXPECT_EQ(outcome.files.size(), 4u);
   const std::string line = "'\\\\.\\PhysicalDrive0' interval " + std::to_string(e + p[4].size) +
                            " to " + std::to_string(end - kMiB) + " is free space";
   EXPECT_NE(log().find(line), std::string::npos) << log();

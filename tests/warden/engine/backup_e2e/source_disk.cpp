@@ -99,6 +99,28 @@ bool SourceDisk::put(size_t i, const std::string& name, const std::string& bytes
          enginetest::ntfsCopyInto(disk_, volume.start, volume.start + volume.size, local, "/" + name);
 }
 
+std::vector<std::pair<uint64_t, uint64_t>> SourceDisk::addPartitionsWithoutVolumes() {
+  constexpr uint64_t kPartBytes = 8 * kMiB;
+  const uint64_t first = bytes_;
+  const std::vector<std::pair<uint64_t, uint64_t>> parts = {{first, kPartBytes}, {first + kPartBytes, kPartBytes}};
+  const uint64_t grown = first + 2 * kPartBytes + kMiB;  // room for the backup table at the end
+  const auto sectors = [](uint64_t from, uint64_t bytes) {
+    return std::to_string(from / 512) + ":" + std::to_string((from + bytes) / 512 - 1);
+  };
+  std::string bytes = randomBytes(2 * kPartBytes, 13);
+  const bool ok =
+      testsupport::runProgram({"truncate", "-s", std::to_string(grown), disk_}) == 0 &&
+      testsupport::runProgram({"sgdisk", "-e", "-n", "4:" + sectors(parts[0].first, kPartBytes), "-t", "4:0c01", "-n",
+                               "5:" + sectors(parts[1].first, kPartBytes), "-t", "5:8300", disk_}) == 0 &&
+      testsupport::writeFile(folder_ + "/foreign.bin", bytes) &&
+      testsupport::runProgram({"dd", "if=" + folder_ + "/foreign.bin", "of=" + disk_, "bs=1M",
+                               "seek=" + std::to_string(first / kMiB), "conv=notrunc", "status=none"}) == 0;
+  std::remove((folder_ + "/foreign.bin").c_str());
+  if (!ok) return {};
+  bytes_ = grown;
+  return parts;
+}
+
 bool SourceDisk::writeMachineDescription(const std::string& file) const {
   Json::Value disk;
   disk["path"] = disk_;

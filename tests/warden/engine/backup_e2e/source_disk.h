@@ -36,6 +36,10 @@ class SourceDisk {
   // Writes a file of `bytes` as `name` in the root of NTFS volume `i` (its tree and the disk
   // alike), replacing one of that name. False when ntfscp or a write fails.
   bool put(size_t i, const std::string& name, const std::string& bytes);
+  // Grows the disk by 16 MiB and adds 4, a Microsoft reserved partition, and 5, a Linux one,
+  // of 8 MiB each, [72, 80) and [80, 88) MiB, both filled with pseudo-random bytes: partitions
+  // Windows gives no volume. Returns their (start, size) in bytes; empty when a tool fails.
+  std::vector<std::pair<uint64_t, uint64_t>> addPartitionsWithoutVolumes();
   // Writes the machine description (the disk, C: and D: mapped) to `file`.
   bool writeMachineDescription(const std::string& file) const;
 

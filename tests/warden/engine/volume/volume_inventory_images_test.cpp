@@ -65,32 +65,35 @@ TEST_F(VolumeInventoryImagesTest, GptAndMbrVolumesAreClassifiedAsSpecified) {
   VolumeInfoManager manager;
   ASSERT_EQ(manager.initialize(), 0);
   const std::vector<VolumeRecord> basic = manager.getBasicVolumes();
-  ASSERT_EQ(basic.size(), 9u);
+  // The reserved partition (the GPT disk's second) gets no volume device on Windows: it is
+  // not among the volumes, and the device numbers after it skip its number.
+  ASSERT_EQ(basic.size(), 8u);
   struct Expect {
+    int device;
     int attribute;
     bool mbr, primary;
     const char* file_system;
     const char* label;
     const char* alias;
   } expected[] = {
-      {kSystem, false, true, "FAT32", "ESP", "SystemVolume1"},
-      // The reserved and the unformatted partitions have no file system: native view only.
-      {kSystem, false, false, "", "", "SystemVolume2"},
-      {kSystem | kData, false, true, "NTFS", "System", "C:\\"},
-      {kData, false, true, "NTFS", "Data", "SystemVolume3"},
-      {kData, false, false, "", "", "SystemVolume4"},
-      {kSystem, true, true, "NTFS", "Boot", "SystemVolume5"},
-      {0, true, true, "FAT", "SMALL", "SystemVolume6"},
-      {0, true, false, "NTFS", "LogA", "SystemVolume7"},
-      {0, true, false, "NTFS", "LogB", "H:\\"},
+      {1, kSystem, false, true, "FAT32", "ESP", "SystemVolume1"},
+      {3, kSystem | kData, false, true, "NTFS", "System", "C:\\"},
+      {4, kData, false, true, "NTFS", "Data", "SystemVolume2"},
+      // The unformatted partition has no file system: native view only.
+      {5, kData, false, false, "", "", "SystemVolume3"},
+      {6, kSystem, true, true, "NTFS", "Boot", "SystemVolume4"},
+      {7, 0, true, true, "FAT", "SMALL", "SystemVolume5"},
+      {8, 0, true, false, "NTFS", "LogA", "SystemVolume6"},
+      {9, 0, true, false, "NTFS", "LogB", "H:\\"},
   };
   std::vector<platform::Volume> volumes;
   ASSERT_EQ(platform::ListVolumes(&volumes), 0);
+  ASSERT_EQ(volumes.size(), basic.size());
   for (size_t i = 0; i < basic.size(); ++i) {
     const VolumeRecord& r = basic[i];
     const Expect& e = expected[i];
     SCOPED_TRACE(r.device_name);
-    EXPECT_EQ(r.device_name, "\\Device\\HarddiskVolume" + std::to_string(i + 1));
+    EXPECT_EQ(r.device_name, "\\Device\\HarddiskVolume" + std::to_string(e.device));
     EXPECT_EQ(r.attribute, e.attribute);
     EXPECT_EQ(r.is_mbr, e.mbr);
     EXPECT_EQ(r.is_primary_partition, e.primary);
@@ -106,12 +109,12 @@ TEST_F(VolumeInventoryImagesTest, GptAndMbrVolumesAreClassifiedAsSpecified) {
   EXPECT_FALSE(manager.isSystemDiskMbr());
   const auto layout = manager.getDiskLayout();
   ASSERT_EQ(layout.size(), 2u);
-  EXPECT_EQ(layout.at(0).size(), 5u);
+  EXPECT_EQ(layout.at(0).size(), 4u);
   EXPECT_EQ(layout.at(1).size(), 4u);
   std::vector<std::string> mounted;
   for (const VolumeRecord& r : manager.getMountedVolumes()) mounted.push_back(r.mount_path);
   EXPECT_EQ(mounted, (std::vector<std::string>{"C:\\", "H:\\"}));
-  EXPECT_EQ(manager.getAliasName(volumes[3].name), "SystemVolume3");
+  EXPECT_EQ(manager.getAliasName(volumes[2].name), "SystemVolume2");
 }
 
 }  // namespace

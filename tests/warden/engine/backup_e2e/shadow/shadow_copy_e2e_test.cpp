@@ -2,13 +2,17 @@
 // nothing is cloned) under backups run by the real warden program: a disk written during the
 // backup gives a run that says its snapshot is not of one point in time, and full backups one
 // after another keep the shadow folder under its bound.
+#include <errno.h>
 #include <fcntl.h>
+#include <poll.h>
+#include <string.h>
+#include <sys/eventfd.h>
+#include <sys/fanotify.h>
 #include <gtest/gtest.h>
 #include <json/json.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -29,30 +33,68 @@ constexpr off_t kGapOffset = 64 * 1024;
 constexpr char kNotHeldCode[] = "80042314";
 constexpr size_t kFillBytes = 14u << 20;
 
-// Writes a counter into the disk image, as fast as it can, until it goes.
-class BusyWriter {
+// Writes a counter into the disk image at every read of it, before the read goes on (a
+// fanotify permission event), until it goes: every copy of the disk sees its source change,
+// however the threads are scheduled. A writer thread racing the copies lost that race on a
+// loaded machine. Needs CAP_SYS_ADMIN.
+class WriterOnEveryRead {
  public:
-  explicit BusyWriter(const std::string& disk)
-      : fd_(::open(disk.c_str(), O_WRONLY | O_CLOEXEC)), thread_([this] { run(); }) {}
-  ~BusyWriter() {
-    stop_ = true;
-    thread_.join();
-    if (fd_ >= 0) ::close(fd_);
+  explicit WriterOnEveryRead(const std::string& disk)
+      : fd_(::open(disk.c_str(), O_WRONLY | O_CLOEXEC)),
+        group_(fanotify_init(FAN_CLASS_CONTENT | FAN_CLOEXEC, O_RDONLY | O_LARGEFILE)),
+        wake_(eventfd(0, EFD_CLOEXEC)) {
+    if (fd_ < 0 || group_ < 0 || wake_ < 0) {
+      why_ = std::string("cannot watch the disk's reads: ") + strerror(errno);
+    } else if (fanotify_mark(group_, FAN_MARK_ADD, FAN_ACCESS_PERM, AT_FDCWD, disk.c_str()) != 0) {
+      why_ = std::string("cannot watch the disk's reads: ") + strerror(errno);
+    } else {
+      thread_ = std::thread([this] { run(); });
+    }
   }
-  BusyWriter(const BusyWriter&) = delete;
-  BusyWriter& operator=(const BusyWriter&) = delete;
-  bool ok() const { return fd_ >= 0; }
+  ~WriterOnEveryRead() {
+    if (thread_.joinable()) {
+      const uint64_t one = 1;
+      (void)!write(wake_, &one, sizeof(one));
+      thread_.join();
+    }
+    for (int fd : {fd_, group_, wake_}) {
+      if (fd >= 0) ::close(fd);
+    }
+  }
+  WriterOnEveryRead(const WriterOnEveryRead&) = delete;
+  WriterOnEveryRead& operator=(const WriterOnEveryRead&) = delete;
+  // Empty when it watches; else why it cannot.
+  const std::string& why() const { return why_; }
 
  private:
   void run() {
-    for (uint64_t counter = 0; !stop_ && fd_ >= 0; ++counter) {
-      (void)pwrite(fd_, &counter, sizeof(counter), kGapOffset);
-      std::this_thread::yield();
+    alignas(fanotify_event_metadata) char buffer[4096];
+    for (uint64_t counter = 0;;) {
+      pollfd fds[2] = {{group_, POLLIN, 0}, {wake_, POLLIN, 0}};
+      if (poll(fds, 2, -1) < 0) {
+        if (errno == EINTR) continue;
+        return;
+      }
+      if (fds[1].revents != 0) return;
+      const ssize_t got = read(group_, buffer, sizeof(buffer));
+      if (got <= 0) continue;
+      auto* event = reinterpret_cast<fanotify_event_metadata*>(buffer);
+      for (ssize_t left = got; FAN_EVENT_OK(event, left); event = FAN_EVENT_NEXT(event, left)) {
+        if ((event->mask & FAN_ACCESS_PERM) != 0) {
+          ++counter;
+          (void)!pwrite(fd_, &counter, sizeof(counter), kGapOffset);
+          fanotify_response response{event->fd, FAN_ALLOW};
+          (void)!write(group_, &response, sizeof(response));
+        }
+        if (event->fd >= 0) ::close(event->fd);
+      }
     }
   }
 
   int fd_;
-  std::atomic<bool> stop_{false};
+  int group_;
+  int wake_;
+  std::string why_;
   std::thread thread_;
 };
 
@@ -85,12 +127,12 @@ class ShadowCopies : public BackupE2E {
 };
 
 TEST_F(ShadowCopies, ADiskWrittenDuringTheBackupGivesAPartialRunThatSaysSo) {
-  // Data enough for each copy of C: to last while the writer writes.
+  // Data in C: for each copy to read, and so to change the disk under it.
   ASSERT_TRUE(source_->put(0, "fill.bin", SourceDisk::randomBytes(kFillBytes, 7)));
   startWith(TaskFlags{true, false});
   {
-    BusyWriter writer(source_->path());
-    ASSERT_TRUE(writer.ok());
+    WriterOnEveryRead writer(source_->path());
+    if (!writer.why().empty()) GTEST_SKIP() << writer.why();
     listBackup(41, 1, 0);
     ASSERT_TRUE(waitForCompletions(++runs_));
   }

@@ -4,23 +4,20 @@
 // after another keep the shadow folder under its bound.
 #include <errno.h>
 #include <fcntl.h>
-#include <poll.h>
-#include <string.h>
-#include <sys/eventfd.h>
-#include <sys/fanotify.h>
 #include <gtest/gtest.h>
 #include <json/json.h>
+#include <string.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
+#include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "common/activity/log_type.h"
 #include "tests/support/file_text.h"
+#include "tests/support/read_hold.h"
 #include "tests/warden/engine/backup_e2e/backup_e2e_fixture.h"
 #include "tests/warden/engine/backup_e2e/image_check.h"
 
@@ -33,33 +30,21 @@ constexpr off_t kGapOffset = 64 * 1024;
 constexpr char kNotHeldCode[] = "80042314";
 constexpr size_t kFillBytes = 14u << 20;
 
-// Writes a counter into the disk image at every read of it, before the read goes on (a
-// fanotify permission event), until it goes: every copy of the disk sees its source change,
-// however the threads are scheduled. A writer thread racing the copies lost that race on a
-// loaded machine. Needs CAP_SYS_ADMIN.
+// Writes a counter into the disk image at every read of it, before the read goes on, until it
+// goes: every copy of the disk sees its source change, however the threads are scheduled. A
+// writer thread racing the copies lost that race on a loaded machine.
 class WriterOnEveryRead {
  public:
-  explicit WriterOnEveryRead(const std::string& disk)
-      : fd_(::open(disk.c_str(), O_WRONLY | O_CLOEXEC)),
-        group_(fanotify_init(FAN_CLASS_CONTENT | FAN_CLOEXEC, O_RDONLY | O_LARGEFILE)),
-        wake_(eventfd(0, EFD_CLOEXEC)) {
-    if (fd_ < 0 || group_ < 0 || wake_ < 0) {
-      why_ = std::string("cannot watch the disk's reads: ") + strerror(errno);
-    } else if (fanotify_mark(group_, FAN_MARK_ADD, FAN_ACCESS_PERM, AT_FDCWD, disk.c_str()) != 0) {
-      why_ = std::string("cannot watch the disk's reads: ") + strerror(errno);
-    } else {
-      thread_ = std::thread([this] { run(); });
+  explicit WriterOnEveryRead(const std::string& disk) : fd_(::open(disk.c_str(), O_WRONLY | O_CLOEXEC)) {
+    if (fd_ < 0) {
+      why_ = std::string("cannot open the disk: ") + strerror(errno);
+      return;
     }
+    hold_ = testsupport::ReadHold::Make(disk, false, [this](pid_t) { write(); }, &why_);
   }
   ~WriterOnEveryRead() {
-    if (thread_.joinable()) {
-      const uint64_t one = 1;
-      (void)!write(wake_, &one, sizeof(one));
-      thread_.join();
-    }
-    for (int fd : {fd_, group_, wake_}) {
-      if (fd >= 0) ::close(fd);
-    }
+    hold_.reset();
+    if (fd_ >= 0) ::close(fd_);
   }
   WriterOnEveryRead(const WriterOnEveryRead&) = delete;
   WriterOnEveryRead& operator=(const WriterOnEveryRead&) = delete;
@@ -67,35 +52,15 @@ class WriterOnEveryRead {
   const std::string& why() const { return why_; }
 
  private:
-  void run() {
-    alignas(fanotify_event_metadata) char buffer[4096];
-    for (uint64_t counter = 0;;) {
-      pollfd fds[2] = {{group_, POLLIN, 0}, {wake_, POLLIN, 0}};
-      if (poll(fds, 2, -1) < 0) {
-        if (errno == EINTR) continue;
-        return;
-      }
-      if (fds[1].revents != 0) return;
-      const ssize_t got = read(group_, buffer, sizeof(buffer));
-      if (got <= 0) continue;
-      auto* event = reinterpret_cast<fanotify_event_metadata*>(buffer);
-      for (ssize_t left = got; FAN_EVENT_OK(event, left); event = FAN_EVENT_NEXT(event, left)) {
-        if ((event->mask & FAN_ACCESS_PERM) != 0) {
-          ++counter;
-          (void)!pwrite(fd_, &counter, sizeof(counter), kGapOffset);
-          fanotify_response response{event->fd, FAN_ALLOW};
-          (void)!write(group_, &response, sizeof(response));
-        }
-        if (event->fd >= 0) ::close(event->fd);
-      }
-    }
+  void write() {
+    ++counter_;
+    (void)!pwrite(fd_, &counter_, sizeof(counter_), kGapOffset);
   }
 
   int fd_;
-  int group_;
-  int wake_;
+  uint64_t counter_ = 0;  // the hold's thread alone
   std::string why_;
-  std::thread thread_;
+  std::unique_ptr<testsupport::ReadHold> hold_;
 };
 
 class ShadowCopies : public BackupE2E {

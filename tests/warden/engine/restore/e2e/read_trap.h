@@ -7,7 +7,8 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
+
+#include "tests/support/read_hold.h"
 
 // Crashes the first process that reads a file in a folder, at that very read: the read waits
 // for leave (a fanotify permission event) and the process gets SIGKILL before it has a byte.
@@ -19,7 +20,6 @@ class ReadTrap {
   // Watches the files of `folder` (which must exist). Null, with `why` set, when fanotify's
   // permission events are not permitted here.
   static std::unique_ptr<ReadTrap> Make(const std::string& folder, std::string* why);
-  ~ReadTrap();
   ReadTrap(const ReadTrap&) = delete;
   ReadTrap& operator=(const ReadTrap&) = delete;
 
@@ -27,15 +27,13 @@ class ReadTrap {
   pid_t waitForKill(std::chrono::milliseconds limit);
 
  private:
-  ReadTrap(int group, int wake);
-  void watch();
+  ReadTrap() = default;
+  void killFirst(pid_t reader);
 
-  int group_;  // the fanotify group
-  int wake_;   // an eventfd that ends the watch
   std::mutex mutex_;
   std::condition_variable killed_changed_;
   pid_t killed_ = 0;  // guarded by mutex_
-  std::thread thread_;
+  std::unique_ptr<testsupport::ReadHold> hold_;  // last, so its watch ends first
 };
 
 }  // namespace restore_e2e

@@ -1,0 +1,75 @@
+#include "tests/support/read_hold.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <string.h>
+#include <sys/eventfd.h>
+#include <sys/fanotify.h>
+#include <unistd.h>
+
+namespace testsupport {
+namespace {
+
+constexpr size_t kEventBuffer = 4096;
+
+}  // namespace
+
+std::unique_ptr<ReadHold> ReadHold::Make(const std::string& path, bool children, Action action, std::string* why) {
+  const int group = fanotify_init(FAN_CLASS_CONTENT | FAN_CLOEXEC, O_RDONLY | O_LARGEFILE);
+  if (group < 0) {
+    *why = std::string("fanotify permission events are not permitted here: ") + strerror(errno);
+    return nullptr;
+  }
+  const uint64_t mask = FAN_ACCESS_PERM | (children ? FAN_EVENT_ON_CHILD : 0);
+  if (fanotify_mark(group, FAN_MARK_ADD, mask, AT_FDCWD, path.c_str()) != 0) {
+    *why = "cannot watch " + path + ": " + strerror(errno);
+    close(group);
+    return nullptr;
+  }
+  const int wake = eventfd(0, EFD_CLOEXEC);
+  if (wake < 0) {
+    *why = std::string("eventfd: ") + strerror(errno);
+    close(group);
+    return nullptr;
+  }
+  return std::unique_ptr<ReadHold>(new ReadHold(group, wake, std::move(action)));
+}
+
+ReadHold::ReadHold(int group, int wake, Action action) : group_(group), wake_(wake), action_(std::move(action)) {
+  thread_ = std::thread([this] { watch(); });
+}
+
+ReadHold::~ReadHold() {
+  const uint64_t one = 1;
+  (void)!write(wake_, &one, sizeof(one));
+  thread_.join();
+  // Reads still waiting for leave are let through when the group goes.
+  close(group_);
+  close(wake_);
+}
+
+void ReadHold::watch() {
+  alignas(fanotify_event_metadata) char buffer[kEventBuffer];
+  for (;;) {
+    pollfd fds[2] = {{group_, POLLIN, 0}, {wake_, POLLIN, 0}};
+    if (poll(fds, 2, -1) < 0) {
+      if (errno == EINTR) continue;
+      return;
+    }
+    if (fds[1].revents != 0) return;
+    const ssize_t got = read(group_, buffer, sizeof(buffer));
+    if (got <= 0) continue;
+    auto* event = reinterpret_cast<fanotify_event_metadata*>(buffer);
+    for (ssize_t left = got; FAN_EVENT_OK(event, left); event = FAN_EVENT_NEXT(event, left)) {
+      if ((event->mask & FAN_ACCESS_PERM) != 0) {
+        action_(event->pid);
+        fanotify_response response{event->fd, FAN_ALLOW};
+        (void)!write(group_, &response, sizeof(response));
+      }
+      if (event->fd >= 0) close(event->fd);
+    }
+  }
+}
+
+}  // namespace testsupport

@@ -50,7 +50,7 @@ ReadHold::~ReadHold() {
 }
 
 void ReadHold::watch() {
-  alignas(fanotify_event_metadata) char buffer[kEventBuffer];
+  char buffer[kEventBuffer];
   for (;;) {
     pollfd fds[2] = {{group_, POLLIN, 0}, {wake_, POLLIN, 0}};
     if (poll(fds, 2, -1) < 0) {
@@ -59,15 +59,19 @@ void ReadHold::watch() {
     }
     if (fds[1].revents != 0) return;
     const ssize_t got = read(group_, buffer, sizeof(buffer));
-    if (got <= 0) continue;
-    auto* event = reinterpret_cast<fanotify_event_metadata*>(buffer);
-    for (ssize_t left = got; FAN_EVENT_OK(event, left); event = FAN_EVENT_NEXT(event, left)) {
-      if ((event->mask & FAN_ACCESS_PERM) != 0) {
-        action_(event->pid);
-        fanotify_response response{event->fd, FAN_ALLOW};
+    // Events are copied out of the buffer: stepping a pointer through it, as the kernel's
+    // macros do, reads them at an alignment the compiler cannot vouch for.
+    for (ssize_t at = 0; got > 0 && at + static_cast<ssize_t>(sizeof(fanotify_event_metadata)) <= got;) {
+      fanotify_event_metadata event;
+      memcpy(&event, buffer + at, sizeof(event));
+      if (event.event_len < sizeof(event) || at + static_cast<ssize_t>(event.event_len) > got) break;
+      if ((event.mask & FAN_ACCESS_PERM) != 0) {
+        action_(event.pid);
+        fanotify_response response{event.fd, FAN_ALLOW};
         (void)!write(group_, &response, sizeof(response));
       }
-      if (event->fd >= 0) close(event->fd);
+      if (event.fd >= 0) close(event.fd);
+      at += static_cast<ssize_t>(event.event_len);
     }
   }
 }

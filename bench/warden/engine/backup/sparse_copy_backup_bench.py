@@ -91,43 +91,16 @@ def make_disk(folder):
     return disk
 
 
-def start_server(root):
-    os.makedirs(root)
-    cert = os.path.join(root, "server.crt")
-    key = os.path.join(root, "server.key")
-    run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=127.0.0.1",
-         "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", key, "-out", cert],
-        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    return cert, key
-
-
 class Server(backup_bench.Server):
     """The bench server with one task: a full backup of the volume once the agent is enrolled."""
 
-    def __init__(self, build, root):  # pylint: disable=super-init-not-called
-        cert, key = start_server(root)
-        self.requests = os.path.join(root, "requests.jsonl")
-        script = os.path.join(root, "script.json")
-        with open(script, "w") as out:
-            json.dump({"cb_id": "bench-server",
-                       "actions": {"account": {"answer": {"username": "bench", "password": "bench-password"}},
-                                   "heart_beat": {"answer": {"server": {"package_version": {"build": "621"}}}}},
-                       "tasks": [TASK],
-                       "running_tasks": [backup_bench.running_task(41, TASK, 1, 0, 2000, "first_heart_beat")]},
-                      out)
-        port_file = os.path.join(root, "port")
-        self.output = open(os.path.join(root, "server-output.txt"), "w")
-        self.process = subprocess.Popen(
-            [os.path.join(build, "testserver", "testserver"), "--cert", cert, "--key", key, "--script", script,
-             "--port-file", port_file, "--request-log", self.requests],
-            stdout=self.output, stderr=subprocess.STDOUT)
-        for _ in range(100):
-            if os.path.exists(port_file) and open(port_file).read().strip():
-                break
-            time.sleep(0.1)
-        self.address = "127.0.0.1:" + open(port_file).read().strip()
-        self.read_lines = 0
-        self.records = []
+    def __init__(self, build, root):
+        super().__init__(build, root, store=False, script_content={
+            "cb_id": "bench-server",
+            "actions": {"account": {"answer": {"username": "bench", "password": "bench-password"}},
+                        "heart_beat": {"answer": {"server": {"package_version": {"build": "621"}}}}},
+            "tasks": [TASK],
+            "running_tasks": [backup_bench.running_task(41, TASK, 1, 0, 2000, "first_heart_beat")]})
 
 
 def wait_for_run(server):

@@ -79,6 +79,7 @@ int Channel::Open(kov::socket_type s, bool nonblock) {
   }
   if (m_socket == nullptr) m_socket = new kov::Socket;
   m_socket->assign(s);
+  SetupNoDelay(s);
   CreateBufferIO();
   Logger::LogMsg(Logger::L_DEBUG, channelLogComponent(), "[DEBUG] %s (%d): Channel: opening socket %d\n",
                  CHANNEL_SRC, s);
@@ -111,6 +112,7 @@ int Channel::Open(const char* ip, int port) {
     Logger::LogMsg(Logger::L_DEBUG, channelLogComponent(),
                    "[DEBUG] %s (%d): Channel::Open: SetupTcpKeepAlive failed (ignoring)\n", CHANNEL_SRC);
   }
+  SetupNoDelay(s);
   CreateBufferIO();
   return ERR_OK;
 }
@@ -142,6 +144,17 @@ int Channel::SetupTcpKeepAlive(kov::socket_type s) {
     return ERR_SYS;
   }
   return ERR_OK;
+}
+
+void Channel::SetupNoDelay(kov::socket_type s) {
+  // A message goes out in several writes (its frame, then TLS records), and the last one is
+  // often short: held back until the peer acknowledges the rest, it waits out the peer's
+  // delayed acknowledgement (40 ms or more) before the peer can read the message whole.
+  const int on = 1;
+  if (::setsockopt(s, IPPROTO_TCP, TCP_NODELAY, &on, sizeof(on)) != 0) {
+    Logger::LogMsg(Logger::L_DEBUG, channelLogComponent(),
+                   "[DEBUG] %s (%d): Channel::SetupNoDelay: setsockopt failed [%d] (ignoring)\n", CHANNEL_SRC, errno);
+  }
 }
 
 void Channel::CreateBufferIO() {

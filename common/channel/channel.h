@@ -168,6 +168,7 @@ class Channel {
 
   // Keep-alive on the socket with the idle time and probe interval above: 0 or ERR_SYS.
   static int SetupTcpKeepAlive(kov::socket_type s);
+  static void SetupNoDelay(kov::socket_type s);
 
  protected:
   // Makes the plain buffered stream if there is none and loads it over m_socket with the

@@ -22,6 +22,9 @@ namespace {
 constexpr const char* kComponent = "snapshot";
 constexpr size_t kMaxFileNameChars = 999;
 constexpr unsigned kAreaFileMode = 0600;
+// Areas are copied a piece at a time: a buffer as large as the largest area (16 MiB) would be
+// zeroed and faulted in at every snapshot, which on some machines costs more than the copy.
+constexpr uint64_t kCopyPieceBytes = 0x100000;
 
 // Writes all of `size` bytes; false with errno.
 bool writeAll(int fd, const char* bytes, size_t size, size_t* written) {
@@ -85,7 +88,7 @@ int copyDiskArea(const DiskAreaFileNaming& naming, int disk_number, uint64_t sta
     WLOG_ERROR(kComponent, "Task uuid '%s' cannot name a file\n", naming.task_uuid.c_str());
     return kDiskAreaFailed;
   }
-  std::vector<char> buffer(kAreaFileMaxBytes);
+  std::vector<char> buffer(static_cast<size_t>(std::min(end - start, kCopyPieceBytes)));
   std::unique_ptr<platform::DeviceReader> reader;
   const int open_error = platform::OpenDevice(device, &reader);
   if (open_error != 0) {

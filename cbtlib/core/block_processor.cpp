@@ -115,9 +115,24 @@ int64_t BlockProcessor::processDigests(VolumeProvider& provider, const std::stri
   }
   baseSource_ = baseSource;
   newSource_ = newSource;
-  // Any changed block may be compared: past the base's end a base read comes back short, which
-  // counts as a difference.
-  finish(newSource->size(), diff.changed(), std::make_shared<BitMap>(*diff.changed()));
+  const uint64_t newSize = newSource->size();
+  if (diff.changed()) {
+    finish(newSize, diff.changed(), nullptr);
+  } else {
+    // Few changes on a large volume: the map stays runs, as large as a bitmap would have been.
+    BlockRuns runs = diff.runs();
+    const uint64_t blocks = newSize / blockSize_ + (newSize % blockSize_ != 0 ? 1 : 0);
+    RescaleRuns(runs, kStoreGranularity, blockSize_, blocks);
+    const uint64_t bytes = BitMap::RescaledBytes(BitMap::BytesFor(newSize, kStoreGranularity),
+                                                 kStoreGranularity, blockSize_);
+    changed_ = std::make_shared<ChangedMap>(std::move(runs), blocks, bytes);
+    volumeSize_ = std::make_shared<uint64_t>(newSize);
+    compareBitmap_.reset();
+    storeCompare_.reset();
+  }
+  // Any changed block may be compared (past the base's end a base read comes back short, which
+  // counts as a difference): the compare map is the changed one, made only when asked.
+  compareIsChanged_ = true;
   return 0;
 }
 

@@ -28,6 +28,22 @@ void setBits(unsigned char* bytes, uint64_t origin, uint64_t first, uint64_t end
 
 }  // namespace
 
+void RescaleRuns(BlockRuns& runs, uint64_t from, uint64_t to, uint64_t limit) {
+  size_t kept = 0;
+  for (const auto& run : runs) {
+    const uint64_t first = run.first * from / to;
+    const uint64_t end = std::min(limit, blocksIn(run.second * from, to));
+    if (first >= end) continue;
+    // Larger blocks can join runs that were apart.
+    if (kept != 0 && first <= runs[kept - 1].second) {
+      runs[kept - 1].second = std::max(runs[kept - 1].second, end);
+    } else {
+      runs[kept++] = {first, end};
+    }
+  }
+  runs.resize(kept);
+}
+
 ChangedMap::ChangedMap(std::shared_ptr<const BitMap> built, uint64_t granularity,
                        uint64_t blockSize, uint64_t volumeSize)
     : built_(std::move(built)),

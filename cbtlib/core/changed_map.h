@@ -13,6 +13,10 @@ namespace trevincore {
 // touching.
 using BlockRuns = std::vector<std::pair<uint64_t, uint64_t>>;
 
+// Runs of blocks of `from` bytes as runs of blocks of `to` bytes, in place: a block is in a run
+// when any of its bytes is, and no run reaches past `limit` blocks.
+void RescaleRuns(BlockRuns& runs, uint64_t from, uint64_t to, uint64_t limit);
+
 // The changed-block map of a handle. Built at a coarser granularity (a store's 16 KiB) or as runs
 // of changed blocks (two clones), it becomes a bitmap at the caller's block size only when that
 // map is needed whole: copies to the caller go straight into the caller's buffer, so Init

@@ -151,6 +151,61 @@ TEST_F(ProviderSnapshotsTest, SameSnapshotTwiceChangesNothing) {
   FreeHandle(handle);
 }
 
+// A map of few changes on a large volume is kept as runs, one of changes scattered everywhere as
+// bits: either way the caller sees the same map at every block size, and verification still reads
+// the blocks from the new copy.
+TEST_F(ProviderSnapshotsTest, FewOrScatteredChangesGiveTheSameMapAtEveryBlockSize) {
+  const uint64_t storeBlocks = 4096;                 // a 64 MiB volume: its bitmap is 513 bytes
+  const uint64_t size = storeBlocks * kStoreBlock + 5000;  // and its last 4 KiB block is cut
+  std::vector<uint64_t> every_other;
+  for (uint64_t b = 0; b < 400; b += 2) every_other.push_back(b);
+  const struct {
+    const char* name;
+    std::vector<uint64_t> changed;  // store blocks
+    const char* base_id;
+    const char* new_id;
+  } cases[] = {
+      {"few, in runs", {3, 17, 18, 19, 4000, storeBlocks}, kBaseId, kNewId},
+      {"scattered, as bits", every_other, "40000000-0000-4000-8000-000000000004",
+       "50000000-0000-4000-8000-000000000005"},
+  };
+  const std::vector<unsigned char> base(size, 0);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<unsigned char> changed = base;
+    for (uint64_t b : c.changed) changed[std::min(size - 1, b * kStoreBlock + 100)] = 1;
+    addSnapshot(c.base_id, base);
+    addSnapshot(c.new_id, changed);
+    for (uint64_t blockSize : {uint64_t{4096}, uint64_t{16384}, uint64_t{65536}}) {
+      SCOPED_TRACE(blockSize);
+      const uint64_t blocks = (size + blockSize - 1) / blockSize;
+      std::set<uint64_t> expected;
+      for (uint64_t b : c.changed) {
+        for (uint64_t i = b * kStoreBlock / blockSize; i * blockSize < (b + 1) * kStoreBlock && i < blocks; ++i) {
+          expected.insert(i);
+        }
+      }
+      TrackerHandle* handle = nullptr;
+      ASSERT_EQ(Init(&handle, kVolume, c.base_id, c.new_id, blockSize, 0), CBTLIB_OK);
+      EXPECT_EQ(bitsOf(handle), expected);
+      std::vector<unsigned char> buffer(blockSize);
+      uint64_t length = blockSize;
+      uint64_t index = 0;
+      std::set<uint64_t> walked;
+      while (GetBlock(handle, buffer.data(), &length, &index, true) == CBTLIB_OK) {
+        walked.insert(index);
+        EXPECT_TRUE(std::equal(buffer.begin(), buffer.begin() + static_cast<long>(std::min(blockSize, size - index * blockSize)),
+                               changed.begin() + static_cast<long>(index * blockSize)));
+      }
+      // Verified: only the blocks that hold a changed byte.
+      std::set<uint64_t> holding;
+      for (uint64_t b : c.changed) holding.insert(std::min(size - 1, b * kStoreBlock + 100) / blockSize);
+      EXPECT_EQ(walked, holding);
+      FreeHandle(handle);
+    }
+  }
+}
+
 TEST_F(ProviderSnapshotsTest, InitFailsForAnotherVolumeOrDamagedDigests) {
   const std::vector<unsigned char> bytes = randomBytes(4 * kStoreBlock, 4);
   addSnapshot(kBaseId, bytes);

@@ -7,7 +7,14 @@ XFS file system with reflink (the disk a sparse file far larger than the file sy
 was rewritten with ntfscp, incrementally. The peak RSS of `warden` (VmHWM, reset through
 /proc/PID/clear_refs after enrolment; the service is restarted before the incremental, so each
 peak is the run's own) is printed per run beside the target: at most 64 MiB, and
-at most 10% above the 4 GiB figure of the same kind of run. Everything made (mounts, loop devices,
+at most 10% above the 4 GiB figure of the same kind of run.
+
+Most of a run's memory is the upload pipeline's chunks in flight (up to 20 of 1 MiB), and how
+many are in flight at once depends on how far sending lags reading, not on the volume: left to
+chance, two runs of one size differ by more than 10%. So every run fills the pipeline to its cap:
+the server answers each upload's init only after PIPELINE_FILL_MS (the read stage meanwhile fills
+the pipeline), and each volume holds enough data for that. The peaks then differ only by what
+grows with the volume. The "whole" times printed include that pause. Everything made (mounts, loop devices,
 files) is removed at the end, whatever happened.
 
 Usage: backup_size_bench.py BUILD_DIR [SIZE_GIB ...]   (root: it mounts loop devices)
@@ -28,7 +35,8 @@ TIB = 1 << 40
 SIZES_GIB = [4, 1024, 4096, 16384]
 PARTITION_START = MIB
 XFS_BYTES = 64 * GIB  # sparse; the disks in it are sparse too, and mostly empty
-FILE_MIB = 8                # the files put on each volume; the incremental rewrites one
+FILE_MIB = 32               # the files put on each volume (two); the incremental rewrites one
+PIPELINE_FILL_MS = 500      # the server's pause before answering an upload's init
 TARGET_RSS_MIB = 64
 TARGET_GROWTH = 1.10        # at most 10% above the 4 GiB figure
 RUN_WAIT_SECONDS = 1800
@@ -69,7 +77,7 @@ class XfsMount:
 
 
 def make_disk(path, size):
-    """A sparse GPT disk with one NTFS partition of `size` bytes and a few small files."""
+    """A sparse GPT disk with one NTFS partition of `size` bytes and two files."""
     with open(path, "wb") as disk:
         disk.truncate(PARTITION_START + size + MIB)
     run(["sgdisk", "-n", "1:%d:+%dM" % (PARTITION_START // 512, size // MIB), "-t", "1:0700", path],
@@ -102,8 +110,10 @@ def rewrite(path, size):
 
 def server_script():
     task = bb.TASK_LZ4
-    return bb.server_script([bb.running_task(41, task, 1, 0, FIRST_RUN_AFTER_MS, "first_heart_beat"),
-                             bb.running_task(42, task, 2, 1, REWRITE_WINDOW_MS, "check_complete")], [task])
+    script = bb.server_script([bb.running_task(41, task, 1, 0, FIRST_RUN_AFTER_MS, "first_heart_beat"),
+                               bb.running_task(42, task, 2, 1, REWRITE_WINDOW_MS, "check_complete")], [task])
+    script["actions"]["backup/upload_block"] = {"delay_ms": PIPELINE_FILL_MS}
+    return script
 
 
 def reset_peak(pid):

@@ -120,7 +120,7 @@ int64_t BlockProcessor::processDigests(VolumeProvider& provider, const std::stri
     finish(newSize, diff.changed(), nullptr);
   } else {
     // Few changes on a large volume: the map stays runs, as large as a bitmap would have been.
-    BlockRuns runs = diff.runs();
+    BlockRuns runs = diff.takeRuns();
     const uint64_t blocks = newSize / blockSize_ + (newSize % blockSize_ != 0 ? 1 : 0);
     RescaleRuns(runs, kStoreGranularity, blockSize_, blocks);
     const uint64_t bytes = BitMap::RescaledBytes(BitMap::BytesFor(newSize, kStoreGranularity),

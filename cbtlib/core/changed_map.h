@@ -18,7 +18,7 @@ using BlockRuns = std::vector<std::pair<uint64_t, uint64_t>>;
 void RescaleRuns(BlockRuns& runs, uint64_t from, uint64_t to, uint64_t limit);
 
 // The changed-block map of a handle. Built at a coarser granularity (a store's 16 KiB) or as runs
-// of changed blocks (two clones), it becomes a bitmap at the caller's block size only when that
+// of changed blocks (two clones; two copies with few changes), it becomes a bitmap at the caller's block size only when that
 // map is needed whole: copies to the caller go straight into the caller's buffer, so Init
 // touches no memory for the larger map and a volume of many terabytes with few changes costs
 // little. Bits past the volume's end are never set. Shared by a block processor and its copies

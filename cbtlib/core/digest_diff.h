@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "cbtlib/core/bitmap.h"
 #include "cbtlib/core/changed_map.h"
@@ -22,8 +23,8 @@ class DigestDiff {
 
   // The changed 16 KiB blocks of the new snapshot, in whichever form costs less: runs of block
   // indexes while they do (few changes on a large volume), else one bit per block. Exactly one
-  // of the two is given: changed() is null when the runs are.
-  const BlockRuns& runs() const { return runs_; }
+  // of the two is given: changed() is null when the runs are, which takeRuns() hands over.
+  BlockRuns takeRuns() { return std::move(runs_); }
   std::shared_ptr<BitMap> changed() const { return changed_; }
 
  private:

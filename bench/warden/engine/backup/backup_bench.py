@@ -202,22 +202,47 @@ def cached_disk(build):
 
 # --- the places: XFS mount, agent, server ----------------------------------------------------
 
-class XfsMount:
-    """An XFS file system with reflink in a sparse image, loop-mounted; gone on close."""
+class LoopMount:
+    """A file system made by `mkfs` (an argv without the image) in a sparse image of `size` bytes,
+    loop-mounted at `parent`/`name`; its files may be far larger (sparse) than the file system
+    itself. Gone on close, or the image kept for looking inside."""
 
-    def __init__(self, parent):
-        self.image = os.path.join(parent, "xfs.img")
-        self.path = os.path.join(parent, "xfs")
+    def __init__(self, parent, name, size, mkfs):
+        self.image = os.path.join(parent, name + ".img")
+        self.path = os.path.join(parent, name)
+        self.loop = None
         os.makedirs(self.path, exist_ok=True)
         with open(self.image, "wb") as image:
-            image.truncate(XFS_BYTES)
-        run(["mkfs.xfs", "-q", "-f", "-m", "reflink=1", self.image])
-        run(["mount", "-o", "loop", self.image, self.path])
+            image.truncate(size)
+        try:
+            run(mkfs + [self.image])
+            self.loop = output(["losetup", "--find", "--show", self.image])
+            run(["mount", self.loop, self.path])
+        except BaseException:
+            self.close()
+            raise
 
     def close(self, keep_image=False):
-        subprocess.run(["umount", self.path], check=False)
-        if not keep_image:
+        if os.path.ismount(self.path):
+            subprocess.run(["umount", self.path], check=False)
+        if self.loop:
+            subprocess.run(["losetup", "-d", self.loop], check=False)
+            self.loop = None
+        if not keep_image and os.path.exists(self.image):
             os.remove(self.image)
+
+
+XFS_WITH_REFLINK = ["mkfs.xfs", "-q", "-f", "-m", "reflink=1"]
+
+
+def missing_requirement(tools):
+    """Why a bench that mounts loop devices cannot run here (a tool missing, not root), or None."""
+    for tool in tools:
+        if shutil.which(tool) is None:
+            return "%s is missing" % tool
+    if os.geteuid() != 0:
+        return "needs root for the loop devices"
+    return None
 
 
 class Agent:
@@ -558,12 +583,10 @@ def main(argv):
     build = os.path.abspath(argv[1])
     keep = "--keep" in argv
     store = "--store" in argv
-    for tool in ("mkfs.xfs", "mount", "losetup", "sgdisk", "mkntfs", "ntfscp", "ntfsclone", "lz4", "gzip"):
-        if shutil.which(tool) is None:
-            say("backup bench: SKIPPED (%s is missing)" % tool)
-            return 0
-    if os.geteuid() != 0:
-        say("backup bench: SKIPPED (needs root for the loop devices)")
+    missing = missing_requirement(("mkfs.xfs", "mount", "losetup", "sgdisk", "mkntfs", "ntfscp", "ntfsclone",
+                                   "lz4", "gzip"))
+    if missing:
+        say("backup bench: SKIPPED (%s)" % missing)
         return 0
     started = time.monotonic()
     say("== backup bench: real warden + testserver, plain connection on 127.0.0.1, disk and data on XFS; "
@@ -573,7 +596,7 @@ def main(argv):
     mount = agent = server = None
     try:
         try:
-            mount = XfsMount(work)
+            mount = LoopMount(work, "xfs", XFS_BYTES, XFS_WITH_REFLINK)
         except subprocess.CalledProcessError as error:
             say("backup bench: SKIPPED (cannot make or mount an XFS loop file system: %s)" % error)
             return 0

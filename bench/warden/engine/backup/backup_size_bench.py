@@ -47,35 +47,6 @@ say = bb.say
 run = bb.run
 
 
-class XfsMount:
-    """An XFS file system with reflink in a sparse image, loop-mounted; its files may be far larger
-    (sparse) than the file system itself. Gone on close."""
-
-    def __init__(self, parent):
-        self.image = os.path.join(parent, "xfs.img")
-        self.path = os.path.join(parent, "xfs")
-        self.loop = None
-        os.makedirs(self.path, exist_ok=True)
-        with open(self.image, "wb") as image:
-            image.truncate(XFS_BYTES)
-        try:
-            run(["mkfs.xfs", "-q", "-f", "-m", "reflink=1", self.image])
-            self.loop = bb.output(["losetup", "--find", "--show", self.image])
-            run(["mount", self.loop, self.path])
-        except BaseException:
-            self.close()
-            raise
-
-    def close(self):
-        if os.path.ismount(self.path):
-            subprocess.run(["umount", self.path], check=False)
-        if self.loop:
-            subprocess.run(["losetup", "-d", self.loop], check=False)
-            self.loop = None
-        if os.path.exists(self.image):
-            os.remove(self.image)
-
-
 def make_disk(path, size):
     """A sparse GPT disk with one NTFS partition of `size` bytes and two files."""
     with open(path, "wb") as disk:
@@ -169,12 +140,9 @@ def main(argv):
         return 2
     build = os.path.abspath(argv[1])
     sizes = [int(a) for a in argv[2:]] or SIZES_GIB
-    for tool in ("mkfs.xfs", "mount", "losetup", "sgdisk", "mkntfs", "ntfscp"):
-        if shutil.which(tool) is None:
-            say("backup size bench: SKIPPED (%s is missing)" % tool)
-            return 0
-    if os.geteuid() != 0:
-        say("backup size bench: SKIPPED (needs root for the loop devices)")
+    missing = bb.missing_requirement(("mkfs.xfs", "mount", "losetup", "sgdisk", "mkntfs", "ntfscp"))
+    if missing:
+        say("backup size bench: SKIPPED (%s)" % missing)
         return 0
     say("== backup size bench: peak RSS of warden for full and incremental backups of mostly empty "
         "NTFS volumes (mkntfs -Q, sparse, on XFS with reflink)")
@@ -183,7 +151,7 @@ def main(argv):
     results = {}
     try:
         try:
-            mount = XfsMount(work)
+            mount = bb.LoopMount(work, "xfs", XFS_BYTES, bb.XFS_WITH_REFLINK)
         except subprocess.CalledProcessError as error:
             say("backup size bench: SKIPPED (cannot make or mount an XFS loop file system: %s)" % error)
             return 0

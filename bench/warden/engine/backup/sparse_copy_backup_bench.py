@@ -46,23 +46,6 @@ say = backup_bench.say
 run = backup_bench.run
 
 
-class Ext4Mount:
-    """An ext4 file system in a sparse image, loop-mounted; gone on close."""
-
-    def __init__(self, parent):
-        self.image = os.path.join(parent, "ext4.img")
-        self.path = os.path.join(parent, "ext4")
-        os.makedirs(self.path, exist_ok=True)
-        with open(self.image, "wb") as image:
-            image.truncate(EXT4_BYTES)
-        run(["mkfs.ext4", "-q", "-F", self.image])
-        run(["mount", "-o", "loop", self.image, self.path])
-
-    def close(self):
-        subprocess.run(["umount", self.path], check=False)
-        os.remove(self.image)
-
-
 def make_disk(folder):
     """The 128 GiB disk: the Windows disk unpacked, its NTFS partition and file system grown."""
     run(["tar", "-xSzf", TESTDATA, "-C", folder])
@@ -118,15 +101,13 @@ def main(argv):
         print(__doc__, file=sys.stderr)
         return 2
     build = os.path.abspath(argv[1])
-    for tool in ("mkfs.ext4", "mount", "losetup", "sgdisk", "ntfsresize", "ntfscp", "tar"):
-        if shutil.which(tool) is None:
-            say("sparse copy bench: SKIPPED (%s is missing)" % tool)
-            return 0
+    missing = backup_bench.missing_requirement(("mkfs.ext4", "mount", "losetup", "sgdisk", "ntfsresize", "ntfscp",
+                                                 "tar"))
+    if missing:
+        say("sparse copy bench: SKIPPED (%s)" % missing)
+        return 0
     if not os.path.exists(TESTDATA):
         say("sparse copy bench: SKIPPED (no Windows-made volume at %s)" % os.path.normpath(TESTDATA))
-        return 0
-    if os.geteuid() != 0:
-        say("sparse copy bench: SKIPPED (needs root for the loop devices)")
         return 0
     say("== sparse copy bench: a full backup of a 128 GiB NTFS volume made by Windows, ~375 MiB used, sparse "
         "on ext4 (a copied snapshot); real warden + testserver on 127.0.0.1")
@@ -134,7 +115,7 @@ def main(argv):
     mount = agent = server = None
     try:
         try:
-            mount = Ext4Mount(work)
+            mount = backup_bench.LoopMount(work, "ext4", EXT4_BYTES, ["mkfs.ext4", "-q", "-F"])
         except subprocess.CalledProcessError as error:
             say("sparse copy bench: SKIPPED (cannot make or mount an ext4 loop file system: %s)" % error)
             return 0

@@ -97,6 +97,15 @@ void BitMap::set(uint64_t bit) {
   }
 }
 
+void BitMap::setRange(uint64_t first, uint64_t end) {
+  end = std::min(end, bitCount());
+  if (first >= end) return;
+  for (; first < end && first % kBitsPerByte != 0; ++first) set(first);
+  const uint64_t whole = (end - std::min(first, end)) / kBitsPerByte;
+  std::memset(bytes_.data() + first / kBitsPerByte, 0xff, static_cast<size_t>(whole));
+  for (first += whole * kBitsPerByte; first < end; ++first) set(first);
+}
+
 void BitMap::clear(uint64_t bit) {
   if (bit < bitCount()) {
     bytes_[bit / kBitsPerByte] &= static_cast<unsigned char>(~(1u << (bit % kBitsPerByte)));

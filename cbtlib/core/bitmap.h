@@ -25,6 +25,8 @@ class BitMap {
 
   bool test(uint64_t bit) const;
   void set(uint64_t bit);
+  // Sets bits [first, end); those past the map are dropped.
+  void setRange(uint64_t first, uint64_t end);
   void clear(uint64_t bit);
   // Clears every bit from `bit` to the end.
   void clearFrom(uint64_t bit);

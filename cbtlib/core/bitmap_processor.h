@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "cbtlib/core/bitmap.h"
+#include "cbtlib/core/block_set.h"
 #include "cbtlib/vss/snapshot.h"
 #include "cbtlib/vss/vss_volume.h"
 
@@ -13,28 +14,28 @@ namespace trevincore {
 //   two snapshots:            changed = first's AND NOT last's, compare = NOT first's
 //   one, with a previous map: changed = previous AND NOT current, compare = NOT previous
 //   one, without:             changed = NOT current, no compare bits
-// Bits past each volume's end stay clear.
+// Both are sets over the last snapshot's volume; bits past each volume's end stay clear. The
+// bitmaps are read a piece at a time, so a large volume whose sets are few runs costs little.
 class BitMapProcessor {
  public:
   // `first` may be null (a single snapshot).
   BitMapProcessor(const vss::VssVolume& diffArea, const vss::Snapshot* first,
                   const vss::Snapshot& last);
-  virtual ~BitMapProcessor() = default;
   BitMapProcessor(const BitMapProcessor&) = delete;
   BitMapProcessor& operator=(const BitMapProcessor&) = delete;
 
-  // Sets in `target` every bit set in `changed` (bits past the target's end are dropped).
-  virtual void markChanged(BitMap& target) const;
-  // The same for `compare`; nothing when there is no compare bitmap.
-  virtual void markCompare(BitMap& target) const;
-  // What marking a clear map of `byteCount` bytes would give, without a second map: the
-  // processor hands its own over and keeps none (a clear map when it has no compare bitmap).
-  std::unique_ptr<BitMap> takeChanged(uint64_t byteCount);
-  std::unique_ptr<BitMap> takeCompare(uint64_t byteCount);
+  // Sets in `target` every block of the changed set (bits past the target's end are dropped).
+  void markChanged(BitMap& target);
+  // The same for the compare set; nothing when there is none.
+  void markCompare(BitMap& target);
+  // The sets, handed over; the compare set is empty when there is none.
+  std::unique_ptr<BlockSet> takeChanged();
+  std::unique_ptr<BlockSet> takeCompare();
 
  private:
-  std::unique_ptr<BitMap> changed_;
-  std::unique_ptr<BitMap> compare_;
+  uint64_t bytes_ = 0;  // of either set's bit form
+  std::unique_ptr<BlockSet> changed_;
+  std::unique_ptr<BlockSet> compare_;
 };
 
 }  // namespace trevincore

@@ -28,6 +28,7 @@ BlockProcessor::BlockProcessor(const BlockProcessor& model)
       changed_(model.changed_),
       compareBitmap_(model.compareBitmap_),
       storeCompare_(model.storeCompare_),
+      storeCompareRuns_(model.storeCompareRuns_),
       compareIsChanged_(model.compareIsChanged_),
       baseSource_(model.baseSource_),
       newSource_(model.newSource_),
@@ -58,7 +59,6 @@ int64_t BlockProcessor::process(SnapshotQuery& query, VolumeProvider& provider,
     }
   }
   const uint64_t volumeSize = list[last].volumeSize();
-  const uint64_t bytes = BitMap::BytesFor(volumeSize, kStoreGranularity);
 
   std::shared_ptr<ntfsparsercore::io::ISource> base = provider.openSnapshotDevice(list[first], *diffArea);
   if (!base) {
@@ -73,12 +73,12 @@ int64_t BlockProcessor::process(SnapshotQuery& query, VolumeProvider& provider,
     return kFailed;
   }
 
-  std::shared_ptr<BitMap> changed;
-  std::shared_ptr<BitMap> compare;
+  std::unique_ptr<BlockSet> changed;
+  std::unique_ptr<BlockSet> compare;
   {
     BitMapProcessor derived(*diffArea, &list[first], list[last]);
-    changed = derived.takeChanged(bytes);
-    compare = derived.takeCompare(bytes);
+    changed = derived.takeChanged();
+    compare = derived.takeCompare();
   }
   for (size_t i = first; i < last; ++i) {
     MarkBlockList(diffArea->openRecord(list[i].blockListOffset()), MarkMode::kPlain, *changed);
@@ -93,7 +93,7 @@ int64_t BlockProcessor::process(SnapshotQuery& query, VolumeProvider& provider,
   diffArea->releaseCachedBlocks();
   baseSource_ = base;
   newSource_ = target;
-  finish(volumeSize, changed, compare);
+  finish(volumeSize, *changed, compare.get());
   return 0;
 }
 
@@ -115,35 +115,35 @@ int64_t BlockProcessor::processDigests(VolumeProvider& provider, const std::stri
   }
   baseSource_ = baseSource;
   newSource_ = newSource;
-  const uint64_t newSize = newSource->size();
-  if (diff.changed()) {
-    finish(newSize, diff.changed(), nullptr);
-  } else {
-    // Few changes on a large volume: the map stays runs, as large as a bitmap would have been.
-    BlockRuns runs = diff.takeRuns();
-    const uint64_t blocks = newSize / blockSize_ + (newSize % blockSize_ != 0 ? 1 : 0);
-    RescaleRuns(runs, kStoreGranularity, blockSize_, blocks);
-    const uint64_t bytes = BitMap::RescaledBytes(BitMap::BytesFor(newSize, kStoreGranularity),
-                                                 kStoreGranularity, blockSize_);
-    changed_ = std::make_shared<ChangedMap>(std::move(runs), blocks, bytes);
-    volumeSize_ = std::make_shared<uint64_t>(newSize);
-    compareBitmap_.reset();
-    storeCompare_.reset();
-  }
+  finish(newSource->size(), *diff.takeChanged(), nullptr);
   // Any changed block may be compared (past the base's end a base read comes back short, which
   // counts as a difference): the compare map is the changed one, made only when asked.
   compareIsChanged_ = true;
   return 0;
 }
 
-void BlockProcessor::finish(uint64_t volumeSize, std::shared_ptr<const BitMap> storeChanged,
-                            std::shared_ptr<BitMap> storeCompare) {
+void BlockProcessor::finish(uint64_t volumeSize, BlockSet& storeChanged, BlockSet* storeCompare) {
   volumeSize_ = std::make_shared<uint64_t>(volumeSize);
-  changed_ = std::make_shared<ChangedMap>(std::move(storeChanged), kStoreGranularity, blockSize_,
-                                          volumeSize);
+  if (std::shared_ptr<BitMap> bits = storeChanged.bits()) {
+    changed_ = std::make_shared<ChangedMap>(std::move(bits), kStoreGranularity, blockSize_, volumeSize);
+  } else {
+    const uint64_t blocks = volumeSize / blockSize_ + (volumeSize % blockSize_ != 0 ? 1 : 0);
+    BlockRuns runs = storeChanged.takeRuns();
+    RescaleRuns(runs, kStoreGranularity, blockSize_, blocks);
+    changed_ = std::make_shared<ChangedMap>(
+        std::move(runs), blocks,
+        BitMap::RescaledBytes(storeChanged.bitmapBytes(), kStoreGranularity, blockSize_));
+  }
   compareBitmap_.reset();
   compareIsChanged_ = false;
-  storeCompare_ = std::move(storeCompare);
+  storeCompare_.reset();
+  storeCompareRuns_.reset();
+  if (storeCompare == nullptr) return;
+  if (std::shared_ptr<BitMap> bits = storeCompare->bits()) {
+    storeCompare_ = std::move(bits);
+  } else {
+    storeCompareRuns_ = std::make_shared<const BlockRuns>(storeCompare->takeRuns());
+  }
 }
 
 std::shared_ptr<BitMap> BlockProcessor::bitmap() const {
@@ -160,6 +160,10 @@ std::shared_ptr<BitMap> BlockProcessor::toBlockSize(const BitMap& store) const {
 std::shared_ptr<BitMap> BlockProcessor::compareBitmap() {
   if (!compareBitmap_ && storeCompare_) {
     compareBitmap_ = toBlockSize(*storeCompare_);
+  } else if (!compareBitmap_ && storeCompareRuns_) {
+    BitMap store(BitMap::BytesFor(*volumeSize_, kStoreGranularity));
+    for (const auto& run : *storeCompareRuns_) store.setRange(run.first, run.second);
+    compareBitmap_ = toBlockSize(store);
   } else if (!compareBitmap_ && compareIsChanged_ && changed_) {
     compareBitmap_ = std::make_shared<BitMap>(*changed_->atBlockSize());
   }

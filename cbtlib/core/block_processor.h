@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cbtlib/core/bitmap.h"
+#include "cbtlib/core/block_set.h"
 #include "cbtlib/core/changed_map.h"
 #include "cbtlib/io/source.h"
 #include "cbtlib/vss/snapshot_query.h"
@@ -74,10 +75,10 @@ class BlockProcessor {
   std::shared_ptr<BitMap> compareBitmap();
 
  private:
-  // Keeps both 16 KiB maps: the changed one becomes the map at the block size when needed, the
-  // compare one when verification first asks for it. Bits past the volume's end are dropped.
-  void finish(uint64_t volumeSize, std::shared_ptr<const BitMap> storeChanged,
-              std::shared_ptr<BitMap> storeCompare);
+  // Keeps both 16 KiB sets: the changed one becomes the map at the block size (as runs while
+  // it is runs), the compare one (null: none) a map when verification first asks for it.
+  // Blocks past the volume's end are dropped.
+  void finish(uint64_t volumeSize, BlockSet& storeChanged, BlockSet* storeCompare);
   // The map at the block size for one at 16 KiB, without bits past the volume's end.
   std::shared_ptr<BitMap> toBlockSize(const BitMap& store) const;
   // Reads block `index` of `source`; a last block cut by the volume's end is zero-filled.
@@ -89,7 +90,8 @@ class BlockProcessor {
   std::shared_ptr<ChangedMap> changed_;
   std::shared_ptr<BitMap> compareBitmap_;  // null until compareBitmap() first makes it
   std::shared_ptr<const BitMap> storeCompare_;  // the compare map at 16 KiB, shared with copies
-  bool compareIsChanged_ = false;  // the compare map is a copy of the changed one (two clones)
+  std::shared_ptr<const BlockRuns> storeCompareRuns_;  // or the same as runs
+  bool compareIsChanged_ = false;  // the compare map is a copy of the changed one (clones, copies)
   std::shared_ptr<ntfsparsercore::io::ISource> baseSource_;
   std::shared_ptr<ntfsparsercore::io::ISource> newSource_;
   std::shared_ptr<uint64_t> volumeSize_;  // bytes the maps describe, shared with copies

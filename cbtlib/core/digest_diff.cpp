@@ -20,28 +20,8 @@ int openDigests(const SnapshotProperties& snapshot, platform::BlockDigestReader*
 
 }  // namespace
 
-void DigestDiff::add(uint64_t first, uint64_t end) {
-  if (changed_) {
-    for (uint64_t i = first; i < end; ++i) changed_->set(i);
-    return;
-  }
-  if (!runs_.empty() && runs_.back().second == first) {
-    runs_.back().second = end;
-    return;
-  }
-  runs_.emplace_back(first, end);
-  if (runs_.size() * sizeof(BlockRuns::value_type) <= bitmapBytes_) return;
-  // Changes scattered this widely cost less as bits; the runs so far become bits.
-  changed_ = std::make_shared<BitMap>(bitmapBytes_);
-  for (const auto& run : runs_) {
-    for (uint64_t i = run.first; i < run.second; ++i) changed_->set(i);
-  }
-  BlockRuns().swap(runs_);
-}
-
 int DigestDiff::compute(const SnapshotProperties& baseSnapshot, uint64_t baseSize,
                         const SnapshotProperties& newSnapshot, uint64_t newSize) {
-  BlockRuns().swap(runs_);
   changed_.reset();
   platform::BlockDigestReader base;
   platform::BlockDigestReader target;
@@ -49,26 +29,25 @@ int DigestDiff::compute(const SnapshotProperties& baseSnapshot, uint64_t baseSiz
       base.volumeSize() != baseSize || target.volumeSize() != newSize || newSize == 0) {
     return -1;
   }
-  bitmapBytes_ = BitMap::BytesFor(newSize, kGranularity);
+  auto changed = std::make_unique<BlockSet>(BitMap::BytesFor(newSize, kGranularity));
   const uint64_t common = std::min(base.blockCount(), target.blockCount());
   std::vector<unsigned char> a(kBlocksPerRun * kDigestSize);
   std::vector<unsigned char> b(kBlocksPerRun * kDigestSize);
   for (uint64_t first = 0; first < common; first += kBlocksPerRun) {
     const uint64_t count = std::min(kBlocksPerRun, common - first);
     if (base.read(first, count, a.data()) != 0 || target.read(first, count, b.data()) != 0) {
-      BlockRuns().swap(runs_);
-      changed_.reset();
       return -1;
     }
     for (uint64_t i = 0; i < count; ++i) {
       if (std::memcmp(a.data() + i * kDigestSize, b.data() + i * kDigestSize, kDigestSize) != 0) {
-        add(first + i, first + i + 1);
+        changed->addRun(first + i, first + i + 1);
       }
     }
   }
   // A last base block cut short by a smaller base volume holds fewer bytes than the same block
   // of the new one; its digest already differs unless the new volume ends there too.
-  if (common < target.blockCount()) add(common, target.blockCount());
+  changed->addRun(common, target.blockCount());
+  changed_ = std::move(changed);
   return 0;
 }
 

@@ -3,10 +3,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <utility>
 
-#include "cbtlib/core/bitmap.h"
-#include "cbtlib/core/changed_map.h"
+#include "cbtlib/core/block_set.h"
 #include "cbtlib/vss/snapshot_query.h"
 
 namespace trevincore {
@@ -21,19 +19,11 @@ class DigestDiff {
   int compute(const SnapshotProperties& base, uint64_t baseSize, const SnapshotProperties& target,
               uint64_t newSize);
 
-  // The changed 16 KiB blocks of the new snapshot, in whichever form costs less: runs of block
-  // indexes while they do (few changes on a large volume), else one bit per block. Exactly one
-  // of the two is given: changed() is null when the runs are, which takeRuns() hands over.
-  BlockRuns takeRuns() { return std::move(runs_); }
-  std::shared_ptr<BitMap> changed() const { return changed_; }
+  // The changed 16 KiB blocks of the new snapshot (null before a successful compute).
+  std::unique_ptr<BlockSet> takeChanged() { return std::move(changed_); }
 
  private:
-  // Records blocks [first, end) as changed; they come in ascending order.
-  void add(uint64_t first, uint64_t end);
-
-  BlockRuns runs_;
-  uint64_t bitmapBytes_ = 0;  // what the bit form costs; the runs give way to it beyond that
-  std::shared_ptr<BitMap> changed_;
+  std::unique_ptr<BlockSet> changed_;
 };
 
 }  // namespace trevincore

@@ -72,6 +72,7 @@ int64_t BlockProcessor::processExtents(VolumeProvider& provider, const std::stri
   // Blocks verification may compare are the changed ones: the bitmap is made only when asked.
   compareBitmap_.reset();
   storeCompare_.reset();
+  storeCompareRuns_.reset();
   compareIsChanged_ = true;
   // The map has the size a bitmap at kExtentGranularity rescaled to the block size has.
   const uint64_t bytes = BitMap::RescaledBytes(

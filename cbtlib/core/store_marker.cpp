@@ -7,9 +7,9 @@ namespace trevincore {
 namespace {
 constexpr unsigned kGranularityShift = 14;  // 16 KiB per bit
 static_assert((1ull << kGranularityShift) == vss::layout::kStoreBlockSize, "store block size");
-}  // namespace
 
-void MarkBlockList(std::shared_ptr<vss::VssRecord> blockList, MarkMode mode, BitMap& target) {
+template <typename Mark>
+void markListed(std::shared_ptr<vss::VssRecord> blockList, MarkMode mode, const Mark& mark) {
   vss::BlockListReader reader(std::move(blockList));
   vss::BlockDescriptor d;
   while (reader.next(&d)) {
@@ -23,9 +23,19 @@ void MarkBlockList(std::shared_ptr<vss::VssRecord> blockList, MarkMode mode, Bit
     // itself, whether or not the store also kept the block and in whichever order the two are
     // listed; a block only kept changes nothing.
     if (mode == MarkMode::kPlain || overlay) {
-      target.set(d.originalOffset >> kGranularityShift);
+      mark(d.originalOffset >> kGranularityShift);
     }
   }
+}
+
+}  // namespace
+
+void MarkBlockList(std::shared_ptr<vss::VssRecord> blockList, MarkMode mode, BlockSet& target) {
+  markListed(std::move(blockList), mode, [&target](uint64_t block) { target.add(block); });
+}
+
+void MarkBlockList(std::shared_ptr<vss::VssRecord> blockList, MarkMode mode, BitMap& target) {
+  markListed(std::move(blockList), mode, [&target](uint64_t block) { target.set(block); });
 }
 
 }  // namespace trevincore

@@ -40,7 +40,8 @@ Bytes freeBits(std::initializer_list<uint64_t> blocks) {
 class StoreBitmapsTest : public ::testing::Test {
  protected:
   // Stores on a volume of their own, past the 20 blocks the bitmaps describe.
-  std::vector<trevincore::vss::Snapshot> build(const std::vector<FixtureStore>& stores) {
+  std::vector<trevincore::vss::Snapshot> build(const std::vector<FixtureStore>& stores,
+                                              uint64_t volumeSize = kVolumeSize) {
     SelfStoredVolume volume(dir_.file("vol.img"), 64 * kBlock, G("11111111-0000-4000-8000-000000000000"), 30);
     layout_ = volume.build(stores);
     diffArea_ = std::make_shared<trevincore::vss::VssVolume>(
@@ -48,7 +49,7 @@ class StoreBitmapsTest : public ::testing::Test {
     std::vector<trevincore::vss::Snapshot> list;
     for (const auto& s : stores) {
       trevincore::vss::records::StoreEntry entry;
-      entry.volumeSize = kVolumeSize;
+      entry.volumeSize = volumeSize;
       entry.storeId = s.storeId;
       auto catalog = trevincore::vss::ReadCatalog(*diffArea_);
       list.emplace_back(entry, catalog.findLocation(s.storeId));
@@ -113,6 +114,30 @@ TEST_F(StoreBitmapsTest, OneSnapshotUsesItsPreviousBitmapOrItsCurrentOne) {
     EXPECT_EQ(bitsOf(changed), used);  // bits 20..23 (past the volume) stay clear
     EXPECT_TRUE(bitsOf(compare).empty());
   }
+}
+
+// A large volume's bitmaps are read a piece at a time; where the sets are a few runs they stay
+// runs, and the maps are the same as bit by bit.
+TEST_F(StoreBitmapsTest, ALargeVolumeWithFewChangesKeepsItsSetsAsRuns) {
+  const uint64_t blocks = 700000;  // a bitmap of 87,500 bytes: more than one piece
+  const auto mostlyFree = [blocks](std::initializer_list<uint64_t> used) {
+    Bytes map((blocks + 7) / 8, 0xff);
+    for (uint64_t b : used) map[b / 8] = static_cast<unsigned char>(map[b / 8] & ~(1u << (b % 8)));
+    return map;
+  };
+  // 65535..65537 straddle the first piece's end.
+  auto list = build({store(1, mostlyFree({0, 1, 2, 3, 699999})),
+                     store(2, mostlyFree({0, 1, 2, 3, 699999, 100, 65535, 65536, 65537, 699998}))},
+                    blocks * kBlock);
+  trevincore::BitMapProcessor processor(*diffArea_, &list[0], list[1]);
+  BitMap changed((blocks + 7) / 8);
+  BitMap compare((blocks + 7) / 8);
+  processor.markChanged(changed);
+  processor.markCompare(compare);
+  EXPECT_EQ(bitsOf(changed), (std::set<uint64_t>{100, 65535, 65536, 65537, 699998}));
+  EXPECT_EQ(bitsOf(compare), (std::set<uint64_t>{0, 1, 2, 3, 699999}));
+  EXPECT_EQ(processor.takeChanged()->bits(), nullptr);
+  EXPECT_EQ(processor.takeCompare()->bits(), nullptr);
 }
 
 TEST_F(StoreBitmapsTest, BlockListMarksListedBlocksAndSkipsUnusedOnes) {

@@ -119,8 +119,8 @@ TEST_F(StoreBitmapsTest, OneSnapshotUsesItsPreviousBitmapOrItsCurrentOne) {
 // A large volume's bitmaps are read a piece at a time; where the sets are a few runs they stay
 // runs, and the maps are the same as bit by bit.
 TEST_F(StoreBitmapsTest, ALargeVolumeWithFewChangesKeepsItsSetsAsRuns) {
-  const uint64_t blocks = 700000;  // a bitmap of 87,500 bytes: more than one piece
-  const auto mostlyFree = [blocks](std::initializer_list<uint64_t> used) {
+  constexpr uint64_t blocks = 700000;  // a bitmap of 87,500 bytes: more than one piece
+  const auto mostlyFree = [](std::initializer_list<uint64_t> used) {
     Bytes map((blocks + 7) / 8, 0xff);
     for (uint64_t b : used) map[b / 8] = static_cast<unsigned char>(map[b / 8] & ~(1u << (b % 8)));
     return map;

@@ -85,8 +85,7 @@ class RunGatherer {
 
 BitMapProcessor::BitMapProcessor(const vss::VssVolume& diffArea, const vss::Snapshot* first,
                                  const vss::Snapshot& last) {
-  const uint64_t bytes = BitMap::BytesFor(last.volumeSize(), kGranularity);
-  bytes_ = bytes;
+  const uint64_t bytes = bytes_ = BitMap::BytesFor(last.volumeSize(), kGranularity);
   changed_ = std::make_unique<BlockSet>(bytes);
   BitmapPieces current(diffArea, last.currentBitmapOffset(), bytes);
   // The older map: the first snapshot's, else the last one's previous map, else none.
@@ -101,18 +100,20 @@ BitMapProcessor::BitMapProcessor(const vss::VssVolume& diffArea, const vss::Snap
   }
   const bool compared = olderOffset != 0 || (first != nullptr && first != &last);
   const uint64_t olderBytes = compared ? BitMap::BytesFor(olderVolume, kGranularity) : 0;
-  BitmapPieces older(diffArea, olderOffset, olderBytes);
-  if (compared) compare_ = std::make_unique<BlockSet>(bytes);
-
-  RunGatherer changed(*changed_, bitsFor(last.volumeSize()));
+  std::optional<BitmapPieces> older;
   std::optional<RunGatherer> compare;
-  if (compared) compare.emplace(*compare_, bitsFor(olderVolume));
+  if (compared) {
+    older.emplace(diffArea, olderOffset, olderBytes);
+    compare_ = std::make_unique<BlockSet>(bytes);
+    compare.emplace(*compare_, bitsFor(olderVolume));
+  }
+  RunGatherer changed(*changed_, bitsFor(last.volumeSize()));
   std::vector<unsigned char> now(kPieceBytes);
   std::vector<unsigned char> then(kPieceBytes);
   for (uint64_t at = 0; at < bytes; at += kPieceBytes) {
     const uint64_t n = std::min(kPieceBytes, bytes - at);
     current.read(at, now);
-    if (compared) older.read(at, then);
+    if (older) older->read(at, then);
     for (uint64_t j = 0; j < n; ++j) {
       const uint64_t index = at + j;
       const auto mine = now[j];

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "platform/files/file_text.h"
+#include "platform/files/unique_fd.h"
 #include "platform/sysinfo/product_uuid.h"
 
 namespace platform {
@@ -29,17 +29,18 @@ constexpr size_t kHyphenAfter[] = {4, 6, 8, 10};
 constexpr size_t kMaxFileBytes = 128;
 constexpr char kTemporarySuffix[] = ".XXXXXX";
 
-// 0 and the UUID in the file; -ENOENT when there is none, -EINVAL for other contents.
-int ReadKept(const std::string& path, std::string* uuid) {
-  struct stat info {};
-  if (::lstat(path.c_str(), &info) != 0) return -errno;
-  if (!S_ISREG(info.st_mode)) return -EINVAL;
-  std::string text;
-  if (ReadFileText(path, kMaxFileBytes, kMaxFileBytes, &text) != 0) return -EINVAL;
-  while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) text.pop_back();
-  const std::string normal = NormalizeUuid(text);
-  if (normal.empty()) return -EINVAL;
-  *uuid = normal;
+// Up to kMaxFileBytes + 1 bytes of `fd`; 0 or a negative errno.
+int ReadCapped(int fd, std::string* text) {
+  char buffer[kMaxFileBytes + 1];
+  size_t got = 0;
+  while (got < sizeof(buffer)) {
+    const ssize_t n = ::read(fd, buffer + got, sizeof(buffer) - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return -errno;
+    if (n == 0) break;
+    got += static_cast<size_t>(n);
+  }
+  text->assign(buffer, got);
   return 0;
 }
 
@@ -54,23 +55,56 @@ int WriteAll(int fd, const std::string& text) {
   return 0;
 }
 
-// Writes `uuid` into a new file beside `path` and gives it the name `path` unless something
-// already has it (-EEXIST). The name never shows a partly written file.
-int PublishNew(const std::string& path, const std::string& uuid) {
-  std::string temporary = path + kTemporarySuffix;
-  const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-  if (fd < 0) return -errno;
-  int rc = ::fchmod(fd, kKeptIdentityFileMode) == 0 ? 0 : -errno;
-  if (rc == 0) rc = WriteAll(fd, uuid + "\n");
-  if (rc == 0 && ::fsync(fd) != 0) rc = -errno;
-  if (::close(fd) != 0 && rc == 0) rc = -errno;
-  // link() never replaces: a file that another start made meanwhile stays the identity.
-  if (rc == 0 && ::link(temporary.c_str(), path.c_str()) != 0) rc = -errno;
-  ::unlink(temporary.c_str());
-  return rc;
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The folder's entries reach the disk: a name just given survives a power cut.
+int SyncFolder(const std::string& folder) {
+  UniqueFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!fd.valid()) return -errno;
+  return ::fsync(fd.get()) == 0 ? 0 : -errno;
 }
 
 }  // namespace
+
+int ReadKeptIdentity(const std::string& path, std::string* uuid) {
+  if (uuid == nullptr) return -EINVAL;
+  // A link, a fifo or a device in its place is no identity, and is never followed or waited on.
+  UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  if (!fd.valid()) return errno == ELOOP ? -EINVAL : -errno;
+  struct stat info {};
+  if (::fstat(fd.get(), &info) != 0) return -errno;
+  if (!S_ISREG(info.st_mode)) return -EINVAL;
+  std::string text;
+  const int rc = ReadCapped(fd.get(), &text);
+  if (rc != 0) return rc;
+  if (text.size() > kMaxFileBytes) return -EINVAL;
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) text.pop_back();
+  const std::string normal = NormalizeUuid(text);
+  if (normal.empty()) return -EINVAL;
+  *uuid = normal;
+  return 0;
+}
+
+int KeepIdentity(const std::string& path, const std::string& uuid) {
+  const std::string normal = NormalizeUuid(uuid);
+  if (normal.empty()) return -EINVAL;
+  std::string temporary = path + kTemporarySuffix;
+  UniqueFd fd(::mkostemp(temporary.data(), O_CLOEXEC));
+  if (!fd.valid()) return -errno;
+  int rc = ::fchmod(fd.get(), kKeptIdentityFileMode) == 0 ? 0 : -errno;
+  if (rc == 0) rc = WriteAll(fd.get(), normal + "\n");
+  if (rc == 0 && ::fsync(fd.get()) != 0) rc = -errno;
+  if (fd.reset() != 0 && rc == 0) rc = -errno;
+  // link() never replaces: a file that another start made meanwhile stays the identity.
+  if (rc == 0 && ::link(temporary.c_str(), path.c_str()) != 0) rc = -errno;
+  ::unlink(temporary.c_str());
+  if (rc == 0) rc = SyncFolder(FolderOf(path));
+  return rc;
+}
 
 std::string RandomUuid() {
   uint8_t bytes[kUuidBytes];
@@ -93,21 +127,6 @@ std::string RandomUuid() {
     text += digits;
   }
   return text;
-}
-
-int KeptIdentity(const std::string& path, std::string* uuid, bool* made) {
-  if (uuid == nullptr) return -EINVAL;
-  if (made != nullptr) *made = false;
-  int rc = ReadKept(path, uuid);
-  if (rc != -ENOENT) return rc;
-  const std::string fresh = RandomUuid();
-  if (fresh.empty()) return -EIO;
-  rc = PublishNew(path, fresh);
-  if (rc == -EEXIST) return ReadKept(path, uuid);
-  if (rc != 0) return rc;
-  *uuid = fresh;
-  if (made != nullptr) *made = true;
-  return 0;
 }
 
 }  // namespace platform

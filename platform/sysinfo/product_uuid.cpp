@@ -102,7 +102,13 @@ int ProductUuid(std::string* uuid, ProductUuidSearch* search) {
   found = ProductUuidSearch();
   const char* given = std::getenv(kProductUuidVariable);
   if (given != nullptr && !Trimmed(given).empty()) {
-    *uuid = Trimmed(given);
+    // It stands for the machine's own, so it must be one that can be kept as the identity.
+    const std::string normal = NormalizeUuid(Trimmed(given));
+    if (normal.empty()) {
+      found.passed_over.push_back(std::string(kProductUuidVariable) + ": no UUID in it");
+      return -EINVAL;
+    }
+    *uuid = normal;
     found.used = kProductUuidVariable;
     return 0;
   }

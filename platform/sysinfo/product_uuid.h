@@ -6,7 +6,7 @@
 // The machine's product UUID, the agent's identity towards the server: the firmware's
 // (/sys/class/dmi/id/product_uuid), else the system's machine id (/etc/machine-id) written as
 // a UUID, both upper case and read under SystemFileRoot(); kProductUuidVariable, when set and
-// not blank, replaces both.
+// not blank, replaces both (and must hold a UUID).
 
 namespace platform {
 

@@ -4,7 +4,8 @@
 #include <mutex>
 #include <string>
 
-#include "platform/sysinfo/product_uuid.h"
+class SystemDB;
+
 
 // What the agent tells the server about the machine: processor count, physical memory, the
 // operating system's display name and the product UUID (the device's identity towards the
@@ -20,11 +21,11 @@ class DeviceInfo {
   DeviceInfo(const DeviceInfo&) = delete;
   DeviceInfo& operator=(const DeviceInfo&) = delete;
 
-  // Fills every field; 0, or -1 when the memory size or the product UUID cannot be read
-  // (processors, memory and the OS name stay filled when only the UUID is missing). The UUID
-  // is the machine's (firmware, else machine id); without either, a random one kept in the
-  // data directory (platform/sysinfo/kept_identity.h). The log says which sources were tried.
-  int init();
+  // Fills every field; 0, or -1 when the memory size or the product UUID cannot be had
+  // (processors, memory and the OS name stay filled when only the UUID is missing). The UUID is
+  // the identity kept in the data directory and in `db` (open), which on the first start is the
+  // machine's own (firmware, else machine id) or a new random one (device_identity.h).
+  int init(SystemDB& db);
 
   // The OS name followed directly by "(64-bit)" or, before init(), "(32-bit)".
   std::string getOsFullName();
@@ -36,11 +37,6 @@ class DeviceInfo {
   DeviceInfo() = default;
   // Determines m_os_name and m_is_64bit; m_mutex held.
   void osName();
-  // Fills m_uuid from the identity kept in the data directory, made there on first use, when
-  // the machine gives none of its own (`search` says where it looked); 0 or a negative errno.
-  // m_mutex held.
-  int keptUuid(const platform::ProductUuidSearch& search);
-
   std::mutex m_mutex;
   uint32_t m_processors = 0;
   uint32_t m_memory_mb = 0;

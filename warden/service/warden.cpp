@@ -115,7 +115,7 @@ int Warden::start() {
     WLOG_ERROR(kComponent, "initialize log_db failed\n");
     return -1;
   }
-  if (DeviceInfo::getInstance().init() != 0) {
+  if (DeviceInfo::getInstance().init(SystemDB::instance()) != 0) {
     WLOG_ERROR(kComponent, "initialize DeviceInfo failed\n");
     return -1;
   }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/value/pobject.h"
+#include "warden/device/device_identity.h"
 #include "warden/log/log_file.h"
 #include "warden/service/windows_service.h"
 
@@ -17,7 +18,7 @@
 class Warden : public WS::WindowsService {
  public:
   // The key under which the computer's product UUID is kept in the system table.
-  static constexpr const char kDeviceUuidKey[] = "device_uuid";
+  static constexpr const char* kDeviceUuidKey = kDeviceUuidValue;
   static constexpr const char* kLogFileName = wlog::kLogFileName;
   static constexpr const char kLevelFileName[] = "service.debug";
   static constexpr int kRotatedLogCopies = 50;

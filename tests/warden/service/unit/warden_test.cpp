@@ -73,7 +73,7 @@ class WardenTest : public ::testing::Test {
   void openStores() {
     std::filesystem::create_directories(dataDir());
     ASSERT_EQ(0, SystemDB::instance().init(dataDir() + "/system-db.sqlite"));
-    ASSERT_EQ(0, DeviceInfo::getInstance().init());
+    ASSERT_EQ(0, DeviceInfo::getInstance().init(SystemDB::instance()));
   }
   static std::string dataDir() { return platform::DataDirectory(); }
 };

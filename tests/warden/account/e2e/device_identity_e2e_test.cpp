@@ -101,15 +101,21 @@ class DeviceIdentityE2E : public warden_test::ServiceProcessTest {
   // is `machine_id` (a file; /dev/null for none). The service that `start` spawns lives there too.
   RunResult hidden(const std::string& action, const std::string& machine_id,
                    const std::string& program = WARDEN_PROGRAM) {
+    return warden_test::runWithEnv(hiddenCommand(action, machine_id, program), hiddenEnv(), dir_.path());
+  }
+  std::vector<std::string> hiddenCommand(const std::string& action, const std::string& machine_id,
+                                         const std::string& program = WARDEN_PROGRAM) {
     const std::string empty = dir_.path() + "/empty";
     std::filesystem::create_directories(empty);
+    return {testsupport::findProgram("unshare"), "-m", "sh", "-c", hidingScript(empty), program, action, machine_id};
+  }
+  // The service's environment without the stand-in for the machine's identity.
+  std::vector<std::string> hiddenEnv() const {
     std::vector<std::string> env;
     for (const std::string& one : env_) {
       if (one.rfind("WARDEN_PRODUCT_UUID=", 0) != 0) env.push_back(one);
     }
-    return warden_test::runWithEnv(
-        {testsupport::findProgram("unshare"), "-m", "sh", "-c", hidingScript(empty), program, action, machine_id}, env,
-        dir_.path());
+    return env;
   }
   // Enrols on a first start of a machine without identity and stops; the identity it used.
   std::string enrolWithoutMachineIdentity() {
@@ -189,7 +195,7 @@ TEST_F(DeviceIdentityE2E, BothCopiesGoneWithAStoredConnectionStopTheStartUntilFo
   enrol();
   ASSERT_EQ(1u, loginUuids(1).size());
   ASSERT_EQ(0, warden("stop").exit_status);
-  ASSERT_EQ(std::string(kMachineUuid) + "\n", testsupport::readFile(keptFile()));
+  EXPECT_EQ(std::string(kMachineUuid) + "\n", testsupport::readFile(keptFile())) << "the machine's own, kept";
 
   std::filesystem::remove(keptFile());
   deleteStoredUuid();
@@ -216,19 +222,25 @@ TEST_F(DeviceIdentityE2E, BothCopiesGoneWithAStoredConnectionStopTheStartUntilFo
 }
 
 // strace is the oracle: after the file gets its name, the next sync the service makes is its
-// folder's, before anything else is written.
+// folder's, before anything else is written. On a machine without identity where the namespace
+// can be had, as the file was made before; else from the machine's own.
 TEST_F(DeviceIdentityE2E, TheKeptFileAndItsFolderReachTheDiskWhenItIsMade) {
   if (!testsupport::haveProgram("strace") || testsupport::runProgram({"strace", "-o", "/dev/null", "true"}) != 0) {
     GTEST_SKIP() << "needs strace and the right to trace a process";
   }
   ASSERT_EQ(0, warden("install").exit_status);
+  const bool hide = cannotHide().empty();
   const std::string trace = dir_.path() + "/trace.txt";
-  const RunResult run = warden_test::runWithEnv(
-      {testsupport::findProgram("strace"), "-f", "-y", "-qq", "-e", "trace=link,linkat,fsync,fdatasync", "-o", trace,
-       "sh", "-c", "\"$0\" start && \"$0\" stop", WARDEN_PROGRAM},
-      env_, dir_.path());
+  std::vector<std::string> command = {testsupport::findProgram("strace"), "-f", "-y", "-qq", "-e",
+                                      "trace=link,linkat,fsync,fdatasync", "-o", trace, "sh", "-c",
+                                      "\"$@\" && \"$0\" stop", WARDEN_PROGRAM};
+  const std::vector<std::string> start =
+      hide ? hiddenCommand("start", "/dev/null") : std::vector<std::string>{WARDEN_PROGRAM, "start"};
+  command.insert(command.end(), start.begin(), start.end());
+  const RunResult run = warden_test::runWithEnv(command, hide ? hiddenEnv() : env_, dir_.path());
   ASSERT_EQ(0, run.exit_status) << run.output;
-  ASSERT_EQ(std::string(kMachineUuid) + "\n", testsupport::readFile(keptFile()));
+  const std::string kept = testsupport::readFile(keptFile());
+  ASSERT_EQ(37u, kept.size()) << kept;
 
   std::istringstream lines(testsupport::readFile(trace));
   std::string line;

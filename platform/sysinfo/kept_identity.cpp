@@ -72,12 +72,16 @@ int SyncFolder(const std::string& folder) {
 
 int ReadKeptIdentity(const std::string& path, std::string* uuid) {
   if (uuid == nullptr) return -EINVAL;
-  // A link, a fifo or a device in its place is no identity, and is never followed or waited on.
+  // A link, a fifo or a device in its place is no identity, and is never followed, opened or
+  // waited on; the open checks again what the look before it saw.
+  struct stat named {};
+  if (::lstat(path.c_str(), &named) != 0) return -errno;
+  if (!S_ISREG(named.st_mode)) return -EINVAL;
   UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
   if (!fd.valid()) return errno == ELOOP ? -EINVAL : -errno;
   struct stat info {};
   if (::fstat(fd.get(), &info) != 0) return -errno;
-  if (!S_ISREG(info.st_mode)) return -EINVAL;
+  if (!S_ISREG(info.st_mode) || info.st_ino != named.st_ino || info.st_dev != named.st_dev) return -EINVAL;
   std::string text;
   const int rc = ReadCapped(fd.get(), &text);
   if (rc != 0) return rc;

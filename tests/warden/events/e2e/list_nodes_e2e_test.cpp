@@ -118,6 +118,8 @@ class ListNodesEndToEnd : public warden_test::ServiceProcessTest {
     stored.cb_id = kCbId;
     stored.token = kToken;
     ASSERT_EQ(0, db.addConnection(stored, ProxySetting()));
+    // An enrolled agent has kept the identity it enrolled with since its first start.
+    ASSERT_EQ(0, db.setSystemValue("device_uuid", kUuid));
     LogDB log_db;
     ASSERT_EQ(0, log_db.init(data_ + "/log-db.sqlite"));
   }

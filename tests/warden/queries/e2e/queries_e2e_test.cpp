@@ -98,6 +98,8 @@ class QueriesEndToEnd : public warden_test::ServiceProcessTest {
     stored.cb_id = kCbId;
     stored.token = kToken;
     ASSERT_EQ(0, db.addConnection(stored, ProxySetting()));
+    // An enrolled agent has kept the identity it enrolled with since its first start.
+    ASSERT_EQ(0, db.setSystemValue("device_uuid", kUuid));
     LogDB log_db;
     ASSERT_EQ(0, log_db.init(data_ + "/log-db.sqlite"));
     ASSERT_TRUE(testsupport::writeFile(data_ + "/service.debug", "default_component = 6\n"));

@@ -137,6 +137,8 @@ TEST_F(WardenService, AStoredConnectionIsShownAndAuthenticatedAtStartUp) {
     ProxySetting proxy;
     proxy.proxy_port = 50000;
     ASSERT_EQ(0, db.addConnection(stored, proxy));
+    // An enrolled agent has kept the identity it enrolled with since its first start.
+    ASSERT_EQ(0, db.setSystemValue("device_uuid", kUuid));
     LogDB log_db;
     ASSERT_EQ(0, log_db.init(data_ + "/log-db.sqlite"));
   }

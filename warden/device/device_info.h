@@ -6,7 +6,6 @@
 
 class SystemDB;
 
-
 // What the agent tells the server about the machine: processor count, physical memory, the
 // operating system's display name and the product UUID (the device's identity towards the
 // server), gathered once by init() at start-up; the computer name is read fresh on every call.
@@ -37,6 +36,7 @@ class DeviceInfo {
   DeviceInfo() = default;
   // Determines m_os_name and m_is_64bit; m_mutex held.
   void osName();
+
   std::mutex m_mutex;
   uint32_t m_processors = 0;
   uint32_t m_memory_mb = 0;

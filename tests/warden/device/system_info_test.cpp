@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "platform/sysinfo/os_release.h"
 #include "platform/sysinfo/product_uuid.h"
@@ -142,9 +143,19 @@ TEST_F(SystemRootTest, ProductUuidFromFirmwareElseMachineId) {
   ::setenv(platform::kProductUuidVariable, " 11111111-2222-3333-4444-555555555555 ", 1);
   ASSERT_EQ(0, platform::ProductUuid(&uuid));
   EXPECT_EQ("11111111-2222-3333-4444-555555555555", uuid);
+  ::setenv(platform::kProductUuidVariable, "aaaaaaaa-bbbb-cccc-dddd-eeeeeeeeeeee", 1);
+  ASSERT_EQ(0, platform::ProductUuid(&uuid));
+  EXPECT_EQ("AAAAAAAA-BBBB-CCCC-DDDD-EEEEEEEEEEEE", uuid) << "in the form the identity is kept in";
   ::setenv(platform::kProductUuidVariable, "  ", 1);  // blank: not given
   ASSERT_EQ(0, platform::ProductUuid(&uuid));
   EXPECT_EQ("4C4C4544-0042-3510-8052-B4C04F4E4C32", uuid);
+  // It stands for the machine's own, which is kept as the identity: it must be a UUID.
+  ::setenv(platform::kProductUuidVariable, "not-a-uuid", 1);
+  uuid = "unchanged";
+  platform::ProductUuidSearch search;
+  EXPECT_EQ(-EINVAL, platform::ProductUuid(&uuid, &search));
+  EXPECT_EQ("unchanged", uuid);
+  EXPECT_EQ(std::vector<std::string>{"WARDEN_PRODUCT_UUID: no UUID in it"}, search.passed_over);
 }
 
 TEST_F(SystemRootTest, MalformedMachineIdIsRefused) {

@@ -1,6 +1,9 @@
 #include "platform/device/device_reader.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <fstream>
@@ -107,6 +110,34 @@ TEST_F(DeviceReaderTest, ShadowCopyDevicePathsOpenTheProvidersCopy) {
   EXPECT_EQ(ENOENT, platform::OpenDevice("\\\\?\\GLOBALROOT\\Device\\HarddiskVolumeShadowCopy8",
                                          &reader));
   EXPECT_EQ(ENOENT, platform::OpenDevice(dir_.file("missing"), &reader));
+}
+
+// A copy being read holds the readers' shared lock, so the shadow storage's bound does not
+// remove it; a copy being removed (its exclusive lock held) is not opened.
+TEST_F(DeviceReaderTest, AShadowCopyIsHeldWhileReadAndNotOpenedWhileRemoved) {
+  const platform::SnapshotRegistry registry(platform::SnapshotRegistry::DefaultFolder());
+  platform::SnapshotRecord record;
+  record.id = "0123abcd-0000-4000-8000-00000000001a";
+  record.setId = "0123abcd-0000-4000-8000-00000000001b";
+  record.sourceVolume = "\\\\?\\Volume{0123abcd-0000-4000-8000-0000000000c1}\\";
+  record.devicePath = "\\\\?\\GLOBALROOT\\Device\\HarddiskVolumeShadowCopy9";
+  ASSERT_EQ(0, registry.write(record));
+  std::ofstream(registry.volumePath(record.id), std::ios::binary) << pattern(2048, 's');
+  {
+    std::unique_ptr<DeviceReader> reader;
+    ASSERT_EQ(0, platform::OpenDevice(record.devicePath, &reader));
+    const int remover = ::open(registry.volumePath(record.id).c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(remover, 0);
+    EXPECT_NE(0, ::flock(remover, LOCK_EX | LOCK_NB)) << "the reader holds no lock";
+    ::close(remover);
+  }
+  const int remover = ::open(registry.volumePath(record.id).c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(remover, 0);
+  ASSERT_EQ(0, ::flock(remover, LOCK_EX | LOCK_NB));
+  std::unique_ptr<DeviceReader> reader;
+  EXPECT_NE(0, platform::OpenDevice(record.devicePath, &reader));
+  EXPECT_FALSE(reader);
+  ::close(remover);
 }
 
 }  // namespace

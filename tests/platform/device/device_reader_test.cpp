@@ -46,6 +46,18 @@ class DeviceReaderTest : public ::testing::Test {
         << "{\"disks\": [{\"path\": \"" << disk0_ << "\"}, {\"path\": \"" << disk1_ << "\"}]}";
   }
 
+  // Registers a snapshot of the Linux provider whose copy holds 2048 pattern bytes; `tag`
+  // tells its identifiers and device path from another's.
+  static void addShadowCopy(const platform::SnapshotRegistry& registry, char tag, platform::SnapshotRecord* record) {
+    record->id = std::string("0123abcd-0000-4000-8000-0000000000") + tag + "a";
+    record->setId = std::string("0123abcd-0000-4000-8000-0000000000") + tag + "b";
+    record->sourceVolume = std::string("\\\\?\\Volume{0123abcd-0000-4000-8000-0000000000c") + tag + "}\\";
+    record->devicePath = std::string("\\\\?\\GLOBALROOT\\Device\\HarddiskVolumeShadowCopy7") + tag;
+    record->creationTime = 1700000000;
+    ASSERT_EQ(0, registry.write(*record));
+    std::ofstream(registry.volumePath(record->id), std::ios::binary) << pattern(2048, 's');
+  }
+
   testsupport::TempDir dir_;
   std::string disk0_, disk1_;
   testsupport::ScopedEnv machine_{"WARDEN_MACHINE", dir_.file("machine.json")};
@@ -92,13 +104,7 @@ TEST_F(DeviceReaderTest, ReadsStopAtTheEndAndThenReportIt) {
 TEST_F(DeviceReaderTest, ShadowCopyDevicePathsOpenTheProvidersCopy) {
   const platform::SnapshotRegistry registry(platform::SnapshotRegistry::DefaultFolder());
   platform::SnapshotRecord record;
-  record.id = "0123abcd-0000-4000-8000-00000000000a";
-  record.setId = "0123abcd-0000-4000-8000-00000000000b";
-  record.sourceVolume = "\\\\?\\Volume{0123abcd-0000-4000-8000-0000000000c0}\\";
-  record.devicePath = "\\\\?\\GLOBALROOT\\Device\\HarddiskVolumeShadowCopy7";
-  record.creationTime = 1700000000;
-  ASSERT_EQ(0, registry.write(record));
-  std::ofstream(registry.volumePath(record.id), std::ios::binary) << pattern(2048, 's');
+  ASSERT_NO_FATAL_FAILURE(addShadowCopy(registry, '0', &record));
   std::unique_ptr<DeviceReader> reader;
   ASSERT_EQ(0, platform::OpenDevice(record.devicePath, &reader));
   DeviceRead last;
@@ -117,12 +123,7 @@ TEST_F(DeviceReaderTest, ShadowCopyDevicePathsOpenTheProvidersCopy) {
 TEST_F(DeviceReaderTest, AShadowCopyIsHeldWhileReadAndNotOpenedWhileRemoved) {
   const platform::SnapshotRegistry registry(platform::SnapshotRegistry::DefaultFolder());
   platform::SnapshotRecord record;
-  record.id = "0123abcd-0000-4000-8000-00000000001a";
-  record.setId = "0123abcd-0000-4000-8000-00000000001b";
-  record.sourceVolume = "\\\\?\\Volume{0123abcd-0000-4000-8000-0000000000c1}\\";
-  record.devicePath = "\\\\?\\GLOBALROOT\\Device\\HarddiskVolumeShadowCopy9";
-  ASSERT_EQ(0, registry.write(record));
-  std::ofstream(registry.volumePath(record.id), std::ios::binary) << pattern(2048, 's');
+  ASSERT_NO_FATAL_FAILURE(addShadowCopy(registry, '1', &record));
   {
     std::unique_ptr<DeviceReader> reader;
     ASSERT_EQ(0, platform::OpenDevice(record.devicePath, &reader));

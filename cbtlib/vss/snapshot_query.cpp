@@ -1,7 +1,10 @@
 #include "cbtlib/vss/snapshot_query.h"
 
+#include <fcntl.h>
+
 #include <algorithm>
 
+#include "platform/snapshot/shadow_storage.h"
 #include "platform/snapshot/snapshot_registry.h"
 
 namespace trevincore {
@@ -22,6 +25,14 @@ bool SnapshotQuery::load(const std::string& id, SnapshotProperties* out) {
     missing_.push_back(id);
     return false;
   }
+  // Its copy is held while the query lives, so the shadow storage's bound cannot remove it
+  // under the comparison; one being removed is missing already.
+  platform::UniqueFd copy(::open(registry.volumePath(id).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+  if (copy.valid() && platform::HoldSnapshotCopy(copy.get()) != 0) {
+    missing_.push_back(id);
+    return false;
+  }
+  if (copy.valid()) holds_.push_back(std::move(copy));
   properties.device = record.devicePath;
   properties.sourceVolume = record.sourceVolume;
   properties.cloned = record.method == platform::SnapshotRecord::kClone;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cbtlib/vss/guid.h"
+#include "platform/files/unique_fd.h"
 
 namespace trevincore {
 
@@ -18,7 +19,8 @@ struct SnapshotProperties {
 };
 
 // Looks snapshots up by identifier text in the snapshot registry: only the records asked for are
-// read, each once. Lives only while Init runs.
+// read, each once. Lives only while Init runs, and holds the copies of the snapshots it found
+// against removal meanwhile.
 class SnapshotQuery {
  public:
   // `registryFolder` empty: the registry's default folder.
@@ -45,6 +47,7 @@ class SnapshotQuery {
   bool fixed_ = false;
   std::vector<SnapshotProperties> list_;  // the fixed list, or the records read so far
   std::vector<std::string> missing_;      // identifiers the registry does not know
+  std::vector<platform::UniqueFd> holds_;  // the readers' locks on the copies looked up
 };
 
 // The two snapshots that Init compares, as the caller named them.

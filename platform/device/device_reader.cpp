@@ -14,6 +14,7 @@
 
 #include "common/base/error_code.h"
 #include "platform/device/uncached_reads.h"
+#include "platform/snapshot/shadow_storage.h"
 #include "platform/snapshot/snapshot_registry.h"
 #include "platform/volume/volume.h"
 
@@ -69,9 +70,11 @@ int openFile(const std::string& path, std::unique_ptr<DeviceReader>* out,
     return errno;
   }
   // A snapshot's copy being read is in use: the provider removes none that a reader holds
-  // (platform/snapshot/shadow_storage.h). Released when the descriptor closes.
-  if (holdSnapshot) {
-    ::flock(fd, LOCK_SH | LOCK_NB);
+  // (platform/snapshot/shadow_storage.h). Released when the descriptor closes. One that is
+  // being removed is not there to read.
+  if (holdSnapshot && HoldSnapshotCopy(fd) != ERR_OK) {
+    ::close(fd);
+    return EBUSY;
   }
   struct stat st {};
   uint64_t length = 0;

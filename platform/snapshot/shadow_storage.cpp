@@ -1,16 +1,15 @@
 #include "platform/snapshot/shadow_storage.h"
 
-#include <dirent.h>
 #include <fcntl.h>
-#include <linux/fiemap.h>
-#include <linux/fs.h>
 #include <sys/file.h>
-#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <map>
+#include <mutex>
+#include <set>
 
 #include "common/base/error_code.h"
 #include "platform/files/unique_fd.h"
@@ -20,48 +19,43 @@
 namespace platform {
 namespace {
 
-// Windows gives a volume's shadow storage a tenth of the volume unless told otherwise.
-constexpr uint64_t kDefaultShareDivisor = 10;
-constexpr uint32_t kExtentsPerCall = 256;
+constexpr uint64_t kReserveDivisor = 10;
 
-// The bytes of the file's extents that the file system does not mark shared; false when it
-// gives no extent map. A clone shares every block with its source until one side rewrites it,
-// so it costs only the blocks the source has rewritten since, which is what a shadow-copy store
-// keeps of a volume; a copy shares nothing and counts whole. Blocks that only snapshots share
-// among themselves count in none of them: removing one of those snapshots frees none of them,
-// and they count again once one snapshot alone holds them.
-bool unsharedBytes(int fd, uint64_t* out) {
-  std::vector<unsigned char> buffer(sizeof(fiemap) + kExtentsPerCall * sizeof(fiemap_extent));
-  auto* map = reinterpret_cast<fiemap*>(buffer.data());
-  uint64_t next = 0;
-  uint64_t total = 0;
-  for (;;) {
-    std::fill(buffer.begin(), buffer.end(), 0);
-    map->fm_start = next;
-    map->fm_length = FIEMAP_MAX_OFFSET - next;
-    map->fm_extent_count = kExtentsPerCall;
-    if (ioctl(fd, FS_IOC_FIEMAP, map) != 0) return false;
-    if (map->fm_mapped_extents == 0) break;
-    bool last = false;
-    for (uint32_t i = 0; i < map->fm_mapped_extents; ++i) {
-      const fiemap_extent& e = map->fm_extents[i];
-      if ((e.fe_flags & FIEMAP_EXTENT_SHARED) == 0) total += e.fe_length;
-      next = e.fe_logical + e.fe_length;
-      last = last || (e.fe_flags & FIEMAP_EXTENT_LAST) != 0;
-    }
-    if (last) break;
-  }
-  *out = total;
-  return true;
+// What this process was told and found, per folder.
+struct FolderNotes {
+  std::set<std::string> removedLast;
+  bool refused = false;
+  ShadowStorageRefusal refusal;
+};
+
+std::mutex& notesLock() {
+  static std::mutex lock;
+  return lock;
 }
 
-uint64_t fileBytes(int dir, const char* name) {
-  UniqueFd fd(openat(dir, name, O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
-  struct stat st {};
-  if (!fd.valid() || fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return 0;
-  uint64_t bytes = 0;
-  if (unsharedBytes(fd.get(), &bytes)) return bytes;
-  return static_cast<uint64_t>(st.st_blocks) * 512;
+// Guarded by notesLock().
+std::map<std::string, FolderNotes>& notes() {
+  static std::map<std::string, FolderNotes> kept;
+  return kept;
+}
+
+std::set<std::string> removedLast(const std::string& folder) {
+  std::lock_guard<std::mutex> guard(notesLock());
+  return notes()[folder].removedLast;
+}
+
+int refuse(const std::string& folder, uint64_t needed, uint64_t bound, const std::string& reason) {
+  std::lock_guard<std::mutex> guard(notesLock());
+  FolderNotes& folderNotes = notes()[folder];
+  folderNotes.refused = true;
+  folderNotes.refusal = ShadowStorageRefusal{needed, bound, reason};
+  return ERR_DISKFULL;
+}
+
+int granted(const std::string& folder) {
+  std::lock_guard<std::mutex> guard(notesLock());
+  notes()[folder].refused = false;
+  return ERR_OK;
 }
 
 // Removes the snapshot unless a reader holds its copy: the exclusive lock, taken without
@@ -79,52 +73,85 @@ uint64_t written(const std::string& path) {
   return static_cast<uint64_t>(st.st_mtim.tv_sec) * 1000000000ull + static_cast<uint64_t>(st.st_mtim.tv_nsec);
 }
 
-}  // namespace
-
-uint64_t ShadowStorageMaxBytes(const std::string& folder) {
-  MachineDescription machine;
-  if (LoadMachineDescription(&machine) == ERR_OK && machine.shadowStorageMaxBytes > 0) {
-    return machine.shadowStorageMaxBytes;
-  }
-  struct statvfs vfs {};
-  if (statvfs(folder.c_str(), &vfs) != 0) return 0;
-  return static_cast<uint64_t>(vfs.f_blocks) * vfs.f_frsize / kDefaultShareDivisor;
+// The order in which snapshots go: those removed last after all others, each part oldest
+// first. Creation times count whole seconds, so snapshots of one second are told apart by when
+// their records were written.
+void orderForRemoval(const SnapshotRegistry& registry, std::vector<SnapshotRecord>* records) {
+  const std::set<std::string> last = removedLast(registry.folder());
+  std::map<std::string, uint64_t> writtenAt;
+  for (const SnapshotRecord& record : *records) writtenAt[record.id] = written(registry.recordPath(record.id));
+  std::stable_sort(records->begin(), records->end(), [&](const SnapshotRecord& a, const SnapshotRecord& b) {
+    const bool aLast = last.count(a.id) != 0;
+    const bool bLast = last.count(b.id) != 0;
+    if (aLast != bLast) return bLast;
+    if (a.creationTime != b.creationTime) return a.creationTime < b.creationTime;
+    return writtenAt[a.id] < writtenAt[b.id];
+  });
 }
 
-uint64_t ShadowStorageUsedBytes(const std::string& folder) {
-  UniqueFd dirFd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (!dirFd.valid()) return 0;
-  DIR* dir = fdopendir(dup(dirFd.get()));
-  if (dir == nullptr) return 0;
-  uint64_t total = 0;
-  while (const dirent* entry = readdir(dir)) {
-    if (entry->d_name[0] == '.') continue;
-    total += fileBytes(dirFd.get(), entry->d_name);
+}  // namespace
+
+int HoldSnapshotCopy(int fd) {
+  if (flock(fd, LOCK_SH | LOCK_NB) == 0) return ERR_OK;
+  return errno == EWOULDBLOCK ? ERR_LOCKED_FILE : ERR_IO;
+}
+
+int ShadowStorageMaxBytes(const std::string& folder, uint64_t used, uint64_t* out) {
+  MachineDescription machine;
+  if (LoadMachineDescription(&machine) == ERR_OK && machine.shadowStorageMaxBytes > 0) {
+    *out = machine.shadowStorageMaxBytes;
+    return ERR_OK;
   }
-  closedir(dir);
-  return total;
+  struct statvfs vfs {};
+  if (statvfs(folder.c_str(), &vfs) != 0) return ERR_IO;
+  const uint64_t size = static_cast<uint64_t>(vfs.f_blocks) * vfs.f_frsize;
+  const uint64_t free = static_cast<uint64_t>(vfs.f_bavail) * vfs.f_frsize;
+  const uint64_t reserve = std::min(size / kReserveDivisor, kShadowStorageReserveMax);
+  *out = used + (free > reserve ? free - reserve : 0);
+  return ERR_OK;
+}
+
+void SetSnapshotsRemovedLast(const std::string& folder, const std::vector<std::string>& ids) {
+  std::lock_guard<std::mutex> guard(notesLock());
+  notes()[folder].removedLast = std::set<std::string>(ids.begin(), ids.end());
+}
+
+bool LastShadowStorageRefusal(const std::string& folder, ShadowStorageRefusal* out) {
+  std::lock_guard<std::mutex> guard(notesLock());
+  const auto found = notes().find(folder);
+  if (found == notes().end() || !found->second.refused) return false;
+  *out = found->second.refusal;
+  return true;
 }
 
 int MakeShadowStorageRoom(const SnapshotRegistry& registry, uint64_t needed,
                           const std::vector<std::string>& keep) {
-  const uint64_t max = ShadowStorageMaxBytes(registry.folder());
-  if (max == 0 || needed > max) return ERR_DISKFULL;  // nothing removed can make it fit
-  auto fits = [&] { return ShadowStorageUsedBytes(registry.folder()) <= max - needed; };
-  if (fits()) return ERR_OK;
+  const std::string& folder = registry.folder();
+  uint64_t used = 0;
+  uint64_t max = 0;
+  // A folder that cannot be measured could hold anything: it has no room.
+  if (ShadowStorageUsedBytes(registry, &used) != ERR_OK) {
+    return refuse(folder, needed, 0, "the shadow folder cannot be read");
+  }
+  if (ShadowStorageMaxBytes(folder, used, &max) != ERR_OK) {
+    return refuse(folder, needed, 0, "the shadow folder's file system cannot be read");
+  }
+  if (needed > max) return refuse(folder, needed, max, "larger than the bound");
+  if (used <= max - needed) return granted(folder);
   std::vector<SnapshotRecord> records;
-  if (registry.list(&records) != ERR_OK) return ERR_DISKFULL;
-  // Oldest first. Creation times count whole seconds, so snapshots of one second are told
-  // apart by when their records were written. The count is measured again after each removal,
-  // since a removed clone may leave blocks that another snapshot now holds alone.
-  std::stable_sort(records.begin(), records.end(), [&](const SnapshotRecord& a, const SnapshotRecord& b) {
-    if (a.creationTime != b.creationTime) return a.creationTime < b.creationTime;
-    return written(registry.recordPath(a.id)) < written(registry.recordPath(b.id));
-  });
+  if (registry.list(&records) != ERR_OK) return refuse(folder, needed, max, "the shadow folder cannot be read");
+  orderForRemoval(registry, &records);
+  // The count is measured again after each removal, since a removed clone may leave blocks
+  // that another snapshot now holds alone.
   for (const SnapshotRecord& record : records) {
     if (std::find(keep.begin(), keep.end(), record.id) != keep.end()) continue;
-    if (removeUnheld(registry, record.id) && fits()) return ERR_OK;
+    if (!removeUnheld(registry, record.id)) continue;
+    if (ShadowStorageUsedBytes(registry, &used) != ERR_OK) {
+      return refuse(folder, needed, max, "the shadow folder cannot be read");
+    }
+    if (used <= max - needed) return granted(folder);
   }
-  return fits() ? ERR_OK : ERR_DISKFULL;
+  return refuse(folder, needed, max, "the snapshots that may go do not free enough");
 }
 
 }  // namespace platform

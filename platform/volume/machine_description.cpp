@@ -5,6 +5,8 @@
 #include <cctype>
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "common/base/error_code.h"
 #include "platform/files/parsed_file_cache.h"
@@ -22,63 +24,82 @@ constexpr size_t kMaxMountPaths = 32;
 constexpr int kMaxJsonDepth = 16;
 constexpr const char* kShadowStorageMax = "shadow_storage_max_bytes";
 
+// The value as one line of JSON, for the record of a refusal.
+std::string jsonText(const Json::Value& value) {
+  Json::StreamWriterBuilder writer;
+  writer["indentation"] = "";
+  return Json::writeString(writer, value);
+}
+
+void refuse(const std::string& key, const Json::Value& value, std::vector<RefusedKey>* refused) {
+  refused->push_back(RefusedKey{key, jsonText(value)});
+}
+
 bool parseMountPaths(const Json::Value& json, std::vector<std::string>* out) {
   if (!json.isArray() || json.size() > kMaxMountPaths) {
     return false;
   }
+  std::vector<std::string> paths;
   for (const Json::Value& path : json) {
     const std::string normal = path.isString() ? NormalizeMountPath(path.asString()) : "";
     if (normal.empty()) {
       return false;
     }
-    out->push_back(normal);
+    paths.push_back(normal);
+  }
+  *out = std::move(paths);
+  return true;
+}
+
+bool parsePartitions(const Json::Value& partitions, const std::string& where, DiskDescription* out,
+                     std::vector<RefusedKey>* refused) {
+  if (!partitions.isArray() || partitions.size() > kMaxPartitions) {
+    return false;
+  }
+  for (Json::ArrayIndex i = 0; i < partitions.size(); ++i) {
+    const Json::Value& partition = partitions[i];
+    // Without its number a partition cannot be told from the others.
+    if (!partition.isObject() || !partition["number"].isInt() || partition["number"].asInt() < 1) {
+      return false;
+    }
+    std::vector<std::string>& paths = out->mountPaths[partition["number"].asInt()];
+    if (partition.isMember("mount_paths") && !parseMountPaths(partition["mount_paths"], &paths)) {
+      refuse(where + ".partitions[" + std::to_string(i) + "].mount_paths", partition["mount_paths"], refused);
+    }
   }
   return true;
 }
 
-bool parseDisk(const Json::Value& json, DiskDescription* out) {
+bool parseDisk(const Json::Value& json, const std::string& where, DiskDescription* out,
+               std::vector<RefusedKey>* refused) {
   if (!json.isObject() || !json["path"].isString() || json["path"].asString().empty()) {
     return false;
   }
   out->path = json["path"].asString();
   if (json.isMember("removable")) {
-    if (!json["removable"].isBool()) {
-      return false;
-    }
-    out->removable = json["removable"].asBool();
-  }
-  if (!json.isMember("partitions")) {
-    return true;
-  }
-  const Json::Value& partitions = json["partitions"];
-  if (!partitions.isArray() || partitions.size() > kMaxPartitions) {
-    return false;
-  }
-  for (const Json::Value& partition : partitions) {
-    if (!partition.isObject() || !partition["number"].isInt() ||
-        partition["number"].asInt() < 1) {
-      return false;
-    }
-    std::vector<std::string>& paths = out->mountPaths[partition["number"].asInt()];
-    if (partition.isMember("mount_paths") && !parseMountPaths(partition["mount_paths"], &paths)) {
-      return false;
+    if (json["removable"].isBool()) {
+      out->removable = json["removable"].asBool();
+    } else {
+      refuse(where + ".removable", json["removable"], refused);
     }
   }
-  return true;
+  return !json.isMember("partitions") || parsePartitions(json["partitions"], where, out, refused);
 }
 
 bool parseDrives(const Json::Value& json, std::map<char, std::string>* out) {
   if (!json.isObject()) {
     return false;
   }
+  std::map<char, std::string> drives;
   for (const std::string& key : json.getMemberNames()) {
     const Json::Value& folder = json[key];
     if (key.size() != 1 || !std::isalpha(static_cast<unsigned char>(key[0])) ||
         !folder.isString() || folder.asString().empty() || folder.asString()[0] != '/') {
       return false;
     }
-    (*out)[static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])))] = folder.asString();
+    drives[static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])))] = folder.asString();
   }
+  *out = std::move(drives);
   return true;
 }
 
@@ -92,6 +113,27 @@ bool parseSystemDrive(const Json::Value& json, char* out) {
   }
   *out = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
   return true;
+}
+
+// A count of bytes: a positive whole number that fits in 64 bits.
+bool parseByteCount(const Json::Value& json, uint64_t* out) {
+  if (!json.isUInt64() || json.asUInt64() == 0) return false;
+  *out = json.asUInt64();
+  return true;
+}
+
+// The optional top-level keys, each refused alone.
+void parseOptions(const Json::Value& root, MachineDescription* out) {
+  if (root.isMember("drives") && !parseDrives(root["drives"], &out->driveFolders)) {
+    refuse("drives", root["drives"], &out->refused);
+  }
+  if (root.isMember(kShadowStorageMax) &&
+      !parseByteCount(root[kShadowStorageMax], &out->shadowStorageMaxBytes)) {
+    refuse(kShadowStorageMax, root[kShadowStorageMax], &out->refused);
+  }
+  if (root.isMember("system_drive") && !parseSystemDrive(root["system_drive"], &out->systemDrive)) {
+    refuse("system_drive", root["system_drive"], &out->refused);
+  }
 }
 
 }  // namespace
@@ -146,26 +188,14 @@ int ParseMachineDescription(const std::string& text, MachineDescription* out) {
     return ERR_INVAL;
   }
   MachineDescription parsed;
-  for (const Json::Value& json : disks) {
+  for (Json::ArrayIndex i = 0; i < disks.size(); ++i) {
     DiskDescription disk;
-    if (!parseDisk(json, &disk)) {
+    if (!parseDisk(disks[i], "disks[" + std::to_string(i) + "]", &disk, &parsed.refused)) {
       return ERR_INVAL;
     }
     parsed.disks.push_back(disk);
   }
-  if (root.isMember("drives") && !parseDrives(root["drives"], &parsed.driveFolders)) {
-    return ERR_INVAL;
-  }
-  if (root.isMember(kShadowStorageMax)) {
-    const Json::Value& max = root[kShadowStorageMax];
-    if (!max.isUInt64() || max.asUInt64() == 0) {
-      return ERR_INVAL;
-    }
-    parsed.shadowStorageMaxBytes = max.asUInt64();
-  }
-  if (root.isMember("system_drive") && !parseSystemDrive(root["system_drive"], &parsed.systemDrive)) {
-    return ERR_INVAL;
-  }
+  parseOptions(root, &parsed);
   *out = std::move(parsed);
   return ERR_OK;
 }

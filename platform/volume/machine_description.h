@@ -26,19 +26,28 @@ struct DiskDescription {
 //    "system_drive": "C"}
 // Only "disks" with each "path" is required; mount paths may use '/' and may leave out the
 // final backslash (they are stored in the form above, drive letter in upper case).
+// A malformed value of an optional key ("removable", "mount_paths", "drives",
+// "shadow_storage_max_bytes", "system_drive") is refused alone: the key keeps its default, the
+// rest of the description serves, and `refused` says which (for the service to log).
+struct RefusedKey {
+  std::string key;    // where it stands, such as "disks[0].partitions[1].mount_paths"
+  std::string value;  // the value as JSON text
+};
+
 struct MachineDescription {
   std::vector<DiskDescription> disks;
   std::map<char, std::string> driveFolders;  // upper-case drive letter to an absolute folder
   // The most the snapshot provider's copies may take (a positive count); 0 when not given.
   uint64_t shadowStorageMaxBytes = 0;
   char systemDrive = 0;  // the drive Windows runs from, upper case; 0 when not named
+  std::vector<RefusedKey> refused;
 };
 
 // Where the description is looked for.
 std::string MachineDescriptionPath();
 
 // 0 with the description; ERR_NOENT when there is no description file; ERR_INVAL when it is
-// not valid JSON of the shape above or is too large.
+// not valid JSON, too large, or without its disks and their paths.
 int LoadMachineDescription(MachineDescription* out);
 int ParseMachineDescription(const std::string& text, MachineDescription* out);
 

@@ -1,6 +1,9 @@
 #include "cbtlib/vss/snapshot_query.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -40,6 +43,29 @@ class SnapshotQueryTest : public ::testing::Test {
   testsupport::TempDir dir_;
   platform::SnapshotRegistry registry_{dir_.file("shadow")};
 };
+
+// A snapshot's copy found by the query is held against removal while the query lives; one
+// being removed (its exclusive lock held) is not found.
+TEST_F(SnapshotQueryTest, HoldsTheCopiesItFindsAndSkipsOneBeingRemoved) {
+  std::ofstream(registry_.volumePath(kIdA)) << "copy a";
+  std::ofstream(registry_.volumePath(kIdB)) << "copy b";
+  const int removerA = ::open(registry_.volumePath(kIdA).c_str(), O_RDONLY | O_CLOEXEC);
+  const int removerB = ::open(registry_.volumePath(kIdB).c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(removerA, 0);
+  ASSERT_GE(removerB, 0);
+  ASSERT_EQ(0, ::flock(removerB, LOCK_EX | LOCK_NB));
+  {
+    SnapshotQuery query(registry_.folder());
+    SnapshotProperties a;
+    ASSERT_TRUE(query.lookup(kIdA, &a));
+    EXPECT_NE(0, ::flock(removerA, LOCK_EX | LOCK_NB)) << "the query holds no lock on the copy it found";
+    SnapshotProperties b;
+    EXPECT_FALSE(query.lookup(kIdB, &b)) << "a copy being removed was found";
+  }
+  EXPECT_EQ(0, ::flock(removerA, LOCK_EX | LOCK_NB)) << "the lock outlived the query";
+  ::close(removerA);
+  ::close(removerB);
+}
 
 TEST_F(SnapshotQueryTest, FindsARecordByItsExactIdentifierText) {
   SnapshotQuery query(registry_.folder());

@@ -1,6 +1,9 @@
 #include "platform/device/device_reader.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <fstream>
@@ -41,6 +44,18 @@ class DeviceReaderTest : public ::testing::Test {
     std::ofstream(disk1_, std::ios::binary) << pattern(4096, 'q');
     std::ofstream(dir_.file("machine.json"))
         << "{\"disks\": [{\"path\": \"" << disk0_ << "\"}, {\"path\": \"" << disk1_ << "\"}]}";
+  }
+
+  // Registers a snapshot of the Linux provider whose copy holds 2048 pattern bytes; `tag`
+  // tells its identifiers and device path from another's.
+  static void addShadowCopy(const platform::SnapshotRegistry& registry, char tag, platform::SnapshotRecord* record) {
+    record->id = std::string("0123abcd-0000-4000-8000-0000000000") + tag + "a";
+    record->setId = std::string("0123abcd-0000-4000-8000-0000000000") + tag + "b";
+    record->sourceVolume = std::string("\\\\?\\Volume{0123abcd-0000-4000-8000-0000000000c") + tag + "}\\";
+    record->devicePath = std::string("\\\\?\\GLOBALROOT\\Device\\HarddiskVolumeShadowCopy7") + tag;
+    record->creationTime = 1700000000;
+    ASSERT_EQ(0, registry.write(*record));
+    std::ofstream(registry.volumePath(record->id), std::ios::binary) << pattern(2048, 's');
   }
 
   testsupport::TempDir dir_;
@@ -89,13 +104,7 @@ TEST_F(DeviceReaderTest, ReadsStopAtTheEndAndThenReportIt) {
 TEST_F(DeviceReaderTest, ShadowCopyDevicePathsOpenTheProvidersCopy) {
   const platform::SnapshotRegistry registry(platform::SnapshotRegistry::DefaultFolder());
   platform::SnapshotRecord record;
-  record.id = "0123abcd-0000-4000-8000-00000000000a";
-  record.setId = "0123abcd-0000-4000-8000-00000000000b";
-  record.sourceVolume = "\\\\?\\Volume{0123abcd-0000-4000-8000-0000000000c0}\\";
-  record.devicePath = "\\\\?\\GLOBALROOT\\Device\\HarddiskVolumeShadowCopy7";
-  record.creationTime = 1700000000;
-  ASSERT_EQ(0, registry.write(record));
-  std::ofstream(registry.volumePath(record.id), std::ios::binary) << pattern(2048, 's');
+  ASSERT_NO_FATAL_FAILURE(addShadowCopy(registry, '0', &record));
   std::unique_ptr<DeviceReader> reader;
   ASSERT_EQ(0, platform::OpenDevice(record.devicePath, &reader));
   DeviceRead last;
@@ -107,6 +116,29 @@ TEST_F(DeviceReaderTest, ShadowCopyDevicePathsOpenTheProvidersCopy) {
   EXPECT_EQ(ENOENT, platform::OpenDevice("\\\\?\\GLOBALROOT\\Device\\HarddiskVolumeShadowCopy8",
                                          &reader));
   EXPECT_EQ(ENOENT, platform::OpenDevice(dir_.file("missing"), &reader));
+}
+
+// A copy being read holds the readers' shared lock, so the shadow storage's bound does not
+// remove it; a copy being removed (its exclusive lock held) is not opened.
+TEST_F(DeviceReaderTest, AShadowCopyIsHeldWhileReadAndNotOpenedWhileRemoved) {
+  const platform::SnapshotRegistry registry(platform::SnapshotRegistry::DefaultFolder());
+  platform::SnapshotRecord record;
+  ASSERT_NO_FATAL_FAILURE(addShadowCopy(registry, '1', &record));
+  {
+    std::unique_ptr<DeviceReader> reader;
+    ASSERT_EQ(0, platform::OpenDevice(record.devicePath, &reader));
+    const int remover = ::open(registry.volumePath(record.id).c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(remover, 0);
+    EXPECT_NE(0, ::flock(remover, LOCK_EX | LOCK_NB)) << "the reader holds no lock";
+    ::close(remover);
+  }
+  const int remover = ::open(registry.volumePath(record.id).c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(remover, 0);
+  ASSERT_EQ(0, ::flock(remover, LOCK_EX | LOCK_NB));
+  std::unique_ptr<DeviceReader> reader;
+  EXPECT_NE(0, platform::OpenDevice(record.devicePath, &reader));
+  EXPECT_FALSE(reader);
+  ::close(remover);
 }
 
 }  // namespace

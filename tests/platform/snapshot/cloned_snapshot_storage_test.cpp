@@ -41,44 +41,75 @@ bool writeAt(const std::string& path, uint64_t offset, char fill) {
   return ok;
 }
 
-TEST(ClonedSnapshotStorage, AClonedSnapshotCountsOnlyTheBlocksItHoldsAlone) {
-  if (!testsupport::HaveNtfsDiskTools()) GTEST_SKIP() << "mkntfs, ntfscp or sfdisk missing";
-  testsupport::TempDir dir;
-  std::string why;
-  const auto mount = testsupport::ReflinkMount::Make(dir.path(), kMountSize, &why);
-  if (!mount) GTEST_SKIP() << "cloned snapshots not tested: " << why;
-  std::filesystem::create_directories(mount->path() + "/data");
-  const auto disk = testsupport::NtfsDisk::Make(mount->path(), {{kPartitionSize, 4096}}, &why);
-  ASSERT_TRUE(disk) << why;
-  ASSERT_TRUE(disk->writeMachineDescription(mount->path() + "/machine.json"));
-  const testsupport::ScopedEnv data("PROGRAMDATA", mount->path() + "/data");
-  const testsupport::ScopedEnv machine("WARDEN_MACHINE", mount->path() + "/machine.json");
-  const uint64_t at = disk->offset(0) + kRewriteOffset;
-  ASSERT_TRUE(writeAt(disk->path(), at, 'a'));
+class ClonedSnapshotStorage : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!testsupport::HaveNtfsDiskTools()) GTEST_SKIP() << "mkntfs, ntfscp or sfdisk missing";
+    std::string why;
+    mount_ = testsupport::ReflinkMount::Make(dir_.path(), kMountSize, &why);
+    if (!mount_) GTEST_SKIP() << "cloned snapshots not tested: " << why;
+    std::filesystem::create_directories(mount_->path() + "/data");
+    disk_ = testsupport::NtfsDisk::Make(mount_->path(), {{kPartitionSize, 4096}}, &why);
+    ASSERT_TRUE(disk_) << why;
+    ASSERT_TRUE(disk_->writeMachineDescription(mount_->path() + "/machine.json"));
+    data_ = std::make_unique<testsupport::ScopedEnv>("PROGRAMDATA", mount_->path() + "/data");
+    machine_ = std::make_unique<testsupport::ScopedEnv>("WARDEN_MACHINE", mount_->path() + "/machine.json");
+    at_ = disk_->offset(0) + kRewriteOffset;
+    ASSERT_TRUE(writeAt(disk_->path(), at_, 'a'));
+  }
 
-  LinuxSnapshotBackend backend(SnapshotRegistry::DefaultFolder());
-  std::unique_ptr<BackupComponents> session;
-  Guid set;
-  Guid id;
-  ASSERT_EQ(backend.CreateBackupComponents(&session), kOk);
-  ASSERT_EQ(session->InitializeForBackup(), kOk);
-  ASSERT_EQ(session->StartSnapshotSet(&set), kOk);
-  ASSERT_EQ(session->AddToSnapshotSet(MbrVolumeName(disk->signature(), disk->offset(0)), Guid(), &id), kOk);
-  std::unique_ptr<AsyncOperation> operation;
-  HResult status = kUnexpected;
-  ASSERT_EQ(session->DoSnapshotSet(&operation), kOk);
-  ASSERT_EQ(operation->QueryStatus(&status), kOk);
-  ASSERT_EQ(status, kAsyncFinished);
-  SnapshotRecord record;
-  ASSERT_EQ(SnapshotRegistry(SnapshotRegistry::DefaultFolder()).find(GuidText(id), &record), 0);
-  ASSERT_EQ(record.method, SnapshotRecord::kClone);
+  // Takes a snapshot of the volume, which must be a clone.
+  void takeClone() {
+    LinuxSnapshotBackend backend(SnapshotRegistry::DefaultFolder());
+    std::unique_ptr<BackupComponents> session;
+    Guid set;
+    Guid id;
+    ASSERT_EQ(backend.CreateBackupComponents(&session), kOk);
+    ASSERT_EQ(session->InitializeForBackup(), kOk);
+    ASSERT_EQ(session->StartSnapshotSet(&set), kOk);
+    ASSERT_EQ(session->AddToSnapshotSet(MbrVolumeName(disk_->signature(), disk_->offset(0)), Guid(), &id), kOk);
+    std::unique_ptr<AsyncOperation> operation;
+    HResult status = kUnexpected;
+    ASSERT_EQ(session->DoSnapshotSet(&operation), kOk);
+    ASSERT_EQ(operation->QueryStatus(&status), kOk);
+    ASSERT_EQ(status, kAsyncFinished);
+    SnapshotRecord record;
+    ASSERT_EQ(SnapshotRegistry(SnapshotRegistry::DefaultFolder()).find(GuidText(id), &record), 0);
+    ASSERT_EQ(record.method, SnapshotRecord::kClone);
+  }
 
-  const std::string folder = SnapshotRegistry::DefaultFolder();
-  EXPECT_LT(ShadowStorageUsedBytes(folder), kSmall);
+  uint64_t used() const {
+    uint64_t bytes = 0;
+    EXPECT_EQ(ShadowStorageUsedBytes(SnapshotRegistry(SnapshotRegistry::DefaultFolder()), &bytes), 0);
+    return bytes;
+  }
+
+  testsupport::TempDir dir_;
+  std::unique_ptr<testsupport::ReflinkMount> mount_;
+  std::unique_ptr<testsupport::NtfsDisk> disk_;
+  std::unique_ptr<testsupport::ScopedEnv> data_;
+  std::unique_ptr<testsupport::ScopedEnv> machine_;
+  uint64_t at_ = 0;
+};
+
+TEST_F(ClonedSnapshotStorage, AClonedSnapshotCountsOnlyTheBlocksItHoldsAlone) {
+  ASSERT_NO_FATAL_FAILURE(takeClone());
+  EXPECT_LT(used(), kSmall);
   // The source rewrites the blocks: the clone keeps the old ones, alone.
-  ASSERT_TRUE(writeAt(disk->path(), at, 'b'));
-  EXPECT_GE(ShadowStorageUsedBytes(folder), kRewritten);
-  EXPECT_LT(ShadowStorageUsedBytes(folder), kRewritten + kSmall);
+  ASSERT_TRUE(writeAt(disk_->path(), at_, 'b'));
+  EXPECT_GE(used(), kRewritten);
+  EXPECT_LT(used(), kRewritten + kSmall);
+}
+
+// Two clones of one moment share the blocks the source rewrote since, with each other only:
+// the folder holds them, once.
+TEST_F(ClonedSnapshotStorage, BlocksThatOnlySnapshotsShareCountOnce) {
+  ASSERT_NO_FATAL_FAILURE(takeClone());
+  ASSERT_NO_FATAL_FAILURE(takeClone());
+  EXPECT_LT(used(), kSmall);
+  ASSERT_TRUE(writeAt(disk_->path(), at_, 'b'));
+  EXPECT_GE(used(), kRewritten);
+  EXPECT_LT(used(), kRewritten + kSmall);
 }
 
 }  // namespace

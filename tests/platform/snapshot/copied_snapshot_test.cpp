@@ -6,6 +6,7 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <memory>
@@ -14,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "common/base/error_code.h"
 #include "platform/device/device_reader.h"
 #include "platform/snapshot/linux_snapshot_backend.h"
 #include "platform/snapshot/shadow_storage.h"
@@ -109,6 +111,12 @@ class CopiedSnapshotTest : public ::testing::Test {
     ASSERT_TRUE(testsupport::writeFile(dir_.file("machine.json"), Json::FastWriter().write(root)));
   }
 
+  uint64_t used() const {
+    uint64_t bytes = 0;
+    EXPECT_EQ(ShadowStorageUsedBytes(*registry_, &bytes), 0);
+    return bytes;
+  }
+
   // The ids the registry lists, in id order.
   std::set<std::string> listed() const {
     std::vector<SnapshotRecord> records;
@@ -157,18 +165,26 @@ TEST_F(CopiedSnapshotTest, ASourceWrittenDuringEveryCopyIsKeptButMarkedNotOfOneP
 TEST_F(CopiedSnapshotTest, TheFolderStaysUnderItsBoundTheOldestGoingFirst) {
   std::vector<std::string> ids;
   ASSERT_EQ(take({volume(0)}, &ids), kAsyncFinished);
-  const uint64_t one = ShadowStorageUsedBytes(registry_->folder());
+  const uint64_t one = used();
   ASSERT_GT(one, 0u);
-  // Without a bound of its own, a tenth of the file system, as Windows' default.
+  // Without a bound of its own, what the file system can give while a reserve stays free.
   struct statvfs vfs {};
   ASSERT_EQ(statvfs(registry_->folder().c_str(), &vfs), 0);
-  EXPECT_EQ(ShadowStorageMaxBytes(registry_->folder()), uint64_t{vfs.f_blocks} * vfs.f_frsize / 10);
+  const uint64_t size = uint64_t{vfs.f_blocks} * vfs.f_frsize;
+  const uint64_t free = uint64_t{vfs.f_bavail} * vfs.f_frsize;
+  const uint64_t reserve = std::min(size / 10, kShadowStorageReserveMax);
+  uint64_t max = 0;
+  ASSERT_EQ(ShadowStorageMaxBytes(registry_->folder(), one, &max), 0);
+  // The file system's free space moves under other tests: a tolerance of a few MiB.
+  EXPECT_NEAR(static_cast<double>(max), static_cast<double>(one + (free > reserve ? free - reserve : 0)),
+              64.0 * 1024 * 1024);
   const uint64_t bound = one * 5 / 2;
   setBound(bound);
-  EXPECT_EQ(ShadowStorageMaxBytes(registry_->folder()), bound);
+  ASSERT_EQ(ShadowStorageMaxBytes(registry_->folder(), one, &max), 0);
+  EXPECT_EQ(max, bound);
   for (int i = 0; i < 4; ++i) {
     ASSERT_EQ(take({volume(0)}, &ids), kAsyncFinished) << i;
-    EXPECT_LE(ShadowStorageUsedBytes(registry_->folder()), bound) << i;
+    EXPECT_LE(used(), bound) << i;
   }
   // Two fit: the newest two.
   EXPECT_EQ(listed(), std::set<std::string>(ids.end() - 2, ids.end()));
@@ -180,7 +196,7 @@ TEST_F(CopiedSnapshotTest, TheFolderStaysUnderItsBoundTheOldestGoingFirst) {
 TEST_F(CopiedSnapshotTest, ASnapshotInUseIsNeverRemovedToMakeRoom) {
   std::vector<std::string> ids;
   ASSERT_EQ(take({volume(0)}, &ids), kAsyncFinished);
-  setBound(ShadowStorageUsedBytes(registry_->folder()) * 5 / 2);
+  setBound(used() * 5 / 2);
   ASSERT_EQ(take({volume(0)}, &ids), kAsyncFinished);
   SnapshotRecord oldest;
   ASSERT_EQ(registry_->find(ids[0], &oldest), 0);
@@ -197,7 +213,7 @@ TEST_F(CopiedSnapshotTest, ASnapshotInUseIsNeverRemovedToMakeRoom) {
 TEST_F(CopiedSnapshotTest, ASetThatCannotFitFailsAndRemovesNothingOfItsOwn) {
   std::vector<std::string> ids;
   ASSERT_EQ(take({volume(0)}, &ids), kAsyncFinished);
-  const uint64_t one = ShadowStorageUsedBytes(registry_->folder());
+  const uint64_t one = used();
   // Room for one volume's copy once the older one is gone, not for two: the set's first copy
   // is never removed for its second, so the set fails, and leaves none of its files.
   setBound(one * 3 / 2);
@@ -211,6 +227,43 @@ TEST_F(CopiedSnapshotTest, ASetThatCannotFitFailsAndRemovesNothingOfItsOwn) {
   setBound(one / 2);
   EXPECT_EQ(take({volume(1)}), kInsufficientStorage);
   EXPECT_EQ(listed(), std::set<std::string>{ids[1]});
+  // It says what it needed and what the bound was.
+  ShadowStorageRefusal refusal;
+  ASSERT_TRUE(LastShadowStorageRefusal(registry_->folder(), &refusal));
+  EXPECT_EQ(refusal.bound, one / 2);
+  EXPECT_GT(refusal.needed, refusal.bound);
+  EXPECT_FALSE(refusal.reason.empty());
+}
+
+// Snapshots that later ones are compared against go last: the oldest others make room first.
+TEST_F(CopiedSnapshotTest, SnapshotsNamedToGoLastAreRemovedAfterAllOthers) {
+  std::vector<std::string> ids;
+  for (int i = 0; i < 3; ++i) ASSERT_EQ(take({volume(0)}, &ids), kAsyncFinished) << i;
+  setBound(used() * 7 / 6);  // three held, room for three and a half
+  SetSnapshotsRemovedLast(registry_->folder(), {ids[0]});
+  ASSERT_EQ(take({volume(0)}, &ids), kAsyncFinished);
+  EXPECT_EQ(listed(), (std::set<std::string>{ids[0], ids[2], ids[3]}));
+  // When nothing else can go, it goes too.
+  setBound(used() / 3 * 3 / 2);
+  ASSERT_EQ(take({volume(0)}, &ids), kAsyncFinished);
+  EXPECT_EQ(listed(), std::set<std::string>{ids[4]});
+  SetSnapshotsRemovedLast(registry_->folder(), {});
+}
+
+// A folder that cannot be read might hold anything: no room is made and none is assumed.
+TEST_F(CopiedSnapshotTest, AFolderThatCannotBeReadHasNoRoom) {
+  std::vector<std::string> ids;
+  ASSERT_EQ(take({volume(0)}, &ids), kAsyncFinished);
+  const SnapshotRegistry notAFolder(registry_->volumePath(ids[0]));
+  uint64_t bytes = 0;
+  EXPECT_EQ(ShadowStorageUsedBytes(notAFolder, &bytes), ERR_IO);
+  EXPECT_EQ(MakeShadowStorageRoom(notAFolder, 1, {}), ERR_DISKFULL);
+  ShadowStorageRefusal refusal;
+  ASSERT_TRUE(LastShadowStorageRefusal(notAFolder.folder(), &refusal));
+  EXPECT_EQ(refusal.reason, "the shadow folder cannot be read");
+  // A folder that is not there holds nothing.
+  EXPECT_EQ(ShadowStorageUsedBytes(SnapshotRegistry(dir_.file("none")), &bytes), 0);
+  EXPECT_EQ(bytes, 0u);
 }
 
 }  // namespace

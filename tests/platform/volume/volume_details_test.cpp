@@ -267,33 +267,61 @@ TEST(MachineDescriptionDetailsTest, ReadsRemovableMountPathsAndDriveFolders) {
   EXPECT_EQ(d.driveFolders.at('C'), "/srv/c");
   EXPECT_EQ(d.driveFolders.at('D'), "/srv/d");
 
-  const char* bad[] = {
-      "{\"disks\": [{\"path\": \"/a\", \"removable\": 1}]}",
-      "{\"disks\": [{\"path\": \"/a\", \"partitions\": [{\"number\": 0}]}]}",
-      "{\"disks\": [{\"path\": \"/a\", \"partitions\": [{\"number\": 1, \"mount_paths\": [\"x\"]}]}]}",
-      "{\"disks\": [{\"path\": \"/a\", \"partitions\": [{\"number\": 1, \"mount_paths\": [\"C:\\\\..\\\\\"]}]}]}",
-      "{\"disks\": [], \"drives\": {\"CD\": \"/srv\"}}",
-      "{\"disks\": [], \"drives\": {\"C\": \"relative\"}}",
-      "{\"disks\": [], \"drives\": []}",
-  };
-  for (const char* text : bad) {
+  // Without a disk's path or a partition's number the description cannot be read.
+  for (const char* text : {"{\"disks\": [{\"path\": \"/a\", \"partitions\": [{\"number\": 0}]}]}",
+                           "{\"disks\": [{\"removable\": true}]}", "{\"drives\": {}}"}) {
     EXPECT_EQ(ParseMachineDescription(text, &d), ERR_INVAL) << text;
+  }
+}
+
+// A malformed value of an optional key is refused alone: the key keeps its default and the
+// rest of the description serves.
+TEST(MachineDescriptionDetailsTest, MalformedOptionalKeyIsRefusedAlone) {
+  const std::string disk = "{\"path\": \"/a\", \"partitions\": [{\"number\": 2, \"mount_paths\": [\"C:\"]}]}";
+  struct Case {
+    const char* member;  // a top-level member, or a member of the second disk
+    bool ofDisk;
+    const char* key;     // as the refusal names it
+    const char* value;   // as the refusal gives it
+  } cases[] = {
+      {"\"removable\": 1", true, "disks[1].removable", "1"},
+      {"\"partitions\": [{\"number\": 1, \"mount_paths\": [\"x\"]}]", true, "disks[1].partitions[0].mount_paths", "[\"x\"]"},
+      {"\"partitions\": [{\"number\": 1, \"mount_paths\": [\"C:\\\\..\\\\\"]}]", true,
+       "disks[1].partitions[0].mount_paths", "[\"C:\\\\..\\\\\"]"},
+      {"\"drives\": {\"CD\": \"/srv\"}", false, "drives", "{\"CD\":\"/srv\"}"},
+      {"\"drives\": {\"C\": \"relative\"}", false, "drives", "{\"C\":\"relative\"}"},
+      {"\"drives\": []", false, "drives", "[]"},
+      {"\"system_drive\": 3", false, "system_drive", "3"},
+  };
+  for (const Case& c : cases) {
+    const std::string second = c.ofDisk ? std::string("{\"path\": \"/b\", ") + c.member + "}" : "{\"path\": \"/b\"}";
+    const std::string text = "{\"disks\": [" + disk + ", " + second + "]" +
+                             (c.ofDisk ? std::string() : std::string(", ") + c.member) + "}";
+    MachineDescription d;
+    ASSERT_EQ(ParseMachineDescription(text, &d), ERR_OK) << text;
+    ASSERT_EQ(d.refused.size(), 1u) << text;
+    EXPECT_EQ(d.refused[0].key, c.key) << text;
+    EXPECT_EQ(d.refused[0].value, c.value) << text;
+    ASSERT_EQ(d.disks.size(), 2u) << text;
+    EXPECT_EQ(d.disks[0].mountPaths[2], std::vector<std::string>{"C:\\"}) << text;
+    EXPECT_FALSE(d.disks[1].removable) << text;
+    EXPECT_TRUE(d.driveFolders.empty()) << text;
+    EXPECT_EQ(d.systemDrive, 0) << text;
   }
 }
 
 TEST(MachineDescriptionDetailsTest, SystemDriveIsOneDriveLetter) {
   struct Case {
     const char* value;
-    char drive;  // 0: the description is refused
+    char drive;  // 0: the value is refused
   } cases[] = {{"\"C\"", 'C'}, {"\"d:\"", 'D'}, {"\"E:\\\\\"", 'E'}, {"\"\"", 0},
                {"\"CD\"", 0},   {"\"1:\"", 0},   {"\"C:\\\\x\"", 0}, {"3", 0}};
   for (const Case& c : cases) {
     MachineDescription d;
     const std::string text = std::string("{\"disks\": [], \"system_drive\": ") + c.value + "}";
-    EXPECT_EQ(ParseMachineDescription(text, &d), c.drive == 0 ? ERR_INVAL : ERR_OK) << text;
-    if (c.drive != 0) {
-      EXPECT_EQ(d.systemDrive, c.drive) << text;
-    }
+    ASSERT_EQ(ParseMachineDescription(text, &d), ERR_OK) << text;
+    EXPECT_EQ(d.systemDrive, c.drive) << text;
+    EXPECT_EQ(d.refused.size(), c.drive == 0 ? 1u : 0u) << text;
   }
   MachineDescription unnamed;
   ASSERT_EQ(ParseMachineDescription("{\"disks\": []}", &unnamed), ERR_OK);
@@ -322,9 +350,16 @@ TEST(MachineDescriptionDetailsTest, ReadsTheShadowStorageBoundAPositiveCountOfBy
   ASSERT_EQ(ParseMachineDescription("{\"disks\": [], \"shadow_storage_max_bytes\": 21474836480}", &d),
             ERR_OK);
   EXPECT_EQ(d.shadowStorageMaxBytes, 21474836480u);
-  for (const char* bound : {"0", "-1", "\"20G\"", "1.5", "true"}) {
-    const std::string text = std::string("{\"disks\": [], \"shadow_storage_max_bytes\": ") + bound + "}";
-    EXPECT_EQ(ParseMachineDescription(text, &d), ERR_INVAL) << text;
+  // Refused alone: the default bound, the disks as described.
+  for (const char* bound : {"0", "-1", "\"10G\"", "1.5", "true", "1e30", "null", "{}"}) {
+    const std::string text =
+        std::string("{\"disks\": [{\"path\": \"/a\"}], \"shadow_storage_max_bytes\": ") + bound + "}";
+    MachineDescription refused;
+    ASSERT_EQ(ParseMachineDescription(text, &refused), ERR_OK) << text;
+    EXPECT_EQ(refused.shadowStorageMaxBytes, 0u) << text;
+    ASSERT_EQ(refused.refused.size(), 1u) << text;
+    EXPECT_EQ(refused.refused[0].key, "shadow_storage_max_bytes");
+    EXPECT_EQ(refused.disks.size(), 1u) << text;
   }
 }
 

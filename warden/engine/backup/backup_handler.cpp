@@ -16,9 +16,11 @@
 #include "warden/engine/backup/run_block_maps.h"
 #include "warden/engine/backup/run_stop_check.h"
 #include "warden/engine/backup/snapshot_leftovers.h"
+#include "warden/engine/backup/snapshot_retention.h"
 #include "warden/engine/backup/volume_block_maps.h"
 #include "warden/engine/pipeline/pipeline_manager.h"
 #include "warden/engine/snapshot/shadow_copy.h"
+#include "warden/engine/volume/machine_description_check.h"
 #include "warden/log/log.h"
 #include "warden/log/text_convert.h"
 #include "warden/records/json_text.h"
@@ -74,6 +76,7 @@ int BackupHandler::run(const RunningTask& task) {
     addActivityLog(velmhbx::TASK_START, json_text::styled(event), false);
   }
   services_.state->pushFinishedTask(task);
+  warnOfRefusedMachineKeys();
   int result = 0;
   if (context_->init(task) != 0) {
     WLOG_ERROR(kComponent, "Failed to init backup context\n");
@@ -81,8 +84,17 @@ int BackupHandler::run(const RunningTask& task) {
   } else {
     result = finish(!prepareAndUpload(task));
   }
+  // A full that the server heard of as done is what the task's next incremental compares
+  // against: the versions before it are never needed again, as an incremental's rotation
+  // would find.
+  const BackupTask& backup = task.backup_task;
+  if (reported_done_ && backup.base_version_id == 0 && backup.version_id > 0 && isSafeTaskUuid(backup.task_uuid)) {
+    removeRecordsBefore(*services_.db, backup.task_uuid, static_cast<uint64_t>(backup.version_id));
+  }
+  removeRecordsWithoutSnapshots(*services_.db, services_.backend);
   // Whatever this run or an earlier one made and no record names (a failed snapshot, a copy
-  // cut short by a kill) goes now, while no snapshot is being made.
+  // cut short by a kill, the files of the records just deleted) goes now, while no snapshot is
+  // being made.
   removeSnapshotLeftovers(*services_.db, services_.state->getDataDir());
   return result;
 }
@@ -106,17 +118,11 @@ bool BackupHandler::prepareAndUpload(const RunningTask& task) {
       WLOG_ERROR(kComponent, "Failed to get cb_id\n");
       return false;
     }
-    std::vector<SnapshotRecord> records;
-    if (services_.db->getSnapshotList(backup.task_uuid, &records) != 0) {
+    // A base below 1 names no version: nothing is rotated for it.
+    if (backup.base_version_id > 0 &&
+        !removeRecordsBefore(*services_.db, backup.task_uuid, static_cast<uint64_t>(backup.base_version_id))) {
       WLOG_ERROR(kComponent, "Failed to rotate snapshots from db\n");
       return false;
-    }
-    for (const SnapshotRecord& record : records) {
-      if (record.task_uuid != backup.task_uuid) continue;
-      if (record.version_id >= static_cast<uint64_t>(backup.base_version_id)) continue;
-      WLOG_INFO(kComponent, "Cleanup Snapshot %llu\n", static_cast<unsigned long long>(record.id));
-      cleanupSnapshotRecord(record);
-      services_.db->removeSnapshot(record.id);
     }
   }
 
@@ -135,6 +141,7 @@ bool BackupHandler::prepareAndUpload(const RunningTask& task) {
   }
   if (found == 0) {
     SnapshotRecord made;
+    keepBaseSnapshotsLongest(*services_.db, backup.task_uuid, static_cast<uint64_t>(backup.base_version_id));
     {
       SnapshotRunner runner(context_.get(), services_);
       if (runner.run() != 0) {
@@ -160,6 +167,7 @@ bool BackupHandler::prepareAndUpload(const RunningTask& task) {
   }
   context_->setSnapshot(snapshot);
   WLOG_INFO(kComponent, "Start to upload snapshot: %s\n", json_text::styled(snapshot.contentToJson()).c_str());
+  warnIfBaseIsGone(backup);
 
   if (!backup.resume_info.empty()) {
     loadTransferTotal();
@@ -210,7 +218,29 @@ int BackupHandler::finish(bool failed) {
   if (services_.tasks->isAbsentOrStatus3(id) || status5 || state.isStopping() || state.isRunningTaskAborted()) {
     return 0;
   }
-  return checkComplete() ? 0 : -1;
+  if (!checkComplete()) return -1;
+  const std::string status = context_->getStatus();
+  reported_done_ = status.empty() || status == "complete" || status == BackupContext::kStatusPartial;
+  return 0;
+}
+
+void BackupHandler::warnIfBaseIsGone(const BackupTask& backup) {
+  if (backup.base_version_id == 0) return;
+  SnapshotRecord base;
+  std::string alias;
+  if (findLastSnapshot(backup.task_uuid, backup.base_version_id, base, true, alias) == 1) return;
+  WLOG_WARNING(kComponent, "The snapshot of base version %lld of task '%s' is gone: version %lld reads every used block\n",
+               static_cast<long long>(backup.base_version_id), backup.task_uuid.c_str(),
+               static_cast<long long>(backup.version_id));
+  Json::Value event;
+  event["running_task_id"] =
+      static_cast<Json::Int>(static_cast<uint32_t>(context_->getRunningTask().id & 0xffffffffu));
+  event["task_name"] = backup.task_name;
+  event["task_uuid"] = backup.task_uuid;
+  event["version_id"] = Json::Int64(backup.version_id);
+  event["base_version_id"] = Json::Int64(backup.base_version_id);
+  event["reason"] = "the base version's snapshot is gone: this version reads every used block";
+  addActivityLog(velmhbx::TASK_WARNING, json_text::styled(event), true);
 }
 
 int BackupHandler::findLastSnapshot(const std::string& task_uuid, int64_t version, SnapshotRecord& record,

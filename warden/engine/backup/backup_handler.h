@@ -51,9 +51,13 @@ class BackupHandler : public RunningTaskHandler {
   // hold the next search's outcome. False when a record could not be removed.
   bool dropStaleRecords(const BackupTask& backup, SnapshotRecord& snapshot, int& found);
   int finish(bool failed);
+  // An incremental whose base snapshot is gone (removed to make room, or lost) reads every used
+  // block: the activity log says so, once per run.
+  void warnIfBaseIsGone(const BackupTask& backup);
   void activity(int type, bool report, const std::string& volume_name = std::string(),
                 bool with_volume = false) const;
 
   std::unique_ptr<BackupContext> context_;
   SnapshotRunner::Services services_;
+  bool reported_done_ = false;  // "complete" or "partial" reached the server
 };

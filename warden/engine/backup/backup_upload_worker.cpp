@@ -173,9 +173,9 @@ int BackupUploadWorker::sendInitProtocol() {
   }
   WLOG_INFO(kComponent, "recv init response '%s'\n", answer.toString().c_str());
   const PObject& reply = answer;
-  // Only the number 1 accepts: a text such as "no" or "0" is no acceptance.
-  if (!reply.isMap() || !reply.hasMember("success") || !reply["success"].isInteger() ||
-      reply["success"].asInteger() != 1) {
+  // "success" accepts as a true number, any but 0; a text such as "no" or "0", a map or no
+  // member at all is no acceptance.
+  if (!reply.isMap() || !reply["success"].isInteger() || reply["success"].asInteger() == 0) {
     WLOG_ERROR(kComponent, "Server response failed\n");
     return kInitRefused;
   }

@@ -74,33 +74,36 @@ bool ShadowCopy::deleteSnapshot(const std::wstring& snapshot_id) {
   return deleted;
 }
 
-std::wstring ShadowCopy::GetSnapshotPath(const std::wstring& snapshot_id) {
-  std::wstring result;
+bool ShadowCopy::listSnapshots(std::map<std::string, std::wstring>* out) {
+  out->clear();
   std::unique_ptr<vss::BackupComponents> components = createComponents();
-  vss::Guid id;
-  if (!components ||
-      !calls_.call(kContextAllText, [&] { return components->SetContext(VSS_CTX_ALL); }) ||
-      !wstringToGuid(snapshot_id, &id)) {
-    return result;
+  if (!components || !calls_.call(kContextAllText, [&] { return components->SetContext(VSS_CTX_ALL); })) {
+    return false;
   }
-  WLOG_INFO(kSnapshotComponent, "GetSnapshotPath snapshot %s\n", wideToUtf8(snapshot_id).c_str());
   std::unique_ptr<vss::SnapshotEnumerator> snapshots;
   if (!calls_.call(kQueryText, [&] {
         return components->Query(vss::Guid(), vss::kObjectNone, vss::kObjectSnapshot, &snapshots);
       })) {
-    return result;
+    return false;
   }
   while (true) {
     vss::SnapshotProp prop;
     uint32_t fetched = 0;
     if (!calls_.call(kNextText, [&] { return snapshots->Next(&prop, &fetched); })) {
-      return std::wstring();
+      out->clear();
+      return false;
     }
-    if (fetched == 0) break;
-    if (prop.snapshotId == id) {
-      result = utf8ToWide(prop.snapshotDeviceObject);
-      break;
-    }
+    if (fetched == 0) return true;
+    (*out)[vss::GuidText(prop.snapshotId)] = utf8ToWide(prop.snapshotDeviceObject);
   }
-  return result;
+}
+
+std::wstring ShadowCopy::GetSnapshotPath(const std::wstring& snapshot_id) {
+  vss::Guid id;
+  if (!wstringToGuid(snapshot_id, &id)) return std::wstring();
+  WLOG_INFO(kSnapshotComponent, "GetSnapshotPath snapshot %s\n", wideToUtf8(snapshot_id).c_str());
+  std::map<std::string, std::wstring> snapshots;
+  if (!listSnapshots(&snapshots)) return std::wstring();
+  const auto found = snapshots.find(vss::GuidText(id));
+  return found == snapshots.end() ? std::wstring() : found->second;
 }

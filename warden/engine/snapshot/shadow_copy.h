@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -52,6 +53,9 @@ class ShadowCopy {
 
   // The device path of the shadow copy `snapshot_id`; "" when there is none or a call fails.
   std::wstring GetSnapshotPath(const std::wstring& snapshot_id);
+  // Every shadow copy by its identifier (lower-case GUID text without braces) with its device
+  // path; false (and nothing) when a call fails.
+  bool listSnapshots(std::map<std::string, std::wstring>* out);
 
   uint32_t context() const { return context_; }
   void setContext(uint32_t context) { context_ = context; }

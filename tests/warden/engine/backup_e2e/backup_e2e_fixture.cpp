@@ -132,14 +132,18 @@ void BackupE2E::stopPeers() {
 }
 
 void BackupE2E::startWith(const TaskFlags& flags, const std::string& actions, const std::string& script) {
+  const auto task = [&flags](uint64_t id, const std::string& uuid) {
+    return R"({"id": )" + std::to_string(id) + R"(, "task_uuid": ")" + uuid + R"(", "name": "nightly", "source_type": )" +
+           std::to_string(flags.source_type) + R"(, "custom_volume": )" + jsonArray(flags.custom_volumes) +
+           R"(, "compression": )" + (flags.compression ? "1" : "0") + R"(, "encryption": )" +
+           (flags.encryption ? "1" : "0") + "}";
+  };
+  std::string tasks = task(kTaskId, kTaskUuid);
+  for (size_t i = 0; i < flags.more_tasks.size(); ++i) tasks += ", " + task(kTaskId + 1 + i, flags.more_tasks[i]);
   std::string text = R"({"cb_id": "cb-backup-e2e",
       "actions": {"account": {"answer": {"auth_type": 5, "token": ")" + std::string(kToken) + R"("}})" +
                      (actions.empty() ? std::string() : ", " + actions) + R"(},
-      "tasks": [{"id": )" + std::to_string(kTaskId) + R"(, "task_uuid": ")" + kTaskUuid +
-                     R"(", "name": "nightly", "source_type": )" + std::to_string(flags.source_type) +
-                     R"(, "custom_volume": )" + jsonArray(flags.custom_volumes) + R"(, "compression": )" +
-                     (flags.compression ? "1" : "0") +
-                     R"(, "encryption": )" + (flags.encryption ? "1" : "0") + "}]";
+      "tasks": [)" + tasks + "]";
   if (!script.empty()) text += ", " + script;
   text += "}";
   testserver::TestServer::Options options;

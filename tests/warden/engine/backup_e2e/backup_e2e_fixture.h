@@ -37,6 +37,7 @@ struct TaskFlags {
   bool encryption = true;
   int source_type = 1;                      // bare metal; 2 the system volume, 3 custom volumes
   std::vector<std::string> custom_volumes;  // with source type 3
+  std::vector<std::string> more_tasks;      // uuids of further tasks set up alike
 };
 
 // One get_status answer as the poller saw it.

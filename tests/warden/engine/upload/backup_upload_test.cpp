@@ -270,7 +270,7 @@ struct InitAnswer {
   const char* answer;
 };
 const InitAnswer kRefusals[] = {{"Zero", R"({"success": 0})"},   {"TextNo", R"({"success": "no"})"},
-                                {"TextOne", R"({"success": "1"})"}, {"Two", R"({"success": 2})"}};
+                                {"TextOne", R"({"success": "1"})"}, {"Map", R"({"success": {"value": 1}})"}};
 
 std::string refusalName(const ::testing::TestParamInfo<const char*>& info) { return kRefusals[info.index].name; }
 

@@ -209,10 +209,59 @@ TEST_F(BackupFaults, PartialRunThatThenFailsIsAnError) {
   finish();
 }
 
+// Full backups one after another: each full done leaves the versions before it nothing to
+// serve, so their rows, disk-area files and shadow copies go, and the data folder stays the
+// size of one version.
+TEST_F(BackupFaults, FullsOneAfterAnotherKeepOnlyTheNewestVersion) {
+  startWith(taskOf());
+  ASSERT_NO_FATAL_FAILURE(runVersion(1, 0));
+  const size_t areas = areaFiles().size();
+  const size_t shadow = shadowFiles().size();
+  ASSERT_GT(areas, 0u);
+  for (int version = 2; version <= 4; ++version) {
+    ASSERT_NO_FATAL_FAILURE(runVersion(version, 0));
+    EXPECT_EQ(std::vector<int>{version}, snapshotVersions());
+    EXPECT_EQ(areas, areaFiles().size()) << "after version " << version;
+    EXPECT_EQ(shadow, shadowFiles().size()) << "after version " << version;
+  }
+  expectImageMatches(storedImage(4), *source_, dir_.path());
+  // An incremental over the newest full still finds its base.
+  ASSERT_NO_FATAL_FAILURE(runVersion(5, 4));
+  EXPECT_EQ((std::vector<int>{4, 5}), snapshotVersions());
+  finish();
+}
+
+// A malformed bound in the machine description is refused alone, with a warning that names
+// the file, the key and the value: the default bound serves and the backups go on.
+TEST_F(BackupFaults, MalformedShadowBoundIsRefusedAloneAndSaid) {
+  startWith(taskOf());
+  const std::string file = dir_.file("machine.json");
+  const struct {
+    const char* name;
+    Json::Value value;
+  } kCases[] = {{"negative", Json::Value(-1)}, {"text", Json::Value("10G")}, {"null", Json::Value()},
+                {"too large", Json::Value(1e30)}, {"zero", Json::Value(0)}, {"fraction", Json::Value(1.5)}};
+  Json::StreamWriterBuilder oneLine;
+  oneLine["indentation"] = "";
+  int version = 0;
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_NO_FATAL_FAILURE(describe("shadow_storage_max_bytes", c.value));
+    ++version;
+    EXPECT_EQ("complete", completion(static_cast<uint64_t>(60 + version), version, 0));
+    const std::string warning = "Machine description '" + file + "': 'shadow_storage_max_bytes' is malformed (" +
+                                Json::writeString(oneLine, c.value) + ")";
+    EXPECT_NE(std::string::npos, dataLog().find(warning)) << warning;
+  }
+  expectImageMatches(storedImage(version), *source_, dir_.path());
+  finish();
+}
+
 class RefusedUpload : public BackupFaults, public ::testing::WithParamInterface<const char*> {};
 
-// Only a "success" of the number 1 accepts the upload; a refusal ends the run once, in error,
-// instead of marking the agent disconnected and running the task again at every reconnection.
+// Only a "success" that is a number other than 0 accepts the upload; a refusal ends the run
+// once, in error, instead of marking the agent disconnected and running the task again at every
+// reconnection.
 TEST_P(RefusedUpload, EndsTheRunOnceInError) {
   startWith(taskOf(), std::string(R"("backup/upload_block": {"answer": )") + GetParam() + "}");
   EXPECT_EQ("error", completion(41, 1, 0));
@@ -221,11 +270,31 @@ TEST_P(RefusedUpload, EndsTheRunOnceInError) {
 }
 
 std::string refusalName(const ::testing::TestParamInfo<const char*>& refusal) {
-  return refusal.index == 0 ? "TextNo" : "Zero";
+  static const char* const kNames[] = {"TextNo", "Zero", "TextOne", "Map", "Null"};
+  return kNames[refusal.index];
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, RefusedUpload, ::testing::Values(R"({"success": "no"})", R"({"success": 0})"),
+INSTANTIATE_TEST_SUITE_P(Answers, RefusedUpload,
+                         ::testing::Values(R"({"success": "no"})", R"({"success": 0})", R"({"success": "1"})",
+                                           R"({"success": {"value": 1}})", R"({"success": null})"),
                          refusalName);
+
+class AcceptedUpload : public BackupFaults, public ::testing::WithParamInterface<const char*> {};
+
+// Any number but 0 in "success" accepts the upload, as 1 does.
+TEST_P(AcceptedUpload, UploadsTheVersionWhole) {
+  startWith(taskOf(), std::string(R"("backup/upload_block": {"answer": )") + GetParam() + "}");
+  EXPECT_EQ("complete", completion(41, 1, 0));
+  expectImageMatches(storedImage(1), *source_, dir_.path());
+  finish();
+}
+
+std::string acceptanceName(const ::testing::TestParamInfo<const char*>& acceptance) {
+  return acceptance.index == 0 ? "Two" : "MinusOne";
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, AcceptedUpload, ::testing::Values(R"({"success": 2})", R"({"success": -1})"),
+                         acceptanceName);
 
 struct SystemDriveCase {
   const char* name;

@@ -10,14 +10,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "common/activity/log_type.h"
 #include "tests/support/file_text.h"
 #include "tests/support/read_hold.h"
+#include "tests/support/reflink_mount.h"
 #include "tests/warden/engine/backup_e2e/backup_e2e_fixture.h"
 #include "tests/warden/engine/backup_e2e/image_check.h"
 
@@ -82,6 +85,41 @@ class ShadowCopies : public BackupE2E {
     for (const auto& entry : std::filesystem::directory_iterator(shadowFolder(), ec)) count += entry.path().extension() == ".json";
     return count;
   }
+  // The task's versions of `task_uuid` that the snapshot table holds, in order.
+  std::vector<int> versionsOf(const std::string& task_uuid) const {
+    std::vector<int> out;
+    std::istringstream in(systemValue("SELECT group_concat(version_id, ' ') FROM (SELECT version_id FROM snapshot_table "
+                                      "WHERE task_uuid = '" + task_uuid + "' ORDER BY version_id)"));
+    for (int version = 0; in >> version;) out.push_back(version);
+    return out;
+  }
+  // Whether the copies of the shadow copies the version's row names are all in the folder.
+  bool copiesKept(int version) const {
+    const Json::Value content = parsedJson(snapshotContent(version));
+    size_t named = 0;
+    for (const Json::Value& image : content["disk_images"]) {
+      for (const Json::Value& interval : image["intervals"]) {
+        const std::string id = interval["snapshot_id"].asString();
+        if (id.empty()) continue;
+        ++named;
+        if (::access((shadowFolder() + "/" + id + ".vol").c_str(), F_OK) != 0) return false;
+      }
+    }
+    return named > 0;
+  }
+  static Json::Value parsedJson(const std::string& text) {
+    Json::Value value;
+    Json::Reader().parse(text, value);
+    return value;
+  }
+  // The activity entries of a type.
+  std::vector<Json::Value> entriesOf(int type) {
+    std::vector<Json::Value> out;
+    for (const auto& entry : activity()) {
+      if (entry.first == type) out.push_back(entry.second);
+    }
+    return out;
+  }
   void setShadowBound(uint64_t bytes) {
     const std::string machine = dir_.file("machine.json");
     Json::Value root;
@@ -130,6 +168,98 @@ TEST_F(ShadowCopies, FullBackupsOneAfterAnotherKeepTheShadowFolderUnderItsBound)
     EXPECT_LE(shadowRecords(), 5u) << "after version " << version;
   }
   expectImageMatches(storedImage(6), *source_, dir_.path());
+  finish();
+}
+
+// The shadow copies a task's next incremental compares against go last when room must be made:
+// another task's older version goes first. Where the base itself must go, the incremental says
+// in the activity log that it reads every used block, and is whole. Rows whose copies are gone
+// go with their disk-area files.
+TEST_F(ShadowCopies, BaseSnapshotsGoLastAndALostBaseIsSaid) {
+  const std::string other = std::string(kTaskUuid) + "-b";
+  TaskFlags flags{true, false};
+  flags.more_tasks = {other};
+  startWith(flags);
+  ASSERT_NO_FATAL_FAILURE(runVersion(1, 0));
+  const uint64_t one = shadowBytes();
+  listBackup(51, 1, 0, other);
+  ASSERT_TRUE(waitForCompletions(++runs_));
+  listBackup(52, 2, 1, other);
+  ASSERT_TRUE(waitForCompletions(++runs_));
+  ASSERT_EQ((std::vector<int>{1, 2}), versionsOf(other));
+  // Three versions' copies held, room for three and a half: one must go for the next.
+  setShadowBound(one * 7 / 2);
+  ASSERT_NO_FATAL_FAILURE(runVersion(2, 1));
+  EXPECT_TRUE(copiesKept(1)) << "the base of the task's next incremental was removed";
+  EXPECT_EQ(std::vector<int>{2}, versionsOf(other)) << "the other task's older version, its copy gone, stays";
+  EXPECT_TRUE(entriesOf(velmhbx::TASK_WARNING).empty());
+
+  // Room for one version's copies and a half: the base must go too.
+  setShadowBound(one * 3 / 2);
+  ASSERT_NO_FATAL_FAILURE(runVersion(3, 2));
+  const std::vector<Json::Value> warnings = entriesOf(velmhbx::TASK_WARNING);
+  ASSERT_EQ(1u, warnings.size());
+  EXPECT_EQ(kTaskUuid, warnings[0]["task_uuid"].asString());
+  EXPECT_EQ(2, warnings[0]["base_version_id"].asInt());
+  EXPECT_NE(std::string::npos, warnings[0]["reason"].asString().find("reads every used block"));
+  expectImageMatches(storedImage(3), *source_, dir_.path());
+  EXPECT_EQ(std::vector<int>{3}, snapshotVersions()) << "the rows whose copies are gone stay";
+  EXPECT_TRUE(versionsOf(other).empty());
+  finish();
+}
+
+// A backup that does not fit under the bound fails with the provider's 8004231f and says how
+// much it needed and what the bound was.
+TEST_F(ShadowCopies, ABackupThatDoesNotFitSaysWhatItNeededAndTheBound) {
+  constexpr uint64_t kBound = 1 << 20;
+  ASSERT_NO_FATAL_FAILURE(setShadowBound(kBound));
+  startWith(TaskFlags{true, false});
+  listBackup(41, 1, 0);
+  ASSERT_TRUE(waitForCompletions(++runs_));
+  EXPECT_EQ("error", completionStatuses().back());
+  bool said = false;
+  for (const Json::Value& entry : entriesOf(velmhbx::PC_TAKE_SNAPSHOT_FINISH_ERROR)) {
+    said = said || (entry["error_code"].asString() == "8004231f" && entry["bound_bytes"].asUInt64() == kBound &&
+                    entry["needed_bytes"].asUInt64() > kBound);
+  }
+  EXPECT_TRUE(said) << "no activity 7004 with 8004231f, the bytes needed and the bound";
+  finish();
+}
+
+class SmallDataFileSystem : public ShadowCopies {
+ protected:
+  // The data folder on a file system of its own, of `size` bytes; false (and why) when one
+  // cannot be mounted here.
+  bool moveDataTo(uint64_t size, std::string* why) {
+    mount_ = testsupport::ReflinkMount::Make(dir_.file("small"), size, why);
+    if (!mount_) return false;
+    common_ = mount_->path() + "/programdata";
+    const std::string old_data = data_;
+    data_ = common_ + "/HarbrixAgent";
+    for (std::string& variable : env_) {
+      if (variable.compare(0, 12, "PROGRAMDATA=") == 0) variable = "PROGRAMDATA=" + common_;
+    }
+    std::filesystem::create_directories(data_);
+    std::filesystem::copy_file(old_data + "/service.debug", data_ + "/service.debug");
+    return true;
+  }
+
+  std::unique_ptr<testsupport::ReflinkMount> mount_;  // outlives the service, which TearDown stops
+};
+
+// Without a bound of its own, a copy may take what the data folder's file system can give while
+// a reserve stays free: volumes holding more than a tenth of it are backed up.
+TEST_F(SmallDataFileSystem, ACopyLargerThanATenthOfTheFileSystemFitsUnderTheDefaultBound) {
+  constexpr uint64_t kFileSystem = 300ull << 20;  // the least XFS makes
+  std::string why;
+  if (!moveDataTo(kFileSystem, &why)) GTEST_SKIP() << "no file system of its own for the data folder: " << why;
+  // More than a tenth of the file system in the two volumes' copies.
+  ASSERT_TRUE(source_->put(0, "fill.bin", SourceDisk::randomBytes(17u << 20, 3)));
+  ASSERT_TRUE(source_->put(1, "fill.bin", SourceDisk::randomBytes(10u << 20, 4)));
+  startWith(TaskFlags{true, false});
+  ASSERT_NO_FATAL_FAILURE(runVersion(1, 0));
+  EXPECT_GT(shadowBytes(), kFileSystem / 10) << "the copies must not fit in a tenth of the file system: " << shadowBytes();
+  expectImageMatches(storedImage(1), *source_, dir_.path());
   finish();
 }
 

@@ -23,7 +23,7 @@
 #include "tests/support/process.h"
 #include "tests/support/reflink_mount.h"
 #include "tests/support/temp_dir.h"
-#include "warden/engine/bitmap_context.h"
+#include "warden/engine/used_blocks.h"
 
 namespace {
 
@@ -278,8 +278,12 @@ void BM_UsedMapVersusNtfscat(benchmark::State& state) {
   int runs = 0;
   for (auto _ : state) {
     ours += seconds([&] {
-      UsedBlockContext used;
-      benchmark::DoNotOptimize(used.load(devicePath(id)));
+      uint64_t bytes = 0;
+      uint64_t granularity = 0;
+      benchmark::DoNotOptimize(streamUsedBlocks(
+          devicePath(id), openVolumeBitmapDevice,
+          [&bytes](const uint8_t*, size_t count) { bytes += count; }, &granularity));
+      benchmark::DoNotOptimize(bytes);
     });
     baseline += seconds([&] {
       std::string out;

@@ -1,5 +1,7 @@
 #include "cbtlib/core/bitmap.h"
 
+#include "common/blocks/block_runs.h"
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -25,7 +27,7 @@ void combine(unsigned char* mine, const unsigned char* theirs, size_t n, Op op) 
   }
 }
 
-constexpr uint64_t kBitsPerByte = 8;
+using blocks::kBitsPerByte;
 
 // Each source bit spread over `Factor` target bits: the table maps a source byte to the
 // `Factor` target bytes it becomes.
@@ -82,8 +84,7 @@ uint64_t BitMap::BytesFor(uint64_t volumeSize, uint64_t granularity) {
   if (granularity == 0) {
     return 1;
   }
-  const uint64_t bits = volumeSize / granularity + (volumeSize % granularity != 0 ? 1 : 0);
-  const uint64_t bytes = bits / kBitsPerByte + (bits % kBitsPerByte != 0 ? 1 : 0);
+  const uint64_t bytes = blocks::BlocksIn(blocks::BlocksIn(volumeSize, granularity), kBitsPerByte);
   return bytes == 0 ? 1 : bytes;
 }
 
@@ -98,12 +99,7 @@ void BitMap::set(uint64_t bit) {
 }
 
 void BitMap::setRange(uint64_t first, uint64_t end) {
-  end = std::min(end, bitCount());
-  if (first >= end) return;
-  for (; first < end && first % kBitsPerByte != 0; ++first) set(first);
-  const uint64_t whole = (end - std::min(first, end)) / kBitsPerByte;
-  std::memset(bytes_.data() + first / kBitsPerByte, 0xff, static_cast<size_t>(whole));
-  for (first += whole * kBitsPerByte; first < end; ++first) set(first);
+  blocks::SetBitRange(bytes_.data(), first, std::min(end, bitCount()));
 }
 
 void BitMap::clear(uint64_t bit) {

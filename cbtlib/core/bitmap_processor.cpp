@@ -11,11 +11,8 @@ namespace {
 
 constexpr uint64_t kGranularity = vss::layout::kStoreBlockSize;
 constexpr uint64_t kPieceBytes = 65536;
-constexpr uint64_t kBitsPerByte = 8;
 
-uint64_t bitsFor(uint64_t volumeSize) {
-  return volumeSize / kGranularity + (volumeSize % kGranularity != 0 ? 1 : 0);
-}
+uint64_t bitsFor(uint64_t volumeSize) { return blocks::BlocksIn(volumeSize, kGranularity); }
 
 // An allocation bitmap read a piece at a time. A record shorter than the map, or one that fails
 // to read, gives zeros from there on (the bytes it did deliver stay).
@@ -38,55 +35,19 @@ class BitmapPieces {
   bool ended_ = false;
 };
 
-// Gathers set bits, given in ascending order, into runs of a set; bits from `limit` on are left
-// out.
-class RunGatherer {
- public:
-  RunGatherer(BlockSet& set, uint64_t limit) : set_(set), limit_(limit) {}
-  ~RunGatherer() { flush(); }
-
-  // The eight bits of the map's byte `index`.
-  void byte(uint64_t index, unsigned char bits) {
-    const uint64_t base = index * kBitsPerByte;
-    if (bits == 0) return;
-    if (bits == 0xff) {
-      extend(base, base + kBitsPerByte);
-      return;
-    }
-    for (unsigned k = 0; k < kBitsPerByte; ++k) {
-      if ((bits >> k) & 1u) extend(base + k, base + k + 1);
-    }
-  }
-
- private:
-  void extend(uint64_t first, uint64_t end) {
-    if (open_ && first == end_) {
-      end_ = end;
-      return;
-    }
-    flush();
-    first_ = first;
-    end_ = end;
-    open_ = true;
-  }
-  void flush() {
-    if (open_) set_.addRun(first_, std::min(end_, limit_));
-    open_ = false;
-  }
-
-  BlockSet& set_;
-  uint64_t limit_;
-  uint64_t first_ = 0;
-  uint64_t end_ = 0;
-  bool open_ = false;
-};
+// Clears the bits of `piece` (bytes [at, at + size) of a map) from bit `limit` on.
+void clearFrom(std::vector<unsigned char>& piece, uint64_t at, uint64_t size, uint64_t limit) {
+  if (limit >= (at + size) * blocks::kBitsPerByte) return;
+  const uint64_t first = limit <= at * blocks::kBitsPerByte ? 0 : limit - at * blocks::kBitsPerByte;
+  BitMap::ClearFrom(piece.data(), size, first);
+}
 
 }  // namespace
 
 BitMapProcessor::BitMapProcessor(const vss::VssVolume& diffArea, const vss::Snapshot* first,
                                  const vss::Snapshot& last) {
   const uint64_t bytes = bytes_ = BitMap::BytesFor(last.volumeSize(), kGranularity);
-  changed_ = std::make_unique<BlockSet>(bytes);
+  changed_ = std::make_unique<blocks::BlockSet>(bytes);
   BitmapPieces current(diffArea, last.currentBitmapOffset(), bytes);
   // The older map: the first snapshot's, else the last one's previous map, else none.
   uint64_t olderOffset = 0;
@@ -101,45 +62,62 @@ BitMapProcessor::BitMapProcessor(const vss::VssVolume& diffArea, const vss::Snap
   const bool compared = olderOffset != 0 || (first != nullptr && first != &last);
   const uint64_t olderBytes = compared ? BitMap::BytesFor(olderVolume, kGranularity) : 0;
   std::optional<BitmapPieces> older;
-  std::optional<RunGatherer> compare;
   if (compared) {
     older.emplace(diffArea, olderOffset, olderBytes);
-    compare_ = std::make_unique<BlockSet>(bytes);
-    compare.emplace(*compare_, bitsFor(olderVolume));
+    compare_ = std::make_unique<blocks::BlockSet>(bytes);
   }
-  RunGatherer changed(*changed_, bitsFor(last.volumeSize()));
   std::vector<unsigned char> now(kPieceBytes);
   std::vector<unsigned char> then(kPieceBytes);
+  std::vector<unsigned char> changed(kPieceBytes);
+  std::vector<unsigned char> compare(kPieceBytes);
   for (uint64_t at = 0; at < bytes; at += kPieceBytes) {
     const uint64_t n = std::min(kPieceBytes, bytes - at);
     current.read(at, now);
     if (older) older->read(at, then);
+    // Past the older map the last map stands as it is, and nothing is comparable.
+    const uint64_t comparable = compared ? std::min(n, olderBytes > at ? olderBytes - at : 0) : 0;
     for (uint64_t j = 0; j < n; ++j) {
-      const uint64_t index = at + j;
-      const auto mine = now[j];
+      const unsigned char mine = now[j];
       if (!compared) {
-        changed.byte(index, static_cast<unsigned char>(~mine));
-      } else if (index < olderBytes) {
-        changed.byte(index, static_cast<unsigned char>(then[j] & ~mine));
-        compare->byte(index, static_cast<unsigned char>(~then[j]));
+        changed[j] = static_cast<unsigned char>(~mine);
+      } else if (j < comparable) {
+        changed[j] = static_cast<unsigned char>(then[j] & ~mine);
+        compare[j] = static_cast<unsigned char>(~then[j]);
       } else {
-        // Past the older map the last map stands as it is, and nothing is comparable.
-        changed.byte(index, mine);
+        changed[j] = mine;
       }
+    }
+    clearFrom(changed, at, n, bitsFor(last.volumeSize()));
+    changed_->appendBytes(changed.data(), static_cast<size_t>(n));
+    if (comparable != 0) {
+      clearFrom(compare, at, comparable, bitsFor(olderVolume));
+      compare_->appendBytes(compare.data(), static_cast<size_t>(comparable));
     }
   }
 }
 
-void BitMapProcessor::markChanged(BitMap& target) { changed_->orInto(target); }
+namespace {
 
-void BitMapProcessor::markCompare(BitMap& target) {
-  if (compare_) compare_->orInto(target);
+void markInto(const blocks::BlockSet& set, BitMap& target) {
+  uint64_t first = 0;
+  uint64_t end = 0;
+  for (uint64_t from = 0; set.nextSetRun(from, &first, &end); from = end) {
+    target.setRange(first, end);
+  }
 }
 
-std::unique_ptr<BlockSet> BitMapProcessor::takeChanged() { return std::move(changed_); }
+}  // namespace
 
-std::unique_ptr<BlockSet> BitMapProcessor::takeCompare() {
-  if (!compare_) return std::make_unique<BlockSet>(bytes_);
+void BitMapProcessor::markChanged(BitMap& target) { markInto(*changed_, target); }
+
+void BitMapProcessor::markCompare(BitMap& target) {
+  if (compare_) markInto(*compare_, target);
+}
+
+std::unique_ptr<blocks::BlockSet> BitMapProcessor::takeChanged() { return std::move(changed_); }
+
+std::unique_ptr<blocks::BlockSet> BitMapProcessor::takeCompare() {
+  if (!compare_) return std::make_unique<blocks::BlockSet>(bytes_);
   return std::move(compare_);
 }
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "cbtlib/core/bitmap.h"
-#include "cbtlib/core/block_set.h"
+#include "common/blocks/block_set.h"
 #include "cbtlib/vss/snapshot.h"
 #include "cbtlib/vss/vss_volume.h"
 
@@ -29,13 +29,13 @@ class BitMapProcessor {
   // The same for the compare set; nothing when there is none.
   void markCompare(BitMap& target);
   // The sets, handed over; the compare set is empty when there is none.
-  std::unique_ptr<BlockSet> takeChanged();
-  std::unique_ptr<BlockSet> takeCompare();
+  std::unique_ptr<blocks::BlockSet> takeChanged();
+  std::unique_ptr<blocks::BlockSet> takeCompare();
 
  private:
   uint64_t bytes_ = 0;  // of either set's bit form
-  std::unique_ptr<BlockSet> changed_;
-  std::unique_ptr<BlockSet> compare_;
+  std::unique_ptr<blocks::BlockSet> changed_;
+  std::unique_ptr<blocks::BlockSet> compare_;
 };
 
 }  // namespace trevincore

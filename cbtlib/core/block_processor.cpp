@@ -1,5 +1,6 @@
 #include "cbtlib/core/block_processor.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "cbtlib/core/bitmap_processor.h"
@@ -73,8 +74,8 @@ int64_t BlockProcessor::process(SnapshotQuery& query, VolumeProvider& provider,
     return kFailed;
   }
 
-  std::unique_ptr<BlockSet> changed;
-  std::unique_ptr<BlockSet> compare;
+  std::unique_ptr<blocks::BlockSet> changed;
+  std::unique_ptr<blocks::BlockSet> compare;
   {
     BitMapProcessor derived(*diffArea, &list[first], list[last]);
     changed = derived.takeChanged();
@@ -122,27 +123,48 @@ int64_t BlockProcessor::processDigests(VolumeProvider& provider, const std::stri
   return 0;
 }
 
-void BlockProcessor::finish(uint64_t volumeSize, BlockSet& storeChanged, BlockSet* storeCompare) {
+namespace {
+
+// The runs of a 16 KiB set while they cost at most half its bits; false when they cost more.
+bool cheapRuns(const blocks::BlockSet& set, BlockRuns* runs) {
+  const size_t most = static_cast<size_t>(set.byteCount() / 2 / sizeof(BlockRuns::value_type));
+  if (set.runs(most, runs)) return true;
+  BlockRuns().swap(*runs);
+  return false;
+}
+
+std::shared_ptr<BitMap> bitsOf(const blocks::BlockSet& set) {
+  auto bits = std::make_shared<BitMap>(set.byteCount());
+  set.copyBytes(0, set.byteCount(), bits->data());
+  return bits;
+}
+
+}  // namespace
+
+void BlockProcessor::finish(uint64_t volumeSize, const blocks::BlockSet& storeChanged,
+                            const blocks::BlockSet* storeCompare) {
   volumeSize_ = std::make_shared<uint64_t>(volumeSize);
-  if (std::shared_ptr<BitMap> bits = storeChanged.bits()) {
-    changed_ = std::make_shared<ChangedMap>(std::move(bits), kStoreGranularity, blockSize_, volumeSize);
-  } else {
-    const uint64_t blocks = volumeSize / blockSize_ + (volumeSize % blockSize_ != 0 ? 1 : 0);
-    BlockRuns runs = storeChanged.takeRuns();
-    RescaleRuns(runs, kStoreGranularity, blockSize_, blocks);
+  BlockRuns runs;
+  if (cheapRuns(storeChanged, &runs)) {
+    const uint64_t count = blocks::BlocksIn(volumeSize, blockSize_);
+    blocks::RescaleRuns(runs, kStoreGranularity, blockSize_, count);
     changed_ = std::make_shared<ChangedMap>(
-        std::move(runs), blocks,
-        BitMap::RescaledBytes(storeChanged.bitmapBytes(), kStoreGranularity, blockSize_));
+        std::move(runs), count,
+        BitMap::RescaledBytes(std::max<uint64_t>(storeChanged.byteCount(), 1), kStoreGranularity,
+                              blockSize_));
+  } else {
+    changed_ = std::make_shared<ChangedMap>(bitsOf(storeChanged), kStoreGranularity, blockSize_,
+                                            volumeSize);
   }
   compareBitmap_.reset();
   compareIsChanged_ = false;
   storeCompare_.reset();
   storeCompareRuns_.reset();
   if (storeCompare == nullptr) return;
-  if (std::shared_ptr<BitMap> bits = storeCompare->bits()) {
-    storeCompare_ = std::move(bits);
+  if (cheapRuns(*storeCompare, &runs)) {
+    storeCompareRuns_ = std::make_shared<const BlockRuns>(std::move(runs));
   } else {
-    storeCompareRuns_ = std::make_shared<const BlockRuns>(storeCompare->takeRuns());
+    storeCompare_ = bitsOf(*storeCompare);
   }
 }
 

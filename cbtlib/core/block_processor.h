@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "cbtlib/core/bitmap.h"
-#include "cbtlib/core/block_set.h"
+#include "common/blocks/block_set.h"
 #include "cbtlib/core/changed_map.h"
 #include "cbtlib/io/source.h"
 #include "cbtlib/vss/snapshot_query.h"
@@ -76,9 +76,10 @@ class BlockProcessor {
 
  private:
   // Keeps both 16 KiB sets: the changed one becomes the map at the block size (as runs while
-  // it is runs), the compare one (null: none) a map when verification first asks for it.
-  // Blocks past the volume's end are dropped.
-  void finish(uint64_t volumeSize, BlockSet& storeChanged, BlockSet* storeCompare);
+  // runs cost less than half its bits), the compare one (null: none) a map when verification
+  // first asks for it. Blocks past the volume's end are dropped.
+  void finish(uint64_t volumeSize, const blocks::BlockSet& storeChanged,
+              const blocks::BlockSet* storeCompare);
   // The map at the block size for one at 16 KiB, without bits past the volume's end.
   std::shared_ptr<BitMap> toBlockSize(const BitMap& store) const;
   // Reads block `index` of `source`; a last block cut by the volume's end is zero-filled.

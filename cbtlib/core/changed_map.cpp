@@ -6,43 +6,14 @@
 namespace trevincore {
 namespace {
 
-constexpr uint64_t kBitsPerByte = 8;
-
-uint64_t blocksIn(uint64_t volumeSize, uint64_t blockSize) {
-  return volumeSize / blockSize + (volumeSize % blockSize != 0 ? 1 : 0);
-}
+using blocks::BlocksIn;
+using blocks::kBitsPerByte;
 
 void setBit(unsigned char* bytes, uint64_t bit) {
   bytes[bit / kBitsPerByte] |= static_cast<unsigned char>(1u << (bit % kBitsPerByte));
 }
 
-// Sets bits [first, end) of `bytes`, whose bit 0 is bit `origin` of the whole map.
-void setBits(unsigned char* bytes, uint64_t origin, uint64_t first, uint64_t end) {
-  uint64_t bit = first - origin;
-  const uint64_t last = end - origin;
-  for (; bit < last && bit % kBitsPerByte != 0; ++bit) setBit(bytes, bit);
-  const uint64_t whole = (last - bit) / kBitsPerByte;
-  std::memset(bytes + bit / kBitsPerByte, 0xff, static_cast<size_t>(whole));
-  for (bit += whole * kBitsPerByte; bit < last; ++bit) setBit(bytes, bit);
-}
-
 }  // namespace
-
-void RescaleRuns(BlockRuns& runs, uint64_t from, uint64_t to, uint64_t limit) {
-  size_t kept = 0;
-  for (const auto& run : runs) {
-    const uint64_t first = run.first * from / to;
-    const uint64_t end = std::min(limit, blocksIn(run.second * from, to));
-    if (first >= end) continue;
-    // Larger blocks can join runs that were apart.
-    if (kept != 0 && first <= runs[kept - 1].second) {
-      runs[kept - 1].second = std::max(runs[kept - 1].second, end);
-    } else {
-      runs[kept++] = {first, end};
-    }
-  }
-  runs.resize(kept);
-}
 
 ChangedMap::ChangedMap(std::shared_ptr<const BitMap> built, uint64_t granularity,
                        uint64_t blockSize, uint64_t volumeSize)
@@ -57,7 +28,15 @@ ChangedMap::ChangedMap(std::shared_ptr<BitMap> atBlockSize)
 ChangedMap::ChangedMap(BlockRuns runs, uint64_t blockCount, uint64_t byteCount)
     : runs_(std::move(runs)),
       runBlocks_(std::max<uint64_t>(blockCount, 1)),
-      runBytes_(std::max(byteCount, (runBlocks_ + kBitsPerByte - 1) / kBitsPerByte)) {}
+      runBytes_(std::max(byteCount, (runBlocks_ + kBitsPerByte - 1) / kBitsPerByte)) {
+  // Runs past the blocks are cut, so no bit past them is ever set.
+  size_t kept = 0;
+  for (const auto& run : runs_) {
+    const uint64_t end = std::min(run.second, runBlocks_);
+    if (run.first < end) runs_[kept++] = {run.first, end};
+  }
+  runs_.resize(kept);
+}
 
 uint64_t ChangedMap::byteCount() const {
   if (atBlockSize_) {
@@ -81,7 +60,7 @@ void ChangedMap::copyTo(void* buffer) const {
     return;
   }
   built_->rescaleInto(granularity_, blockSize_, out, bytes);
-  BitMap::ClearFrom(out, bytes, blocksIn(volumeSize_, blockSize_));
+  BitMap::ClearFrom(out, bytes, BlocksIn(volumeSize_, blockSize_));
 }
 
 void ChangedMap::copyRange(uint64_t first, uint64_t count, unsigned char* buffer) const {
@@ -99,14 +78,16 @@ void ChangedMap::copyRange(uint64_t first, uint64_t count, unsigned char* buffer
                                   return bit < r.second;
                                 });
     const uint64_t limit = std::min(end, runBlocks_);
+    if (begin >= limit) return;  // the range lies past the blocks: all clear
     for (; run != runs_.end() && run->first < limit; ++run) {
-      setBits(buffer, begin, std::max(run->first, begin), std::min(run->second, limit));
+      blocks::SetBitRange(buffer, std::max(run->first, begin) - begin,
+                          std::min(run->second, limit) - begin);
     }
     return;
   }
   // A target bit is set when the bytes of any set source bit overlap its bytes; only the source
   // bits under [begin, end) are visited, and clear source bytes are skipped whole.
-  const uint64_t limit = std::min(end, blocksIn(volumeSize_, blockSize_));
+  const uint64_t limit = std::min(end, BlocksIn(volumeSize_, blockSize_));
   if (begin >= limit || granularity_ == 0) return;
   const uint64_t firstSource = begin * blockSize_ / granularity_;
   const uint64_t endSource =

@@ -6,16 +6,13 @@
 #include <vector>
 
 #include "cbtlib/core/bitmap.h"
+#include "common/blocks/block_runs.h"
 
 namespace trevincore {
 
 // Runs of changed blocks: [first, end) block indexes, ascending, neither overlapping nor
 // touching.
-using BlockRuns = std::vector<std::pair<uint64_t, uint64_t>>;
-
-// Runs of blocks of `from` bytes as runs of blocks of `to` bytes, in place: a block is in a run
-// when any of its bytes is, and no run reaches past `limit` blocks.
-void RescaleRuns(BlockRuns& runs, uint64_t from, uint64_t to, uint64_t limit);
+using blocks::BlockRuns;
 
 // The changed-block map of a handle. Built at a coarser granularity (a store's 16 KiB) or as runs
 // of changed blocks (two clones; two copies with few changes), it becomes a bitmap at the caller's block size only when that

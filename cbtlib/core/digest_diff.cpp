@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "cbtlib/core/bitmap.h"
 #include "platform/snapshot/block_digest.h"
 #include "platform/snapshot/block_digest_format.h"
 
@@ -29,7 +30,7 @@ int DigestDiff::compute(const SnapshotProperties& baseSnapshot, uint64_t baseSiz
       base.volumeSize() != baseSize || target.volumeSize() != newSize || newSize == 0) {
     return -1;
   }
-  auto changed = std::make_unique<BlockSet>(BitMap::BytesFor(newSize, kGranularity));
+  auto changed = std::make_unique<blocks::BlockSet>(BitMap::BytesFor(newSize, kGranularity));
   const uint64_t common = std::min(base.blockCount(), target.blockCount());
   std::vector<unsigned char> a(kBlocksPerRun * kDigestSize);
   std::vector<unsigned char> b(kBlocksPerRun * kDigestSize);
@@ -40,7 +41,7 @@ int DigestDiff::compute(const SnapshotProperties& baseSnapshot, uint64_t baseSiz
     }
     for (uint64_t i = 0; i < count; ++i) {
       if (std::memcmp(a.data() + i * kDigestSize, b.data() + i * kDigestSize, kDigestSize) != 0) {
-        changed->addRun(first + i, first + i + 1);
+        changed->add(first + i);
       }
     }
   }

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "cbtlib/core/block_set.h"
+#include "common/blocks/block_set.h"
 #include "cbtlib/vss/snapshot_query.h"
 
 namespace trevincore {
@@ -20,10 +20,10 @@ class DigestDiff {
               uint64_t newSize);
 
   // The changed 16 KiB blocks of the new snapshot (null before a successful compute).
-  std::unique_ptr<BlockSet> takeChanged() { return std::move(changed_); }
+  std::unique_ptr<blocks::BlockSet> takeChanged() { return std::move(changed_); }
 
  private:
-  std::unique_ptr<BlockSet> changed_;
+  std::unique_ptr<blocks::BlockSet> changed_;
 };
 
 }  // namespace trevincore

@@ -10,40 +10,6 @@ namespace {
 // The extent maps are compared at the smallest block the caller may ask for.
 constexpr uint64_t kExtentGranularity = BlockProcessor::kMinBlockSize;
 
-uint64_t blocksIn(uint64_t bytes, uint64_t blockSize) {
-  return bytes / blockSize + (bytes % blockSize != 0 ? 1 : 0);
-}
-
-// The changed blocks of `blockSize` bytes of a file of `newSize` bytes whose unchanged bytes are
-// `same`: a block of kExtentGranularity bytes is unchanged when one range holds all of it (its end
-// cut at the file's), and a larger block is changed when any of its smaller blocks is. The map is
-// kept as runs, so a large volume with few changes costs little.
-BlockRuns changedRuns(const std::vector<platform::ByteRange>& same, uint64_t newSize,
-                      uint64_t blockSize) {
-  const uint64_t small = blocksIn(newSize, kExtentGranularity);
-  BlockRuns runs;
-  const auto addChanged = [&](uint64_t first, uint64_t end) {  // in small blocks
-    if (first >= end) return;
-    const uint64_t from = first * kExtentGranularity / blockSize;
-    const uint64_t to = blocksIn(end * kExtentGranularity, blockSize);
-    if (!runs.empty() && from <= runs.back().second) {
-      runs.back().second = std::max(runs.back().second, to);
-    } else {
-      runs.emplace_back(from, to);
-    }
-  };
-  uint64_t next = 0;  // the first small block not yet placed
-  for (const platform::ByteRange& range : same) {
-    const uint64_t first = blocksIn(range.begin, kExtentGranularity);
-    const uint64_t end = range.end >= newSize ? small : range.end / kExtentGranularity;
-    if (first >= end) continue;
-    addChanged(next, first);
-    next = std::max(next, end);
-  }
-  addChanged(next, small);
-  return runs;
-}
-
 }  // namespace
 
 int64_t BlockProcessor::processExtents(VolumeProvider& provider, const std::string& volumeName,
@@ -66,9 +32,12 @@ int64_t BlockProcessor::processExtents(VolumeProvider& provider, const std::stri
   if (!baseSource || !newSource) {
     return kFailed;
   }
-  BlockRuns runs = changedRuns(
-      platform::SameRangesOfExtents(baseExtents, baseSize, newExtents, newSize), newSize,
-      blockSize_);
+  // Changed blocks at kExtentGranularity, then at the block size: a larger block changed when
+  // any of its smaller blocks did.
+  BlockRuns runs = platform::ChangedRunsOfExtents(baseExtents, baseSize, newExtents, newSize,
+                                                  kExtentGranularity);
+  const uint64_t count = blocks::BlocksIn(newSize, blockSize_);
+  blocks::RescaleRuns(runs, kExtentGranularity, blockSize_, count);
   // Blocks verification may compare are the changed ones: the bitmap is made only when asked.
   compareBitmap_.reset();
   storeCompare_.reset();
@@ -76,9 +45,10 @@ int64_t BlockProcessor::processExtents(VolumeProvider& provider, const std::stri
   compareIsChanged_ = true;
   // The map has the size a bitmap at kExtentGranularity rescaled to the block size has.
   const uint64_t bytes = BitMap::RescaledBytes(
-      std::max<uint64_t>(1, (blocksIn(newSize, kExtentGranularity) + 7) / 8), kExtentGranularity,
-      blockSize_);
-  changed_ = std::make_shared<ChangedMap>(std::move(runs), blocksIn(newSize, blockSize_), bytes);
+      std::max<uint64_t>(1, blocks::BlocksIn(blocks::BlocksIn(newSize, kExtentGranularity),
+                                             blocks::kBitsPerByte)),
+      kExtentGranularity, blockSize_);
+  changed_ = std::make_shared<ChangedMap>(std::move(runs), count, bytes);
   baseSource_ = baseSource;
   newSource_ = newSource;
   volumeSize_ = std::make_shared<uint64_t>(newSize);

@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "cbtlib/core/extent_comparer.h"
+#include "common/blocks/block_runs.h"
 #include "cbtlib/core/file_exclusion.h"
 #include "cbtlib/core/file_processors.h"
 #include "cbtlib/ntfs/path_lookup.h"
 
 namespace trevincore {
 namespace {
-constexpr uint64_t kBitsPerByte = 8;
+using blocks::kBitsPerByte;
 }  // namespace
 
 FileChangeTracker::FileChangeTracker(BlockProcessor& processor)

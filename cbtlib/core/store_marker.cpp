@@ -30,7 +30,8 @@ void markListed(std::shared_ptr<vss::VssRecord> blockList, MarkMode mode, const 
 
 }  // namespace
 
-void MarkBlockList(std::shared_ptr<vss::VssRecord> blockList, MarkMode mode, BlockSet& target) {
+void MarkBlockList(std::shared_ptr<vss::VssRecord> blockList, MarkMode mode,
+                   blocks::BlockSet& target) {
   markListed(std::move(blockList), mode, [&target](uint64_t block) { target.add(block); });
 }
 

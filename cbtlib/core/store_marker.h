@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "cbtlib/core/bitmap.h"
-#include "cbtlib/core/block_set.h"
+#include "common/blocks/block_set.h"
 #include "cbtlib/vss/vss_record.h"
 
 namespace trevincore {
@@ -13,7 +13,8 @@ namespace trevincore {
 // more (the newest store's own changes to its snapshot).
 // Unused descriptors and empty (all-zero) slots change nothing.
 enum class MarkMode { kPlain, kOverlay };
-void MarkBlockList(std::shared_ptr<vss::VssRecord> blockList, MarkMode mode, BlockSet& target);
+void MarkBlockList(std::shared_ptr<vss::VssRecord> blockList, MarkMode mode,
+                   blocks::BlockSet& target);
 void MarkBlockList(std::shared_ptr<vss::VssRecord> blockList, MarkMode mode, BitMap& target);
 
 }  // namespace trevincore

@@ -1,13 +1,14 @@
 #include "cbtlib/ntfs/cluster_bitmap.h"
 
 #include "cbtlib/ntfs/layout/mft_record.h"
+#include "common/blocks/block_runs.h"
 #include "cbtlib/ntfs/ntfs_file.h"
 #include "cbtlib/ntfs/ntfs_volume.h"
 
 namespace ntfsparsercore {
 namespace {
 
-constexpr uint64_t kBitsPerByte = 8;
+using blocks::kBitsPerByte;
 // NTFS may keep a bitmap somewhat larger than the clusters need (rounded up, or left from a
 // volume that was shrunk); more than this is not a bitmap we read.
 constexpr uint64_t kMaxSlackBytes = 1u << 20;

@@ -43,15 +43,21 @@ int TakeOn(int fd, int parent) {
   return TakeFolderOwner(fd, parent);
 }
 
+// Links the open file `fd` as `name` of `parent`, never replacing: 0, or the errno.
+int LinkOpenFile(int fd, int parent, const char* name) {
+  if (linkat(fd, "", parent, name, AT_EMPTY_PATH) == 0) return 0;
+  if (errno == EEXIST) return errno;
+  // AT_EMPTY_PATH wants a capability; the descriptor's /proc link does the same without.
+  const std::string self = "/proc/self/fd/" + std::to_string(fd);
+  return linkat(AT_FDCWD, self.c_str(), parent, name, AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
+}
+
 // Links the open unnamed file under a new hidden name of `parent` (*name).
 int LinkHidden(int fd, int parent, std::string* name) {
-  const std::string self = "/proc/self/fd/" + std::to_string(fd);
   for (int i = 0; i < kHiddenNameTries; ++i) {
     *name = HiddenName();
-    if (linkat(fd, "", parent, name->c_str(), AT_EMPTY_PATH) == 0) return 0;
-    // AT_EMPTY_PATH wants a capability; the descriptor's /proc link does the same without.
-    if (errno != EEXIST && linkat(AT_FDCWD, self.c_str(), parent, name->c_str(), AT_SYMLINK_FOLLOW) == 0) return 0;
-    if (errno != EEXIST) return errno;
+    const int error = LinkOpenFile(fd, parent, name->c_str());
+    if (error != EEXIST) return error;
   }
   return EEXIST;
 }
@@ -84,12 +90,8 @@ int CopyInto(int in, int parent, const std::string& leaf, bool replace) {
   if (error == 0 && fsync(out.get()) != 0) error = errno;
   if (error == 0 && !replace && hidden.empty()) {
     // Linking never replaces: the name's owner, if any, stays.
-    if (linkat(out.get(), "", parent, leaf.c_str(), AT_EMPTY_PATH) != 0) {
-      const std::string self = "/proc/self/fd/" + std::to_string(out.get());
-      if (errno == EEXIST || linkat(AT_FDCWD, self.c_str(), parent, leaf.c_str(), AT_SYMLINK_FOLLOW) != 0) {
-        return RenameError(errno);
-      }
-    }
+    const int linked = LinkOpenFile(out.get(), parent, leaf.c_str());
+    if (linked != 0) return RenameError(linked);
     return fsync(parent) == 0 ? kErrorSuccess : WindowsFileError(errno);
   }
   if (error == 0 && hidden.empty()) error = LinkHidden(out.get(), parent, &hidden);

@@ -25,4 +25,9 @@ int ListRegularFiles(const std::string& folder, std::vector<std::string>* names)
   return ERR_OK;
 }
 
+std::string BaseName(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 }  // namespace platform

@@ -89,23 +89,23 @@ std::vector<ByteRange> SameRangesOfExtents(const std::vector<FileExtent>& base, 
   return merged;
 }
 
-std::vector<unsigned char> ChangedBlocksFromExtents(const std::vector<FileExtent>& base,
-                                                    uint64_t baseSize,
-                                                    const std::vector<FileExtent>& target,
-                                                    uint64_t newSize, uint64_t granularity) {
-  const uint64_t blocks = (newSize + granularity - 1) / granularity;
-  std::vector<unsigned char> bits(static_cast<size_t>((blocks + 7) / 8), 0xff);
-  if (blocks % 8 != 0) bits.back() = static_cast<unsigned char>((1u << (blocks % 8)) - 1);
-  // A block is unchanged when one merged range holds all of it (its end cut at the file's).
-  for (const ByteRange& merged : SameRangesOfExtents(base, baseSize, target, newSize)) {
-    const uint64_t first = (merged.begin + granularity - 1) / granularity;
-    for (uint64_t block = first; block < blocks; ++block) {
-      const uint64_t end = std::min((block + 1) * granularity, newSize);
-      if (end > merged.end) break;
-      bits[block / 8] = static_cast<unsigned char>(bits[block / 8] & ~(1u << (block % 8)));
-    }
+blocks::BlockRuns ChangedRunsOfExtents(const std::vector<FileExtent>& base, uint64_t baseSize,
+                                       const std::vector<FileExtent>& target, uint64_t newSize,
+                                       uint64_t granularity) {
+  const uint64_t count = blocks::BlocksIn(newSize, granularity);
+  blocks::BlockRuns runs;
+  uint64_t next = 0;  // the first block not yet placed
+  // A block is unchanged when one merged range holds all of it (its end cut at the file's);
+  // the blocks between such blocks changed.
+  for (const ByteRange& same : SameRangesOfExtents(base, baseSize, target, newSize)) {
+    const uint64_t first = blocks::BlocksIn(same.begin, granularity);
+    const uint64_t end = same.end >= newSize ? count : same.end / granularity;
+    if (first >= end) continue;
+    blocks::AppendRun(runs, next, first);
+    next = std::max(next, end);
   }
-  return bits;
+  blocks::AppendRun(runs, next, count);
+  return runs;
 }
 
 }  // namespace platform

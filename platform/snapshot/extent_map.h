@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "common/blocks/block_runs.h"
+
 namespace platform {
 
 // Where a file's bytes lie on its device, as the file system reports it (FIEMAP).
@@ -35,11 +37,10 @@ std::vector<ByteRange> SameRangesOfExtents(const std::vector<FileExtent>& base, 
 // Which `granularity`-byte blocks of a file of `newSize` bytes may hold other bytes than the
 // same block of a file of `baseSize` bytes, judged from their extent maps alone: a block is
 // unchanged when every byte of it lies at the same place on the device in both files (or is
-// a hole in both) and lies inside both. One bit per block, least significant bit first,
-// ceil(newSize / granularity) bits.
-std::vector<unsigned char> ChangedBlocksFromExtents(const std::vector<FileExtent>& base,
-                                                    uint64_t baseSize,
-                                                    const std::vector<FileExtent>& target,
-                                                    uint64_t newSize, uint64_t granularity);
+// a hole in both) and lies inside both. Runs of changed blocks, ascending, none past
+// ceil(newSize / granularity).
+blocks::BlockRuns ChangedRunsOfExtents(const std::vector<FileExtent>& base, uint64_t baseSize,
+                                       const std::vector<FileExtent>& target, uint64_t newSize,
+                                       uint64_t granularity);
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "common/base/error_code.h"
+#include "platform/files/folder_files.h"
 #include "platform/snapshot/block_digest.h"
 #include "platform/snapshot/block_digest_format.h"
 #include "platform/snapshot/shadow_storage.h"
@@ -32,11 +33,6 @@ bool syncFile(const std::string& path) {
   const bool ok = fsync(fd) == 0;
   ::close(fd);
   return ok;
-}
-
-std::string baseName(const std::string& path) {
-  const size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 }  // namespace
@@ -94,9 +90,9 @@ int RemoveSnapshotFiles(const SnapshotRegistry& registry, const std::string& id)
   if (dir < 0) {
     return errno == ENOENT ? ERR_OK : ERR_IO;
   }
-  const bool ok = removeEntry(dir, baseName(registry.volumePath(id))) &&
-                  removeEntry(dir, baseName(registry.digestPath(id))) &&
-                  removeEntry(dir, baseName(registry.recordPath(id)));
+  const bool ok = removeEntry(dir, BaseName(registry.volumePath(id))) &&
+                  removeEntry(dir, BaseName(registry.digestPath(id))) &&
+                  removeEntry(dir, BaseName(registry.recordPath(id)));
   ::close(dir);
   return ok ? ERR_OK : ERR_IO;
 }

@@ -6,13 +6,14 @@
 
 #include "cbtlib/io/source_factory.h"
 #include "cbtlib/ntfs/cluster_bitmap.h"
+#include "common/blocks/block_runs.h"
 #include "cbtlib/ntfs/ntfs_file.h"
 #include "cbtlib/ntfs/ntfs_volume.h"
 #include "warden/engine/volume_bitmap_device.h"
 
 namespace {
 
-constexpr uint64_t kBitsPerByte = 8;
+using blocks::kBitsPerByte;
 
 void putInt64(unsigned char* at, int64_t value) {
   const uint64_t bits = static_cast<uint64_t>(value);

@@ -116,9 +116,9 @@ TEST_F(StoreBitmapsTest, OneSnapshotUsesItsPreviousBitmapOrItsCurrentOne) {
   }
 }
 
-// A large volume's bitmaps are read a piece at a time; where the sets are a few runs they stay
-// runs, and the maps are the same as bit by bit.
-TEST_F(StoreBitmapsTest, ALargeVolumeWithFewChangesKeepsItsSetsAsRuns) {
+// A large volume's bitmaps are read a piece at a time; where the sets are a few runs they cost
+// a few segments, and the maps are the same as bit by bit.
+TEST_F(StoreBitmapsTest, ALargeVolumeWithFewChangesKeepsItsSetsSmall) {
   constexpr uint64_t blocks = 700000;  // a bitmap of 87,500 bytes: more than one piece
   const auto mostlyFree = [](std::initializer_list<uint64_t> used) {
     Bytes map((blocks + 7) / 8, 0xff);
@@ -136,8 +136,8 @@ TEST_F(StoreBitmapsTest, ALargeVolumeWithFewChangesKeepsItsSetsAsRuns) {
   processor.markCompare(compare);
   EXPECT_EQ(bitsOf(changed), (std::set<uint64_t>{100, 65535, 65536, 65537, 699998}));
   EXPECT_EQ(bitsOf(compare), (std::set<uint64_t>{0, 1, 2, 3, 699999}));
-  EXPECT_EQ(processor.takeChanged()->bits(), nullptr);
-  EXPECT_EQ(processor.takeCompare()->bits(), nullptr);
+  EXPECT_LT(processor.takeChanged()->memoryBytes(), blocks / 8 / 4);
+  EXPECT_LT(processor.takeCompare()->memoryBytes(), blocks / 8 / 4);
 }
 
 TEST_F(StoreBitmapsTest, BlockListMarksListedBlocksAndSkipsUnusedOnes) {

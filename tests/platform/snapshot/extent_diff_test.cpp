@@ -14,9 +14,15 @@ namespace {
 
 constexpr uint64_t kB = 4096;
 
-std::string bitsText(const std::vector<unsigned char>& bits, uint64_t count) {
-  std::string text;
-  for (uint64_t i = 0; i < count; ++i) text += ((bits[i / 8] >> (i % 8)) & 1) ? '1' : '0';
+// One character per block, '1' for a block in a run.
+std::string bitsText(const blocks::BlockRuns& runs, uint64_t count) {
+  std::string text(count, '0');
+  for (const auto& run : runs) {
+    for (uint64_t i = run.first; i < run.second; ++i) {
+      if (i < count) text[i] = '1';
+      else text += '!';  // a run past the file's blocks
+    }
+  }
   return text;
 }
 
@@ -53,15 +59,13 @@ TEST(ExtentDiff, BlocksInTheSamePlaceInBothAreUnchanged) {
   };
   for (const auto& c : cases) {
     const std::string expected = c.changed;
-    EXPECT_EQ(bitsText(ChangedBlocksFromExtents(c.base, c.baseSize, c.target, c.newSize, kB),
+    EXPECT_EQ(bitsText(ChangedRunsOfExtents(c.base, c.baseSize, c.target, c.newSize, kB),
                        expected.size()),
               expected)
         << c.name;
   }
-  // Bits past the last block are clear.
-  const auto bits = ChangedBlocksFromExtents({}, 0, {}, 3 * kB, kB);
-  ASSERT_EQ(bits.size(), 1u);
-  EXPECT_EQ(bits[0], 0x07);
+  // No run reaches past the last block.
+  EXPECT_EQ(ChangedRunsOfExtents({}, 0, {}, 3 * kB, kB), (blocks::BlockRuns{{0, 3}}));
 }
 
 TEST(ExtentMap, AnOrdinaryFileHasAMapOrAnError) {

@@ -20,7 +20,7 @@
 #include "tests/support/reflink_mount.h"
 #include "tests/support/scoped_env.h"
 #include "tests/support/temp_dir.h"
-#include "warden/engine/changed_block_context.h"
+#include "warden/engine/changed_blocks.h"
 #include "warden/engine/snapshot/shadow_copy.h"
 #include "warden/log/text_convert.h"
 
@@ -46,12 +46,26 @@ std::string text(size_t size, unsigned seed) {
   return out;
 }
 
-std::set<uint64_t> bitsOf(const BitmapContext& map) {
+std::set<uint64_t> bitsOf(const std::vector<uint8_t>& map) {
   std::set<uint64_t> bits;
-  for (uint64_t i = 0; i < map.m_bits.size() * 8; ++i) {
-    if ((map.m_bits[i / 8] >> (i % 8)) & 1) bits.insert(i);
+  for (uint64_t i = 0; i < map.size() * 8; ++i) {
+    if ((map[i / 8] >> (i % 8)) & 1) bits.insert(i);
   }
   return bits;
+}
+
+// The map as the run reads it: streamed from the tracker in pieces (identifiers with or without
+// braces). Empty when it fails.
+std::vector<uint8_t> streamedMap(const std::string& volume, const std::string& base,
+                                 const std::string& target, uint64_t* byte_count = nullptr) {
+  std::vector<uint8_t> map;
+  uint64_t bytes = 0;
+  const int result = streamChangedBlocks(
+      volume, base, target,
+      [&map](const uint8_t* piece, size_t count) { map.insert(map.end(), piece, piece + count); },
+      &bytes);
+  if (byte_count != nullptr) *byte_count = bytes;
+  return result == 0 ? map : std::vector<uint8_t>();
 }
 
 // The 4 KiB blocks in which two files differ, by cmp -l (1-based byte offsets).
@@ -172,30 +186,28 @@ TEST_P(ProviderChangedMapTest, MapHoldsEveryChangedBlock) {
   put("/new.bin", text(120000, 3));
   const std::string target = snapshot();
 
-  ChangedBlockContext map;
-  ASSERT_EQ(map.load(volume_, "{" + base + "}", target), 0);
-  EXPECT_EQ(map.m_granularity, kBlock);
-  EXPECT_EQ(map.m_bits.size(), kPartitionSize / kBlock / 8);
+  uint64_t map_bytes = 0;
+  const std::vector<uint8_t> map = streamedMap(volume_, "{" + base + "}", target, &map_bytes);
+  EXPECT_EQ(kChangedBlockSize, kBlock);
+  EXPECT_EQ(map.size(), kPartitionSize / kBlock / 8);
+  EXPECT_EQ(map_bytes, map.size());
   const std::set<uint64_t> bits = bitsOf(map);
   const std::set<uint64_t> differ = cmpBlocks(device(base), device(target));
   ASSERT_FALSE(differ.empty());
   for (uint64_t block : differ) EXPECT_EQ(bits.count(block), 1u) << "block " << block;
 
-  // The map in pieces, as the run reads it so as never to hold the map of a large volume whole,
-  // is the same map.
-  std::vector<uint8_t> streamed;
-  uint64_t streamed_bytes = 0;
-  ASSERT_EQ(streamChangedBlocks(
-                volume_, base, target,
-                [&streamed](const uint8_t* bytes, size_t count) {
-                  streamed.insert(streamed.end(), bytes, bytes + count);
-                },
-                &streamed_bytes),
-            0);
-  EXPECT_EQ(streamed_bytes, map.m_bits.size());
-  EXPECT_TRUE(streamed == map.m_bits);
+  // The whole map as GetDiffBitmap copies it, and the map in pieces of any size, are the map
+  // the run streams.
+  TrackerHandle* handle = nullptr;
+  ASSERT_EQ(Init(&handle, volume_.c_str(), base.c_str(), target.c_str(), kBlock, 0), CBTLIB_OK);
+  uint64_t size = 0;
+  EXPECT_EQ(GetDiffBitmap(handle, nullptr, &size), CBTLIB_SIZE_ONLY);
+  std::vector<uint8_t> whole(static_cast<size_t>(size));
+  EXPECT_EQ(GetDiffBitmap(handle, whole.data(), &size), CBTLIB_OK);
+  FreeHandle(handle);
+  EXPECT_TRUE(whole == map);
   for (const uint64_t piece : {1, 7, 4096}) {
-    EXPECT_TRUE(mapInPieces(volume_, base, target, piece) == map.m_bits) << piece;
+    EXPECT_TRUE(mapInPieces(volume_, base, target, piece) == map) << piece;
   }
 
   if (GetParam() == Storage::kReflink) {
@@ -233,8 +245,8 @@ TEST_P(ProviderChangedMapTest, ACloneAgainstACopyUsesDigests) {
   ASSERT_EQ(registry.write(record), 0);
   ASSERT_EQ(platform::WriteBlockDigests(device(base), registry.digestPath(base)), 0);
 
-  ChangedBlockContext map;
-  ASSERT_EQ(map.load(volume_, base, target), 0);
+  const std::vector<uint8_t> map = streamedMap(volume_, base, target);
+  ASSERT_FALSE(map.empty());
   const std::set<uint64_t> bits = bitsOf(map);
   const std::set<uint64_t> differ = cmpBlocks(device(base), device(target));
   ASSERT_FALSE(differ.empty());

@@ -130,8 +130,8 @@ void BackupPrepareWorker::loadMaps(const SnapshotInterval& interval,
   used_blocks_.reset();
   changed_blocks_.reset();
   if (interval.type != kIntervalShadowCopy || !maps_) return;
-  used_blocks_ = maps_->usedBlocks(interval.path);
-  changed_blocks_ = maps_->changedBlocks(context_, snapshot, interval.volume_name);
+  used_blocks_ = maps_->usedBlocks(interval.path, MapUse::kRead);
+  changed_blocks_ = maps_->changedBlocks(context_, snapshot, interval.volume_name, MapUse::kRead);
 }
 
 void BackupPrepareWorker::volumeActivity(int type, const SnapshotInterval& interval,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -26,20 +27,25 @@ class BlockMap {
   // The same map at another granularity: a new bit is set when any old bit it covers is set
   // or it reaches past the old map.
   virtual std::shared_ptr<const BlockMap> regranulated(uint64_t granularity) const = 0;
+  // Heap bytes the map holds.
+  virtual size_t memoryBytes() const = 0;
 };
 
-// Where a run gets the maps of its volumes. Each call builds the map anew and keeps nothing, so
-// a run holds a volume's maps only while it estimates or reads that volume; a map handed out is
-// never changed afterwards. Thread-safe.
+// Who asks for a volume's map: the size estimates, before the upload, or the read stage.
+enum class MapUse { kEstimate, kRead };
+
+// Where a run gets the maps of its volumes. A map handed out is never changed afterwards.
+// Thread-safe: the runner's thread and the read stage's task both ask.
 class BlockMapSource {
  public:
   virtual ~BlockMapSource() = default;
   // The used-block map of the volume readable at `path`; null when it cannot be loaded (every
   // block then counts as used).
-  virtual std::shared_ptr<const BlockMap> usedBlocks(const std::string& path) = 0;
+  virtual std::shared_ptr<const BlockMap> usedBlocks(const std::string& path, MapUse use) = 0;
   // The changed-block map of `volume_name` against the run's base snapshot; null when there is
   // none and every used block must be read.
   virtual std::shared_ptr<const BlockMap> changedBlocks(BackupContext& context,
                                                         const SnapshotRecord& current,
-                                                        const std::string& volume_name) = 0;
+                                                        const std::string& volume_name,
+                                                        MapUse use) = 0;
 };

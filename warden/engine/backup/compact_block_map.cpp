@@ -1,14 +1,10 @@
 #include "warden/engine/backup/compact_block_map.h"
 
-#include <algorithm>
-
+#include "common/blocks/block_runs.h"
 #include "warden/log/log.h"
 
 namespace {
-
 constexpr const char kComponent[] = "bitmap_context";
-constexpr uint64_t kBitsPerByte = 8;
-
 }  // namespace
 
 bool CompactBlockMap::checkBlock(uint64_t offset, uint64_t length) const {
@@ -26,46 +22,29 @@ bool CompactBlockMap::checkBlock(uint64_t offset, uint64_t length) const {
 }
 
 bool CompactBlockMap::nextSetRun(uint64_t from, uint64_t* first, uint64_t* end) const {
-  const uint64_t set = bits_.findSet(from);
-  if (set >= bits_.bitCount()) return false;
-  *first = set;
-  *end = bits_.findClear(set);
-  return true;
+  return bits_.nextSetRun(from, first, end);
 }
 
 // A new bit k covers old bits [k * g' / g, ceil((k + 1) * g' / g)): it is set when one of them is,
-// or when they reach past the old map, as BitmapContext::regranulate does.
+// or when they reach past the old map. The old map's set runs, and a run from its end on, are
+// rescaled to the new bits one run at a time.
 std::shared_ptr<const BlockMap> CompactBlockMap::regranulated(uint64_t granularity) const {
   if (granularity == 0 || granularity_ == 0) {
     return std::make_shared<CompactBlockMap>(bits_, granularity_);
   }
-  const uint64_t old_bits = bits_.bitCount();
   const uint64_t bytes = (bits_.byteCount() * granularity_ + granularity - 1) / granularity;
-  const uint64_t new_bits = bytes * kBitsPerByte;
-  const auto scaled_down = [&](uint64_t bit) { return bit * granularity_ / granularity; };
-  const auto scaled_up = [&](uint64_t bit) {
-    return (bit * granularity_ + granularity - 1) / granularity;
-  };
-  CompactBitmap::Builder builder;
-  uint64_t run_first = 0;
-  uint64_t run_end = 0;  // the run being merged; none while equal
+  const uint64_t new_bits = bytes * blocks::kBitsPerByte;
+  blocks::BlockSet rescaled(bytes);
+  blocks::BlockRuns run(1);
   const auto add = [&](uint64_t first, uint64_t end) {
-    end = std::min(end, new_bits);
-    if (first >= end) return;
-    if (run_first < run_end && first <= run_end) {
-      run_end = std::max(run_end, end);
-      return;
-    }
-    builder.appendRun(run_first, run_end);
-    run_first = first;
-    run_end = end;
+    run.assign(1, {first, end});
+    blocks::RescaleRuns(run, granularity_, granularity, new_bits);
+    if (!run.empty()) rescaled.addRun(run.front().first, run.front().second);
   };
   uint64_t first = 0;
   uint64_t end = 0;
-  for (uint64_t from = 0; nextSetRun(from, &first, &end); from = end) {
-    add(scaled_down(first), scaled_up(end));
-  }
-  add(scaled_down(old_bits), new_bits);  // bits that reach past the old map
-  builder.appendRun(run_first, run_end);
-  return std::make_shared<CompactBlockMap>(builder.finish(bytes), granularity);
+  for (uint64_t from = 0; bits_.nextSetRun(from, &first, &end); from = end) add(first, end);
+  // Bits that reach past the old map: from the new bit that holds its end on.
+  rescaled.addRun(bits_.bitCount() * granularity_ / granularity, new_bits);
+  return std::make_shared<CompactBlockMap>(std::move(rescaled), granularity);
 }

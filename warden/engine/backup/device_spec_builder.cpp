@@ -4,6 +4,7 @@
 #include <cinttypes>
 #include <set>
 
+#include "common/blocks/block_runs.h"
 #include "warden/engine/backup/drive_letter.h"
 #include "warden/engine/backup/interval_type.h"
 #include "warden/log/log.h"
@@ -11,7 +12,7 @@
 namespace {
 
 constexpr const char* kComponent = "snapshot";
-constexpr uint64_t kBitsPerByte = 8;
+using blocks::kBitsPerByte;
 
 // The set runs of a map padded to `bits` bits with set bits (an absent map is all padding),
 // as the estimates count them: a map shorter than another counts as set past its end.
@@ -105,12 +106,12 @@ struct Sizes {
   uint64_t used = 0, changed = 0, transfer = 0;
 };
 
-// The maps are built here, counted and dropped: a run never holds more than one volume's maps.
+// The maps are built here and counted; what the run's maps keep of them is for the read.
 Sizes volumeSizes(const SnapshotInterval& interval, uint64_t n, BlockMapSource& maps,
                   BackupContext& context, const SnapshotRecord& snapshot) {
-  const std::shared_ptr<const BlockMap> used = maps.usedBlocks(interval.path);
+  const std::shared_ptr<const BlockMap> used = maps.usedBlocks(interval.path, MapUse::kEstimate);
   std::shared_ptr<const BlockMap> changed =
-      maps.changedBlocks(context, snapshot, interval.volume_name);
+      maps.changedBlocks(context, snapshot, interval.volume_name, MapUse::kEstimate);
   Sizes sizes;
   sizes.used = part(n, shareOf(used));
   sizes.changed = part(n, shareOf(changed));

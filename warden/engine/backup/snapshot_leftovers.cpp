@@ -18,11 +18,6 @@ namespace {
 
 constexpr const char* kComponent = "snapshot";
 
-std::string baseName(const std::string& path) {
-  const size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 }  // namespace
 
 void removeSnapshotLeftovers(SystemDB& db, const std::string& data_dir) {
@@ -41,7 +36,7 @@ void removeSnapshotLeftovers(SystemDB& db, const std::string& data_dir) {
         if (!interval.snapshot_id.empty() && platform::vss::ParseGuid(interval.snapshot_id, &id)) {
           snapshots.insert(platform::vss::GuidText(id));
         }
-        if (!interval.path.empty()) files.insert(baseName(interval.path));
+        if (!interval.path.empty()) files.insert(platform::BaseName(interval.path));
       }
     }
   }

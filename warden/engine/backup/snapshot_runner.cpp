@@ -326,7 +326,7 @@ void SnapshotRunner::removeWhatWasMade() {
 
 int SnapshotRunner::queryChangedBlocks(BackupContext& context, const SnapshotRecord& current,
                                        const std::string& volume_name, BlockMapSource& maps,
-                                       std::shared_ptr<const BlockMap>* out) {
-  *out = maps.changedBlocks(context, current, volume_name);
+                                       MapUse use, std::shared_ptr<const BlockMap>* out) {
+  *out = maps.changedBlocks(context, current, volume_name, use);
   return *out ? 0 : -1;
 }

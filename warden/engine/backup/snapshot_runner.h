@@ -66,7 +66,7 @@ class SnapshotRunner {
   // run's block maps: 0 with *out set, -1 when every used block must be read.
   static int queryChangedBlocks(BackupContext& context, const SnapshotRecord& current,
                                 const std::string& volume_name, BlockMapSource& maps,
-                                std::shared_ptr<const BlockMap>* out);
+                                MapUse use, std::shared_ptr<const BlockMap>* out);
 
  private:
   int doSnapshot();

@@ -2,35 +2,31 @@
 
 #include <utility>
 
-#include "warden/engine/bitmap_context.h"
-#include "warden/engine/changed_block_context.h"
 #include "warden/engine/backup/compact_block_map.h"
+#include "warden/engine/changed_blocks.h"
+#include "warden/engine/used_blocks.h"
 
 std::shared_ptr<const BlockMap> volumeUsedBlocks(const std::string& path) {
-  CompactBitmap::Builder builder;
+  blocks::BlockSet bits;
   uint64_t granularity = 0;
-  uint64_t bytes = 0;
   const int loaded = streamUsedBlocks(
       path, openVolumeBitmapDevice,
-      [&](const uint8_t* piece, size_t count) {
-        builder.appendBytes(piece, count);
-        bytes += count;
-      },
+      [&bits](const uint8_t* piece, size_t count) { bits.appendBytes(piece, count); },
       &granularity);
   if (loaded != 0) return nullptr;
-  return std::make_shared<CompactBlockMap>(builder.finish(bytes), granularity);
+  return std::make_shared<CompactBlockMap>(std::move(bits), granularity);
 }
 
 std::shared_ptr<const BlockMap> volumeChangedBlocks(const std::string& volume_name,
                                                     const ChangedBlockBase& base) {
-  CompactBitmap::Builder builder;
+  blocks::BlockSet bits;
   uint64_t bytes = 0;
   if (streamChangedBlocks(
           volume_name, base.base_snapshot_id, base.current_snapshot_id,
-          [&builder](const uint8_t* piece, size_t count) { builder.appendBytes(piece, count); },
+          [&bits](const uint8_t* piece, size_t count) { bits.appendBytes(piece, count); },
           &bytes) != 0) {
     return nullptr;
   }
-  return std::make_shared<CompactBlockMap>(builder.finish(bytes),
-                                           ChangedBlockContext::kBlockSize);
+  bits.resize(bytes);
+  return std::make_shared<CompactBlockMap>(std::move(bits), kChangedBlockSize);
 }

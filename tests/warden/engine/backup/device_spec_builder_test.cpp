@@ -11,7 +11,6 @@
 #include "warden/db/system_db.h"
 #include "warden/engine/backup_context.h"
 #include "warden/engine/backup/interval_type.h"
-#include "warden/engine/backup/run_block_maps.h"
 #include "warden/state/service_state.h"
 
 namespace {
@@ -104,20 +103,6 @@ TEST_F(DeviceSpecBuilderTest, EstimatesKeepNoMap) {
   EXPECT_EQ(info.transfer_length, 128 * mib);
   EXPECT_EQ(maps.aliveAtCalls(), (std::vector<size_t>{0, 1, 0, 1}));
   EXPECT_EQ(maps.alive(), 0u);
-}
-
-// The run's maps build a volume's map at each request and keep none: what the estimates counted
-// is gone before the read stage builds the volume's map again.
-TEST_F(DeviceSpecBuilderTest, RunBlockMapsKeepNoMap) {
-  int loads = 0;
-  RunBlockMaps maps(db_, [&loads](const std::string&) -> std::shared_ptr<const BlockMap> {
-    ++loads;
-    return std::make_shared<enginetest::BitsMap>(4096, std::vector<bool>(8, true));
-  }, nullptr);
-  std::weak_ptr<const BlockMap> first = maps.usedBlocks("dev:C");
-  EXPECT_TRUE(first.expired());
-  EXPECT_NE(maps.usedBlocks("dev:C"), nullptr);
-  EXPECT_EQ(loads, 2);
 }
 
 TEST_F(DeviceSpecBuilderTest, MountMapAndBootFlagCoverTheVolumesBackedUp) {

@@ -35,22 +35,25 @@ std::shared_ptr<const BlockMap> BitsMap::regranulated(uint64_t granularity) cons
   return std::make_shared<BitsMap>(granularity, bits);
 }
 
-std::shared_ptr<const BlockMap> FixedMapSource::usedBlocks(const std::string& path) {
+std::shared_ptr<const BlockMap> FixedMapSource::usedBlocks(const std::string& path, MapUse) {
   const auto it = used.find(path);
   return it == used.end() ? nullptr : it->second;
 }
 
 std::shared_ptr<const BlockMap> FixedMapSource::changedBlocks(BackupContext&,
                                                               const SnapshotRecord&,
-                                                              const std::string& volume_name) {
+                                                              const std::string& volume_name,
+                                                              MapUse) {
   const auto it = changed.find(volume_name);
   return it == changed.end() ? nullptr : it->second;
 }
 
-std::shared_ptr<const BlockMap> FreshMapSource::usedBlocks(const std::string&) { return hand(); }
+std::shared_ptr<const BlockMap> FreshMapSource::usedBlocks(const std::string&, MapUse) {
+  return hand();
+}
 
 std::shared_ptr<const BlockMap> FreshMapSource::changedBlocks(BackupContext&, const SnapshotRecord&,
-                                                              const std::string&) {
+                                                              const std::string&, MapUse) {
   return hand();
 }
 

@@ -30,6 +30,7 @@ class BitsMap : public BlockMap {
   uint64_t byteCount() const override { return bytes_.size(); }
   bool nextSetRun(uint64_t from, uint64_t* first, uint64_t* end) const override;
   std::shared_ptr<const BlockMap> regranulated(uint64_t granularity) const override;
+  size_t memoryBytes() const override { return bytes_.size(); }
 
  private:
   uint64_t granularity_;
@@ -42,20 +43,22 @@ class FixedMapSource : public BlockMapSource {
  public:
   std::map<std::string, std::shared_ptr<const BlockMap>> used;
   std::map<std::string, std::shared_ptr<const BlockMap>> changed;
-  std::shared_ptr<const BlockMap> usedBlocks(const std::string& path) override;
+  std::shared_ptr<const BlockMap> usedBlocks(const std::string& path, MapUse use) override;
   std::shared_ptr<const BlockMap> changedBlocks(BackupContext& context,
                                                 const SnapshotRecord& current,
-                                                const std::string& volume_name) override;
+                                                const std::string& volume_name,
+                                                MapUse use) override;
 };
 
 // A new map at each call (all bits set, one per MiB, over 64 MiB), each call noting how many of
 // the maps it handed out before are still held by anyone: what a run keeps.
 class FreshMapSource : public BlockMapSource {
  public:
-  std::shared_ptr<const BlockMap> usedBlocks(const std::string& path) override;
+  std::shared_ptr<const BlockMap> usedBlocks(const std::string& path, MapUse use) override;
   std::shared_ptr<const BlockMap> changedBlocks(BackupContext& context,
                                                 const SnapshotRecord& current,
-                                                const std::string& volume_name) override;
+                                                const std::string& volume_name,
+                                                MapUse use) override;
   // Maps handed out and still held.
   size_t alive() const;
   // alive() at each call, in call order.

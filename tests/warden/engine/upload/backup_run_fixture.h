@@ -54,7 +54,7 @@ class GatedMaps : public BlockMapSource {
   explicit GatedMaps(int hold_at) : inner_(std::make_shared<RunBlockMaps>(SystemDB::instance(), volumeUsedBlocks, volumeChangedBlocks)),
                                     hold_at_(hold_at) {}
 
-  std::shared_ptr<const BlockMap> usedBlocks(const std::string& path) override {
+  std::shared_ptr<const BlockMap> usedBlocks(const std::string& path, MapUse use) override {
     int code = 0;
     PObject content;
     ServiceState::getInstance().getStatus(0, code, content);
@@ -66,11 +66,11 @@ class GatedMaps : public BlockMapSource {
         changed_.wait_for(lock, kGiveUp, [this] { return open_; });
       }
     }
-    return inner_->usedBlocks(path);
+    return inner_->usedBlocks(path, use);
   }
   std::shared_ptr<const BlockMap> changedBlocks(BackupContext& context, const SnapshotRecord& current,
-                                                const std::string& volume_name) override {
-    return inner_->changedBlocks(context, current, volume_name);
+                                                const std::string& volume_name, MapUse use) override {
+    return inner_->changedBlocks(context, current, volume_name, use);
   }
 
   // Waits until the read stage is held; false after the give-up time.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -76,7 +77,19 @@ class BackupReadRunTest : public ::testing::Test {
     running.backup_task.base_version_id = base;
     tasks_.replaceAll({running});
     EXPECT_EQ(0, context_.init(running));
-    auto maps = std::make_shared<RunBlockMaps>(db_, volumeUsedBlocks, volumeChangedBlocks);
+    // Each volume's maps are built once in the run: the estimates' build is what the read uses.
+    std::map<std::string, int> used_loads;
+    std::map<std::string, int> changed_loads;
+    auto maps = std::make_shared<RunBlockMaps>(
+        db_,
+        [&used_loads](const std::string& path) {
+          ++used_loads[path];
+          return volumeUsedBlocks(path);
+        },
+        [&changed_loads](const std::string& volume, const ChangedBlockBase& pair) {
+          ++changed_loads[volume];
+          return volumeChangedBlocks(volume, pair);
+        });
     SnapshotRunner::Services services;
     services.db = &db_;
     services.state = &state_;
@@ -105,6 +118,11 @@ class BackupReadRunTest : public ::testing::Test {
       EXPECT_EQ(0, store_.put(kUuid, version, object, put_error)) << put_error;
     }, false);
     EXPECT_EQ(context_.getStatus(), "");
+    EXPECT_EQ(used_loads.size(), 2u);
+    EXPECT_EQ(changed_loads.size(), base == 0 ? 0u : 2u);
+    for (const auto& loads : {used_loads, changed_loads}) {
+      for (const auto& volume : loads) EXPECT_EQ(volume.second, 1) << volume.first;
+    }
     return snapshot;
   }
 

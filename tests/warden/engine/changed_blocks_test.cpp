@@ -1,6 +1,6 @@
 // The changed-block map through the tracker: its calls and log lines, Windows-made snapshots,
 // and snapshots of the Linux provider (cloned on XFS with reflink, copied elsewhere).
-#include "warden/engine/changed_block_context.h"
+#include "warden/engine/changed_blocks.h"
 
 #include <gtest/gtest.h>
 
@@ -34,18 +34,40 @@ TrackerCalls scriptedCalls() {
     return script->init;
   };
   calls.get_diff_bitmap = [](TrackerHandle*, void* buffer, uint64_t* size) {
-    if (buffer == nullptr) {
-      *size = 3;
-      return script->size;
+    *size = 3;
+    return buffer == nullptr ? script->size : CBTLIB_BAD_ARGUMENT;
+  };
+  calls.get_diff_bitmap_range = [](TrackerHandle*, uint64_t first, void* buffer, uint64_t* count) {
+    if (first + *count > 3) return CBTLIB_BAD_ARGUMENT;
+    for (uint64_t i = 0; i < *count; ++i) {
+      static_cast<unsigned char*>(buffer)[i] = first + i == 2 ? 0x40 : 0;
     }
-    static_cast<unsigned char*>(buffer)[2] = 0x40;
     return script->fill;
   };
   calls.free_handle = [](TrackerHandle* handle) { script->freed += handle == kHandle; };
   return calls;
 }
 
-TEST(ChangedBlockContext, TrackerCalls) {
+// What streamChangedBlocks gave: its result, the pieces joined, the map's size.
+struct Loaded {
+  int result = 0;
+  std::vector<uint8_t> bits;
+  uint64_t bytes = 0;
+};
+
+Loaded load(const std::string& volume, const std::string& base, const std::string& target,
+            const TrackerCalls& calls = TrackerCalls()) {
+  Loaded loaded;
+  loaded.result = streamChangedBlocks(
+      volume, base, target,
+      [&loaded](const uint8_t* bytes, size_t count) {
+        loaded.bits.insert(loaded.bits.end(), bytes, bytes + count);
+      },
+      &loaded.bytes, calls);
+  return loaded;
+}
+
+TEST(ChangedBlocks, TrackerCalls) {
   const struct {
     const char* name;
     int32_t init;
@@ -68,37 +90,35 @@ TEST(ChangedBlockContext, TrackerCalls) {
     s.fill = c.fill;
     script = &s;
     engine_test::LogWatch log;
-    ChangedBlockContext changed;
-    EXPECT_EQ(changed.load("\\\\?\\Volume{v}\\", "{aaaa}", "b{b}b", scriptedCalls()), c.result);
+    const Loaded changed = load("\\\\?\\Volume{v}\\", "{aaaa}", "b{b}b", scriptedCalls());
+    EXPECT_EQ(changed.result, c.result);
     EXPECT_EQ(s.seen, (std::vector<std::string>{"\\\\?\\Volume{v}\\", "aaaa", "bbb", "4096"}));
-    EXPECT_EQ(changed.m_base_snapshot_id, "aaaa");
-    EXPECT_EQ(changed.m_new_snapshot_id, "bbb");
-    EXPECT_EQ(changed.m_granularity, 4096u);
     EXPECT_EQ(s.freed, c.freed);
     EXPECT_EQ(log.count("morvek querycbt '\\\\?\\Volume{v}\\' 'aaaa' 'bbb'"), 1);
     if (c.line != nullptr) {
       EXPECT_EQ(log.count(c.line), 1);
     }
     if (c.result == 0) {
-      EXPECT_EQ(changed.m_bits, (std::vector<uint8_t>{0, 0, 0x40}));
+      EXPECT_EQ(changed.bits, (std::vector<uint8_t>{0, 0, 0x40}));
+      EXPECT_EQ(changed.bytes, 3u);
     }
   }
   script = nullptr;
 }
 
-TEST(ChangedBlockContext, WindowsSnapshotsOfOneVolume) {
+TEST(ChangedBlocks, WindowsSnapshotsOfOneVolume) {
   std::string why;
   auto images = cbtlib_test::WindowsImages::Open(&why);
   if (!images) GTEST_SKIP() << why;
   using Images = cbtlib_test::WindowsImages;
-  ChangedBlockContext changed;
-  ASSERT_EQ(changed.load(Images::kVolume1, std::string("{") + Images::kVolume1Snapshot1 + "}",
-                         std::string("{") + Images::kVolume1Snapshot2 + "}"),
-            0);
-  ASSERT_EQ(Images::kClusterSize, ChangedBlockContext::kBlockSize);
+  const Loaded changed = load(Images::kVolume1, std::string("{") + Images::kVolume1Snapshot1 + "}",
+                              std::string("{") + Images::kVolume1Snapshot2 + "}");
+  ASSERT_EQ(changed.result, 0);
+  ASSERT_EQ(Images::kClusterSize, kChangedBlockSize);
   for (uint64_t cluster = Images::kVolume1FirstChanged; cluster <= Images::kVolume1LastChanged;
        ++cluster) {
-    ASSERT_TRUE(changed.checkBlock(cluster * 4096, 4096)) << cluster;
+    ASSERT_LT(cluster / 8, changed.bits.size());
+    ASSERT_TRUE((changed.bits[cluster / 8] >> (cluster % 8)) & 1) << cluster;
   }
 }
 

@@ -1,7 +1,9 @@
+#include "warden/engine/used_blocks.h"
+
 #include <cstdio>
 #include <vector>
 
-#include "warden/engine/bitmap_context.h"
+#include "common/blocks/block_runs.h"
 #include "warden/log/log.h"
 
 namespace {
@@ -9,7 +11,7 @@ namespace {
 constexpr const char kComponent[] = "used_context";
 // A 16-byte header {StartingLcn, BitmapSize} and 1 MiB of bitmap per call.
 constexpr uint32_t kBufferSize = 0x100010;
-constexpr uint64_t kBitsPerByte = 8;
+using blocks::kBitsPerByte;
 
 int64_t getInt64(const unsigned char* at) {
   uint64_t value = 0;
@@ -65,18 +67,4 @@ int streamUsedBlocks(const std::string& path, VolumeBitmapOpener open,
   }
   *granularity = static_cast<uint64_t>(sectors_per_cluster) * bytes_per_sector;
   return 0;
-}
-
-int loadUsedBlocks(UsedBlockContext& context, const std::string& path, VolumeBitmapOpener open) {
-  context.m_path = path;
-  std::vector<uint8_t>& bits = context.m_bits;
-  return streamUsedBlocks(
-      path, open, [&bits](const uint8_t* bytes, size_t count) {
-        bits.insert(bits.end(), bytes, bytes + count);
-      },
-      &context.m_granularity);
-}
-
-int UsedBlockContext::load(const std::string& path) {
-  return loadUsedBlocks(*this, path, openVolumeBitmapDevice);
 }

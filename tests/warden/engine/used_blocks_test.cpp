@@ -8,7 +8,7 @@
 #include "tests/support/process.h"
 #include "tests/support/temp_dir.h"
 #include "tests/warden/engine/engine_log.h"
-#include "warden/engine/bitmap_context.h"
+#include "warden/engine/used_blocks.h"
 
 namespace {
 
@@ -30,6 +30,28 @@ std::vector<uint8_t> expectedMap(const std::string& image, uint64_t size, uint64
   return bits;
 }
 
+// What streamUsedBlocks gave: its result, the pieces joined, the granularity.
+struct Loaded {
+  int result = 0;
+  std::vector<uint8_t> bits;
+  uint64_t granularity = 0;
+};
+
+Loaded load(const std::string& path, VolumeBitmapOpener open = openVolumeBitmapDevice) {
+  Loaded loaded;
+  loaded.result = streamUsedBlocks(
+      path, open,
+      [&loaded](const uint8_t* bytes, size_t count) {
+        loaded.bits.insert(loaded.bits.end(), bytes, bytes + count);
+      },
+      &loaded.granularity);
+  return loaded;
+}
+
+bool bitSet(const std::vector<uint8_t>& bits, uint64_t bit) {
+  return bit / 8 < bits.size() && ((bits[bit / 8] >> (bit % 8)) & 1) != 0;
+}
+
 struct FakeDevice : VolumeBitmapDevice {
   std::vector<uint32_t> results;  // per call
   size_t calls = 0;
@@ -48,7 +70,7 @@ struct FakeDevice : VolumeBitmapDevice {
   }
 };
 
-class UsedBlockContextTest : public ::testing::Test {
+class UsedBlocksTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!testsupport::haveProgram("mkntfs") || !testsupport::haveProgram("ntfscat")) {
@@ -58,7 +80,7 @@ class UsedBlockContextTest : public ::testing::Test {
   testsupport::TempDir dir_;
 };
 
-TEST_F(UsedBlockContextTest, MapIsTheAllocationBitmapAtTheClusterSize) {
+TEST_F(UsedBlocksTest, MapIsTheAllocationBitmapAtTheClusterSize) {
   const struct {
     uint64_t size;
     uint32_t cluster;
@@ -77,29 +99,27 @@ TEST_F(UsedBlockContextTest, MapIsTheAllocationBitmapAtTheClusterSize) {
     testsupport::writeFile(dir_.file("file.bin"), std::string(300000, 'u'));
     ASSERT_EQ(runProgram({"ntfscp", "-q", image, dir_.file("file.bin"), "/file.bin"}), 0);
 
-    UsedBlockContext used;
-    ASSERT_EQ(used.load(image), 0);
-    EXPECT_EQ(used.m_path, image);
-    EXPECT_EQ(used.m_granularity, c.cluster);
-    EXPECT_TRUE(used.m_bits == expectedMap(image, c.size, c.cluster));
+    const Loaded used = load(image);
+    ASSERT_EQ(used.result, 0);
+    EXPECT_EQ(used.granularity, c.cluster);
+    EXPECT_TRUE(used.bits == expectedMap(image, c.size, c.cluster));
     // The tail of the volume is always read.
-    EXPECT_TRUE(used.checkBlock(c.size - kSector, kSector));
+    EXPECT_TRUE(bitSet(used.bits, (c.size - kSector) / c.cluster));
     EXPECT_EQ(runProgram({"rm", "-f", image}), 0);
   }
 }
 
-TEST_F(UsedBlockContextTest, OtherVolumesFail) {
+TEST_F(UsedBlocksTest, OtherVolumesFail) {
   if (!testsupport::haveProgram("mkfs.vfat")) GTEST_SKIP() << "mkfs.vfat missing";
   const std::string fat = dir_.file("fat.img");
   ASSERT_EQ(runProgram({"truncate", "-s", "16M", fat}), 0);
   ASSERT_EQ(runProgram({"mkfs.vfat", fat}), 0);
   engine_test::LogWatch log;
-  UsedBlockContext used;
-  EXPECT_EQ(used.load(fat), -1);
+  EXPECT_EQ(load(fat).result, -1);
   EXPECT_EQ(log.count("DeviceIoControl for FSCTL_GET_VOLUME_BITMAP failed 1005"), 1);
 
   testing::internal::CaptureStdout();
-  EXPECT_EQ(used.load(dir_.file("missing.img")), -1);
+  EXPECT_EQ(load(dir_.file("missing.img")).result, -1);
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "Failed to open volume 2\n");
 }
 
@@ -113,17 +133,17 @@ TEST(UsedBlockPieces, AnswersOfAnotherStartFail) {
     device->results = {VolumeBitmapDevice::kErrorMoreData, 0};
     device->answeredLcn = 0;  // the second piece should start at cluster 8
     engine_test::LogWatch log;
-    UsedBlockContext used;
-    EXPECT_EQ(loadUsedBlocks(used, "dev", open), -1);
+    const Loaded used = load("dev", open);
+    EXPECT_EQ(used.result, -1);
     EXPECT_EQ(log.count("StartingLcn not match"), 1);
-    EXPECT_EQ(used.m_bits, std::vector<uint8_t>{0xff});  // what was read stays
+    EXPECT_EQ(used.bits, std::vector<uint8_t>{0xff});  // what was read stays
   }
   {
     device = new FakeDevice;
     device->results = {0};
-    UsedBlockContext used;
-    EXPECT_EQ(loadUsedBlocks(used, "dev", open), 0);
-    EXPECT_EQ(used.m_granularity, 4096u);
+    const Loaded used = load("dev", open);
+    EXPECT_EQ(used.result, 0);
+    EXPECT_EQ(used.granularity, 4096u);
   }
 }
 

@@ -1,4 +1,4 @@
-#include "warden/engine/changed_block_context.h"
+#include "warden/engine/changed_blocks.h"
 
 #include <algorithm>
 #include <vector>
@@ -17,15 +17,15 @@ std::string withoutBraces(std::string id) {
 
 constexpr uint64_t kPieceBytes = 1 << 20;
 
-// Init and the size query as ChangedBlockContext::load makes them; the handle, or null after
-// the logged failure (the handle then freed).
+// Init and the size query; the handle, or null after the logged failure (the handle then
+// freed).
 TrackerHandle* openTracker(const std::string& volume, const std::string& base,
                            const std::string& target, const TrackerCalls& calls, uint64_t* size) {
   WLOG_INFO(kComponent, "morvek querycbt '%s' '%s' '%s'\n", volume.c_str(), base.c_str(),
             target.c_str());
   TrackerHandle* handle = nullptr;
   const int32_t init = calls.init(&handle, volume.c_str(), base.c_str(), target.c_str(),
-                                  ChangedBlockContext::kBlockSize, 0);
+                                  kChangedBlockSize, 0);
   if (init != 0) {
     WLOG_ERROR(kComponent, "Init error %d\n", init);
     return nullptr;
@@ -40,27 +40,6 @@ TrackerHandle* openTracker(const std::string& volume, const std::string& base,
 }
 
 }  // namespace
-
-int ChangedBlockContext::load(const std::string& volume, const std::string& base_snapshot_id,
-                              const std::string& new_snapshot_id, const TrackerCalls& calls) {
-  m_volume = volume;
-  m_base_snapshot_id = withoutBraces(base_snapshot_id);
-  m_new_snapshot_id = withoutBraces(new_snapshot_id);
-  m_granularity = kBlockSize;
-  uint64_t size = 0;
-  TrackerHandle* handle =
-      openTracker(m_volume, m_base_snapshot_id, m_new_snapshot_id, calls, &size);
-  if (handle == nullptr) return -1;
-  int result = 0;
-  m_bits.resize(static_cast<size_t>(size), 0);
-  const int32_t filled = calls.get_diff_bitmap(handle, m_bits.data(), &size);
-  if (filled != CBTLIB_OK) {
-    WLOG_ERROR(kComponent, "GetDiffBitmap error %d\n", filled);
-    result = -1;
-  }
-  calls.free_handle(handle);
-  return result;
-}
 
 int streamChangedBlocks(const std::string& volume, const std::string& base_snapshot_id,
                         const std::string& new_snapshot_id, const BitmapPieceSink& sink,

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,6 +13,7 @@
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
+#include <climits>
 #include <functional>
 
 #include "lantern/ui-agent/global_connecter.h"
@@ -56,8 +58,15 @@ QString shownToolTip(const QWidget* widget) {
 struct RetentionCase {
   const char* policy;
   const char* text;
-  int lines;
+  int rules;
 };
+
+// How high the lines of `label`'s text are, wrapped at the label's width.
+int wrappedHeight(const QLabel* label) {
+  return QFontMetrics(label->font())
+      .boundingRect(QRect(0, 0, label->contentsRect().width(), INT_MAX), Qt::TextWordWrap, label->text())
+      .height();
+}
 
 TEST(SummaryRows, RetentionPolicies) {
   const RetentionCase cases[] = {
@@ -75,12 +84,25 @@ TEST(SummaryRows, RetentionPolicies) {
       {"[1,2]", "None", 1},
   };
   SummaryWidget page;
+  page.setFixedWidth(SummaryWidget::kWidth);
+  page.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+  const int one_line = page.rows()[kIp]->height();
+  int last_height = 0;
   for (const RetentionCase& c : cases) {
     page.setRetentionPolicy(QString::fromUtf8(c.policy));
-    DisplayLabel* row = page.rows()[kRetention];
+    QApplication::processEvents();
+    const DisplayLabel* row = page.rows()[kRetention];
     EXPECT_EQ(row->value()->text(), QString::fromUtf8(c.text)) << c.policy;
-    EXPECT_EQ(row->value()->maximumHeight(), 30 * c.lines)
-        << c.policy;
+    // The row is as high as the policy's lines: one rule one line, as the other rows; more rules
+    // more lines, every one of them shown.
+    EXPECT_LE(wrappedHeight(row->value()), row->value()->height()) << c.policy;
+    if (c.rules == 1) {
+      EXPECT_EQ(row->height(), one_line) << c.policy;
+    } else {
+      EXPECT_GT(row->height(), qMax(one_line, last_height)) << c.policy;
+    }
+    last_height = row->height();
   }
 }
 

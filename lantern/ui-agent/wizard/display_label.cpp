@@ -51,12 +51,13 @@ void DisplayLabel::setValueWraps(bool wraps) {
   fitHeight();
 }
 
-void DisplayLabel::setMetrics(int name_width, int value_width, int min_height, int padding) {
+void DisplayLabel::setMetrics(int name_width, int value_width, int min_height, int max_height, int padding) {
   m_description->setWordWrap(true);
   m_description->setFixedWidth(name_width);
   m_name_width = name_width;
   m_value_width = value_width;
   m_min_height = min_height;
+  m_max_height = max_height;
   m_padding = padding;
   fitHeight();
 }
@@ -64,7 +65,7 @@ void DisplayLabel::setMetrics(int name_width, int value_width, int min_height, i
 void DisplayLabel::fitHeight() {
   if (m_min_height == 0) return;
   const int lines = qMax(linesHeight(m_description, m_name_width), linesHeight(m_value, m_value_width));
-  const int height = qMax(m_min_height, lines + 2 * m_padding);
+  const int height = qBound(m_min_height, lines + 2 * m_padding, qMax(m_min_height, m_max_height));
   m_description->setFixedHeight(height);
   m_value->setFixedHeight(height);
   setFixedHeight(height);

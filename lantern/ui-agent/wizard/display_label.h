@@ -18,9 +18,10 @@ class DisplayLabel : public QWidget {
   // Lets the value take more lines where it needs them (texts that are shown whole).
   void setValueWraps(bool wraps);
   // Pixel widths of the name (fixed; it wraps where its language needs more lines) and of the
-  // value, the row's least height and the room kept above and below its lines. From then on
-  // the row follows its texts.
-  void setMetrics(int name_width, int value_width, int min_height, int padding);
+  // value, the row's least and greatest height and the room kept above and below its lines.
+  // From then on the row follows its texts, up to the greatest height (a value from outside
+  // may be any length; what is cut stays in the row's tool tip).
+  void setMetrics(int name_width, int value_width, int min_height, int max_height, int padding);
   // Design pixels between name and value.
   void setSpacing(int space);
   QLabel* description() const { return m_description; }
@@ -35,5 +36,6 @@ class DisplayLabel : public QWidget {
   int m_name_width = 0;
   int m_value_width = 0;
   int m_min_height = 0;
+  int m_max_height = 0;
   int m_padding = 0;
 };

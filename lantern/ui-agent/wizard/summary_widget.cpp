@@ -29,6 +29,10 @@ namespace {
 // kRowHeight, so that wrapped names and values never run into the next row.
 constexpr int kRowHeight = 24;
 constexpr int kRowPadding = 3;
+// A row never grows past this: ten lines, twice what the longest retention policy of five rules
+// takes in any language, so that a server's counts of any length cannot push the wizard's
+// buttons off the screen.
+constexpr int kMaxRowHeight = 200;
 constexpr int kRowSpacing = 20;
 constexpr int kMargin = 20;
 constexpr int kTopMargin = 12;
@@ -85,7 +89,8 @@ SummaryWidget::SummaryWidget(QWidget* parent) : QWidget(parent) {
     all[i]->setSpacing(kRowSpacing);
     // Values come from the server: shown as written, never as markup.
     if (all[i] != m_backup_type_label) all[i]->value()->setTextFormat(Qt::PlainText);
-    all[i]->setMetrics(dpi.scaled(kValueWidth), value_width, dpi.scaled(kRowHeight), dpi.scaled(kRowPadding));
+    all[i]->setMetrics(dpi.scaled(kValueWidth), value_width, dpi.scaled(kRowHeight), dpi.scaled(kMaxRowHeight),
+                       dpi.scaled(kRowPadding));
   }
   // The page's own words are shown whole, on more lines where a language needs them.
   for (DisplayLabel* row : {m_backup_source, m_backup_type_label, m_retention_policy}) row->setValueWraps(true);

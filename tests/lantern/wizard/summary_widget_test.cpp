@@ -21,6 +21,7 @@
 #include "lantern/ui-agent/user-input-dialog/input_account_widget.h"
 #include "lantern/ui-agent/user-input-dialog/user_input_dialog.h"
 #include "lantern/ui-agent/wizard/display_label.h"
+#include "platform/uikit/dpi_info.h"
 #include "platform/uikit/message_box.h"
 #include "platform/uikit/styled_widgets.h"
 #include "platform/uikit/velm_input_sheet.h"
@@ -104,6 +105,19 @@ TEST(SummaryRows, RetentionPolicies) {
     }
     last_height = row->height();
   }
+}
+
+// A server may send a count of any length: the row grows only so far (the wizard grows with its
+// page), and the tool tip holds the whole policy.
+TEST(SummaryRows, AnEndlessRetentionCountKeepsTheRowBounded) {
+  SummaryWidget page;
+  page.setFixedWidth(SummaryWidget::kWidth);
+  const QString count = QStringLiteral("12 ").repeated(5000).trimmed();
+  page.setRetentionPolicy(QStringLiteral(R"({"keep_days":"%1"})").arg(count));
+  const DisplayLabel* row = page.rows()[kRetention];
+  EXPECT_LE(row->height(), DPIinfo::getInstance().scaled(200));
+  EXPECT_GT(row->height(), page.rows()[kIp]->height());
+  EXPECT_TRUE(shownToolTip(row).contains(count));
 }
 
 TEST(SummaryRows, ValuesNoneJoinedElidedAndPlain) {

@@ -227,11 +227,7 @@ TEST_P(TextFitting, InputDialogs) {
   edit.setDesignSize(EditConnectionWidget::kDialogWidth, EditConnectionWidget::kDialogHeight);
   expectAllFit(&edit, "edit connection");
 
-  ProxyInfo proxy;
-  proxy.use_proxy = true;
-  proxy.proxy_ip = QStringLiteral("10.0.0.9");
-  proxy.proxy_port = 3128;
-  proxy.active_auth = true;
+  ProxyInfo proxy = lanterntest::manualProxy();
   UserInputDialog proxy_dialog(new ProxySettingWidget(proxy), nullptr);
   proxy_dialog.setDescription(QString());
   proxy_dialog.setDesignSize(EditConnectionWidget::kProxyDialogWidth, EditConnectionWidget::kProxyDialogHeight);

@@ -25,6 +25,7 @@
 #include "lantern/ui-agent/user-input-dialog/user_input_dialog.h"
 #include "platform/uikit/language_font.h"
 #include "tests/lantern/support/ui_resources.h"
+#include "tests/lantern/support/window_fixtures.h"
 #include "tests/support/process.h"
 #include "tests/support/scoped_env.h"
 
@@ -149,11 +150,7 @@ TEST(ProgramFont, OneLanguageDrawsEachLetterInItsOwnFace) {
   QCoreApplication::installTranslator(&translator);
   QApplication::setFont(startup::programFont(QLatin1String(language)));
 
-  ProxyInfo proxy;
-  proxy.use_proxy = true;
-  proxy.proxy_ip = QStringLiteral("10.0.0.9");
-  proxy.proxy_port = 3128;
-  proxy.active_auth = true;
+  ProxyInfo proxy = lanterntest::manualProxy();
   UserInputDialog proxy_dialog(new ProxySettingWidget(proxy), nullptr);
   ConnectionInfo info;
   info.address = QStringLiteral("nas.example.com");

@@ -2,7 +2,6 @@
 // then the controller and the event loop, in that order.
 #include <QApplication>
 #include <QDir>
-#include <QFont>
 #include <QIcon>
 #include <QLoggingCategory>
 #include <QMap>
@@ -14,6 +13,7 @@
 #include "lantern/ui-agent/client-manager/client_manager.h"
 #include "lantern/ui-agent/global_connecter.h"
 #include "lantern/ui-agent/startup/language_choice.h"
+#include "lantern/ui-agent/startup/program_font.h"
 #include "lantern/ui-agent/startup/single_instance.h"
 #include "lantern/ui-agent/startup/startup_paths.h"
 #include "lantern/ui-agent/texts/strtab.h"
@@ -27,8 +27,6 @@
 namespace {
 
 constexpr const char kLabelStyle[] = "QLabel { color: #505A64; }";
-constexpr const char kFontFamily[] = "Microsoft Sans Serif";
-constexpr int kFontPoints = 9;
 constexpr int kRotatedLogCopies = 50;
 constexpr const char kAgentStyleSheet[] = "/agent.stylesheet";
 constexpr const char kComponentStyleSheet[] = "/component.harbrix.stylesheet";
@@ -61,7 +59,7 @@ int qMain(int argc, char** argv) {
   InitializeWinsock();
   // No critical-error boxes to switch off: the system shows none for this process.
   app.setStyleSheet(QLatin1String(kLabelStyle));
-  QApplication::setFont(QFont(QLatin1String(kFontFamily), kFontPoints));
+  QApplication::setFont(startup::programFont(QString()));
   QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps, true);
   startLogger();
   ImageManager::getInstance().initialize(ImageManager::INIT_NORMAL);
@@ -73,6 +71,8 @@ int qMain(int argc, char** argv) {
   const QString language = startup::chooseLanguage(path(startup::kApplicationPath) + QLatin1String(startup::kInfoFileName));
   QTranslator translator;
   startup::installTranslation(app, translator, language);
+  // The language's own faces: Chinese, Japanese and Korean share code points but not shapes.
+  QApplication::setFont(startup::programFont(language));
   StrTable::InitStrTable();
 
   platform::InstanceLock lock(platform::InstanceLock::DefaultName());

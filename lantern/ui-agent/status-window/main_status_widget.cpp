@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -28,7 +29,11 @@ namespace {
 
 constexpr int kIconSize = 72;
 constexpr int kWidth = 720;
-constexpr int kTitleWidth = 216;
+constexpr int kHeight = 196;
+// The left column: the title over the details, 216 wide in the design.
+constexpr int kColumnWidth = 216;
+constexpr int kTitleHeight = 38;
+constexpr int kTitleGap = 2;
 constexpr int kUserTokenNotFound = 4106;
 constexpr const char kTimeFormat[] = "yyyy-MM-dd hh:mm";
 
@@ -43,6 +48,19 @@ QString lineHtml(const QString& text) {
 // Seconds since 1970 (low 32 bits) in local time.
 QString localTime(quint64 seconds) {
   return QDateTime::fromSecsSinceEpoch(static_cast<quint32>(seconds)).toString(QLatin1String(kTimeFormat));
+}
+
+// How wide `box` must be to show each of `texts` (rich or plain) on lines of their own, unwrapped.
+int widestLine(const QTextEdit* box, const QStringList& texts) {
+  QTextDocument document;
+  document.setDefaultFont(box->font());
+  document.setDocumentMargin(box->document()->documentMargin());
+  int widest = 0;
+  for (const QString& text : texts) {
+    document.setHtml(text);
+    widest = std::max(widest, static_cast<int>(std::ceil(document.size().width())));
+  }
+  return widest;
 }
 
 QPixmap scaledImage(const QString& key, int side) {
@@ -61,18 +79,6 @@ MainStatusWidget::MainStatusWidget(QWidget* parent) : QWidget(parent) {
   m_status_image_key = QStringLiteral("status_m_pause");
   m_status_icon->setPixmap(scaledImage(m_status_image_key, side));
   m_status_display = new QLabel(titleHtml(QLatin1String(kTitleColour), LoadStr(desc_status_idle)));
-  // 216 wide in the design, or as wide as the longest state of the language, so that the panel
-  // keeps one width whatever the state.
-  int title_width = dpi.scaled(kTitleWidth);
-  for (int state : {desc_status_idle, desc_status_complete, desc_status_partial_success, desc_backup_cancel,
-                    desc_status_failed, desc_status_backup, desc_status_restore, desc_status_error}) {
-    m_status_display->setText(titleHtml(QLatin1String(kTitleColour), LoadStr(state)));
-    title_width = std::max(title_width, m_status_display->sizeHint().width());
-  }
-  m_status_display->setText(titleHtml(QLatin1String(kTitleColour), LoadStr(desc_status_idle)));
-  m_status_display->setFixedSize(title_width, dpi.scaled(38));
-  m_extra_width = title_width - dpi.scaled(kTitleWidth);
-
   m_detail_info = new QTextEdit;
   m_detail_info->viewport()->setCursor(Qt::ArrowCursor);
   m_detail_info->setContextMenuPolicy(Qt::NoContextMenu);
@@ -80,7 +86,26 @@ MainStatusWidget::MainStatusWidget(QWidget* parent) : QWidget(parent) {
   m_detail_info->setFrameShape(QFrame::NoFrame);
   m_detail_info->setTextInteractionFlags(Qt::NoTextInteraction);
   m_detail_info->setStyleSheet(dpi.getScaledStyleSheet(QStringLiteral("QTextEdit {color: #505A64;}")));
-  m_detail_info->setFixedSize(dpi.scaled(216), dpi.scaled(110));
+  m_detail_info->ensurePolished();
+
+  // 216 wide in the design, or as wide as the longest title or detail line of the language, so
+  // that the panel keeps one width whatever the state and the lines of the idle state stay whole.
+  int column_width = dpi.scaled(kColumnWidth);
+  for (int state : {desc_status_idle, desc_status_complete, desc_status_partial_success, desc_backup_cancel,
+                    desc_status_failed, desc_status_backup, desc_status_restore, desc_status_error}) {
+    m_status_display->setText(titleHtml(QLatin1String(kTitleColour), LoadStr(state)));
+    column_width = std::max(column_width, m_status_display->sizeHint().width());
+  }
+  column_width = std::max(column_width, widestLine(m_detail_info, {lineHtml(LoadStr(desc_last_backup_time)),
+                                                                   lineHtml(LoadStr(desc_next_backup_time)),
+                                                                   lineHtml(localTime(0)),
+                                                                   LoadStr(desc_no_schedule).toHtmlEscaped()}));
+  m_status_display->setText(titleHtml(QLatin1String(kTitleColour), LoadStr(desc_status_idle)));
+  m_status_display->setFixedSize(column_width, dpi.scaled(kTitleHeight));
+  m_extra_width = column_width - dpi.scaled(kColumnWidth);
+  // The details take the panel's height below the title: the idle state's four lines, and the
+  // longest error messages too.
+  m_detail_info->setFixedSize(column_width, dpi.scaled(kHeight) - dpi.scaled(kTitleHeight) - dpi.scaled(kTitleGap));
 
   auto* divider = new QWidget;
   divider->setObjectName(QStringLiteral("divider"));
@@ -102,7 +127,7 @@ MainStatusWidget::MainStatusWidget(QWidget* parent) : QWidget(parent) {
   m_user_value->setTextFormat(Qt::RichText);
   m_login_portal_btn = new VelmButton(LoadStr(btn_login), VelmButton::Secondary);
 
-  m_server_info->setFixedHeight(dpi.scaled(38));
+  m_server_info->setFixedHeight(dpi.scaled(kTitleHeight));
   for (QLabel* label : {m_address, m_address_value, m_user, m_user_value}) label->setFixedHeight(dpi.scaled(20));
   m_login_portal_btn->setFixedHeight(dpi.scaled(28));
 
@@ -110,7 +135,7 @@ MainStatusWidget::MainStatusWidget(QWidget* parent) : QWidget(parent) {
   left->setContentsMargins(0, 0, 0, 0);
   left->setSpacing(0);
   left->addWidget(m_status_display);
-  left->addSpacing(dpi.scaled(2));
+  left->addSpacing(dpi.scaled(kTitleGap));
   left->addWidget(m_detail_info);
 
   auto* right = new QVBoxLayout;
@@ -143,8 +168,8 @@ MainStatusWidget::MainStatusWidget(QWidget* parent) : QWidget(parent) {
   row->setAlignment(right, Qt::AlignTop);
   row->addSpacing(dpi.scaled(10));
   row->addStretch();
-  // 720 wide in the design, wider where a language's state needs it (the window follows).
-  setFixedSize(dpi.scaled(kWidth) + m_extra_width, dpi.scaled(196));
+  // 720 wide in the design, wider where a language's texts need it (the window follows).
+  setFixedSize(dpi.scaled(kWidth) + m_extra_width, dpi.scaled(kHeight));
 
   connect(m_login_portal_btn, &QPushButton::clicked, GlobalConnecter::getInstance(),
           &GlobalConnecter::sigLoginPortal);

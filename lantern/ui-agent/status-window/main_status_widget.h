@@ -25,7 +25,8 @@ class MainStatusWidget : public QWidget {
 
   // Refreshes the panel for one status answer.
   void updateStatus(ServiceStatus status, const PObject& content);
-  // How much wider than its design the panel is, for the longest state of the language.
+  // How much wider than its design the panel is, for the longest title or detail line of the
+  // language.
   int extraWidth() const { return m_extra_width; }
 
   // The picture key last shown, for tests and screenshots.

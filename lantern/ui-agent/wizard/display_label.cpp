@@ -7,8 +7,19 @@
 #include "platform/uikit/style_manager.h"
 
 namespace {
+
 constexpr int kRowHeight = 30;
+
+// How high the lines of `label` are at `width`. A label's own hints never come out below its
+// minimum height, so that is lifted first; the caller fixes the height again.
+int linesHeight(QLabel* label, int width) {
+  label->ensurePolished();
+  label->setMinimumHeight(0);
+  label->setMaximumHeight(QWIDGETSIZE_MAX);
+  return label->wordWrap() ? label->heightForWidth(width) : label->sizeHint().height();
 }
+
+}  // namespace
 
 DisplayLabel::DisplayLabel(QWidget* parent) : QWidget(parent) {
   const DPIinfo& dpi = DPIinfo::getInstance();
@@ -25,17 +36,40 @@ DisplayLabel::DisplayLabel(QWidget* parent) : QWidget(parent) {
   setLayout(m_layout);
 }
 
-void DisplayLabel::setDescription(const QString& text) { m_description->setText(text); }
-
-int DisplayLabel::fitDescription(int width, int min_height) {
-  m_description->setWordWrap(true);
-  m_description->setFixedWidth(width);
-  const int height = qMax(min_height, m_description->heightForWidth(width));
-  m_description->setFixedHeight(height);
-  return height;
+void DisplayLabel::setDescription(const QString& text) {
+  m_description->setText(text);
+  fitHeight();
 }
 
-void DisplayLabel::setValue(const QString& text) { m_value->setText(text); }
+void DisplayLabel::setValue(const QString& text) {
+  m_value->setText(text);
+  fitHeight();
+}
+
+void DisplayLabel::setValueWraps(bool wraps) {
+  m_value->setWordWrap(wraps);
+  fitHeight();
+}
+
+void DisplayLabel::setMetrics(int name_width, int value_width, int min_height, int max_height, int padding) {
+  m_description->setWordWrap(true);
+  m_description->setFixedWidth(name_width);
+  m_name_width = name_width;
+  m_value_width = value_width;
+  m_min_height = min_height;
+  m_max_height = max_height;
+  m_padding = padding;
+  fitHeight();
+}
+
+void DisplayLabel::fitHeight() {
+  if (m_min_height == 0) return;
+  const int lines = qMax(linesHeight(m_description, m_name_width), linesHeight(m_value, m_value_width));
+  const int height = qBound(m_min_height, lines + 2 * m_padding, qMax(m_min_height, m_max_height));
+  m_description->setFixedHeight(height);
+  m_value->setFixedHeight(height);
+  setFixedHeight(height);
+}
 
 void DisplayLabel::setSpacing(int space) {
   if (m_layout != nullptr) m_layout->setSpacing(static_cast<int>(space * DPIinfo::getInstance().getDPI()));

@@ -7,7 +7,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
-#include <QMap>
 #include <QVBoxLayout>
 
 #include "lantern/ui-agent/error_helper.h"
@@ -25,8 +24,18 @@ using StrTable::LoadStr;
 
 namespace {
 
-constexpr int kRowHeight = 30;
+// Design pixels. Nine rows of one line and a retention policy of two fit the wizard's design
+// height; a row is as high as its lines need with kRowPadding above and below, at least
+// kRowHeight, so that wrapped names and values never run into the next row.
+constexpr int kRowHeight = 24;
+constexpr int kRowPadding = 3;
+// A row never grows past this: ten lines, twice what the longest retention policy of five rules
+// takes in any language, so that a server's counts of any length cannot push the wizard's
+// buttons off the screen.
+constexpr int kMaxRowHeight = 200;
 constexpr int kRowSpacing = 20;
+constexpr int kMargin = 20;
+constexpr int kTopMargin = 12;
 constexpr int kOtpRequired = 4101;
 constexpr int kInternalError = 20480;
 // Source types of a backup task, as the server sends them.
@@ -71,16 +80,20 @@ SummaryWidget::SummaryWidget(QWidget* parent) : QWidget(parent) {
   const int names[] = {desc_address,          desc_username,          desc_template_name,
                        desc_backup_share_dest, desc_backup_source,    desc_backup_type,
                        desc_permissioned_user, desc_permissioned_group, desc_retention_policy};
+  // The value takes what the page leaves beside the name.
+  const int value_width = dpi.scaled(kWidth) - 2 * dpi.scaled(kMargin) - dpi.scaled(kValueWidth) -
+                          static_cast<int>(kRowSpacing * dpi.getDPI());
   const QList<DisplayLabel*> all = rows();
-  QMap<DisplayLabel*, int> heights;
   for (int i = 0; i < all.size(); ++i) {
     all[i]->setDescription(LoadStr(names[i]));
-    // A row is 30 high, or as high as its name where a language wraps it.
-    heights[all[i]] = all[i]->fitDescription(dpi.scaled(kValueWidth), dpi.scaled(kRowHeight));
     all[i]->setSpacing(kRowSpacing);
     // Values come from the server: shown as written, never as markup.
     if (all[i] != m_backup_type_label) all[i]->value()->setTextFormat(Qt::PlainText);
+    all[i]->setMetrics(dpi.scaled(kValueWidth), value_width, dpi.scaled(kRowHeight), dpi.scaled(kMaxRowHeight),
+                       dpi.scaled(kRowPadding));
   }
+  // The page's own words are shown whole, on more lines where a language needs them.
+  for (DisplayLabel* row : {m_backup_source, m_backup_type_label, m_retention_policy}) row->setValueWraps(true);
   QLabel* link = m_backup_type_label->value();
   link->setObjectName(QLatin1String(kBackupTypeLinkName));
   link->setTextFormat(Qt::RichText);
@@ -94,10 +107,7 @@ SummaryWidget::SummaryWidget(QWidget* parent) : QWidget(parent) {
                             m_permissioned_user, m_permissioned_group, m_retention_policy}) {
     layout->addWidget(row);
   }
-  for (DisplayLabel* row : {m_ip, m_username, m_backup_type_label, m_permissioned_user, m_permissioned_group,
-                            m_template_name, m_share_name, m_backup_source}) {
-    row->setFixedHeight(heights.value(row));
-  }
+  layout->addStretch(1);
   layout->setSpacing(0);
   QPalette white = palette();
   white.setBrush(QPalette::All, QPalette::Window, QBrush(Qt::white, Qt::SolidPattern));
@@ -108,7 +118,7 @@ SummaryWidget::SummaryWidget(QWidget* parent) : QWidget(parent) {
   GlobalConnecter* hub = GlobalConnecter::getInstance();
   connect(this, &SummaryWidget::sigQueryService, hub, &GlobalConnecter::sigQueryService);
   connect(hub, &GlobalConnecter::sigQueryServiceDone, this, &SummaryWidget::slotHandleQueryServiceDone);
-  layout->setContentsMargins(dpi.scaled(20), dpi.scaled(20), dpi.scaled(20), 0);
+  layout->setContentsMargins(dpi.scaled(kMargin), dpi.scaled(kTopMargin), dpi.scaled(kMargin), 0);
   setLayout(layout);
 }
 
@@ -197,10 +207,7 @@ void SummaryWidget::setRetentionPolicy(const QString& policy) {
   }
   if (lines.isEmpty()) lines << none();
   const QString text = joined(lines);
-  QLabel* value = m_retention_policy->value();
-  value->setFixedHeight(static_cast<int>(lines.size() * kRowHeight * DPIinfo::getInstance().getDPI()));
-  value->setWordWrap(true);
-  value->setText(text);
+  m_retention_policy->setValue(text);
   m_retention_policy->setToolTip(literalToolTip(text));
 }
 

@@ -74,11 +74,12 @@ void Wizard::initialize() {
   m_scroll_area = new QScrollArea;
   m_scroll_area->setWidget(m_summary);
   m_scroll_area->setWidgetResizable(true);
-  m_scroll_area->setStyleSheet(QStringLiteral("QScrollArea { border: none;}") +
+  // The view is wider than the page where no scroll bar takes the side: white like the page.
+  m_scroll_area->setStyleSheet(QStringLiteral("QScrollArea { border: none; background-color: #FFFFFF; }") +
                                styles.getStyleSheet(QStringLiteral("component.scrollbar"), false));
   m_wizard_page->insertWidget(PT_CONNECTION, m_connection);
   m_wizard_page->insertWidget(PT_SUMMARY, m_scroll_area);
-  m_summary->setFixedWidth(dpi.scaled(608));
+  m_summary->setFixedWidth(dpi.scaled(SummaryWidget::kWidth));
 
   m_shadow = new QLabel;
   m_shadow->setStyleSheet(styles.getStyleSheet(QStringLiteral("footer_shadow"), false));
@@ -134,6 +135,10 @@ void Wizard::fitDesignSize() {
   const QString title = m_title->title();
   const QString subtitle = m_title->subtitle();
   QWidget* page = m_wizard_page->currentWidget();
+  // The summary shows whole, without scrolling: its view is at least as high as its rows.
+  m_scroll_area->setMinimumHeight(m_summary->sizeHint().height());
+  // A page the stack hides tells no layout of its new needs: the stack itself does.
+  m_wizard_page->updateGeometry();
   QSize largest;
   const struct {
     QWidget* page;
@@ -208,6 +213,8 @@ void Wizard::showSummaryPage() {
     m_summary->setTemplateName(QString::fromStdString(task["template_name"].asString()));
     m_summary->setShareName(QString::fromStdString(task["share_name"].asString()));
   }
+  // The offer's values may need more room than the last one's.
+  fitDesignSize();
   m_scroll_area->verticalScrollBar()->setValue(0);
   m_wizard_page->setCurrentWidget(m_scroll_area);
   m_connect_btn->setText(LoadStr(StrTable::btn_ok));

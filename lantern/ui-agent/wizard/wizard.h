@@ -34,7 +34,7 @@ class Wizard : public QWidget {
   explicit Wizard(QWidget* parent = nullptr);
 
   // Fixes the window at kWidth by kHeight scaled, or larger where the texts of its language need
-  // more room on either page.
+  // more room on either page; the summary page then shows all its rows without scrolling.
   void fitDesignSize();
 
   void showConnectionPage();

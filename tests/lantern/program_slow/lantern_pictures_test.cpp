@@ -1,7 +1,9 @@
-// The real program in Japanese, Russian, Thai and German on an X display: its status window, the
-// wizard's pages, the proxy dialog and the tray menu, each saved as a picture under the build
-// folder (lantern_pictures/program_<language>_<what>.png) for a person to look at: no box
-// glyphs, no cut text, no English left. Three starts per language, so labelled slow.
+// The real program in both Chinese scripts, Japanese, Korean, French, Spanish, Russian, Thai and
+// German on an X display: its status window in two states, the wizard's pages, the proxy dialog
+// and the tray menu, each saved as a picture under the build folder
+// (lantern_pictures/program_<language>_<what>.png) for a person to look at: no box glyphs, each
+// script in its own shapes, no cut text, no scroll bar, no English left. Three starts per
+// language, so labelled slow.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -11,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "common/activity/log_type.h"
 #include "common/base/service_status.h"
 #include "common/value/pobject.h"
 #include "tests/lantern/support/fake_warden.h"
@@ -27,7 +30,7 @@ using lanterntest::pressKeys;
 using lanterntest::visibleWindows;
 using lanterntest::waitUntil;
 
-const char* const kLanguages[] = {"jpn", "rus", "tha", "ger"};
+const char* const kLanguages[] = {"chs", "cht", "jpn", "krn", "fre", "spn", "rus", "tha", "ger"};
 constexpr std::chrono::milliseconds kTrayMenuLimit{45000};
 constexpr std::chrono::milliseconds kSteadyLimit{20000};
 
@@ -91,7 +94,28 @@ void scriptConnected(FakeWarden& warden) {
   status["content"]["last_backup_result"]["last_backup_status"] = "partial_success";
   status["content"]["last_backup_result"]["last_success_time"] = 1765700000ULL;
   status["content"]["next_backup_time"] = 1765786400ULL;
+  // Activity with the account in it (帳戶 in Traditional Chinese, 户 in Simplified).
+  PObject connected;
+  connected["id"] = 1;
+  connected["time"] = 1765700000ULL;
+  connected["type"] = static_cast<int>(velmhbx::DEVICE_CONNECT);
+  connected["event"] = R"({"server_ip":"nas.example.com","username":"alice"})";
+  PObject finished;
+  finished["id"] = 2;
+  finished["time"] = 1765700060ULL;
+  finished["type"] = static_cast<int>(velmhbx::TASK_FINISH);
+  finished["event"] = R"({"task_name":"Daily"})";
+  status["content"]["logs"] = PObject::array_type{finished, connected};
   warden.script("get_status", {status, 0, false});
+}
+
+PObject backingUp() {
+  PObject status;
+  status["status"] = static_cast<int>(SS_BACKUP_UPLOAD);
+  status["content"]["transfer"]["progress"] = 1500000ULL;
+  status["content"]["transfer"]["total"] = 52428800ULL;
+  status["content"]["transfer"]["speed"] = 123456789;
+  return status;
 }
 
 size_t countOf(const FakeWarden& warden, const std::string& action) {
@@ -114,7 +138,7 @@ std::string otherWindow(pid_t pid, const std::string& except) {
   return found;
 }
 
-TEST_F(LanternProgramTest, PicturesOfTheWizardInFourLanguages) {
+TEST_F(LanternProgramTest, PicturesOfTheWizardInNineLanguages) {
   FakeWarden warden;
   warden.script("get_connection_info", FakeWarden::Script());
   warden.script("redirect", {offer(), 0, false});
@@ -146,7 +170,7 @@ TEST_F(LanternProgramTest, PicturesOfTheWizardInFourLanguages) {
   }
 }
 
-TEST_F(LanternProgramTest, PicturesOfTheStatusWindowAndTrayMenuInFourLanguages) {
+TEST_F(LanternProgramTest, PicturesOfTheStatusWindowAndTrayMenuInNineLanguages) {
   if (!testsupport::haveProgram(lanterntest::kTrayHost)) GTEST_SKIP() << "trayer is not installed: no tray to click";
   FakeWarden warden;
   scriptConnected(warden);
@@ -172,6 +196,12 @@ TEST_F(LanternProgramTest, PicturesOfTheStatusWindowAndTrayMenuInFourLanguages) 
     const std::string window = install->waitForWindow(lantern->pid());
     ASSERT_FALSE(window.empty()) << "no status window\n" << install->uiLog();
     EXPECT_TRUE(saveSteadyPicture(window, picturePath(language, "status_window")));
+    // The same window while a backup runs.
+    warden.script("get_status", {backingUp(), 0, false});
+    const size_t shown = countOf(warden, "get_status");
+    ASSERT_TRUE(waitUntil([&] { return countOf(warden, "get_status") >= shown + 2; }, LanternInstall::kWindowLimit));
+    EXPECT_TRUE(saveSteadyPicture(window, picturePath(language, "status_window_backup")));
+    scriptConnected(warden);
     lantern->signal(SIGKILL);
     lantern->wait(LanternInstall::kExitLimit);
   }

@@ -90,11 +90,7 @@ void saveForms(const QString& suffix) {
   edit.setDesignSize(EditConnectionWidget::kDialogWidth, EditConnectionWidget::kDialogHeight);
   saved(edit, QStringLiteral("edit_connection") + suffix);
 
-  ProxyInfo proxy;
-  proxy.use_proxy = true;
-  proxy.proxy_ip = QStringLiteral("10.0.0.9");
-  proxy.proxy_port = 3128;
-  proxy.active_auth = true;
+  ProxyInfo proxy = lanterntest::manualProxy();
   proxy.domain = QStringLiteral("CORP");
   proxy.proxy_username = QStringLiteral("alice");
   UserInputDialog proxy_dialog(new ProxySettingWidget(proxy), nullptr);

@@ -13,6 +13,7 @@
 #include "common/log/logger.h"
 #include "lantern/ui-agent/client-manager/client_manager.h"
 #include "lantern/ui-agent/service_status_manager.h"
+#include "lantern/ui-agent/startup/program_font.h"
 #include "lantern/ui-agent/windows/system_tray.h"
 #include "lantern/ui-agent/windows/update_status_dialog.h"
 #include "lantern/ui-agent/wizard/wizard.h"
@@ -72,6 +73,8 @@ void ControllerFixture::SetUp() {
                                kRotateCount, Logger::ThreadSafe),
             0);
   LoadUiResources();
+  // The program's font, as start-up sets it before the controller exists.
+  QApplication::setFont(startup::programFont(QStringLiteral("enu")));
   UIPathManager::getInstance().setPath(QStringLiteral("resource_path"),
                                        QStringLiteral(HARBRIX_SOURCE_DIR "/lantern/resource"));
   ResetStore();

@@ -5,11 +5,16 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSet>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTableWidget>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QWidget>
+#include <climits>
+#include <cmath>
 
 namespace lanterntest {
 
@@ -83,7 +88,81 @@ void checkTableRow(const QTableWidget* table, QStringList* out) {
   }
 }
 
+// A text box shows all of its text in its view, without scrolling either way.
+void checkTextBox(const QTextEdit* box, QStringList* out) {
+  if (box->toPlainText().isEmpty()) return;
+  const QSizeF document = box->document()->size();
+  const QSize needs(static_cast<int>(std::ceil(document.width())), static_cast<int>(std::ceil(document.height())));
+  const QSize has = box->viewport()->size();
+  const bool scrolls = box->verticalScrollBar()->maximum() > 0 || box->horizontalScrollBar()->maximum() > 0;
+  if (scrolls || !fits(needs, has)) out->append(describe(box, box->toPlainText(), needs, has));
+}
+
+// How high the lines of `label`'s text are at its width, whatever height the label was given
+// (a label's own size hints never go below its minimum size).
+int linesHeight(const QLabel* label) {
+  const int width = label->contentsRect().width();
+  const bool rich = label->textFormat() == Qt::RichText ||
+                    (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+  if (rich) {
+    QTextDocument document;
+    document.setDefaultFont(label->font());
+    document.setDocumentMargin(0);
+    document.setHtml(label->text());
+    if (label->wordWrap()) document.setTextWidth(width);
+    return static_cast<int>(std::ceil(document.size().height()));
+  }
+  const int flags = label->wordWrap() ? Qt::TextWordWrap : 0;
+  return QFontMetrics(label->font()).boundingRect(QRect(0, 0, width, INT_MAX), flags, label->text()).height();
+}
+
+// Where the lines of `label` lie, from top to bottom in the coordinates of `frame`: a label
+// places its lines by its vertical alignment, in the middle unless told otherwise.
+QPair<int, int> textSpan(const QLabel* label, const QWidget* frame) {
+  const QRect area = label->contentsRect();
+  const int lines = linesHeight(label);
+  int top = area.top() + (area.height() - lines) / 2;
+  if (label->alignment() & Qt::AlignTop) top = area.top();
+  if (label->alignment() & Qt::AlignBottom) top = area.bottom() + 1 - lines;
+  const int y = label->mapTo(frame, QPoint(0, top)).y();
+  return {y, y + lines};
+}
+
+// The span of all the text that `row` shows, and the first of its texts to name it by; an empty
+// name when it shows none.
+QPair<int, int> rowSpan(const QWidget* row, const QWidget* frame, QString* name) {
+  QPair<int, int> span(INT_MAX, INT_MIN);
+  for (const QLabel* label : row->findChildren<QLabel*>()) {
+    if (!label->isVisible() || label->text().isEmpty()) continue;
+    if (name->isEmpty()) *name = label->text();
+    const QPair<int, int> lines = textSpan(label, frame);
+    span = {qMin(span.first, lines.first), qMax(span.second, lines.second)};
+  }
+  return span;
+}
+
 }  // namespace
+
+QStringList rowsThatTouch(const QList<const QWidget*>& rows, int min_gap) {
+  QStringList out;
+  const QWidget* frame = rows.isEmpty() ? nullptr : rows.first()->window();
+  QString previous_name;
+  QPair<int, int> previous;
+  for (const QWidget* row : rows) {
+    QString name;
+    const QPair<int, int> span = rowSpan(row, frame, &name);
+    if (name.isEmpty()) continue;
+    if (!previous_name.isEmpty() && span.first - previous.second < min_gap) {
+      out.append(QStringLiteral("'%1' and '%2' are %3 px apart, need %4")
+                     .arg(previous_name, name)
+                     .arg(span.first - previous.second)
+                     .arg(min_gap));
+    }
+    previous_name = name;
+    previous = span;
+  }
+  return out;
+}
 
 QStringList textsThatDoNotFit(QWidget* window, const QList<const QWidget*>& may_elide) {
   QStringList out;
@@ -101,6 +180,8 @@ QStringList textsThatDoNotFit(QWidget* window, const QList<const QWidget*>& may_
       checkCombo(combo, &out);
     } else if (auto* table = qobject_cast<QTableWidget*>(widget)) {
       checkTableRow(table, &out);
+    } else if (auto* box = qobject_cast<QTextEdit*>(widget)) {
+      checkTextBox(box, &out);
     }
   }
   return out;

@@ -9,6 +9,7 @@
 #include "common/activity/log_type.h"
 #include "common/base/service_status.h"
 #include "common/value/pobject.h"
+#include "lantern/ui-agent/connection_info.h"
 #include "lantern/ui-agent/service_status_manager.h"
 #include "lantern/ui-agent/status-window/main_window.h"
 
@@ -19,6 +20,16 @@ inline void storeConnection() {
   info.address = QStringLiteral("nas.example.com");
   info.username = QStringLiteral("CORP\\alice");
   ServiceStatusManager::getInstance().setConnectionInfo(info);
+}
+
+// A manual proxy that asks for authentication: every field of the proxy dialog shows.
+inline ProxyInfo manualProxy() {
+  ProxyInfo proxy;
+  proxy.use_proxy = true;
+  proxy.proxy_ip = QStringLiteral("10.0.0.9");
+  proxy.proxy_port = 3128;
+  proxy.active_auth = true;
+  return proxy;
 }
 
 inline QVector<LogData> activities() {

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,6 +13,7 @@
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
+#include <climits>
 #include <functional>
 
 #include "lantern/ui-agent/global_connecter.h"
@@ -19,6 +21,7 @@
 #include "lantern/ui-agent/user-input-dialog/input_account_widget.h"
 #include "lantern/ui-agent/user-input-dialog/user_input_dialog.h"
 #include "lantern/ui-agent/wizard/display_label.h"
+#include "platform/uikit/dpi_info.h"
 #include "platform/uikit/message_box.h"
 #include "platform/uikit/styled_widgets.h"
 #include "platform/uikit/velm_input_sheet.h"
@@ -56,8 +59,15 @@ QString shownToolTip(const QWidget* widget) {
 struct RetentionCase {
   const char* policy;
   const char* text;
-  int lines;
+  int rules;
 };
+
+// How high the lines of `label`'s text are, wrapped at the label's width.
+int wrappedHeight(const QLabel* label) {
+  return QFontMetrics(label->font())
+      .boundingRect(QRect(0, 0, label->contentsRect().width(), INT_MAX), Qt::TextWordWrap, label->text())
+      .height();
+}
 
 TEST(SummaryRows, RetentionPolicies) {
   const RetentionCase cases[] = {
@@ -75,13 +85,39 @@ TEST(SummaryRows, RetentionPolicies) {
       {"[1,2]", "None", 1},
   };
   SummaryWidget page;
+  page.setFixedWidth(SummaryWidget::kWidth);
+  page.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+  const int one_line = page.rows()[kIp]->height();
+  int last_height = 0;
   for (const RetentionCase& c : cases) {
     page.setRetentionPolicy(QString::fromUtf8(c.policy));
-    DisplayLabel* row = page.rows()[kRetention];
+    QApplication::processEvents();
+    const DisplayLabel* row = page.rows()[kRetention];
     EXPECT_EQ(row->value()->text(), QString::fromUtf8(c.text)) << c.policy;
-    EXPECT_EQ(row->value()->maximumHeight(), 30 * c.lines)
-        << c.policy;
+    // The row is as high as the policy's lines: one rule one line, as the other rows; more rules
+    // more lines, every one of them shown.
+    EXPECT_LE(wrappedHeight(row->value()), row->value()->height()) << c.policy;
+    if (c.rules == 1) {
+      EXPECT_EQ(row->height(), one_line) << c.policy;
+    } else {
+      EXPECT_GT(row->height(), qMax(one_line, last_height)) << c.policy;
+    }
+    last_height = row->height();
   }
+}
+
+// A server may send a count of any length: the row grows only so far (the wizard grows with its
+// page), and the tool tip holds the whole policy.
+TEST(SummaryRows, AnEndlessRetentionCountKeepsTheRowBounded) {
+  SummaryWidget page;
+  page.setFixedWidth(SummaryWidget::kWidth);
+  const QString count = QStringLiteral("12 ").repeated(5000).trimmed();
+  page.setRetentionPolicy(QStringLiteral(R"({"keep_days":"%1"})").arg(count));
+  const DisplayLabel* row = page.rows()[kRetention];
+  EXPECT_LE(row->height(), DPIinfo::getInstance().scaled(200));
+  EXPECT_GT(row->height(), page.rows()[kIp]->height());
+  EXPECT_TRUE(shownToolTip(row).contains(count));
 }
 
 TEST(SummaryRows, ValuesNoneJoinedElidedAndPlain) {

@@ -305,7 +305,7 @@
     </message>
     <message>
         <source>You are not authorized to use this service. (Reason:%1)</source>
-        <translation>您无权使用此服务。(原因：%1)</translation>
+        <translation>您无权使用此服务。（原因：%1）</translation>
     </message>
     <message>
         <source>The verification code you entered is incorrect. Please make sure you enter the correct information and try again.</source>
@@ -981,11 +981,11 @@
     </message>
     <message>
         <source>Failed to read the snapshot. Please check the disks of the device to rule out track error. (Error Code: {error_code})</source>
-        <translation>无法读取快照。请检查设备的磁盘以排除磁道错误。(错误代码：{error_code})</translation>
+        <translation>无法读取快照。请检查设备的磁盘以排除磁道错误。（错误代码：{error_code}）</translation>
     </message>
     <message>
         <source>Failed to create the file {path}. (Error Code: {error_code})</source>
-        <translation>无法创建文件 {path}。(错误代码：{error_code})</translation>
+        <translation>无法创建文件 {path}。（错误代码：{error_code}）</translation>
     </message>
     <message>
         <source>Data of {path} is missing at offset {offset}.</source>
@@ -997,7 +997,7 @@
     </message>
     <message>
         <source>Failed to write the file {path}. (Error Code: {error_code})</source>
-        <translation>无法写入文件 {path}。(错误代码：{error_code})</translation>
+        <translation>无法写入文件 {path}。（错误代码：{error_code}）</translation>
     </message>
     <message>
         <source>Failed to find the snapshot of {volume_name}.</source>
@@ -1009,7 +1009,7 @@
     </message>
     <message>
         <source>Failed to take a snapshot for {volume_name}. (Error Code: {error_code})</source>
-        <translation>无法创建 {volume_name} 的快照。(错误代码：{error_code})</translation>
+        <translation>无法创建 {volume_name} 的快照。（错误代码：{error_code}）</translation>
     </message>
     <message>
         <source>Snapshot set for {volume_name} successfully taken.</source>

@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>Bare-metal backup</source>
-        <translation>Sauvegarde complète du système (bare metal)</translation>
+        <translation>Sauvegarde complète (bare metal)</translation>
     </message>
     <message>
         <source>Custom volume %1</source>
@@ -661,7 +661,7 @@
     </message>
     <message>
         <source>There is no route to the host.</source>
-        <translation>Aucun itinéraire vers l'hôte.</translation>
+        <translation>Aucune route vers l'hôte.</translation>
     </message>
     <message>
         <source>No version is available.</source>
@@ -989,7 +989,7 @@
     </message>
     <message>
         <source>Data of {path} is missing at offset {offset}.</source>
-        <translation>Les données de {path} sont manquantes à l'offset {offset}.</translation>
+        <translation>Les données de {path} sont manquantes au décalage {offset}.</translation>
     </message>
     <message>
         <source>Retrying the restore of {path}.</source>

@@ -349,7 +349,7 @@
     </message>
     <message>
         <source>Unable to create the task because the folder already contains backup data. Please relink the folder first.</source>
-        <translation>폴더에 이미 백업 데이터가 있으므로 작업을 생성할 수 없습니다. 먼저 폴더를 다시 연결하십시오.</translation>
+        <translation>폴더에 이미 백업 데이터가 있으므로 작업을 생성할 수 없습니다. 먼저 폴더를 다시 연동하십시오.</translation>
     </message>
     <message>
         <source>Unknown error. Please contact Velmarin Technical Support.</source>
@@ -613,7 +613,7 @@
     </message>
     <message>
         <source>The operation was interrupted.</source>
-        <translation>작업이 중단되었습니다.</translation>
+        <translation>처리가 중단되었습니다.</translation>
     </message>
     <message>
         <source>The value is invalid.</source>
@@ -853,7 +853,7 @@
     </message>
     <message>
         <source>The operation timed out.</source>
-        <translation>작업 시간이 초과되었습니다.</translation>
+        <translation>처리 시간이 초과되었습니다.</translation>
     </message>
     <message>
         <source>Too many errors occurred.</source>
@@ -1117,23 +1117,23 @@
     </message>
     <message>
         <source>Failed to relink: the data are corrupted.</source>
-        <translation>다시 연결하지 못했습니다. 데이터가 손상되었습니다.</translation>
+        <translation>다시 연동하지 못했습니다. 데이터가 손상되었습니다.</translation>
     </message>
     <message>
         <source>Failed to relink: there is not enough space.</source>
-        <translation>다시 연결하지 못했습니다. 공간이 부족합니다.</translation>
+        <translation>다시 연동하지 못했습니다. 공간이 부족합니다.</translation>
     </message>
     <message>
         <source>Failed to relink: permission denied.</source>
-        <translation>다시 연결하지 못했습니다. 권한이 거부되었습니다.</translation>
+        <translation>다시 연동하지 못했습니다. 권한이 거부되었습니다.</translation>
     </message>
     <message>
         <source>Failed to relink the backup destination {share_name}.</source>
-        <translation>{share_name} 백업 대상을 다시 연결하지 못했습니다.</translation>
+        <translation>{share_name} 백업 대상을 다시 연동하지 못했습니다.</translation>
     </message>
     <message>
         <source>The backup destination {share_name} was relinked.</source>
-        <translation>{share_name} 백업 대상이 다시 연결되었습니다.</translation>
+        <translation>{share_name} 백업 대상이 다시 연동되었습니다.</translation>
     </message>
     <message>
         <source>The server {server} was removed.</source>

@@ -729,7 +729,7 @@
     </message>
     <message>
         <source>Permission denied.</source>
-        <translation>Odmowa uprawnień.</translation>
+        <translation>Odmowa dostępu.</translation>
     </message>
     <message>
         <source>The remote folder permissions are insufficient.</source>
@@ -1125,7 +1125,7 @@
     </message>
     <message>
         <source>Failed to relink: permission denied.</source>
-        <translation>Nie można ponownie powiązać: odmowa uprawnień.</translation>
+        <translation>Nie można ponownie powiązać: odmowa dostępu.</translation>
     </message>
     <message>
         <source>Failed to relink the backup destination {share_name}.</source>
@@ -1849,7 +1849,7 @@
     </message>
     <message>
         <source>years</source>
-        <translation>lat(a)</translation>
+        <translation>lat</translation>
     </message>
     <message>
         <source>Keep the latest version of the year for</source>

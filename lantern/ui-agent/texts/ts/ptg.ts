@@ -193,7 +193,7 @@
     </message>
     <message>
         <source>Failed</source>
-        <translation>Falhada</translation>
+        <translation>Falhou</translation>
     </message>
     <message>
         <source>Idle</source>
@@ -321,7 +321,7 @@
     </message>
     <message>
         <source>This IP address has been blocked because it has reached the maximum number of failed login attempts allowed within a specific time period. Please contact the system administrator.</source>
-        <translation>Este endereço IP foi bloqueado porque atingiu o número máximo de tentativas de início de sessão falhadas permitidas num determinado período de tempo. Contacte o administrador do sistema.</translation>
+        <translation>Este endereço IP foi bloqueado porque atingiu o número máximo de tentativas de início de sessão sem êxito permitidas num determinado período de tempo. Contacte o administrador do sistema.</translation>
     </message>
     <message>
         <source>Quota reached on the backup destination.</source>
@@ -1373,7 +1373,7 @@
     </message>
     <message>
         <source>Old versions of task {task} were rotated.</source>
-        <translation>As versões antigas da tarefa {task} foram rodadas.</translation>
+        <translation>As versões antigas da tarefa {task} foram substituídas por rotação.</translation>
     </message>
     <message>
         <source>The backup task {task} was completed with warnings.</source>

@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>Custom volume %1</source>
-        <translation>Выбранный том %1</translation>
+        <translation>Пользовательский том %1</translation>
     </message>
     <message>
         <source>None</source>
@@ -133,11 +133,11 @@
     </message>
     <message>
         <source>Last backup time:</source>
-        <translation>Последнее резервное копирование:</translation>
+        <translation>Последнее копирование:</translation>
     </message>
     <message>
         <source>Next backup time:</source>
-        <translation>Следующее резервное копирование:</translation>
+        <translation>Следующее копирование:</translation>
     </message>
     <message>
         <source>No backup schedule</source>
@@ -305,7 +305,7 @@
     </message>
     <message>
         <source>You are not authorized to use this service. (Reason:%1)</source>
-        <translation>У Вас нет прав на использование этой службы. (Причина: %1)</translation>
+        <translation>У вас нет прав на использование этой службы. (Причина: %1)</translation>
     </message>
     <message>
         <source>The verification code you entered is incorrect. Please make sure you enter the correct information and try again.</source>

@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>Bare-metal backup</source>
-        <translation>Copia de seguridad completa del sistema (bare metal)</translation>
+        <translation>Copia de seguridad bare metal</translation>
     </message>
     <message>
         <source>Custom volume %1</source>
@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>System volumes backup</source>
-        <translation>Copia de seguridad de los volúmenes del sistema</translation>
+        <translation>Copia de los volúmenes del sistema</translation>
     </message>
     <message>
         <source>System volumes</source>
@@ -193,7 +193,7 @@
     </message>
     <message>
         <source>Failed</source>
-        <translation>Con errores</translation>
+        <translation>Fallida</translation>
     </message>
     <message>
         <source>Idle</source>

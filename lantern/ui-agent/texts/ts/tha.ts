@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>This application is already opened by another user.</source>
-        <translation>แอปพลิเคชันนี้ถูกเปิดใช้งานโดยผู้ใช้อื่นอยู่แล้ว</translation>
+        <translation>แอปพลิเคชันนี้ถูกเปิดโดยผู้ใช้อื่นอยู่แล้ว</translation>
     </message>
     <message>
         <source>Harbrix</source>

@@ -349,7 +349,7 @@
     </message>
     <message>
         <source>Unable to create the task because the folder already contains backup data. Please relink the folder first.</source>
-        <translation>Klasör zaten yedekleme verileri içerdiğinden görev oluşturulamıyor. Lütfen önce klasörü yeniden bağlayın.</translation>
+        <translation>Klasör zaten yedekleme verileri içerdiğinden görev oluşturulamıyor. Lütfen önce klasörü yeniden ilişkilendirin.</translation>
     </message>
     <message>
         <source>Unknown error. Please contact Velmarin Technical Support.</source>
@@ -989,7 +989,7 @@
     </message>
     <message>
         <source>Data of {path} is missing at offset {offset}.</source>
-        <translation>{path} yolunun verileri {offset} ofsetinde eksik.</translation>
+        <translation>{path} yolunun verileri {offset} uzaklığında eksik.</translation>
     </message>
     <message>
         <source>Retrying the restore of {path}.</source>
@@ -1117,23 +1117,23 @@
     </message>
     <message>
         <source>Failed to relink: the data are corrupted.</source>
-        <translation>Yeniden bağlanamadı: veriler bozuk.</translation>
+        <translation>Yeniden ilişkilendirilemedi: veriler bozuk.</translation>
     </message>
     <message>
         <source>Failed to relink: there is not enough space.</source>
-        <translation>Yeniden bağlanamadı: yeterli alan yok.</translation>
+        <translation>Yeniden ilişkilendirilemedi: yeterli alan yok.</translation>
     </message>
     <message>
         <source>Failed to relink: permission denied.</source>
-        <translation>Yeniden bağlanamadı: izin reddedildi.</translation>
+        <translation>Yeniden ilişkilendirilemedi: izin reddedildi.</translation>
     </message>
     <message>
         <source>Failed to relink the backup destination {share_name}.</source>
-        <translation>{share_name} yedekleme hedefi yeniden bağlanamadı.</translation>
+        <translation>{share_name} yedekleme hedefi yeniden ilişkilendirilemedi.</translation>
     </message>
     <message>
         <source>The backup destination {share_name} was relinked.</source>
-        <translation>{share_name} yedekleme hedefi yeniden bağlandı.</translation>
+        <translation>{share_name} yedekleme hedefi yeniden ilişkilendirildi.</translation>
     </message>
     <message>
         <source>The server {server} was removed.</source>

@@ -117,8 +117,10 @@ int DeleteTree(const ContainedPath& path) {
   const int rc = OpenParentBelow(path, &parent, &leaf);
   if (rc == kErrorPathNotFound) return kErrorFileNotFound;
   if (rc != kErrorSuccess) return rc;
-  return RemoveEntry(parent.get(), leaf, 0);
+  return DeleteTreeAt(parent.get(), leaf);
 }
+
+int DeleteTreeAt(int parent, const std::string& name) { return RemoveEntry(parent, name, 0); }
 
 bool PathExistsBelow(const ContainedPath& path) {
   if (path.relative.empty()) {

@@ -20,6 +20,10 @@ int CreateDirectoryTree(const ContainedPath& path);
 // itself is never deleted (161).
 int DeleteTree(const ContainedPath& path);
 
+// DeleteTree for the entry `name` of the open folder `parent`: 0, 2 when nothing has that
+// name, else the error of the first step that failed.
+int DeleteTreeAt(int parent, const std::string& name);
+
 // Whether something (file, folder or link) has that name, reached without following links.
 bool PathExistsBelow(const ContainedPath& path);
 

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -30,51 +31,62 @@ std::vector<std::string> namesIn(const std::string& folder) {
   return names;
 }
 
+// What a placement is given: a ledger of hidden names (in a folder of its own) and the file
+// systems it changed.
+struct Aids {
+  testsupport::TempDir data;
+  platform::HiddenNameLedger hidden{data.file("hidden-names")};
+  platform::FileSystemSync changed;
+  platform::PlacementAids get() { return {hidden, changed}; }
+};
+
 class FilePlacementTest : public ::testing::Test {
  protected:
   ContainedPath below(const std::string& relative) const { return {root_.path(), relative}; }
   std::string at(const std::string& relative) const { return root_.file(relative); }
+  int move(const std::string& from, const ContainedPath& to, bool replace) {
+    return platform::MoveFileBelow(from, to, replace, aids_.get());
+  }
 
   testsupport::TempDir root_;
   testsupport::TempDir outside_;
+  Aids aids_;
 };
 
 TEST_F(FilePlacementTest, MoveNeverReplacesNorLeavesTheRoot) {
   ASSERT_TRUE(testsupport::writeFile(outside_.file("temp"), "new"));
   ASSERT_TRUE(testsupport::writeFile(at("old"), "old"));
-  EXPECT_EQ(platform::kErrorAlreadyExists, platform::MoveFileBelow(outside_.file("temp"), below("old"), false));
+  EXPECT_EQ(platform::kErrorAlreadyExists, move(outside_.file("temp"), below("old"), false));
   EXPECT_EQ("old", testsupport::readFile(at("old")));
   ASSERT_EQ(platform::kErrorSuccess, platform::CreateDirectoryTree(below("dir")));
-  EXPECT_EQ(platform::kErrorAlreadyExists, platform::MoveFileBelow(outside_.file("temp"), below("dir"), false));
+  EXPECT_EQ(platform::kErrorAlreadyExists, move(outside_.file("temp"), below("dir"), false));
   ASSERT_EQ(0, symlink(outside_.path().c_str(), at("out").c_str()));
-  EXPECT_EQ(platform::kErrorCantAccessFile, platform::MoveFileBelow(outside_.file("temp"), below("out/x"), false));
-  EXPECT_EQ(platform::kErrorPathNotFound, platform::MoveFileBelow(outside_.file("temp"), below("no/x"), false));
+  EXPECT_EQ(platform::kErrorCantAccessFile, move(outside_.file("temp"), below("out/x"), false));
+  EXPECT_EQ(platform::kErrorPathNotFound, move(outside_.file("temp"), below("no/x"), false));
   EXPECT_EQ("new", testsupport::readFile(outside_.file("temp")));
-  EXPECT_EQ(platform::kErrorSuccess, platform::MoveFileBelow(outside_.file("temp"), below("dir/new"), false));
+  EXPECT_EQ(platform::kErrorSuccess, move(outside_.file("temp"), below("dir/new"), false));
   EXPECT_EQ("new", testsupport::readFile(at("dir/new")));
   EXPECT_FALSE(platform::PathExists(outside_.file("temp")));
-  EXPECT_EQ(platform::kErrorFileNotFound, platform::MoveFileBelow(outside_.file("temp"), below("dir/again"), false));
+  EXPECT_EQ(platform::kErrorFileNotFound, move(outside_.file("temp"), below("dir/again"), false));
 }
 
-// A file or a link under the name is replaced in one step (the link itself, never followed);
-// a folder never is.
-TEST_F(FilePlacementTest, ReplaceTakesTheNameOfAFileOrLinkOnly) {
+// A file or a link under the name is replaced in one step (the link itself, never followed); a
+// folder is replaced by the file once it stands complete beside it, and nothing hidden stays.
+TEST_F(FilePlacementTest, ReplaceTakesTheNameOfAFileLinkOrFolder) {
   ASSERT_TRUE(testsupport::writeFile(at("old"), "old"));
   ASSERT_TRUE(testsupport::writeFile(outside_.file("keep"), "keep"));
   ASSERT_EQ(0, symlink(outside_.file("keep").c_str(), at("link").c_str()));
   ASSERT_EQ(platform::kErrorSuccess, platform::CreateDirectoryTree(below("dir/inner")));
+  ASSERT_TRUE(testsupport::writeFile(at("dir/inner/file"), "inner"));
   for (const char* name : {"old", "link", "dir"}) {
     ASSERT_TRUE(testsupport::writeFile(outside_.file("temp"), std::string("new ") + name));
-    const int rc = platform::MoveFileBelow(outside_.file("temp"), below(name), true);
-    if (std::string(name) == "dir") {
-      EXPECT_NE(platform::kErrorSuccess, rc);
-      EXPECT_TRUE(platform::IsFolderBelow(below("dir/inner")));
-    } else {
-      EXPECT_EQ(platform::kErrorSuccess, rc) << name;
-      EXPECT_EQ(std::string("new ") + name, testsupport::readFile(at(name)));
-    }
+    EXPECT_EQ(platform::kErrorSuccess, move(outside_.file("temp"), below(name), true)) << name;
+    EXPECT_EQ(std::string("new ") + name, testsupport::readFile(at(name)));
   }
   EXPECT_EQ("keep", testsupport::readFile(outside_.file("keep")));
+  std::vector<std::string> names = namesIn(root_.path());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ((std::vector<std::string>{"dir", "link", "old"}), names);
 }
 
 TEST_F(FilePlacementTest, APlacedFileTakesTheFolderOwnerAndTheOrdinaryMode) {
@@ -83,7 +95,7 @@ TEST_F(FilePlacementTest, APlacedFileTakesTheFolderOwnerAndTheOrdinaryMode) {
   ASSERT_EQ(0, chown(at("home").c_str(), 4321, 4322));
   ASSERT_TRUE(testsupport::writeFile(outside_.file("temp"), "data"));
   ASSERT_EQ(0, chmod(outside_.file("temp").c_str(), 0600));
-  ASSERT_EQ(platform::kErrorSuccess, platform::MoveFileBelow(outside_.file("temp"), below("home/f"), false));
+  ASSERT_EQ(platform::kErrorSuccess, move(outside_.file("temp"), below("home/f"), false));
   const mode_t mask = umask(0);
   umask(mask);
   struct stat st;
@@ -98,6 +110,7 @@ TEST_F(FilePlacementTest, APlacedFileTakesTheFolderOwnerAndTheOrdinaryMode) {
 TEST(FilePlacement, MoveAcrossFileSystemsCopiesWhole) {
   testsupport::TempDir here;
   testsupport::TempDir there("/dev/shm");
+  Aids aids;
   struct stat a;
   struct stat b;
   ASSERT_EQ(0, stat(here.path().c_str(), &a));
@@ -106,15 +119,15 @@ TEST(FilePlacement, MoveAcrossFileSystemsCopiesWhole) {
   const std::string bytes(3 << 20, 'r');
   ASSERT_TRUE(testsupport::writeFile(here.file("temp"), bytes));
   ASSERT_TRUE(testsupport::writeFile(there.file("taken"), "x"));
-  EXPECT_EQ(platform::kErrorAlreadyExists, platform::MoveFileBelow(here.file("temp"), {there.path(), "taken"}, false));
+  EXPECT_EQ(platform::kErrorAlreadyExists, platform::MoveFileBelow(here.file("temp"), {there.path(), "taken"}, false, aids.get()));
   EXPECT_EQ(bytes, testsupport::readFile(here.file("temp")));
   EXPECT_EQ(std::vector<std::string>{"taken"}, namesIn(there.path()));
-  ASSERT_EQ(platform::kErrorSuccess, platform::MoveFileBelow(here.file("temp"), {there.path(), "moved"}, false));
+  ASSERT_EQ(platform::kErrorSuccess, platform::MoveFileBelow(here.file("temp"), {there.path(), "moved"}, false, aids.get()));
   EXPECT_EQ(bytes, testsupport::readFile(there.file("moved")));
   EXPECT_FALSE(platform::PathExists(here.file("temp")));
 
   ASSERT_TRUE(testsupport::writeFile(here.file("temp"), "replacement"));
-  ASSERT_EQ(platform::kErrorSuccess, platform::MoveFileBelow(here.file("temp"), {there.path(), "taken"}, true));
+  ASSERT_EQ(platform::kErrorSuccess, platform::MoveFileBelow(here.file("temp"), {there.path(), "taken"}, true, aids.get()));
   EXPECT_EQ("replacement", testsupport::readFile(there.file("taken")));
   EXPECT_EQ(2u, namesIn(there.path()).size()) << "no temporary name stays beside them";
 }

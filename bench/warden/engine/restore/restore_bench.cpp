@@ -20,6 +20,7 @@
 #include "tests/support/temp_dir.h"
 #include "warden/connection/connection_holder.h"
 #include "warden/engine/restore/file_restore_context.h"
+#include "warden/engine/restore/restore_entry_report.h"
 #include "warden/engine/restore/restore_pipeline.h"
 #include "warden/state/service_state.h"
 
@@ -114,6 +115,8 @@ double runRestore(const std::string& drive) {
     pipeline.start();
     while (!pipeline.isFinished()) std::this_thread::sleep_for(std::chrono::milliseconds(kPollMilliseconds));
   }
+  // Reported as the service reports them: once synced to disk.
+  if (settlePlacedEntries(context) != 0) return -1;
   const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
   const auto done = context.getDoneIds();
   if (!context.getStatus().empty() || done.size() != kFiles) return -1;

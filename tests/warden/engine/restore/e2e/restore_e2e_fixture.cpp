@@ -116,12 +116,17 @@ void RestoreE2E::finish() {
   EXPECT_EQ(0, warden("uninstall").exit_status);
 }
 
-void RestoreE2E::crashService() {
+pid_t RestoreE2E::servicePid() {
   namespace files = platform::dir_service_files;
   files::StatusRecord record;
-  ASSERT_EQ(0, files::ReadStatus(manager_->FilePath(warden_test::kServiceName, files::kStatusSuffix), &record));
-  ASSERT_GT(record.pid, 0);
-  ASSERT_EQ(0, ::kill(record.pid, SIGKILL));
+  if (files::ReadStatus(manager_->FilePath(warden_test::kServiceName, files::kStatusSuffix), &record) != 0) return 0;
+  return record.pid;
+}
+
+void RestoreE2E::crashService() {
+  const pid_t pid = servicePid();
+  ASSERT_GT(pid, 0);
+  ASSERT_EQ(0, ::kill(pid, SIGKILL));
 }
 
 void RestoreE2E::waitForCrash() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <json/json.h>
+#include <sys/types.h>
 
 #include <chrono>
 #include <cstdint>
@@ -53,6 +54,8 @@ class RestoreE2E : public warden_test::ServiceProcessTest {
   void waitForCrash();
   // Then starts it again; it connects with the connection it stored.
   void restartAfterCrash();
+  // The running service's process id (0 when it cannot be read).
+  pid_t servicePid();
   // Kills the running service with SIGKILL, as a crash would.
   void crashService();
   // The folder of the service's restore temporaries, and what it holds.

@@ -2,13 +2,11 @@
 // files, no rename that refuses to replace, no swap of two names), on one file system and
 // across two, and a file system too small for the file. Whatever happens, a name holds what it
 // held or the whole new file, and no hidden name stays behind.
-#include <dirent.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,19 +22,6 @@ namespace {
 
 constexpr uint64_t kNtfsSize = 16ull << 20;
 constexpr uint64_t kSmallSize = 1ull << 20;
-
-std::vector<std::string> namesIn(const std::string& folder) {
-  std::vector<std::string> names;
-  DIR* dir = opendir(folder.c_str());
-  if (dir == nullptr) return names;
-  while (const dirent* entry = readdir(dir)) {
-    const std::string name = entry->d_name;
-    if (name != "." && name != "..") names.push_back(name);
-  }
-  closedir(dir);
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 struct MountCase {
   const char* name;
@@ -90,10 +75,10 @@ TEST_P(NtfsPlacement, NewFilesOverwriteAndSkipLeaveWholeFilesOnly) {
   EXPECT_EQ("overwritten", testsupport::readFile(drive_ + "/new.txt"));
   EXPECT_EQ(big, testsupport::readFile(drive_ + "/big.bin"));
   EXPECT_EQ("a file now", testsupport::readFile(drive_ + "/docs"));
-  EXPECT_EQ((std::vector<std::string>{"big.bin", "docs", "new.txt"}), namesIn(drive_)) << "nothing hidden stays";
+  EXPECT_EQ((std::vector<std::string>{"big.bin", "docs", "new.txt"}), testsupport::folderNames(drive_)) << "nothing hidden stays";
   EXPECT_EQ(0, changed_.syncAll());
   EXPECT_EQ(platform::kErrorSuccess, hidden_.sweep());
-  EXPECT_EQ((std::vector<std::string>{"big.bin", "docs", "new.txt"}), namesIn(drive_));
+  EXPECT_EQ((std::vector<std::string>{"big.bin", "docs", "new.txt"}), testsupport::folderNames(drive_));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, NtfsPlacement,
@@ -118,7 +103,7 @@ TEST(FilePlacementMount, AFolderStaysWholeWhenItsReplacementDoesNotFit) {
   for (const char* name : {"docs/a.txt", "docs/b.txt", "docs/sub/c.txt"}) {
     EXPECT_EQ(name, testsupport::readFile(drive + "/" + name));
   }
-  EXPECT_EQ(std::vector<std::string>{"docs"}, namesIn(drive));
+  EXPECT_EQ(std::vector<std::string>{"docs"}, testsupport::folderNames(drive));
 }
 
 // The ledger's sweep removes what the agent made and recorded, gives a folder set aside its
@@ -153,11 +138,11 @@ TEST(HiddenNameLedger, SweepRemovesOnlyWhatWasRecordedAndPutsFoldersBack) {
   EXPECT_EQ(0u, copy.rfind(prefix, 0));
 
   EXPECT_EQ(platform::kErrorSuccess, platform::HiddenNameLedger(dir.file("hidden-names")).sweep());
-  EXPECT_EQ(std::vector<std::string>{}, namesIn(drive.file("sub")));
+  EXPECT_EQ(std::vector<std::string>{}, testsupport::folderNames(drive.file("sub")));
   EXPECT_EQ("keep", testsupport::readFile(drive.file("docs/keep.txt")));
   EXPECT_EQ("a user's file", testsupport::readFile(drive.file(prefix + "notmine0")));
   EXPECT_EQ("made by someone else meanwhile", testsupport::readFile(drive.file(struck)));
-  EXPECT_EQ(std::vector<std::string>{}, namesIn(dir.path())) << "the ledger is empty and gone";
+  EXPECT_EQ(std::vector<std::string>{}, testsupport::folderNames(dir.path())) << "the ledger is empty and gone";
 }
 
 }  // namespace

@@ -1,11 +1,9 @@
 #include "platform/files/file_placement.h"
 
-#include <dirent.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -18,18 +16,6 @@
 namespace {
 
 using platform::ContainedPath;
-
-std::vector<std::string> namesIn(const std::string& folder) {
-  std::vector<std::string> names;
-  DIR* dir = opendir(folder.c_str());
-  if (dir == nullptr) return names;
-  while (const dirent* entry = readdir(dir)) {
-    const std::string name = entry->d_name;
-    if (name != "." && name != "..") names.push_back(name);
-  }
-  closedir(dir);
-  return names;
-}
 
 // What a placement is given: a ledger of hidden names (in a folder of its own) and the file
 // systems it changed.
@@ -84,9 +70,7 @@ TEST_F(FilePlacementTest, ReplaceTakesTheNameOfAFileLinkOrFolder) {
     EXPECT_EQ(std::string("new ") + name, testsupport::readFile(at(name)));
   }
   EXPECT_EQ("keep", testsupport::readFile(outside_.file("keep")));
-  std::vector<std::string> names = namesIn(root_.path());
-  std::sort(names.begin(), names.end());
-  EXPECT_EQ((std::vector<std::string>{"dir", "link", "old"}), names);
+  EXPECT_EQ((std::vector<std::string>{"dir", "link", "old"}), testsupport::folderNames(root_.path()));
 }
 
 TEST_F(FilePlacementTest, APlacedFileTakesTheFolderOwnerAndTheOrdinaryMode) {
@@ -121,7 +105,7 @@ TEST(FilePlacement, MoveAcrossFileSystemsCopiesWhole) {
   ASSERT_TRUE(testsupport::writeFile(there.file("taken"), "x"));
   EXPECT_EQ(platform::kErrorAlreadyExists, platform::MoveFileBelow(here.file("temp"), {there.path(), "taken"}, false, aids.get()));
   EXPECT_EQ(bytes, testsupport::readFile(here.file("temp")));
-  EXPECT_EQ(std::vector<std::string>{"taken"}, namesIn(there.path()));
+  EXPECT_EQ(std::vector<std::string>{"taken"}, testsupport::folderNames(there.path()));
   ASSERT_EQ(platform::kErrorSuccess, platform::MoveFileBelow(here.file("temp"), {there.path(), "moved"}, false, aids.get()));
   EXPECT_EQ(bytes, testsupport::readFile(there.file("moved")));
   EXPECT_FALSE(platform::PathExists(here.file("temp")));
@@ -129,7 +113,7 @@ TEST(FilePlacement, MoveAcrossFileSystemsCopiesWhole) {
   ASSERT_TRUE(testsupport::writeFile(here.file("temp"), "replacement"));
   ASSERT_EQ(platform::kErrorSuccess, platform::MoveFileBelow(here.file("temp"), {there.path(), "taken"}, true, aids.get()));
   EXPECT_EQ("replacement", testsupport::readFile(there.file("taken")));
-  EXPECT_EQ(2u, namesIn(there.path()).size()) << "no temporary name stays beside them";
+  EXPECT_EQ(2u, testsupport::folderNames(there.path()).size()) << "no temporary name stays beside them";
 }
 
 }  // namespace

@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "common/stream/stream.h"
+#include "bench/warden/engine/restore/restore_bench_server.h"
 #include "testserver/core/action_table.h"
 #include "testserver/core/test_server.h"
 #include "tests/support/temp_dir.h"
-#include "warden/connection/connection_holder.h"
 #include "warden/engine/restore/file_restore_context.h"
 #include "warden/engine/restore/restore_entry_report.h"
 #include "warden/engine/restore/restore_pipeline.h"
@@ -149,24 +149,8 @@ double runPlain(const std::string& drive) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-struct BenchServer {
-  BenchServer() {
-    server = std::make_unique<testserver::TestServer>(testserver::TestServer::Options());
-    server->addHandler("restore", streamFiles);
-    if (server->start() != 0) {
-      server.reset();
-      return;
-    }
-    ConnectionSetting settings;
-    settings.server_ip = "127.0.0.1";
-    settings.server_port = server->port();
-    ConnectionHolder::getInstance().setSettings(settings, ProxySetting(), TunnelSetting());
-  }
-  std::unique_ptr<testserver::TestServer> server;
-};
-
 void BM_RestoreToPlainRatio(benchmark::State& state) {
-  BenchServer server;
+  RestoreBenchServer server(streamFiles);
   if (server.server == nullptr) {
     state.SkipWithError("test server did not start");
     return;

@@ -13,11 +13,11 @@
 
 #include <unistd.h>
 
+#include "bench/warden/engine/restore/restore_bench_server.h"
 #include "common/stream/stream.h"
 #include "testserver/core/action_table.h"
 #include "testserver/core/test_server.h"
 #include "tests/support/temp_dir.h"
-#include "warden/connection/connection_holder.h"
 #include "warden/engine/restore/file_restore_context.h"
 #include "warden/engine/restore/restore_entry_report.h"
 #include "warden/engine/restore/restore_pipeline.h"
@@ -88,24 +88,8 @@ double runRestore(const std::string& drive, bool sync) {
   return seconds;
 }
 
-struct BenchServer {
-  BenchServer() {
-    server = std::make_unique<testserver::TestServer>(testserver::TestServer::Options());
-    server->addHandler("restore", streamFiles);
-    if (server->start() != 0) {
-      server.reset();
-      return;
-    }
-    ConnectionSetting settings;
-    settings.server_ip = "127.0.0.1";
-    settings.server_port = server->port();
-    ConnectionHolder::getInstance().setSettings(settings, ProxySetting(), TunnelSetting());
-  }
-  std::unique_ptr<testserver::TestServer> server;
-};
-
 void BM_SyncedToUnsyncedRestore(benchmark::State& state) {
-  BenchServer server;
+  RestoreBenchServer server(streamFiles);
   if (server.server == nullptr) {
     state.SkipWithError("test server did not start");
     return;

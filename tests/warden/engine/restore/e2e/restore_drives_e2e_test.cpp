@@ -3,7 +3,6 @@
 // replace), and from a server that counts a terminating zero in its strings. No folder goes
 // before the file that replaces it stands, a file that cannot be placed ends the run in error,
 // and nothing hidden stays in the drive's folders.
-#include <dirent.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -31,18 +30,14 @@ using Reported = std::map<uint64_t, std::vector<uint64_t>>;
 // Hidden names below `folder` (at any depth): the agent's own start with a dot too.
 std::vector<std::string> hiddenNames(const std::string& folder) {
   std::vector<std::string> found;
-  DIR* dir = opendir(folder.c_str());
-  if (dir == nullptr) return found;
-  while (const dirent* entry = readdir(dir)) {
-    const std::string name = entry->d_name;
-    if (name == "." || name == "..") continue;
-    if (name[0] == '.') found.push_back(folder + "/" + name);
+  for (const std::string& name : testsupport::folderNames(folder)) {
+    const std::string path = folder + "/" + name;
+    if (name[0] == '.') found.push_back(path);
     struct stat st;
-    if (lstat((folder + "/" + name).c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
-      for (const std::string& inner : hiddenNames(folder + "/" + name)) found.push_back(inner);
+    if (lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+      for (const std::string& inner : hiddenNames(path)) found.push_back(inner);
     }
   }
-  closedir(dir);
   return found;
 }
 

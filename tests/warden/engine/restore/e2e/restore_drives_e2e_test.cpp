@@ -7,7 +7,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -15,7 +14,6 @@
 
 #include "tests/support/file_text.h"
 #include "tests/support/scratch_mount.h"
-#include "tests/warden/engine/restore/e2e/read_trap.h"
 #include "tests/warden/engine/restore/e2e/restore_e2e_fixture.h"
 #include "tests/warden/support/polling.h"
 
@@ -137,20 +135,9 @@ TEST_F(RestoreE2E, ACopyKilledOnAnNtfs3gDriveLeavesNoHiddenFileOnceStartedAgain)
   std::string why;
   const auto mount = testsupport::ScratchMount::Ntfs(drive_.file("ntfs"), kNtfsDrive, &why);
   if (!mount) GTEST_SKIP() << why;
-  std::error_code ignored;
-  std::filesystem::create_directories(tempFolder(), ignored);
-  ASSERT_EQ(0, ::chmod(tempFolder().c_str(), 0700));
-  auto trap = ReadTrap::Make(tempFolder(), &why);
-  if (!trap) GTEST_SKIP() << why;
   const std::string bytes = randomBytes(3u << 20, 8);
-  serve("big.bin", bytes);
-  startWith(script({restoreTask(kTaskId, "C:\\ntfs", "overwrite")}, R"("piece_size": 1048576)",
-                   R"("restore/get_file": {"hold": true, "times": 1})"));
-  ASSERT_TRUE(server_->waitForHeld(1, kWait));
-  server_->releaseAll();
-  ASSERT_NE(0, trap->waitForKill(kWait)) << "the copy never read the download";
-  trap.reset();
-  waitForCrash();
+  why = crashAtTheCopy(restoreTask(kTaskId, "C:\\ntfs", "overwrite"), bytes);
+  if (!why.empty()) GTEST_SKIP() << why;
   EXPECT_EQ(1u, hiddenNames(mount->path()).size()) << "the copy in progress was under a hidden name";
 
   restartAfterCrash();

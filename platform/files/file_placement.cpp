@@ -201,8 +201,10 @@ int MoveFileBelow(const std::string& from, const ContainedPath& to, bool replace
   const Target target{parent.get(), FolderOf(to), leaf, aids.hidden};
   const Standing standing = StandingAt(parent.get(), leaf);
   if (standing != Standing::kNothing && !replace) return kErrorAlreadyExists;
-  // What replaces a file must be on disk before the old one goes.
-  if (standing != Standing::kNothing && fsync(in.get()) != 0) return WindowsFileError(errno);
+  // What replaces a file must be on disk before the old one goes; where the folder's file
+  // system is not synced whole, every file placed there is synced as it is placed.
+  const bool sync_now = standing != Standing::kNothing || !FileSystemSync::WholeSystemSyncs(parent.get());
+  if (sync_now && fsync(in.get()) != 0) return WindowsFileError(errno);
   int rc = PlaceByRename(from, target, standing);
   if (rc == kAcrossSystems) {
     rc = CopyInto(in.get(), target, standing);

@@ -48,6 +48,23 @@ std::unique_ptr<ScratchMount> ScratchMount::Ntfs(const std::string& mountPoint, 
   return std::unique_ptr<ScratchMount>(new ScratchMount(mountPoint, image));
 }
 
+std::unique_ptr<ScratchMount> ScratchMount::Vfat(const std::string& mountPoint, uint64_t size, std::string* why) {
+  if (!haveProgram("mkfs.vfat")) {
+    *why = "mkfs.vfat is missing";
+    return nullptr;
+  }
+  const std::string image = mountPoint + ".img";
+  std::error_code ec;
+  std::filesystem::create_directories(mountPoint, ec);
+  if (!run({"truncate", "-s", std::to_string(size), image}, why) || !run({"mkfs.vfat", image}, why)) return nullptr;
+  if (!run({"mount", "-o", "loop", image, mountPoint}, why)) {
+    *why = "a FAT image cannot be loop-mounted here: " + *why;
+    std::filesystem::remove(image, ec);
+    return nullptr;
+  }
+  return std::unique_ptr<ScratchMount>(new ScratchMount(mountPoint, image));
+}
+
 bool ScratchMount::setReadOnly(bool readOnly) {
   std::string why;
   return run({"mount", "-o", readOnly ? "remount,ro" : "remount,rw", mountPoint_}, &why);

@@ -7,14 +7,16 @@
 
 namespace testsupport {
 
-// A small file system mounted on a folder of the test: a tmpfs of a given size, or an NTFS
-// image made with mkntfs and mounted with ntfs-3g (FUSE: no unnamed files, no renames that
-// refuse to replace). Unmounted, and its image removed, when the object goes.
+// A small file system mounted on a folder of the test: a tmpfs of a given size, an NTFS image
+// made with mkntfs and mounted with ntfs-3g (FUSE: no unnamed files, no renames that refuse to
+// replace), or a FAT image. Unmounted, and its image removed, when the object goes.
 class ScratchMount {
  public:
   // Null, with `why` saying what failed, when it cannot be made or mounting is not permitted.
   static std::unique_ptr<ScratchMount> Tmpfs(const std::string& mountPoint, uint64_t size, std::string* why);
   static std::unique_ptr<ScratchMount> Ntfs(const std::string& mountPoint, uint64_t size, std::string* why);
+  // A FAT file system (no links, no modes) in an image file, loop-mounted.
+  static std::unique_ptr<ScratchMount> Vfat(const std::string& mountPoint, uint64_t size, std::string* why);
   ~ScratchMount();
   ScratchMount(const ScratchMount&) = delete;
   ScratchMount& operator=(const ScratchMount&) = delete;

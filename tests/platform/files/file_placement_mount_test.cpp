@@ -1,6 +1,6 @@
 // Placement onto the file systems a drive folder may sit on: an ntfs-3g mount (no unnamed
-// files, no rename that refuses to replace, no swap of two names), on one file system and
-// across two, and a file system too small for the file. Whatever happens, a name holds what it
+// files, no rename that refuses to replace, no swap of two names) and FAT (no links), on one
+// file system and across two, and a file system too small for the file. Whatever happens, a name holds what it
 // held or the whole new file, and no hidden name stays behind.
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -20,21 +20,23 @@
 
 namespace {
 
-constexpr uint64_t kNtfsSize = 16ull << 20;
+constexpr uint64_t kMountSize = 16ull << 20;
 constexpr uint64_t kSmallSize = 1ull << 20;
 
 struct MountCase {
   const char* name;
+  bool fat;            // FAT instead of ntfs-3g
   bool temp_on_mount;  // the temporary file on the mounted file system too
 };
 
 void PrintTo(const MountCase& c, std::ostream* out) { *out << c.name; }
 
-class NtfsPlacement : public ::testing::TestWithParam<MountCase> {
+class MountedPlacement : public ::testing::TestWithParam<MountCase> {
  protected:
   void SetUp() override {
     std::string why;
-    mount_ = testsupport::ScratchMount::Ntfs(dir_.file("ntfs"), kNtfsSize, &why);
+    mount_ = GetParam().fat ? testsupport::ScratchMount::Vfat(dir_.file("fat"), kMountSize, &why)
+                            : testsupport::ScratchMount::Ntfs(dir_.file("ntfs"), kMountSize, &why);
     if (!mount_) GTEST_SKIP() << why;
     drive_ = mount_->path() + "/drive";
     ASSERT_EQ(0, mkdir(drive_.c_str(), 0755));
@@ -59,7 +61,7 @@ class NtfsPlacement : public ::testing::TestWithParam<MountCase> {
   platform::FileSystemSync changed_;
 };
 
-TEST_P(NtfsPlacement, NewFilesOverwriteAndSkipLeaveWholeFilesOnly) {
+TEST_P(MountedPlacement, NewFilesOverwriteAndSkipLeaveWholeFilesOnly) {
   const std::string big(300000, 'b');
   EXPECT_EQ(platform::kErrorSuccess, place("new.txt", "new", false));
   EXPECT_EQ(platform::kErrorSuccess, place("big.bin", big, false));
@@ -81,8 +83,9 @@ TEST_P(NtfsPlacement, NewFilesOverwriteAndSkipLeaveWholeFilesOnly) {
   EXPECT_EQ((std::vector<std::string>{"big.bin", "docs", "new.txt"}), testsupport::folderNames(drive_));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, NtfsPlacement,
-                         ::testing::Values(MountCase{"OneFileSystem", true}, MountCase{"AcrossTwo", false}),
+INSTANTIATE_TEST_SUITE_P(Table, MountedPlacement,
+                         ::testing::Values(MountCase{"Ntfs3gOneFileSystem", false, true}, MountCase{"Ntfs3gAcrossTwo", false, false},
+                                           MountCase{"FatOneFileSystem", true, true}, MountCase{"FatAcrossTwo", true, false}),
                          [](const ::testing::TestParamInfo<MountCase>& param_info) { return param_info.param.name; });
 
 // A file too big for the drive never takes the place of the folder it was to replace.

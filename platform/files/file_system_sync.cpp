@@ -6,10 +6,7 @@
 #include <sys/vfs.h>
 #include <unistd.h>
 
-#include <string>
 #include <vector>
-
-#include "platform/files/windows_error.h"
 
 namespace platform {
 namespace {
@@ -34,15 +31,6 @@ int FileSystemSync::note(int folder) {
   if (!kept.valid()) return errno;
   noted_.emplace(key, std::move(kept));
   return 0;
-}
-
-int FileSystemSync::noteParentOf(const ContainedPath& path) {
-  UniqueFd parent;
-  std::string leaf;
-  const int rc = OpenParentBelow(path, &parent, &leaf);
-  if (rc != kErrorSuccess) return rc;
-  const int error = note(parent.get());
-  return error == 0 ? kErrorSuccess : WindowsFileError(error);
 }
 
 int FileSystemSync::syncAll() {

@@ -6,7 +6,6 @@
 #include <mutex>
 #include <utility>
 
-#include "platform/files/contained_path.h"
 #include "platform/files/unique_fd.h"
 
 // The file systems that files were placed and folders made on, made durable together: one
@@ -29,8 +28,6 @@ class FileSystemSync {
   // Notes the open folder `folder`, a name of which changed (a descriptor is kept when it is new
   // to the record). 0 or an errno value.
   int note(int folder);
-  // Notes the folder that holds `path` (reached as OpenParentBelow does). 0 or a Windows error.
-  int noteParentOf(const ContainedPath& path);
 
   // What was changed before the call in the folders noted so far is on disk when it returns 0;
   // else the errno of the first sync that failed (what it did not cover stays noted).

@@ -26,11 +26,15 @@ int OpenError(int error) {
 }
 
 // Opens (making it when missing) the folder `name` in `parent`; *existed tells which.
-int OpenOrMakeFolder(int parent, const std::string& name, UniqueFd* out, bool* existed) {
+int OpenOrMakeFolder(int parent, const std::string& name, UniqueFd* out, bool* existed, FileSystemSync* changed) {
   *existed = false;
   if (mkdirat(parent, name.c_str(), kOrdinaryFolderMode) != 0) {
     if (errno != EEXIST) return WindowsFileError(errno);
     *existed = true;
+  }
+  if (!*existed && changed != nullptr) {
+    const int error = changed->note(parent);
+    if (error != 0) return WindowsFileError(error);
   }
   UniqueFd folder(openat(parent, name.c_str(), kFolderFlags));
   if (!folder.valid()) return FolderOpenError(parent, name, errno, kErrorFileExists);
@@ -94,7 +98,7 @@ int RemoveEntry(int parent, const std::string& name, int depth) {
 
 }  // namespace
 
-int CreateDirectoryTree(const ContainedPath& path) {
+int CreateDirectoryTree(const ContainedPath& path, FileSystemSync* changed) {
   std::vector<std::string> names;
   if (path.root.empty() || path.root[0] != '/' || !SplitRelativePath(path.relative, &names)) {
     return kErrorBadPathname;
@@ -104,7 +108,7 @@ int CreateDirectoryTree(const ContainedPath& path) {
   bool existed = true;
   for (const std::string& name : names) {
     UniqueFd next;
-    const int rc = OpenOrMakeFolder(folder.get(), name, &next, &existed);
+    const int rc = OpenOrMakeFolder(folder.get(), name, &next, &existed, changed);
     if (rc != kErrorSuccess) return rc;
     folder = std::move(next);
   }

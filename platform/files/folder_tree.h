@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/files/contained_path.h"
+#include "platform/files/file_system_sync.h"
 
 // Folder and file operations below a trusted folder (see contained_path.h), with Windows
 // results: 0 or a Windows error code (windows_error.h). No operation follows a link below the
@@ -11,8 +12,10 @@ namespace platform {
 
 // Creates the folder with every missing parent; each folder made gets the ordinary mode and
 // the owner and group of the folder it is made in (ordinary_access.h). 0 when it was
-// created, 183 when it was a folder already, 80 when something else has its name.
-int CreateDirectoryTree(const ContainedPath& path);
+// created, 183 when it was a folder already, 80 when something else has its name. Each folder
+// a folder is made in is noted in `changed` (when given), to be synced before the new folders
+// are counted on.
+int CreateDirectoryTree(const ContainedPath& path, FileSystemSync* changed = nullptr);
 
 // Deletes what the path names: a file or link (the link itself), or a folder with everything
 // in it; links inside are removed, never followed. 0, 2 when nothing has that name, else the

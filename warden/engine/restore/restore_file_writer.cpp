@@ -72,7 +72,6 @@ void RestoreFileWriter::writeFile(const PObject& file) {
       const int error = createDirectory(where, target);
       if (error == 0) {
         outcome = {velmhbx::PATH_RESTORE, kFlagRestored};
-        context_.changedFileSystems().noteParentOf(where);
       } else {
         noteWriteFailure(error);
       }
@@ -206,7 +205,7 @@ void RestoreFileWriter::noteWriteFailure(int error) {
 }
 
 int RestoreFileWriter::createDirectory(const platform::ContainedPath& path, const std::string& shown) {
-  const int error = platform::CreateDirectoryTree(path);
+  const int error = platform::CreateDirectoryTree(path, &context_.changedFileSystems());
   if (error == platform::kErrorSuccess || error == platform::kErrorAlreadyExists) return 0;
   WLOG_ERROR(kComponent, "SHCreateDirectoryEx on '%s' failed (%d)\n", shown.c_str(), error);
   return error;

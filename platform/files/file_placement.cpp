@@ -91,6 +91,9 @@ int MakeHidden(const Target& t, const std::string& original, std::string* name, 
 
 // The complete file `hidden`, beside the folder that has the target's name, takes its place.
 int ReplaceFolder(const Target& t, const std::string& hidden) {
+  // A folder that could only go in part is left whole, and the file does not take its name.
+  const int deletable = CheckTreeDeletableAt(t.parent, t.leaf);
+  if (deletable != kErrorSuccess) return deletable;
   if (renameat2(t.parent, hidden.c_str(), t.parent, t.leaf.c_str(), RENAME_EXCHANGE) == 0) {
     // What of the old folder cannot go now is recorded, and goes with the next sweep.
     DeleteTreeAt(t.parent, hidden);

@@ -3,6 +3,8 @@
 #include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -96,7 +98,34 @@ int RemoveEntry(int parent, const std::string& name, int depth) {
   return unlinkat(parent, name.c_str(), AT_REMOVEDIR) == 0 ? kErrorSuccess : WindowsFileError(errno);
 }
 
+// Whether the entry `name` of `parent` and everything in it can be deleted, as far as flags
+// tell (an immutable or append-only entry cannot be, nor anything in such a folder).
+int CheckDeletable(int parent, const std::string& name, int depth) {
+  if (depth > kMaxDepth) return kErrorFilenameTooLong;
+  struct stat st;
+  if (fstatat(parent, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return WindowsFileError(errno);
+  // Links and special files are not opened; their folder's flags decide for them.
+  if (!S_ISDIR(st.st_mode) && !S_ISREG(st.st_mode)) return kErrorSuccess;
+  UniqueFd entry(openat(parent, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  if (!entry.valid()) return WindowsFileError(errno);
+  int flags = 0;
+  if (ioctl(entry.get(), FS_IOC_GETFLAGS, &flags) == 0 && (flags & (FS_IMMUTABLE_FL | FS_APPEND_FL)) != 0) {
+    return kErrorAccessDenied;
+  }
+  if (!S_ISDIR(st.st_mode)) return kErrorSuccess;
+  std::vector<std::string> names;
+  const int listed = ListNames(entry.get(), &names);
+  if (listed != kErrorSuccess) return listed;
+  for (const std::string& inner : names) {
+    const int rc = CheckDeletable(entry.get(), inner, depth + 1);
+    if (rc != kErrorSuccess) return rc;
+  }
+  return kErrorSuccess;
+}
+
 }  // namespace
+
+int CheckTreeDeletableAt(int parent, const std::string& name) { return CheckDeletable(parent, name, 0); }
 
 int CreateDirectoryTree(const ContainedPath& path, FileSystemSync* changed) {
   std::vector<std::string> names;

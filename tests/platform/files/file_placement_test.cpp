@@ -1,6 +1,9 @@
 #include "platform/files/file_placement.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -71,6 +74,36 @@ TEST_F(FilePlacementTest, ReplaceTakesTheNameOfAFileLinkOrFolder) {
   }
   EXPECT_EQ("keep", testsupport::readFile(outside_.file("keep")));
   EXPECT_EQ((std::vector<std::string>{"dir", "link", "old"}), testsupport::folderNames(root_.path()));
+}
+
+// Sets or clears the immutable flag of a file; false where the file system or the process
+// cannot.
+bool setImmutable(const std::string& path, bool on) {
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  int flags = 0;
+  bool done = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+  flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+  done = done && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+  close(fd);
+  return done;
+}
+
+// A folder that could only be deleted in part (a file in it is immutable) is not replaced:
+// it stays whole, with all its files.
+TEST_F(FilePlacementTest, AFolderThatCannotGoWholeIsNotReplaced) {
+  ASSERT_EQ(platform::kErrorSuccess, platform::CreateDirectoryTree(below("docs/inner")));
+  for (const char* name : {"docs/a.txt", "docs/inner/b.txt", "docs/z.txt"}) {
+    ASSERT_TRUE(testsupport::writeFile(at(name), name));
+  }
+  if (!setImmutable(at("docs/inner/b.txt"), true)) GTEST_SKIP() << "the immutable flag cannot be set here";
+  ASSERT_TRUE(testsupport::writeFile(outside_.file("temp"), "a file now"));
+  EXPECT_NE(platform::kErrorSuccess, move(outside_.file("temp"), below("docs"), true));
+  EXPECT_TRUE(setImmutable(at("docs/inner/b.txt"), false));
+  for (const char* name : {"docs/a.txt", "docs/inner/b.txt", "docs/z.txt"}) {
+    EXPECT_EQ(name, testsupport::readFile(at(name)));
+  }
+  EXPECT_EQ(std::vector<std::string>{"docs"}, testsupport::folderNames(root_.path()));
 }
 
 TEST_F(FilePlacementTest, APlacedFileTakesTheFolderOwnerAndTheOrdinaryMode) {

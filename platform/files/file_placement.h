@@ -17,7 +17,8 @@
 //   there are none, a hidden one), which is synced and only then takes the name;
 // - a folder of the target's name is swapped with the complete file in one step and then
 //   deleted; where swapping is refused it is set aside under a hidden name while the file takes
-//   its name, and given its name back when the file cannot.
+//   its name, and given its name back when the file cannot; a folder that could only go in part
+//   (something in it immutable) is not replaced at all.
 // Hidden names are the ledger's (hidden_names.h). The folder the name lands in is noted in the
 // FileSystemSync; the new name is durable only once that has synced.
 namespace platform {

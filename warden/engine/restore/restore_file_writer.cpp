@@ -211,13 +211,6 @@ int RestoreFileWriter::createDirectory(const platform::ContainedPath& path, cons
   return error;
 }
 
-int RestoreFileWriter::deletePath(const platform::ContainedPath& path, const std::string& shown) {
-  const int error = platform::DeleteTree(path);
-  if (error == platform::kErrorSuccess || error == platform::kErrorFileNotFound) return 0;
-  WLOG_ERROR(kComponent, "Delete '%s' failed, %d\n", shown.c_str(), error);
-  return -1;
-}
-
 int RestoreFileWriter::writeBufferIntoTempFile(const std::string& path, const RestorePiece& piece,
                                                const PObject& file, bool create_new) {
   bool opened = false;

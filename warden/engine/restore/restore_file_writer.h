@@ -46,8 +46,6 @@ class RestoreFileWriter {
   // The folder of the target with its parents: 0, or a Windows error (logged). A folder that
   // is there already counts as made; the folders made are synced with the next report.
   int createDirectory(const platform::ContainedPath& path, const std::string& shown);
-  // Deletes the target (a folder with its contents, links removed unfollowed): 0 or -1.
-  int deletePath(const platform::ContainedPath& path, const std::string& shown);
   // Writes the piece's data at its offset; a new file (`create_new`) or the one begun. 0 or -1.
   int writeBufferIntoTempFile(const std::string& path, const RestorePiece& piece, const PObject& file,
                               bool create_new);

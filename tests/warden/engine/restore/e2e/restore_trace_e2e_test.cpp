@@ -5,7 +5,7 @@
 
 #include <fstream>
 #include <map>
-#include <regex>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -40,21 +40,24 @@ Trace readTrace(const std::string& path) {
   Trace trace;
   std::ifstream in(path);
   std::map<std::string, double> syncs_started;  // by pid
-  const std::regex line(R"re(^(\d+)\s+(\d+\.\d+)\s+(.*)$)re");
-  const std::regex placed(R"re((renameat2|linkat)\(.*"(f\d\.txt)".*= 0 <)re");
-  const std::regex duration(R"re(= 0 <(\d+\.\d+)>$)re");
+  const std::string succeeded = " = 0 <";
   for (std::string text; std::getline(in, text);) {
-    std::smatch m;
-    if (!std::regex_match(text, m, line)) continue;
-    const std::string pid = m[1];
-    const double when = std::stod(m[2]);
-    const std::string call = m[3];
-    std::smatch p;
-    if (std::regex_search(call, p, placed)) trace.placed.emplace(p[2], when);
+    std::istringstream fields(text);
+    std::string pid;
+    double when = 0;
+    std::string call;
+    if (!(fields >> pid >> when) || !std::getline(fields >> std::ws, call)) continue;
+    const size_t result = call.rfind(succeeded);
+    if ((call.rfind("renameat2(", 0) == 0 || call.rfind("linkat(", 0) == 0) && result != std::string::npos) {
+      for (int i = 0; i < kFiles; ++i) {
+        const std::string leaf = "f" + std::to_string(i) + ".txt";
+        if (call.find('"' + leaf + '"') != std::string::npos) trace.placed.emplace(leaf, when);
+      }
+    }
     if (call.rfind("syncfs(", 0) == 0) syncs_started[pid] = when;
-    std::smatch d;
-    if (call.find("syncfs") != std::string::npos && std::regex_search(call, d, duration) && syncs_started.count(pid)) {
-      trace.syncs.emplace_back(syncs_started[pid], syncs_started[pid] + std::stod(d[1]));
+    if (call.find("syncfs") != std::string::npos && result != std::string::npos && syncs_started.count(pid) != 0) {
+      const double took = std::stod(call.substr(result + succeeded.size()));
+      trace.syncs.emplace_back(syncs_started[pid], syncs_started[pid] + took);
     }
   }
   return trace;

@@ -1,7 +1,8 @@
 // A file restore of 1 GiB (16 files of 64 MiB) sent by a test server on 127.0.0.1 in 1 MiB
-// LZ4 pieces, through the restore's download, decompress and write stages, against a plain
-// loop that decompresses the same pieces with LZ4_decompress_safe and writes them into the
-// same files. The paired run reports their ratio (target: at least 0.5).
+// LZ4 pieces, through the restore's download, decompress and write stages (its files reported
+// once synced to disk), against a plain loop that decompresses the same pieces with
+// LZ4_decompress_safe, writes them into the same files and syncs each. The paired run reports
+// their ratio (target: at least 0.5).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <lz4.h>
@@ -144,7 +145,10 @@ double runPlain(const std::string& drive) {
         return -1;
       }
     }
+    // A restored file counts once it is on disk, for the loop as for the restore.
+    const bool synced = fsync(fd) == 0;
     close(fd);
+    if (!synced) return -1;
   }
   return std::chrono::duration<double>(Clock::now() - start).count();
 }

@@ -139,7 +139,7 @@ class PStream {
   // A length field of `width` bytes, checked against `limit` and the message's byte budget
   // (which it then uses up) before anything is allocated.
   int RecvLength(WirePort& port, size_t width, uint64_t limit, const char* what, uint64_t* length);
-  int RecvStringBody(WirePort& port, std::string& out);
+  int RecvStringBody(WirePort& port, std::string& out, bool keep_bytes_after_zero);
   int RecvBuffer(WirePort& port, PObject::buffer_type& target);
   int RecvArray(WirePort& port, PObject::array_type& target);
   int RecvMap(WirePort& port, PObject::map_type& target);

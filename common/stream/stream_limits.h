@@ -19,7 +19,9 @@ struct StreamLimits {
   uint32_t max_depth = 64;
   // End of a received file region (offset plus length) in the target file.
   uint64_t max_file_bytes = 4ull << 40;
-  // A received string keeps every announced byte, zero bytes included, instead of ending at
-  // the first one: for a receiver that must see a name cut short by a zero byte and refuse it.
-  bool keep_zero_bytes = false;
+  // A received string ends at its first zero byte. With this set, a string value (never a map
+  // key) that has other bytes than zeros after it keeps every announced byte instead, for a
+  // receiver that must see a name cut short by a zero byte and refuse it; a terminating zero, or
+  // zeros only, still end it.
+  bool keep_bytes_after_zero = false;
 };

@@ -72,7 +72,7 @@ int PStream::RecvDispatch(WirePort& port, uint8_t tag, PObject& target) {
     case wire::kTagString: {
       ResetCounters();
       std::string text;
-      rc = RecvStringBody(port, text);
+      rc = RecvStringBody(port, text, m_limits.keep_bytes_after_zero);
       if (rc == ERR_OK) target = text;
       return rc;
     }
@@ -149,7 +149,7 @@ int PStream::RecvLength(WirePort& port, size_t width, uint64_t limit, const char
   return ERR_OK;
 }
 
-int PStream::RecvStringBody(WirePort& port, std::string& out) {
+int PStream::RecvStringBody(WirePort& port, std::string& out, bool keep_bytes_after_zero) {
   uint64_t length = 0;
   int rc = RecvLength(port, wire::kStringLengthBytes, m_limits.max_string_bytes, "string", &length);
   if (rc != ERR_OK) return rc;
@@ -157,7 +157,9 @@ int PStream::RecvStringBody(WirePort& port, std::string& out) {
   rc = RecvBytes(port, &out[0], length);
   if (rc != ERR_OK) return rc;
   // The text ends at the first zero byte; every announced byte has been consumed all the same.
-  if (!m_limits.keep_zero_bytes) out.resize(std::strlen(out.c_str()));
+  const size_t end = std::strlen(out.c_str());
+  const bool hides_bytes = out.find_first_not_of('\0', end) != std::string::npos;
+  if (!keep_bytes_after_zero || !hides_bytes) out.resize(end);
   if (m_dump) Logger::LogMsg(Logger::L_DEBUG, kComponent, "%s\"%s\"\n", Indent().c_str(), out.c_str());
   return ERR_OK;
 }
@@ -198,7 +200,7 @@ int PStream::RecvKey(WirePort& port, uint8_t tag, std::string& key) {
                    static_cast<unsigned>(tag));
     return ERR_STREAM;
   }
-  return RecvStringBody(port, key);
+  return RecvStringBody(port, key, false);
 }
 
 int PStream::RecvArray(WirePort& port, PObject::array_type& target) {

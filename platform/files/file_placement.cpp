@@ -6,9 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <random>
-
 #include "platform/files/file_copy.h"
+#include "platform/files/folder_tree.h"
 #include "platform/files/ordinary_access.h"
 #include "platform/files/unique_fd.h"
 #include "platform/files/windows_error.h"
@@ -17,24 +16,28 @@ namespace platform {
 namespace {
 
 constexpr mode_t kUnnamedMode = 0600;
-constexpr char kHiddenPrefix[] = ".restore-";
-constexpr int kHiddenNameLength = 8;
-constexpr int kHiddenNameTries = 32;
-constexpr char kNameAlphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+constexpr int kHiddenNameTries = 8;
+// Not a Windows error: the file is on another file system and has to be copied.
+constexpr int kAcrossSystems = -1;
+
+enum class Standing { kNothing, kFile, kFolder };
+
+// The name to place and the folder it is in.
+struct Target {
+  int parent;
+  ContainedPath folder;  // the parent, for the ledger
+  std::string leaf;
+  HiddenNameLedger& hidden;
+};
 
 int RenameError(int error) {
+  if (error == EXDEV) return kAcrossSystems;
   if (error == EEXIST) return kErrorAlreadyExists;
   if (error == ENOENT) return kErrorFileNotFound;
   return WindowsFileError(error);
 }
 
-std::string HiddenName() {
-  static thread_local std::mt19937 random(std::random_device{}());
-  std::uniform_int_distribution<size_t> pick(0, sizeof(kNameAlphabet) - 2);
-  std::string name = kHiddenPrefix;
-  for (int i = 0; i < kHiddenNameLength; ++i) name += kNameAlphabet[pick(random)];
-  return name;
-}
+bool Unsupported(int error) { return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP; }
 
 // The mode and owner the placed file is to have. A file system that keeps no modes (FAT)
 // refuses the change, and keeps its own.
@@ -43,88 +46,177 @@ int TakeOn(int fd, int parent) {
   return TakeFolderOwner(fd, parent);
 }
 
-// Links the open file `fd` as `name` of `parent`, never replacing: 0, or the errno.
-int LinkOpenFile(int fd, int parent, const char* name) {
-  if (linkat(fd, "", parent, name, AT_EMPTY_PATH) == 0) return 0;
+// Gives `from_name` of `from_dir` the name `to_name` of `to_dir` without ever replacing
+// anything there: a rename that refuses to replace, else a link (which never replaces) and the
+// removal of the old name; a file system with neither (FAT keeps no links) gets a plain rename
+// of a name seen free. 0 or an errno value.
+int PutUnderNewName(int from_dir, const char* from_name, int to_dir, const char* to_name) {
+  if (renameat2(from_dir, from_name, to_dir, to_name, RENAME_NOREPLACE) == 0) return 0;
+  if (!Unsupported(errno)) return errno;
+  if (linkat(from_dir, from_name, to_dir, to_name, 0) == 0) {
+    // An old name left behind is the agent's own, and goes with its sweep.
+    unlinkat(from_dir, from_name, 0);
+    return 0;
+  }
+  if (errno != EPERM && errno != EOPNOTSUPP && errno != EMLINK) return errno;
+  struct stat st;
+  if (fstatat(to_dir, to_name, &st, AT_SYMLINK_NOFOLLOW) == 0) return EEXIST;
+  if (errno != ENOENT) return errno;
+  return renameat(from_dir, from_name, to_dir, to_name) == 0 ? 0 : errno;
+}
+
+// Links the open unnamed file `fd` as `name` of `parent`. 0 or an errno value.
+int LinkUnnamed(int fd, int parent, const std::string& name) {
+  if (linkat(fd, "", parent, name.c_str(), AT_EMPTY_PATH) == 0) return 0;
   if (errno == EEXIST) return errno;
   // AT_EMPTY_PATH wants a capability; the descriptor's /proc link does the same without.
   const std::string self = "/proc/self/fd/" + std::to_string(fd);
-  return linkat(AT_FDCWD, self.c_str(), parent, name, AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
+  return linkat(AT_FDCWD, self.c_str(), parent, name.c_str(), AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
 }
 
-// Links the open unnamed file under a new hidden name of `parent` (*name).
-int LinkHidden(int fd, int parent, std::string* name) {
+// Makes a new hidden name in the target's folder with `make` (0 or an errno value; EEXIST: the
+// name was taken meanwhile, and another is tried), recorded in the ledger first.
+template <typename Make>
+int MakeHidden(const Target& t, const std::string& original, std::string* name, Make make) {
   for (int i = 0; i < kHiddenNameTries; ++i) {
-    *name = HiddenName();
-    const int error = LinkOpenFile(fd, parent, name->c_str());
-    if (error != EEXIST) return error;
+    const int rc = t.hidden.reserve(t.parent, t.folder, original, name);
+    if (rc != kErrorSuccess) return rc;
+    const int error = make(*name);
+    if (error == 0) return kErrorSuccess;
+    t.hidden.strike(t.folder, *name);
+    if (error != EEXIST) return RenameError(error);
   }
-  return EEXIST;
+  return kErrorAlreadyExists;
 }
 
-// A new file under a hidden name of `parent`, for file systems without unnamed files.
-int CreateHidden(int parent, UniqueFd* out, std::string* name) {
-  for (int i = 0; i < kHiddenNameTries; ++i) {
-    *name = HiddenName();
-    UniqueFd fd(openat(parent, name->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kUnnamedMode));
-    if (fd.valid()) {
-      *out = std::move(fd);
-      return 0;
-    }
-    if (errno != EEXIST) return errno;
+// The complete file `hidden`, beside the folder that has the target's name, takes its place.
+int ReplaceFolder(const Target& t, const std::string& hidden) {
+  // A folder that could only go in part is left whole, and the file does not take its name.
+  const int deletable = CheckTreeDeletableAt(t.parent, t.leaf);
+  if (deletable != kErrorSuccess) return deletable;
+  if (renameat2(t.parent, hidden.c_str(), t.parent, t.leaf.c_str(), RENAME_EXCHANGE) == 0) {
+    // What of the old folder cannot go now is recorded, and goes with the next sweep.
+    DeleteTreeAt(t.parent, hidden);
+    return kErrorSuccess;
   }
-  return EEXIST;
-}
-
-// The copy across file systems: the whole file, synced, under its name, or nothing there.
-int CopyInto(int in, int parent, const std::string& leaf, bool replace) {
-  std::string hidden;
-  UniqueFd out(openat(parent, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, kUnnamedMode));
-  if (!out.valid()) {
-    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return WindowsFileError(errno);
-    const int error = CreateHidden(parent, &out, &hidden);
-    if (error != 0) return WindowsFileError(error);
-  }
-  int error = CopyFileData(in, out.get()) == 0 ? 0 : errno;
-  if (error == 0) error = TakeOn(out.get(), parent);
-  if (error == 0 && fsync(out.get()) != 0) error = errno;
-  if (error == 0 && !replace && hidden.empty()) {
-    // Linking never replaces: the name's owner, if any, stays.
-    const int linked = LinkOpenFile(out.get(), parent, leaf.c_str());
-    if (linked != 0) return RenameError(linked);
-    return fsync(parent) == 0 ? kErrorSuccess : WindowsFileError(errno);
-  }
-  if (error == 0 && hidden.empty()) error = LinkHidden(out.get(), parent, &hidden);
-  if (error == 0 && out.reset() != 0) error = errno;
-  if (error == 0 && renameat2(parent, hidden.c_str(), parent, leaf.c_str(), replace ? 0 : RENAME_NOREPLACE) != 0) {
-    error = errno;
-  }
+  if (!Unsupported(errno)) return RenameError(errno);
+  std::string aside;
+  const int rc = MakeHidden(t, t.leaf, &aside, [&](const std::string& name) {
+    return renameat(t.parent, t.leaf.c_str(), t.parent, name.c_str()) == 0 ? 0 : errno;
+  });
+  if (rc != kErrorSuccess) return rc;
+  const int error = PutUnderNewName(t.parent, hidden.c_str(), t.parent, t.leaf.c_str());
   if (error != 0) {
-    if (!hidden.empty()) unlinkat(parent, hidden.c_str(), 0);
+    renameat(t.parent, aside.c_str(), t.parent, t.leaf.c_str());
     return RenameError(error);
   }
-  return fsync(parent) == 0 ? kErrorSuccess : WindowsFileError(errno);
+  DeleteTreeAt(t.parent, aside);
+  return kErrorSuccess;
+}
+
+// The file hidden beside its target takes the target's name.
+int NameHidden(const Target& t, const std::string& hidden, Standing standing) {
+  switch (standing) {
+    case Standing::kNothing:
+      return RenameError(PutUnderNewName(t.parent, hidden.c_str(), t.parent, t.leaf.c_str()));
+    case Standing::kFile:
+      return renameat(t.parent, hidden.c_str(), t.parent, t.leaf.c_str()) == 0 ? kErrorSuccess : RenameError(errno);
+    case Standing::kFolder:
+      return ReplaceFolder(t, hidden);
+  }
+  return kErrorInvalidParameter;
+}
+
+// Within one file system: the file is renamed (a folder in the way is replaced from beside it).
+int PlaceByRename(const std::string& from, const Target& t, Standing standing) {
+  if (standing == Standing::kNothing) {
+    const int error = PutUnderNewName(AT_FDCWD, from.c_str(), t.parent, t.leaf.c_str());
+    return error == 0 ? kErrorSuccess : RenameError(error);
+  }
+  if (standing == Standing::kFile) {
+    return renameat(AT_FDCWD, from.c_str(), t.parent, t.leaf.c_str()) == 0 ? kErrorSuccess : RenameError(errno);
+  }
+  std::string hidden;
+  bool across = false;
+  const int rc = MakeHidden(t, std::string(), &hidden, [&](const std::string& name) {
+    const int error = PutUnderNewName(AT_FDCWD, from.c_str(), t.parent, name.c_str());
+    across = error == EXDEV;
+    return error;
+  });
+  if (across) return kAcrossSystems;
+  if (rc != kErrorSuccess) return rc;
+  const int placed = ReplaceFolder(t, hidden);
+  if (placed != kErrorSuccess) unlinkat(t.parent, hidden.c_str(), 0);
+  return placed;
+}
+
+// Across file systems: the whole file, synced, under its name, or nothing there.
+int CopyInto(int in, const Target& t, Standing standing) {
+  std::string hidden;
+  UniqueFd out(openat(t.parent, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, kUnnamedMode));
+  if (!out.valid()) {
+    if (!Unsupported(errno) && errno != EISDIR) return WindowsFileError(errno);
+    const int rc = MakeHidden(t, std::string(), &hidden, [&](const std::string& name) {
+      out = UniqueFd(openat(t.parent, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kUnnamedMode));
+      return out.valid() ? 0 : errno;
+    });
+    if (rc != kErrorSuccess) return rc;
+  }
+  int error = CopyFileData(in, out.get()) == 0 ? 0 : errno;
+  if (error == 0) error = TakeOn(out.get(), t.parent);
+  if (error == 0 && fsync(out.get()) != 0) error = errno;
+  if (error == 0 && hidden.empty() && standing == Standing::kNothing) {
+    error = LinkUnnamed(out.get(), t.parent, t.leaf);
+    return error == 0 ? kErrorSuccess : RenameError(error);
+  }
+  int rc = error == 0 ? kErrorSuccess : WindowsFileError(error);
+  if (rc == kErrorSuccess && hidden.empty()) {
+    rc = MakeHidden(t, std::string(), &hidden, [&](const std::string& name) { return LinkUnnamed(out.get(), t.parent, name); });
+  }
+  if (rc == kErrorSuccess && out.reset() != 0) rc = WindowsFileError(errno);
+  if (rc == kErrorSuccess) rc = NameHidden(t, hidden, standing);
+  if (rc != kErrorSuccess && !hidden.empty()) unlinkat(t.parent, hidden.c_str(), 0);
+  return rc;
+}
+
+Standing StandingAt(int parent, const std::string& leaf) {
+  struct stat st;
+  if (fstatat(parent, leaf.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return Standing::kNothing;
+  return S_ISDIR(st.st_mode) ? Standing::kFolder : Standing::kFile;
+}
+
+ContainedPath FolderOf(const ContainedPath& path) {
+  const size_t cut = path.relative.rfind('/');
+  return {path.root, cut == std::string::npos ? std::string() : path.relative.substr(0, cut)};
 }
 
 }  // namespace
 
-int MoveFileBelow(const std::string& from, const ContainedPath& to, bool replace) {
+int MoveFileBelow(const std::string& from, const ContainedPath& to, bool replace, const PlacementAids& aids) {
   UniqueFd parent;
   std::string leaf;
-  const int rc = OpenParentBelow(to, &parent, &leaf);
-  if (rc != kErrorSuccess) return rc;
+  const int opened = OpenParentBelow(to, &parent, &leaf);
+  if (opened != kErrorSuccess) return opened;
   UniqueFd in(open(from.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
   if (!in.valid()) return RenameError(errno);
   const int error = TakeOn(in.get(), parent.get());
   if (error != 0) return WindowsFileError(error);
-  if (renameat2(AT_FDCWD, from.c_str(), parent.get(), leaf.c_str(), replace ? 0 : RENAME_NOREPLACE) == 0) {
-    return kErrorSuccess;
+  const Target target{parent.get(), FolderOf(to), leaf, aids.hidden};
+  const Standing standing = StandingAt(parent.get(), leaf);
+  if (standing != Standing::kNothing && !replace) return kErrorAlreadyExists;
+  // What replaces a file must be on disk before the old one goes; where the folder's file
+  // system is not synced whole, every file placed there is synced as it is placed.
+  const bool sync_now = standing != Standing::kNothing || !FileSystemSync::WholeSystemSyncs(parent.get());
+  if (sync_now && fsync(in.get()) != 0) return WindowsFileError(errno);
+  int rc = PlaceByRename(from, target, standing);
+  if (rc == kAcrossSystems) {
+    rc = CopyInto(in.get(), target, standing);
+    // Placed whole: a temporary that cannot be deleted now goes with the next sweep.
+    if (rc == kErrorSuccess) unlink(from.c_str());
   }
-  if (errno != EXDEV) return RenameError(errno);
-  const int copied = CopyInto(in.get(), parent.get(), leaf, replace);
-  // Placed whole: a temporary that cannot be deleted now goes with the next sweep.
-  if (copied == kErrorSuccess) unlink(from.c_str());
-  return copied;
+  if (rc != kErrorSuccess) return rc == kAcrossSystems ? WindowsFileError(EXDEV) : rc;
+  const int noted = aids.changed.note(parent.get());
+  return noted == 0 ? kErrorSuccess : WindowsFileError(noted);
 }
 
 }  // namespace platform

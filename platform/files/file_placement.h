@@ -3,19 +3,34 @@
 #include <string>
 
 #include "platform/files/contained_path.h"
+#include "platform/files/file_system_sync.h"
+#include "platform/files/hidden_names.h"
 
 // Puts a finished file of the agent's own (a restore temporary) in its place below a trusted
 // folder, as a restore on Windows leaves it: with the ordinary mode and the owner and group of
 // the folder it lands in (ordinary_access.h). No name below the folder ever stands for a file
-// half written: on the same file system the file is renamed; across file systems its bytes go
-// into an unnamed file in the target's own folder, which is synced and only then linked under
-// the name, so a crash during the copy leaves nothing behind. (A file system without unnamed
-// files gets a hidden temporary name, ".restore-XXXXXXXX", that the file is renamed from.)
+// half written, and nothing is removed before what replaces it stands complete beside it:
+// - on the same file system the file is renamed (its data synced first when it replaces
+//   something); where a file system refuses to rename without replacing (FUSE such as ntfs-3g,
+//   NFS), it is linked under the name and its old name removed, for a link never replaces;
+// - across file systems its bytes go into an unnamed file in the target's own folder (or, where
+//   there are none, a hidden one), which is synced and only then takes the name;
+// - a folder of the target's name is swapped with the complete file in one step and then
+//   deleted; where swapping is refused it is set aside under a hidden name while the file takes
+//   its name, and given its name back when the file cannot; a folder that could only go in part
+//   (something in it immutable) is not replaced at all.
+// Hidden names are the ledger's (hidden_names.h). The folder the name lands in is noted in the
+// FileSystemSync; the new name is durable only once that has synced.
 namespace platform {
 
+struct PlacementAids {
+  HiddenNameLedger& hidden;
+  FileSystemSync& changed;
+};
+
 // Gives the file `from` (a whole path of the agent's own) the name `to`. Without `replace`
-// nothing there is replaced (183); with it, a file or link of that name is replaced in one
-// step (a folder is not). 0, or a Windows error with `from` left as it was.
-int MoveFileBelow(const std::string& from, const ContainedPath& to, bool replace);
+// nothing there is replaced (183); with it, a file, link or folder of that name is replaced.
+// 0, or a Windows error with whatever had the name `to` left as it was (`from` may be gone).
+int MoveFileBelow(const std::string& from, const ContainedPath& to, bool replace, const PlacementAids& aids);
 
 }  // namespace platform

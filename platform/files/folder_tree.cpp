@@ -3,6 +3,8 @@
 #include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -26,11 +28,15 @@ int OpenError(int error) {
 }
 
 // Opens (making it when missing) the folder `name` in `parent`; *existed tells which.
-int OpenOrMakeFolder(int parent, const std::string& name, UniqueFd* out, bool* existed) {
+int OpenOrMakeFolder(int parent, const std::string& name, UniqueFd* out, bool* existed, FileSystemSync* changed) {
   *existed = false;
   if (mkdirat(parent, name.c_str(), kOrdinaryFolderMode) != 0) {
     if (errno != EEXIST) return WindowsFileError(errno);
     *existed = true;
+  }
+  if (!*existed && changed != nullptr) {
+    const int error = changed->note(parent);
+    if (error != 0) return WindowsFileError(error);
   }
   UniqueFd folder(openat(parent, name.c_str(), kFolderFlags));
   if (!folder.valid()) return FolderOpenError(parent, name, errno, kErrorFileExists);
@@ -92,9 +98,36 @@ int RemoveEntry(int parent, const std::string& name, int depth) {
   return unlinkat(parent, name.c_str(), AT_REMOVEDIR) == 0 ? kErrorSuccess : WindowsFileError(errno);
 }
 
+// Whether the entry `name` of `parent` and everything in it can be deleted, as far as flags
+// tell (an immutable or append-only entry cannot be, nor anything in such a folder).
+int CheckDeletable(int parent, const std::string& name, int depth) {
+  if (depth > kMaxDepth) return kErrorFilenameTooLong;
+  struct stat st;
+  if (fstatat(parent, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return WindowsFileError(errno);
+  // Links and special files are not opened; their folder's flags decide for them.
+  if (!S_ISDIR(st.st_mode) && !S_ISREG(st.st_mode)) return kErrorSuccess;
+  UniqueFd entry(openat(parent, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  if (!entry.valid()) return WindowsFileError(errno);
+  int flags = 0;
+  if (ioctl(entry.get(), FS_IOC_GETFLAGS, &flags) == 0 && (flags & (FS_IMMUTABLE_FL | FS_APPEND_FL)) != 0) {
+    return kErrorAccessDenied;
+  }
+  if (!S_ISDIR(st.st_mode)) return kErrorSuccess;
+  std::vector<std::string> names;
+  const int listed = ListNames(entry.get(), &names);
+  if (listed != kErrorSuccess) return listed;
+  for (const std::string& inner : names) {
+    const int rc = CheckDeletable(entry.get(), inner, depth + 1);
+    if (rc != kErrorSuccess) return rc;
+  }
+  return kErrorSuccess;
+}
+
 }  // namespace
 
-int CreateDirectoryTree(const ContainedPath& path) {
+int CheckTreeDeletableAt(int parent, const std::string& name) { return CheckDeletable(parent, name, 0); }
+
+int CreateDirectoryTree(const ContainedPath& path, FileSystemSync* changed) {
   std::vector<std::string> names;
   if (path.root.empty() || path.root[0] != '/' || !SplitRelativePath(path.relative, &names)) {
     return kErrorBadPathname;
@@ -104,7 +137,7 @@ int CreateDirectoryTree(const ContainedPath& path) {
   bool existed = true;
   for (const std::string& name : names) {
     UniqueFd next;
-    const int rc = OpenOrMakeFolder(folder.get(), name, &next, &existed);
+    const int rc = OpenOrMakeFolder(folder.get(), name, &next, &existed, changed);
     if (rc != kErrorSuccess) return rc;
     folder = std::move(next);
   }
@@ -117,8 +150,10 @@ int DeleteTree(const ContainedPath& path) {
   const int rc = OpenParentBelow(path, &parent, &leaf);
   if (rc == kErrorPathNotFound) return kErrorFileNotFound;
   if (rc != kErrorSuccess) return rc;
-  return RemoveEntry(parent.get(), leaf, 0);
+  return DeleteTreeAt(parent.get(), leaf);
 }
+
+int DeleteTreeAt(int parent, const std::string& name) { return RemoveEntry(parent, name, 0); }
 
 bool PathExistsBelow(const ContainedPath& path) {
   if (path.relative.empty()) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/files/contained_path.h"
+#include "platform/files/file_system_sync.h"
 
 // Folder and file operations below a trusted folder (see contained_path.h), with Windows
 // results: 0 or a Windows error code (windows_error.h). No operation follows a link below the
@@ -11,14 +12,25 @@ namespace platform {
 
 // Creates the folder with every missing parent; each folder made gets the ordinary mode and
 // the owner and group of the folder it is made in (ordinary_access.h). 0 when it was
-// created, 183 when it was a folder already, 80 when something else has its name.
-int CreateDirectoryTree(const ContainedPath& path);
+// created, 183 when it was a folder already, 80 when something else has its name. Each folder
+// a folder is made in is noted in `changed` (when given), to be synced before the new folders
+// are counted on.
+int CreateDirectoryTree(const ContainedPath& path, FileSystemSync* changed = nullptr);
 
 // Deletes what the path names: a file or link (the link itself), or a folder with everything
 // in it; links inside are removed, never followed. 0, 2 when nothing has that name, else the
 // error of the first step that failed (what was deleted before it stays deleted). The root
 // itself is never deleted (161).
 int DeleteTree(const ContainedPath& path);
+
+// DeleteTree for the entry `name` of the open folder `parent`: 0, 2 when nothing has that
+// name, else the error of the first step that failed.
+int DeleteTreeAt(int parent, const std::string& name);
+
+// Whether the entry `name` of the open folder `parent` (a folder with everything in it) could be
+// deleted, as far as its flags tell: 0, 5 when something in it is immutable or append-only, else
+// the error met. It takes no lock: what changes meanwhile is not seen.
+int CheckTreeDeletableAt(int parent, const std::string& name);
 
 // Whether something (file, folder or link) has that name, reached without following links.
 bool PathExistsBelow(const ContainedPath& path);

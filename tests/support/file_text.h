@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace testsupport {
 
@@ -9,5 +10,8 @@ std::string readFile(const std::string& path);
 
 // Replaces the content of a file (creating it) with `bytes`; true when all were written.
 bool writeFile(const std::string& path, const std::string& bytes);
+
+// The names in a folder but "." and "..", sorted; empty when it cannot be read.
+std::vector<std::string> folderNames(const std::string& folder);
 
 }  // namespace testsupport

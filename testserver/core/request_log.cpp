@@ -85,6 +85,7 @@ uint64_t RequestLog::add(uint64_t connection_id, bool tls, const PObject& reques
   record.tls = tls;
   record.action = const_request["action"].asString();
   record.request = withoutBulk(request);
+  record.time_ms = nowMilliseconds();
 
   std::lock_guard<std::mutex> guard(m_lock);
   record.seq = ++m_total;
@@ -93,7 +94,7 @@ uint64_t RequestLog::add(uint64_t connection_id, bool tls, const PObject& reques
     line["seq"] = static_cast<Json::UInt64>(record.seq);
     line["connection"] = static_cast<Json::UInt64>(connection_id);
     line["tls"] = tls;
-    line["time_ms"] = static_cast<Json::UInt64>(nowMilliseconds());
+    line["time_ms"] = static_cast<Json::UInt64>(record.time_ms);
     line["action"] = record.action;
     line["request"] = pobjectToLogJson(request);
     if (!writeAll(m_fd, jsonLine(line) + "\n")) {

@@ -17,6 +17,7 @@ struct RequestRecord {
   uint64_t seq = 0;            // 1, 2, ... in arrival order over the server's life
   uint64_t connection_id = 0;  // 1, 2, ... in accept order
   bool tls = false;            // it came through TLS
+  uint64_t time_ms = 0;        // when it was received (Unix epoch, milliseconds)
   std::string action;          // the request's "action" text
   PObject request;             // the whole request, secrets included (memory only)
 };

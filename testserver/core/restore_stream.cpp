@@ -184,20 +184,22 @@ bool RestoreBackend::sendPiece(Stream& stream, const TreeEntry& entry, uint64_t 
 }
 
 bool RestoreBackend::sendScriptedPiece(Stream& stream, const RestoreStep::Piece& piece) {
+  // A sender that counts a terminating zero in every length it announces.
+  const std::string end = piece.terminated ? std::string(1, '\0') : std::string();
   PObject answer;
-  answer["has_more"] = 1;
-  PObject& file = answer["file"];
-  file["id"] = static_cast<unsigned long long>(piece.id);
-  file["path"] = piece.path;
-  file["is_dir"] = piece.is_dir ? 1 : 0;
-  file["offset"] = static_cast<unsigned long long>(piece.offset);
-  file["length"] = static_cast<unsigned long long>(piece.length.value_or(piece.data.size()));
-  file["size"] = static_cast<unsigned long long>(piece.size);
+  answer["has_more" + end] = 1;
+  PObject& file = answer["file" + end];
+  file["id" + end] = static_cast<unsigned long long>(piece.id);
+  file["path" + end] = piece.path + end;
+  file["is_dir" + end] = piece.is_dir ? 1 : 0;
+  file["offset" + end] = static_cast<unsigned long long>(piece.offset);
+  file["length" + end] = static_cast<unsigned long long>(piece.length.value_or(piece.data.size()));
+  file["size" + end] = static_cast<unsigned long long>(piece.size);
   if (!piece.is_dir) {
     PObject::buffer_type buffer;
     buffer.assign(piece.data.data(), static_cast<unsigned>(piece.data.size()));
-    file["buffer"] = buffer;
-    file["compression"] = 0;
+    file["buffer" + end] = buffer;
+    file["compression" + end] = 0;
   }
   return sendAnswer(stream, answer, true);
 }

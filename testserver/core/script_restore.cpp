@@ -17,16 +17,19 @@ bool readPiece(const Json::Value& json, RestoreStep::Piece& out, std::string& er
     error = "a piece must be an object";
     return false;
   }
-  if (!onlyKeys(json, {"id", "path", "is_dir", "offset", "size", "data", "length"}, error)) return false;
+  if (!onlyKeys(json, {"id", "path", "is_dir", "offset", "size", "data", "length", "terminated"}, error)) {
+    return false;
+  }
   RestoreStep::Piece piece;
   std::optional<uint64_t> id, offset, size;
-  std::optional<bool> is_dir;
+  std::optional<bool> is_dir, terminated;
   if (!readUInt64(json, "id", id, error) || !readText(json, "path", piece.path, error) ||
       !readBool(json, "is_dir", is_dir, error) || !readUInt64(json, "offset", offset, error) ||
       !readUInt64(json, "size", size, error) || !readText(json, "data", piece.data, error) ||
-      !readUInt64(json, "length", piece.length, error)) {
+      !readUInt64(json, "length", piece.length, error) || !readBool(json, "terminated", terminated, error)) {
     return false;
   }
+  piece.terminated = terminated.value_or(false);
   piece.id = id.value_or(0);
   piece.is_dir = is_dir.value_or(false);
   piece.offset = offset.value_or(0);

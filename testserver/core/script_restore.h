@@ -32,8 +32,10 @@ namespace testserver {
 //   {"after_pieces": N, "pieces": [P, ...]}   these pieces first, each sent as it stands, raw:
 //                                             P is {"id", "path", "is_dir", "offset", "size",
 //                                             "data": text, "length"} ("path" taken whole,
-//                                             "length" the data's size when absent); then the
-//                                             stream goes on
+//                                             "length" the data's size when absent;
+//                                             "terminated": every key of the answer and the
+//                                             path go out with a terminating zero byte counted
+//                                             in their length); then the stream goes on
 struct RestoreStep {
   enum class Kind { kDrop, kEnd, kError, kSilence, kBadLength, kForeignPiece, kStatus, kRemove, kPieces };
 
@@ -46,6 +48,7 @@ struct RestoreStep {
     uint64_t size = 0;
     std::string data;
     std::optional<uint64_t> length;
+    bool terminated = false;
   };
 
   uint32_t after_pieces = 0;

@@ -117,18 +117,45 @@ TEST(StreamGolden, ReceivedStringEndsAtItsFirstZeroByteButConsumesAllItsBytes) {
   EXPECT_EQ(7u, next.asInteger());
 }
 
-TEST(StreamGolden, AReceiverThatAsksKeepsEveryByteOfAString) {
-  MemoryPort port(Bytes("10 00 03 61 00 62  01 01 07"));
-  PStream stream;
-  StreamLimits limits = stream.GetLimits();
-  limits.keep_zero_bytes = true;
-  stream.SetLimits(limits);
-  PObject text;
-  ASSERT_EQ(PStream::ERR_OK, stream.Recv(port, text));
-  EXPECT_EQ(std::string("a\0b", 3), text.asString());
-  PObject next;
-  ASSERT_EQ(PStream::ERR_OK, stream.Recv(port, next));
-  EXPECT_EQ(7u, next.asInteger());
+// A string ends at its first zero byte, keys included, whatever the receiver asks; one that
+// asks keeps a value whose zero byte hides other bytes, so that it can refuse it.
+TEST(StreamGolden, AStringEndsAtItsFirstZeroUnlessItHidesBytesBehindIt) {
+  struct Case {
+    const char* hex;
+    bool keep;
+    std::string value;
+  };
+  const Case cases[] = {
+      {"10 00 03 61 00 62", true, std::string("a\0b", 3)},
+      {"10 00 03 61 00 62", false, "a"},
+      {"10 00 02 61 00", true, "a"},
+      {"10 00 03 61 00 00", true, "a"},
+      {"10 00 02 00 00", true, ""},
+      {"42 10 00 02 6B 00 10 00 02 76 00 40", true, ""},
+      {"42 10 00 03 6B 00 6A 01 01 07 40", true, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.hex);
+    MemoryPort port(Bytes(std::string(c.hex) + " 01 01 07"));
+    PStream stream;
+    StreamLimits limits = stream.GetLimits();
+    limits.keep_bytes_after_zero = c.keep;
+    stream.SetLimits(limits);
+    PObject value;
+    ASSERT_EQ(PStream::ERR_OK, stream.Recv(port, value));
+    if (value.isMap()) {
+      // The keys "k\0" and "k\0j" both arrive as "k".
+      ASSERT_EQ(std::vector<std::string>{"k"}, value.getMembers());
+      if (value["k"].isString()) {
+        EXPECT_EQ("v", value["k"].asString());
+      }
+    } else {
+      EXPECT_EQ(c.value, value.asString());
+    }
+    PObject next;
+    ASSERT_EQ(PStream::ERR_OK, stream.Recv(port, next));
+    EXPECT_EQ(7u, next.asInteger()) << "every announced byte is consumed";
+  }
 }
 
 TEST(StreamGolden, LeadingUnderscoreOfAKeyIsDroppedOnTheWire) {

@@ -1,7 +1,9 @@
 #include "platform/files/file_placement.h"
 
-#include <dirent.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,63 +20,90 @@ namespace {
 
 using platform::ContainedPath;
 
-std::vector<std::string> namesIn(const std::string& folder) {
-  std::vector<std::string> names;
-  DIR* dir = opendir(folder.c_str());
-  if (dir == nullptr) return names;
-  while (const dirent* entry = readdir(dir)) {
-    const std::string name = entry->d_name;
-    if (name != "." && name != "..") names.push_back(name);
-  }
-  closedir(dir);
-  return names;
-}
+// What a placement is given: a ledger of hidden names (in a folder of its own) and the file
+// systems it changed.
+struct Aids {
+  testsupport::TempDir data;
+  platform::HiddenNameLedger hidden{data.file("hidden-names")};
+  platform::FileSystemSync changed;
+  platform::PlacementAids get() { return {hidden, changed}; }
+};
 
 class FilePlacementTest : public ::testing::Test {
  protected:
   ContainedPath below(const std::string& relative) const { return {root_.path(), relative}; }
   std::string at(const std::string& relative) const { return root_.file(relative); }
+  int move(const std::string& from, const ContainedPath& to, bool replace) {
+    return platform::MoveFileBelow(from, to, replace, aids_.get());
+  }
 
   testsupport::TempDir root_;
   testsupport::TempDir outside_;
+  Aids aids_;
 };
 
 TEST_F(FilePlacementTest, MoveNeverReplacesNorLeavesTheRoot) {
   ASSERT_TRUE(testsupport::writeFile(outside_.file("temp"), "new"));
   ASSERT_TRUE(testsupport::writeFile(at("old"), "old"));
-  EXPECT_EQ(platform::kErrorAlreadyExists, platform::MoveFileBelow(outside_.file("temp"), below("old"), false));
+  EXPECT_EQ(platform::kErrorAlreadyExists, move(outside_.file("temp"), below("old"), false));
   EXPECT_EQ("old", testsupport::readFile(at("old")));
   ASSERT_EQ(platform::kErrorSuccess, platform::CreateDirectoryTree(below("dir")));
-  EXPECT_EQ(platform::kErrorAlreadyExists, platform::MoveFileBelow(outside_.file("temp"), below("dir"), false));
+  EXPECT_EQ(platform::kErrorAlreadyExists, move(outside_.file("temp"), below("dir"), false));
   ASSERT_EQ(0, symlink(outside_.path().c_str(), at("out").c_str()));
-  EXPECT_EQ(platform::kErrorCantAccessFile, platform::MoveFileBelow(outside_.file("temp"), below("out/x"), false));
-  EXPECT_EQ(platform::kErrorPathNotFound, platform::MoveFileBelow(outside_.file("temp"), below("no/x"), false));
+  EXPECT_EQ(platform::kErrorCantAccessFile, move(outside_.file("temp"), below("out/x"), false));
+  EXPECT_EQ(platform::kErrorPathNotFound, move(outside_.file("temp"), below("no/x"), false));
   EXPECT_EQ("new", testsupport::readFile(outside_.file("temp")));
-  EXPECT_EQ(platform::kErrorSuccess, platform::MoveFileBelow(outside_.file("temp"), below("dir/new"), false));
+  EXPECT_EQ(platform::kErrorSuccess, move(outside_.file("temp"), below("dir/new"), false));
   EXPECT_EQ("new", testsupport::readFile(at("dir/new")));
   EXPECT_FALSE(platform::PathExists(outside_.file("temp")));
-  EXPECT_EQ(platform::kErrorFileNotFound, platform::MoveFileBelow(outside_.file("temp"), below("dir/again"), false));
+  EXPECT_EQ(platform::kErrorFileNotFound, move(outside_.file("temp"), below("dir/again"), false));
 }
 
-// A file or a link under the name is replaced in one step (the link itself, never followed);
-// a folder never is.
-TEST_F(FilePlacementTest, ReplaceTakesTheNameOfAFileOrLinkOnly) {
+// A file or a link under the name is replaced in one step (the link itself, never followed); a
+// folder is replaced by the file once it stands complete beside it, and nothing hidden stays.
+TEST_F(FilePlacementTest, ReplaceTakesTheNameOfAFileLinkOrFolder) {
   ASSERT_TRUE(testsupport::writeFile(at("old"), "old"));
   ASSERT_TRUE(testsupport::writeFile(outside_.file("keep"), "keep"));
   ASSERT_EQ(0, symlink(outside_.file("keep").c_str(), at("link").c_str()));
   ASSERT_EQ(platform::kErrorSuccess, platform::CreateDirectoryTree(below("dir/inner")));
+  ASSERT_TRUE(testsupport::writeFile(at("dir/inner/file"), "inner"));
   for (const char* name : {"old", "link", "dir"}) {
     ASSERT_TRUE(testsupport::writeFile(outside_.file("temp"), std::string("new ") + name));
-    const int rc = platform::MoveFileBelow(outside_.file("temp"), below(name), true);
-    if (std::string(name) == "dir") {
-      EXPECT_NE(platform::kErrorSuccess, rc);
-      EXPECT_TRUE(platform::IsFolderBelow(below("dir/inner")));
-    } else {
-      EXPECT_EQ(platform::kErrorSuccess, rc) << name;
-      EXPECT_EQ(std::string("new ") + name, testsupport::readFile(at(name)));
-    }
+    EXPECT_EQ(platform::kErrorSuccess, move(outside_.file("temp"), below(name), true)) << name;
+    EXPECT_EQ(std::string("new ") + name, testsupport::readFile(at(name)));
   }
   EXPECT_EQ("keep", testsupport::readFile(outside_.file("keep")));
+  EXPECT_EQ((std::vector<std::string>{"dir", "link", "old"}), testsupport::folderNames(root_.path()));
+}
+
+// Sets or clears the immutable flag of a file; false where the file system or the process
+// cannot.
+bool setImmutable(const std::string& path, bool on) {
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  int flags = 0;
+  bool done = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+  flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+  done = done && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+  close(fd);
+  return done;
+}
+
+// A folder that could only be deleted in part (a file in it is immutable) is not replaced:
+// it stays whole, with all its files.
+TEST_F(FilePlacementTest, AFolderThatCannotGoWholeIsNotReplaced) {
+  ASSERT_EQ(platform::kErrorSuccess, platform::CreateDirectoryTree(below("docs/inner")));
+  for (const char* name : {"docs/a.txt", "docs/inner/b.txt", "docs/z.txt"}) {
+    ASSERT_TRUE(testsupport::writeFile(at(name), name));
+  }
+  if (!setImmutable(at("docs/inner/b.txt"), true)) GTEST_SKIP() << "the immutable flag cannot be set here";
+  ASSERT_TRUE(testsupport::writeFile(outside_.file("temp"), "a file now"));
+  EXPECT_NE(platform::kErrorSuccess, move(outside_.file("temp"), below("docs"), true));
+  EXPECT_TRUE(setImmutable(at("docs/inner/b.txt"), false));
+  for (const char* name : {"docs/a.txt", "docs/inner/b.txt", "docs/z.txt"}) {
+    EXPECT_EQ(name, testsupport::readFile(at(name)));
+  }
+  EXPECT_EQ(std::vector<std::string>{"docs"}, testsupport::folderNames(root_.path()));
 }
 
 TEST_F(FilePlacementTest, APlacedFileTakesTheFolderOwnerAndTheOrdinaryMode) {
@@ -83,7 +112,7 @@ TEST_F(FilePlacementTest, APlacedFileTakesTheFolderOwnerAndTheOrdinaryMode) {
   ASSERT_EQ(0, chown(at("home").c_str(), 4321, 4322));
   ASSERT_TRUE(testsupport::writeFile(outside_.file("temp"), "data"));
   ASSERT_EQ(0, chmod(outside_.file("temp").c_str(), 0600));
-  ASSERT_EQ(platform::kErrorSuccess, platform::MoveFileBelow(outside_.file("temp"), below("home/f"), false));
+  ASSERT_EQ(platform::kErrorSuccess, move(outside_.file("temp"), below("home/f"), false));
   const mode_t mask = umask(0);
   umask(mask);
   struct stat st;
@@ -98,6 +127,7 @@ TEST_F(FilePlacementTest, APlacedFileTakesTheFolderOwnerAndTheOrdinaryMode) {
 TEST(FilePlacement, MoveAcrossFileSystemsCopiesWhole) {
   testsupport::TempDir here;
   testsupport::TempDir there("/dev/shm");
+  Aids aids;
   struct stat a;
   struct stat b;
   ASSERT_EQ(0, stat(here.path().c_str(), &a));
@@ -106,17 +136,17 @@ TEST(FilePlacement, MoveAcrossFileSystemsCopiesWhole) {
   const std::string bytes(3 << 20, 'r');
   ASSERT_TRUE(testsupport::writeFile(here.file("temp"), bytes));
   ASSERT_TRUE(testsupport::writeFile(there.file("taken"), "x"));
-  EXPECT_EQ(platform::kErrorAlreadyExists, platform::MoveFileBelow(here.file("temp"), {there.path(), "taken"}, false));
+  EXPECT_EQ(platform::kErrorAlreadyExists, platform::MoveFileBelow(here.file("temp"), {there.path(), "taken"}, false, aids.get()));
   EXPECT_EQ(bytes, testsupport::readFile(here.file("temp")));
-  EXPECT_EQ(std::vector<std::string>{"taken"}, namesIn(there.path()));
-  ASSERT_EQ(platform::kErrorSuccess, platform::MoveFileBelow(here.file("temp"), {there.path(), "moved"}, false));
+  EXPECT_EQ(std::vector<std::string>{"taken"}, testsupport::folderNames(there.path()));
+  ASSERT_EQ(platform::kErrorSuccess, platform::MoveFileBelow(here.file("temp"), {there.path(), "moved"}, false, aids.get()));
   EXPECT_EQ(bytes, testsupport::readFile(there.file("moved")));
   EXPECT_FALSE(platform::PathExists(here.file("temp")));
 
   ASSERT_TRUE(testsupport::writeFile(here.file("temp"), "replacement"));
-  ASSERT_EQ(platform::kErrorSuccess, platform::MoveFileBelow(here.file("temp"), {there.path(), "taken"}, true));
+  ASSERT_EQ(platform::kErrorSuccess, platform::MoveFileBelow(here.file("temp"), {there.path(), "taken"}, true, aids.get()));
   EXPECT_EQ("replacement", testsupport::readFile(there.file("taken")));
-  EXPECT_EQ(2u, namesIn(there.path()).size()) << "no temporary name stays beside them";
+  EXPECT_EQ(2u, testsupport::folderNames(there.path()).size()) << "no temporary name stays beside them";
 }
 
 }  // namespace

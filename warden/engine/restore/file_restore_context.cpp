@@ -63,3 +63,18 @@ bool FileRestoreContext::isIncomplete() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return incomplete_;
 }
+
+void FileRestoreContext::addPlaced(const PlacedEntry& entry) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  placed_.push_back(entry);
+}
+
+std::vector<FileRestoreContext::PlacedEntry> FileRestoreContext::getPlaced() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return placed_;
+}
+
+void FileRestoreContext::removePlaced(size_t count) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  placed_.erase(placed_.begin(), placed_.begin() + static_cast<std::ptrdiff_t>(std::min(count, placed_.size())));
+}

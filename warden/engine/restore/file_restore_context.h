@@ -4,7 +4,9 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <vector>
 
+#include "platform/files/file_system_sync.h"
 #include "warden/state/running_task.h"
 
 // The state of one file restore, shared by its handler and its three stages. Every operation
@@ -36,6 +38,21 @@ class FileRestoreContext {
   // Forgets the ids of `reported` (their flags are not compared).
   void removeDoneIds(const std::map<uint64_t, int>& reported);
 
+  // An entry the write stage restored (placed, skipped or made), waiting for the sync that puts
+  // it on disk before it may be reported: its id, outcome code and target.
+  struct PlacedEntry {
+    uint64_t id;
+    int code;
+    std::string target;
+  };
+  void addPlaced(const PlacedEntry& entry);
+  // A copy of the entries waiting, oldest first.
+  std::vector<PlacedEntry> getPlaced() const;
+  // Forgets the `count` oldest entries waiting (those of an earlier getPlaced, now synced).
+  void removePlaced(size_t count);
+  // The file systems the run placed entries on. Valid for the life of the context.
+  platform::FileSystemSync& changedFileSystems() { return changed_; }
+
   // Some file of the run was left unfinished by the download (it ended, or its pieces did not
   // add up): the run goes on with the other entries but is not reported complete.
   void markIncomplete();
@@ -55,6 +72,8 @@ class FileRestoreContext {
   RunningTask header_;          // guarded by mutex_; parts left at their defaults
   FileRestoreTask restore_task_;  // guarded by mutex_
   std::map<uint64_t, int> done_ids_;  // guarded by mutex_
+  std::vector<PlacedEntry> placed_;   // guarded by mutex_
+  platform::FileSystemSync changed_;  // guards itself
   std::string status_;          // guarded by mutex_
   bool incomplete_ = false;     // guarded by mutex_
 };

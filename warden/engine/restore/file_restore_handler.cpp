@@ -12,6 +12,7 @@
 #include "warden/db/log_report_queue.h"
 #include "warden/log/log.h"
 #include "warden/records/json_text.h"
+#include "warden/engine/restore/restore_entry_report.h"
 #include "warden/engine/restore/restore_pipeline.h"
 #include "warden/engine/restore/restore_temp_sweep.h"
 #include "warden/engine/restore/restore_unfinished.h"
@@ -45,6 +46,8 @@ int FileRestoreHandler::run(const RunningTask& task) {
   state.pushFinishedTask(task);
   state.setStatus(STATUS_SLOT_AGENT, SS_RESTORE, PObject());
 
+  // What an earlier run left hidden in drive folders goes before this one makes its own.
+  sweepRestoreHiddenNames(state.getDataDir());
   runPipeline();
   // Whatever the end, no temporary file outlives its run but the one a later download of the
   // same task may resume.
@@ -109,6 +112,8 @@ void FileRestoreHandler::runPipeline() {
 }
 
 void FileRestoreHandler::reportFinishedEntries() {
+  // The last sync of the run: what it cannot put on disk is not reported restored.
+  if (settlePlacedEntries(*context_) != 0) failPlacedEntries(*context_);
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(settings_.report_wait_seconds);
   for (;;) {
     const bool reported = updateDoneIds() == 0;
@@ -127,6 +132,7 @@ void FileRestoreHandler::reportFinishedEntries() {
 }
 
 int FileRestoreHandler::updateDoneIds() {
+  settlePlacedEntries(*context_);
   const std::map<uint64_t, int> done = context_->getDoneIds();
   if (done.empty()) return 0;
   PObject request;

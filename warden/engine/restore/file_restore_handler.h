@@ -28,7 +28,8 @@ class FileRestoreHandler : public RunningTaskHandler {
   // after an "error"), until the activity entries and done ids are reported or
   // settings.report_wait_seconds passed.
   void runPipeline();
-  // Reports the done ids not yet reported, ascending. 0 (also with nothing to report), or -1
+  // Syncs the file systems of the entries restored since the last call and reports them with
+  // the other done ids not yet reported, ascending. 0 (also with nothing to report), or -1
   // when the exchange failed; the ids then stay for the next call.
   int updateDoneIds();
   // Sends the outcome; true when the exchange succeeded.

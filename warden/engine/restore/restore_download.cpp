@@ -45,9 +45,10 @@ void RestoreDownload::run(const StopCheck& stopped, const Deliver& deliver) {
     ConnectionHolder::getInstance().copyPlain(connection);
   }
   PStream stream;
-  // A path with a zero byte in it must reach the write stage whole, to be refused there.
+  // A path with other bytes hidden behind a zero byte must reach the write stage whole, to be
+  // refused there; keys and every other string end at their first zero byte.
   StreamLimits limits = stream.GetLimits();
-  limits.keep_zero_bytes = true;
+  limits.keep_bytes_after_zero = true;
   stream.SetLimits(limits);
   ProtocolClient client(&stream, connection, context_.abortWord(), context_.abortWord());
   ChannelPoolEntry entry = connection.acquireChannel();

@@ -43,7 +43,11 @@ bool namesAFile(const std::string& target) {
 
 RestoreFileWriter::RestoreFileWriter(FileRestoreContext& context, ServiceState& state, DriveFolderLookup drives,
                                      const RestoreSettings& settings)
-    : context_(context), state_(state), drives_(std::move(drives)), settings_(settings) {}
+    : context_(context),
+      state_(state),
+      drives_(std::move(drives)),
+      settings_(settings),
+      hidden_(state.getDataDir() + "/" + kHiddenNamesFileName) {}
 
 std::string RestoreFileWriter::tempFolder() const { return state_.getDataDir() + "/" + kTempFolderName; }
 
@@ -64,8 +68,13 @@ void RestoreFileWriter::writeFile(const PObject& file) {
       outcome = {velmhbx::PATH_RESTORE, kFlagRestored};
     } else if (resolveRestoreTarget(target, drives_, &where) != RESTORE_TARGET_OK) {
       WLOG_ERROR(kComponent, "FileRestoreWriteFileWorker: refused target '%s'\n", target.c_str());
-    } else if (createDirectory(where, target) == 0) {
-      outcome = {velmhbx::PATH_RESTORE, kFlagRestored};
+    } else {
+      const int error = createDirectory(where, target);
+      if (error == 0) {
+        outcome = {velmhbx::PATH_RESTORE, kFlagRestored};
+      } else {
+        noteWriteFailure(error);
+      }
     }
   } else {
     bool finished = true;
@@ -126,7 +135,9 @@ RestoreFileWriter::Outcome RestoreFileWriter::writeFilePiece(const RestorePiece&
   }
   state_.setRestoreResumePoint(FileRestoreResumePoint());
   const platform::ContainedPath parent = parentOf(where);
-  if (!parent.relative.empty() && createDirectory(parent, target) != 0) {
+  const int error = parent.relative.empty() ? 0 : createDirectory(parent, target);
+  if (error != 0) {
+    noteWriteFailure(error);
     return {velmhbx::PATH_RESTORE_ERROR, kFlagFailed};
   }
   return placeFile(*temp, where, target);
@@ -175,41 +186,29 @@ RestoreFileWriter::Outcome RestoreFileWriter::failPiece(const RestorePiece& piec
 
 RestoreFileWriter::Outcome RestoreFileWriter::placeFile(const std::string& temp, const platform::ContainedPath& where,
                                                         const std::string& target) {
-  const Outcome failed{velmhbx::PATH_RESTORE_ERROR, kFlagFailed};
-  int code = velmhbx::PATH_RESTORE;
-  bool replace = false;
-  if (platform::PathExistsBelow(where)) {
-    if (context_.getRestoreTask().conflict_handle == kSkip) return {velmhbx::PATH_RESTORE_SKIP, kFlagRestored};
-    code = velmhbx::PATH_RESTORE_OVERWRITE;
-    // A file or link is replaced in one step; a folder has to go first.
-    replace = !platform::IsFolderBelow(where);
-    if (!replace && deletePath(where, target) != 0) {
-      WLOG_ERROR(kComponent, "FileRestoreWriteFileWorker: Need to overwrite '%s', but delete failed\n",
-                 target.c_str());
-      return failed;
-    }
-  }
-  const int error = platform::MoveFileBelow(temp, where, replace);
+  const bool exists = platform::PathExistsBelow(where);
+  if (exists && context_.getRestoreTask().conflict_handle == kSkip) return {velmhbx::PATH_RESTORE_SKIP, kFlagRestored};
+  // A folder in the way goes only once the file stands complete beside it (file_placement.h).
+  const int error =
+      platform::MoveFileBelow(temp, where, exists, {hidden_, context_.changedFileSystems()});
   if (error != platform::kErrorSuccess) {
     WLOG_ERROR(kComponent, "FileRestoreWriteFileWorker: MoveFile '%s' -> '%s' failed, %d\n", temp.c_str(),
                target.c_str(), error);
-    return failed;
+    noteWriteFailure(error);
+    return {velmhbx::PATH_RESTORE_ERROR, kFlagFailed};
   }
-  return {code, kFlagRestored};
+  return {exists ? velmhbx::PATH_RESTORE_OVERWRITE : velmhbx::PATH_RESTORE, kFlagRestored};
+}
+
+void RestoreFileWriter::noteWriteFailure(int error) {
+  if (error != platform::kErrorCantAccessFile) context_.markIncomplete();
 }
 
 int RestoreFileWriter::createDirectory(const platform::ContainedPath& path, const std::string& shown) {
-  const int error = platform::CreateDirectoryTree(path);
+  const int error = platform::CreateDirectoryTree(path, &context_.changedFileSystems());
   if (error == platform::kErrorSuccess || error == platform::kErrorAlreadyExists) return 0;
   WLOG_ERROR(kComponent, "SHCreateDirectoryEx on '%s' failed (%d)\n", shown.c_str(), error);
   return error;
-}
-
-int RestoreFileWriter::deletePath(const platform::ContainedPath& path, const std::string& shown) {
-  const int error = platform::DeleteTree(path);
-  if (error == platform::kErrorSuccess || error == platform::kErrorFileNotFound) return 0;
-  WLOG_ERROR(kComponent, "Delete '%s' failed, %d\n", shown.c_str(), error);
-  return -1;
 }
 
 int RestoreFileWriter::writeBufferIntoTempFile(const std::string& path, const RestorePiece& piece,
@@ -238,7 +237,11 @@ bool RestoreFileWriter::isOwnResumePoint(const FileRestoreResumePoint& resume) c
 
 void RestoreFileWriter::finishEntry(uint64_t id, const std::string& target, const Outcome& outcome) {
   noteFinished(id);
-  reportRestoreEntry(context_, id, target, outcome.code, outcome.error_flag);
+  if (outcome.error_flag == kFlagRestored) {
+    context_.addPlaced({id, outcome.code, target});
+  } else {
+    reportRestoreEntry(context_, id, target, outcome.code, outcome.error_flag);
+  }
 }
 
 void RestoreFileWriter::noteFinished(uint64_t id) {

@@ -6,6 +6,7 @@
 
 #include "common/value/pobject.h"
 #include "platform/files/contained_path.h"
+#include "platform/files/hidden_names.h"
 #include "warden/engine/restore/file_restore_context.h"
 #include "warden/engine/restore/restore_piece.h"
 #include "warden/engine/restore/restore_settings.h"
@@ -16,9 +17,10 @@
 // a temporary file of "restore-temp-files" in the data directory (0700; files made anew,
 // 0600) and placed by the task's conflict rule only once all of its bytes are there
 // (platform/files/file_placement.h: never half written under its name); every finished file
-// or folder gets its done id and one reported activity entry, once. A file in progress is
+// or folder gets its done id and one reported activity entry, once, and a restored one only
+// after the sync that puts it on disk (restore_entry_report.h). A file in progress is
 // the state's restore resume point, of this run's task; a file whose pieces stop short of its
-// size is reported failed and marks the run incomplete. A file entry whose name ends in a
+// size, or that could not be written or placed, is reported failed and marks the run incomplete. A file entry whose name ends in a
 // separator (or is ".") never stands for a folder: it is refused.
 //
 // Used by one thread (the write stage), in the order the entries were received; the context
@@ -26,6 +28,8 @@
 class RestoreFileWriter {
  public:
   static constexpr const char* kTempFolderName = "restore-temp-files";
+  // The ledger of the hidden names made in drive folders (platform/files/hidden_names.h).
+  static constexpr const char* kHiddenNamesFileName = "restore-hidden-names";
   // The pieces of one file come one after the other, so the last few finished entries suffice.
   static constexpr size_t kRememberedIds = 16;
 
@@ -40,10 +44,8 @@ class RestoreFileWriter {
   void finishStream();
 
   // The folder of the target with its parents: 0, or a Windows error (logged). A folder that
-  // is there already counts as made.
+  // is there already counts as made; the folders made are synced with the next report.
   int createDirectory(const platform::ContainedPath& path, const std::string& shown);
-  // Deletes the target (a folder with its contents, links removed unfollowed): 0 or -1.
-  int deletePath(const platform::ContainedPath& path, const std::string& shown);
   // Writes the piece's data at its offset; a new file (`create_new`) or the one begun. 0 or -1.
   int writeBufferIntoTempFile(const std::string& path, const RestorePiece& piece, const PObject& file,
                               bool create_new);
@@ -79,7 +81,12 @@ class RestoreFileWriter {
 
   FileRestoreContext& context_;
   ServiceState& state_;
+  // A file or folder could not be written where the server asked (a refusal to follow a link
+  // is not such a failure): the run is incomplete.
+  void noteWriteFailure(int error);
+
   DriveFolderLookup drives_;
   RestoreSettings settings_;
+  platform::HiddenNameLedger hidden_;
   std::deque<uint64_t> finished_ids_;  // the last kRememberedIds entries finished, newest last
 };

@@ -1,6 +1,7 @@
 #include "warden/engine/restore/restore_temp_sweep.h"
 
 #include "platform/files/folder_tree.h"
+#include "platform/files/hidden_names.h"
 #include "platform/files/windows_error.h"
 #include "warden/engine/restore/restore_file_writer.h"
 #include "warden/log/log.h"
@@ -18,8 +19,17 @@ int sweepRestoreTempFiles(const std::string& data_dir, const FileRestoreResumePo
   if (!resume.path.empty() && resume.temp_path.compare(0, prefix.size(), prefix) == 0) {
     keep = resume.temp_path.substr(prefix.size());
   }
+  const int hidden = sweepRestoreHiddenNames(data_dir);
   const int error = platform::EmptyFolderExcept(folder, keep);
-  if (error == platform::kErrorSuccess) return 0;
+  if (error == platform::kErrorSuccess) return hidden;
   WLOG_ERROR(kComponent, "Sweeping '%s' failed, %d\n", folder.c_str(), error);
+  return -1;
+}
+
+int sweepRestoreHiddenNames(const std::string& data_dir) {
+  const std::string ledger = data_dir + "/" + RestoreFileWriter::kHiddenNamesFileName;
+  const int error = platform::HiddenNameLedger(ledger).sweep();
+  if (error == platform::kErrorSuccess) return 0;
+  WLOG_ERROR(kComponent, "Sweeping the hidden names of '%s' failed, %d\n", ledger.c_str(), error);
   return -1;
 }

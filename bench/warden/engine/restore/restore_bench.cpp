@@ -1,7 +1,8 @@
 // A file restore of 1 GiB (16 files of 64 MiB) sent by a test server on 127.0.0.1 in 1 MiB
-// LZ4 pieces, through the restore's download, decompress and write stages, against a plain
-// loop that decompresses the same pieces with LZ4_decompress_safe and writes them into the
-// same files. The paired run reports their ratio (target: at least 0.5).
+// LZ4 pieces, through the restore's download, decompress and write stages (its files reported
+// once synced to disk), against a plain loop that decompresses the same pieces with
+// LZ4_decompress_safe, writes them into the same files and syncs each. The paired run reports
+// their ratio (target: at least 0.5).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <lz4.h>
@@ -15,11 +16,12 @@
 #include <vector>
 
 #include "common/stream/stream.h"
+#include "bench/warden/engine/restore/restore_bench_server.h"
 #include "testserver/core/action_table.h"
 #include "testserver/core/test_server.h"
 #include "tests/support/temp_dir.h"
-#include "warden/connection/connection_holder.h"
 #include "warden/engine/restore/file_restore_context.h"
+#include "warden/engine/restore/restore_entry_report.h"
 #include "warden/engine/restore/restore_pipeline.h"
 #include "warden/state/service_state.h"
 
@@ -114,6 +116,8 @@ double runRestore(const std::string& drive) {
     pipeline.start();
     while (!pipeline.isFinished()) std::this_thread::sleep_for(std::chrono::milliseconds(kPollMilliseconds));
   }
+  // Reported as the service reports them: once synced to disk.
+  if (settlePlacedEntries(context) != 0) return -1;
   const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
   const auto done = context.getDoneIds();
   if (!context.getStatus().empty() || done.size() != kFiles) return -1;
@@ -141,29 +145,16 @@ double runPlain(const std::string& drive) {
         return -1;
       }
     }
+    // A restored file counts once it is on disk, for the loop as for the restore.
+    const bool synced = fsync(fd) == 0;
     close(fd);
+    if (!synced) return -1;
   }
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-struct BenchServer {
-  BenchServer() {
-    server = std::make_unique<testserver::TestServer>(testserver::TestServer::Options());
-    server->addHandler("restore", streamFiles);
-    if (server->start() != 0) {
-      server.reset();
-      return;
-    }
-    ConnectionSetting settings;
-    settings.server_ip = "127.0.0.1";
-    settings.server_port = server->port();
-    ConnectionHolder::getInstance().setSettings(settings, ProxySetting(), TunnelSetting());
-  }
-  std::unique_ptr<testserver::TestServer> server;
-};
-
 void BM_RestoreToPlainRatio(benchmark::State& state) {
-  BenchServer server;
+  RestoreBenchServer server(streamFiles);
   if (server.server == nullptr) {
     state.SkipWithError("test server did not start");
     return;

@@ -14,6 +14,7 @@
 #include "tests/support/temp_dir.h"
 #include "tests/warden/support/agent_fixture.h"
 #include "warden/db/log_db.h"
+#include "warden/engine/restore/restore_entry_report.h"
 #include "warden/records/json_text.h"
 
 namespace {
@@ -71,8 +72,15 @@ class RestoreFileWriterTest : public agent_test::AgentTest {
     return file;
   }
 
-  // (code, path) of every activity entry, oldest first.
-  static std::vector<std::pair<int, std::string>> activity() {
+  // The done ids, once the entries restored are synced to disk.
+  std::map<uint64_t, int> doneIds() {
+    EXPECT_EQ(0, settlePlacedEntries(context_));
+    return context_.getDoneIds();
+  }
+
+  // (code, path) of every activity entry, oldest first, once restored entries are synced.
+  std::vector<std::pair<int, std::string>> activity() {
+    EXPECT_EQ(0, settlePlacedEntries(context_));
     std::vector<LogData> logs;
     EXPECT_EQ(0, LogDB::instance().getLogs(0, &logs));
     std::vector<std::pair<int, std::string>> out;
@@ -132,14 +140,14 @@ TEST_F(RestoreFileWriterTest, AssemblesAFileFromItsPieces) {
   w.writeFile(piece(5, path, 4, "BBBB", 10));
   EXPECT_EQ(8u, state_.getRestoreResumePoint().progress);
   EXPECT_EQ(resume.temp_path, state_.getRestoreResumePoint().temp_path);
-  EXPECT_TRUE(context_.getDoneIds().empty());
+  EXPECT_TRUE(doneIds().empty());
   EXPECT_TRUE(activity().empty());
 
   w.writeFile(piece(5, path, 8, "CC", 10));
   EXPECT_EQ("AAAABBBBCC", testsupport::readFile(at("dir one/sub/n\xc3\xa4me.bin")));
   EXPECT_EQ("", state_.getRestoreResumePoint().path);
   EXPECT_TRUE(tempFiles().empty());
-  EXPECT_EQ((std::map<uint64_t, int>{{5, 0}}), context_.getDoneIds());
+  EXPECT_EQ((std::map<uint64_t, int>{{5, 0}}), doneIds());
   EXPECT_EQ((std::vector<std::pair<int, std::string>>{{velmhbx::PATH_RESTORE, path}}), activity());
 }
 
@@ -155,7 +163,7 @@ TEST_F(RestoreFileWriterTest, EmptyFilesFoldersAndSlashes) {
   EXPECT_EQ("x", testsupport::readFile(at("a/b/c/f")));
   EXPECT_FALSE(exists(at("loose")));
   EXPECT_FALSE(exists("loose"));
-  EXPECT_EQ((std::map<uint64_t, int>{{1, 0}, {2, 0}, {3, 0}, {4, 0}, {6, 0}}), context_.getDoneIds());
+  EXPECT_EQ((std::map<uint64_t, int>{{1, 0}, {2, 0}, {3, 0}, {4, 0}, {6, 0}}), doneIds());
   const auto entries = activity();
   ASSERT_EQ(5u, entries.size());
   EXPECT_EQ(velmhbx::PATH_RESTORE, entries[0].first);
@@ -171,7 +179,7 @@ TEST_F(RestoreFileWriterTest, SkipLeavesTheTargetAndDropsTheDownload) {
   w.writeFile(whole(1, "C:\\f", "new"));
   EXPECT_EQ("old", testsupport::readFile(at("f")));
   EXPECT_TRUE(tempFiles().empty());
-  EXPECT_EQ((std::map<uint64_t, int>{{1, 0}}), context_.getDoneIds());
+  EXPECT_EQ((std::map<uint64_t, int>{{1, 0}}), doneIds());
   EXPECT_EQ(velmhbx::PATH_RESTORE_SKIP, activity().at(0).first);
 }
 
@@ -196,13 +204,42 @@ TEST_F(RestoreFileWriterTest, OverwriteReplacesAFileOrAWholeFolder) {
   EXPECT_TRUE(tempFiles().empty());
 }
 
+// A restored entry is reported (done id, activity entry) only after the sync that puts it on
+// disk; a failed one at once.
+TEST_F(RestoreFileWriterTest, ARestoredEntryWaitsForTheSyncBeforeItIsReported) {
+  RestoreFileWriter w = writer();
+  w.writeFile(whole(1, "C:\\a.txt", "a"));
+  w.writeFile(folder(2, "C:\\dir"));
+  w.writeFile(whole(3, "C:\\bad<name", "x"));
+  EXPECT_EQ((std::map<uint64_t, int>{{3, 1}}), context_.getDoneIds());
+  EXPECT_EQ(2u, context_.getPlaced().size());
+  EXPECT_EQ((std::map<uint64_t, int>{{1, 0}, {2, 0}, {3, 1}}), doneIds());
+  EXPECT_TRUE(context_.getPlaced().empty());
+  EXPECT_FALSE(context_.isIncomplete()) << "a refused name fails its entry only";
+}
+
+// A file that cannot be written where the server asked fails, and the run with it; a link on
+// the way is a refusal, which fails the entry only.
+TEST_F(RestoreFileWriterTest, AFileThatCannotBePlacedMakesTheRunIncomplete) {
+  ASSERT_TRUE(testsupport::writeFile(at("plain"), "a file, not a folder"));
+  ASSERT_EQ(0, symlink(outside_.path().c_str(), at("out").c_str()));
+  RestoreFileWriter w = writer();
+  w.writeFile(whole(1, "C:\\out\\x.txt", "x"));
+  EXPECT_FALSE(context_.isIncomplete());
+  w.writeFile(whole(2, "C:\\plain\\x.txt", "x"));
+  EXPECT_TRUE(context_.isIncomplete());
+  EXPECT_EQ((std::map<uint64_t, int>{{1, 1}, {2, 1}}), doneIds());
+  EXPECT_TRUE(tempFiles().empty());
+  EXPECT_EQ(std::string(), testsupport::readFile(outside_.file("x.txt")));
+}
+
 TEST_F(RestoreFileWriterTest, AContinuingPieceOfAnotherPathFails) {
   RestoreFileWriter w = writer();
   w.writeFile(piece(1, "C:\\a", 0, "AA", 4));
   w.writeFile(piece(2, "C:\\b", 2, "BB", 4));
   EXPECT_EQ(1, countLogLines("Cannot find temp_path for 'C:\\b'"));
   // The file in progress can no longer be completed: it fails too, instead of vanishing.
-  EXPECT_EQ((std::map<uint64_t, int>{{1, 1}, {2, 1}}), context_.getDoneIds());
+  EXPECT_EQ((std::map<uint64_t, int>{{1, 1}, {2, 1}}), doneIds());
   const auto entries = activity();
   ASSERT_EQ(2u, entries.size());
   EXPECT_EQ(std::make_pair(static_cast<int>(velmhbx::PATH_RESTORE_ERROR), std::string("C:\\a")), entries[0]);
@@ -231,7 +268,7 @@ TEST_F(RestoreFileWriterTest, AFileIsNeverCompletedAcrossAGap) {
   w.writeFile(piece(2, "C:\\bad", 4, "CC", 6));
   EXPECT_FALSE(exists(at("gap")));
   EXPECT_FALSE(exists(at("bad")));
-  EXPECT_EQ((std::map<uint64_t, int>{{1, 1}, {2, 1}}), context_.getDoneIds());
+  EXPECT_EQ((std::map<uint64_t, int>{{1, 1}, {2, 1}}), doneIds());
   for (const auto& entry : activity()) EXPECT_EQ(velmhbx::PATH_RESTORE_ERROR, entry.first);
 }
 
@@ -246,12 +283,12 @@ TEST_F(RestoreFileWriterTest, AFileNamedLikeAFolderNeverReplacesIt) {
   w.writeFile(whole(2, "C:/victim/", "evil"));
   w.writeFile(whole(3, "C:\\victim\\.", "evil"));
   EXPECT_EQ("keep", testsupport::readFile(at("victim/keep")));
-  EXPECT_EQ((std::map<uint64_t, int>{{1, 1}, {2, 1}, {3, 1}}), context_.getDoneIds());
+  EXPECT_EQ((std::map<uint64_t, int>{{1, 1}, {2, 1}, {3, 1}}), doneIds());
   EXPECT_TRUE(tempFiles().empty());
   // The folder's own path, with "overwrite", is a file restored in its place.
   w.writeFile(whole(4, "C:\\victim", "file"));
   EXPECT_EQ("file", testsupport::readFile(at("victim")));
-  EXPECT_EQ(0, context_.getDoneIds()[4]);
+  EXPECT_EQ(0, doneIds()[4]);
 }
 
 // Pieces that go past the file's size can never make it whole: the file fails, once, and the
@@ -262,7 +299,7 @@ TEST_F(RestoreFileWriterTest, AFileWhosePiecesGoPastItsSizeFailsOnce) {
   w.writeFile(piece(1, "C:\\p", 11, "BBBBBBBBBBB", 20));
   w.writeFile(piece(1, "C:\\p", 22, "C", 20));
   w.writeFile(piece(2, "C:\\q", 0, std::string(30, 'x'), 20));
-  EXPECT_EQ((std::map<uint64_t, int>{{1, 1}, {2, 1}}), context_.getDoneIds());
+  EXPECT_EQ((std::map<uint64_t, int>{{1, 1}, {2, 1}}), doneIds());
   EXPECT_EQ(2u, activity().size()) << "each entry once";
   EXPECT_TRUE(context_.isIncomplete());
   EXPECT_FALSE(exists(at("p")));
@@ -274,10 +311,10 @@ TEST_F(RestoreFileWriterTest, AFileWhosePiecesGoPastItsSizeFailsOnce) {
 TEST_F(RestoreFileWriterTest, TheEndOfTheDownloadFailsAnUnfinishedFile) {
   RestoreFileWriter w = writer();
   w.writeFile(piece(1, "C:\\u", 0, "AB", 4));
-  EXPECT_TRUE(context_.getDoneIds().empty());
+  EXPECT_TRUE(doneIds().empty());
   EXPECT_EQ(1u, tempFiles().size());
   w.finishStream();
-  EXPECT_EQ((std::map<uint64_t, int>{{1, 1}}), context_.getDoneIds());
+  EXPECT_EQ((std::map<uint64_t, int>{{1, 1}}), doneIds());
   EXPECT_EQ((std::vector<std::pair<int, std::string>>{{velmhbx::PATH_RESTORE_ERROR, "C:\\u"}}), activity());
   EXPECT_TRUE(context_.isIncomplete());
   EXPECT_EQ("", state_.getRestoreResumePoint().path);
@@ -294,7 +331,7 @@ TEST_F(RestoreFileWriterTest, AnotherTasksFileIsNeverContinued) {
   RestoreFileWriter w = writer();
   w.writeFile(piece(5, "C:\\o", 2, "CD", 4));
   w.finishStream();
-  EXPECT_EQ((std::map<uint64_t, int>{{5, 1}}), context_.getDoneIds());
+  EXPECT_EQ((std::map<uint64_t, int>{{5, 1}}), doneIds());
   EXPECT_FALSE(exists(at("o")));
   EXPECT_EQ(kTaskId + 1, state_.getRestoreResumePoint().running_task_id);
   EXPECT_EQ("AB", testsupport::readFile(other));
@@ -309,7 +346,7 @@ TEST_F(RestoreFileWriterTest, PiecesOverTheLimitsFailBeforeAnythingIsWritten) {
   EXPECT_FALSE(exists(at("long")));
   EXPECT_FALSE(exists(at("big")));
   EXPECT_TRUE(tempFiles().empty());
-  EXPECT_EQ((std::map<uint64_t, int>{{1, 1}, {2, 1}}), context_.getDoneIds());
+  EXPECT_EQ((std::map<uint64_t, int>{{1, 1}, {2, 1}}), doneIds());
 }
 
 TEST_F(RestoreFileWriterTest, TargetsOutsideTheDrivesAreRefused) {
@@ -332,8 +369,8 @@ TEST_F(RestoreFileWriterTest, TargetsOutsideTheDrivesAreRefused) {
   closedir(dir);
   EXPECT_EQ(0, entries) << "nothing may be written outside the drive's folder";
   EXPECT_TRUE(tempFiles().empty());
-  for (uint64_t i = 1; i < id - 1; ++i) EXPECT_EQ(1, context_.getDoneIds()[i]) << i;
-  EXPECT_EQ(0, context_.getDoneIds()[id - 1]);
+  for (uint64_t i = 1; i < id - 1; ++i) EXPECT_EQ(1, doneIds()[i]) << i;
+  EXPECT_EQ(0, doneIds()[id - 1]);
   EXPECT_EQ("data", testsupport::readFile(at("out")));
 }
 

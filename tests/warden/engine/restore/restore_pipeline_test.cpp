@@ -18,6 +18,7 @@
 #include "tests/support/temp_dir.h"
 #include "tests/warden/support/agent_fixture.h"
 #include "warden/connection/connection_holder.h"
+#include "warden/engine/restore/restore_entry_report.h"
 #include "warden/state/service_state.h"
 
 namespace {
@@ -50,6 +51,12 @@ PObject pieceAnswer(uint64_t id, const std::string& path, uint64_t offset, const
 
 class RestorePipelineTest : public agent_test::AgentTest {
  protected:
+  // The done ids, once the entries restored are synced to disk.
+  std::map<uint64_t, int> doneIds() {
+    EXPECT_EQ(0, settlePlacedEntries(context_));
+    return context_.getDoneIds();
+  }
+
   void SetUp() override {
     AgentTest::SetUp();
     ServiceState::getInstance().setDataDir(data_.path());
@@ -125,7 +132,7 @@ TEST_F(RestorePipelineTest, RestoresLz4AndRawPiecesAndCapsTheProgress) {
   EXPECT_EQ("", context_.getStatus());
   EXPECT_EQ("hello world", testsupport::readFile(drive_.file("d/f")));
   EXPECT_TRUE(testsupport::readFile(drive_.file("e")).empty());
-  EXPECT_EQ((std::map<uint64_t, int>{{1, 0}, {2, 0}}), context_.getDoneIds());
+  EXPECT_EQ((std::map<uint64_t, int>{{1, 0}, {2, 0}}), doneIds());
   EXPECT_EQ(10u, context_.getRestoreTask().current_size) << "pieces past total_size leave it at total_size";
   const PObject request = getFileRequest();
   EXPECT_EQ("get_file", request["subaction"].asString());
@@ -142,7 +149,7 @@ TEST_F(RestorePipelineTest, AnUnfinishedFileIsAskedToResume) {
   EXPECT_EQ(6u, request["resume"]["progress"].asUInt64());
   EXPECT_EQ("", context_.getStatus());
   // The server ended the download without continuing the file: it can never be whole.
-  EXPECT_EQ((std::map<uint64_t, int>{{9, 1}}), context_.getDoneIds());
+  EXPECT_EQ((std::map<uint64_t, int>{{9, 1}}), doneIds());
   EXPECT_TRUE(context_.isIncomplete());
   EXPECT_EQ("", ServiceState::getInstance().getRestoreResumePoint().path);
 }
@@ -153,7 +160,7 @@ TEST_F(RestorePipelineTest, AnotherTasksResumePointIsNotSent) {
   serve({});
   run();
   EXPECT_FALSE(getFileRequest().hasMember("resume"));
-  EXPECT_TRUE(context_.getDoneIds().empty());
+  EXPECT_TRUE(doneIds().empty());
   EXPECT_FALSE(context_.isIncomplete());
 }
 
@@ -161,7 +168,7 @@ TEST_F(RestorePipelineTest, NothingToSendWritesNothing) {
   serve({});
   run();
   EXPECT_EQ("", context_.getStatus());
-  EXPECT_TRUE(context_.getDoneIds().empty());
+  EXPECT_TRUE(doneIds().empty());
 }
 
 TEST_F(RestorePipelineTest, AnErrorAnswerEndsTheRunAsAnError) {
@@ -187,7 +194,7 @@ TEST_F(RestorePipelineTest, PiecesOverTheLimitFailTheirEntryOnly) {
   serve({raw_short, packed_huge, pieceAnswer(3, "C:\\fine", 0, "ok", 2, true)});
   run();
   EXPECT_EQ("", context_.getStatus());
-  EXPECT_EQ((std::map<uint64_t, int>{{1, 1}, {2, 1}, {3, 0}}), context_.getDoneIds());
+  EXPECT_EQ((std::map<uint64_t, int>{{1, 1}, {2, 1}, {3, 0}}), doneIds());
   EXPECT_EQ("ok", testsupport::readFile(drive_.file("fine")));
   EXPECT_FALSE(agent_test::AgentTest::exists(drive_.file("short")));
   EXPECT_FALSE(agent_test::AgentTest::exists(drive_.file("huge")));

@@ -5,12 +5,14 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <random>
 #include <sstream>
 
 #include "platform/service/dir_service_files.h"
 #include "tests/support/file_text.h"
 #include "tests/support/process.h"
+#include "tests/warden/engine/restore/e2e/read_trap.h"
 #include "tests/warden/support/polling.h"
 #include "tests/warden/support/test_servers.h"
 
@@ -116,12 +118,17 @@ void RestoreE2E::finish() {
   EXPECT_EQ(0, warden("uninstall").exit_status);
 }
 
-void RestoreE2E::crashService() {
+pid_t RestoreE2E::servicePid() {
   namespace files = platform::dir_service_files;
   files::StatusRecord record;
-  ASSERT_EQ(0, files::ReadStatus(manager_->FilePath(warden_test::kServiceName, files::kStatusSuffix), &record));
-  ASSERT_GT(record.pid, 0);
-  ASSERT_EQ(0, ::kill(record.pid, SIGKILL));
+  if (files::ReadStatus(manager_->FilePath(warden_test::kServiceName, files::kStatusSuffix), &record) != 0) return 0;
+  return record.pid;
+}
+
+void RestoreE2E::crashService() {
+  const pid_t pid = servicePid();
+  ASSERT_GT(pid, 0);
+  ASSERT_EQ(0, ::kill(pid, SIGKILL));
 }
 
 void RestoreE2E::waitForCrash() {
@@ -132,6 +139,28 @@ void RestoreE2E::restartAfterCrash() {
   waitForCrash();
   const warden_test::RunResult started = warden("start");
   ASSERT_EQ(0, started.exit_status) << started.output;
+}
+
+std::string RestoreE2E::crashAtTheCopy(const std::string& task, const std::string& bytes) {
+  std::error_code ignored;
+  std::filesystem::create_directories(tempFolder(), ignored);
+  EXPECT_EQ(0, ::chmod(tempFolder().c_str(), 0700));
+  std::string why;
+  auto trap = ReadTrap::Make(tempFolder(), &why);
+  if (!trap) return why;
+  serve("big.bin", bytes);
+  // The download waits until the agent has answered its enrolment: the crash is to come
+  // during the copy, not before.
+  startWith(script({task}, R"("piece_size": 1048576)", R"("restore/get_file": {"hold": true, "times": 1})"));
+  if (!server_->waitForHeld(1, kWait)) {
+    ADD_FAILURE() << "the download never came";
+    return "";
+  }
+  server_->releaseAll();
+  EXPECT_NE(0, trap->waitForKill(kWait)) << "the copy never read the download";
+  trap.reset();
+  waitForCrash();
+  return "";
 }
 
 std::string RestoreE2E::tempFolder() const { return data_ + "/restore-temp-files"; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <json/json.h>
+#include <sys/types.h>
 
 #include <chrono>
 #include <cstdint>
@@ -53,8 +54,15 @@ class RestoreE2E : public warden_test::ServiceProcessTest {
   void waitForCrash();
   // Then starts it again; it connects with the connection it stored.
   void restartAfterCrash();
+  // The running service's process id (0 when it cannot be read).
+  pid_t servicePid();
   // Kills the running service with SIGKILL, as a crash would.
   void crashService();
+  // Serves `bytes` as "big.bin" to the restore `task` (a running-task map), starts, and kills the
+  // service at the first read of the finished download out of the data folder (the copy onto
+  // another file system), then waits until it is gone. "" when done (failures are the test's),
+  // else why reads cannot be trapped here.
+  std::string crashAtTheCopy(const std::string& task, const std::string& bytes);
   // The folder of the service's restore temporaries, and what it holds.
   std::string tempFolder() const;
   std::vector<std::string> tempFiles() const;

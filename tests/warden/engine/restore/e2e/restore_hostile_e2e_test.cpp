@@ -9,7 +9,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -17,7 +16,6 @@
 #include "common/activity/log_type.h"
 #include "tests/support/file_text.h"
 #include "tests/support/reflink_mount.h"
-#include "tests/warden/engine/restore/e2e/read_trap.h"
 #include "tests/warden/engine/restore/e2e/restore_e2e_fixture.h"
 #include "tests/warden/support/polling.h"
 
@@ -165,22 +163,9 @@ TEST_F(RestoreE2E, ACrashDuringTheCopyAcrossFileSystemsLeavesNoPartialFile) {
   std::string why;
   const auto mount = testsupport::ReflinkMount::Make(drive_.path(), kMountSize, &why);
   if (!mount) GTEST_SKIP() << why;
-  std::error_code ignored;
-  std::filesystem::create_directories(tempFolder(), ignored);
-  ASSERT_EQ(0, ::chmod(tempFolder().c_str(), 0700));
-  auto trap = ReadTrap::Make(tempFolder(), &why);
-  if (!trap) GTEST_SKIP() << why;
   const std::string bytes = randomBytes(3u << 20, 5);
-  serve("big.bin", bytes);
-  // The download waits until the agent has answered its enrolment: the crash is to come
-  // during the copy, not before.
-  startWith(script({restoreTask(kTaskId, "C:\\xfs", "skip")}, R"("piece_size": 1048576)",
-                   R"("restore/get_file": {"hold": true, "times": 1})"));
-  ASSERT_TRUE(server_->waitForHeld(1, kWait));
-  server_->releaseAll();
-  ASSERT_NE(0, trap->waitForKill(kWait)) << "the copy never read the download";
-  trap.reset();
-  waitForCrash();
+  why = crashAtTheCopy(restoreTask(kTaskId, "C:\\xfs", "skip"), bytes);
+  if (!why.empty()) GTEST_SKIP() << why;
   EXPECT_FALSE(exists(mount->path() + "/big.bin")) << "a crash during the copy left a file under its name";
   EXPECT_TRUE(isEmptyFolder(mount->path())) << "nothing half written beside it either";
 

@@ -1,0 +1,151 @@
+// Placement onto the file systems a drive folder may sit on: an ntfs-3g mount (no unnamed
+// files, no rename that refuses to replace, no swap of two names) and FAT (no links), on one
+// file system and across two, and a file system too small for the file. Whatever happens, a name holds what it
+// held or the whole new file, and no hidden name stays behind.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/files/file_placement.h"
+#include "platform/files/folder_tree.h"
+#include "platform/files/windows_error.h"
+#include "tests/support/file_text.h"
+#include "tests/support/scratch_mount.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+constexpr uint64_t kMountSize = 16ull << 20;
+constexpr uint64_t kSmallSize = 1ull << 20;
+
+struct MountCase {
+  const char* name;
+  bool fat;            // FAT instead of ntfs-3g
+  bool temp_on_mount;  // the temporary file on the mounted file system too
+};
+
+void PrintTo(const MountCase& c, std::ostream* out) { *out << c.name; }
+
+class MountedPlacement : public ::testing::TestWithParam<MountCase> {
+ protected:
+  void SetUp() override {
+    std::string why;
+    mount_ = GetParam().fat ? testsupport::ScratchMount::Vfat(dir_.file("fat"), kMountSize, &why)
+                            : testsupport::ScratchMount::Ntfs(dir_.file("ntfs"), kMountSize, &why);
+    if (!mount_) GTEST_SKIP() << why;
+    drive_ = mount_->path() + "/drive";
+    ASSERT_EQ(0, mkdir(drive_.c_str(), 0755));
+    temps_ = GetParam().temp_on_mount ? mount_->path() + "/temps" : dir_.file("temps");
+    ASSERT_EQ(0, mkdir(temps_.c_str(), 0700));
+  }
+
+  // Places a new temporary file holding `bytes` as `name` of the drive.
+  int place(const std::string& name, const std::string& bytes, bool replace) {
+    const std::string temp = temps_ + "/t";
+    EXPECT_TRUE(testsupport::writeFile(temp, bytes));
+    const int rc = platform::MoveFileBelow(temp, {drive_, name}, replace, {hidden_, changed_});
+    unlink(temp.c_str());
+    return rc;
+  }
+
+  testsupport::TempDir dir_;
+  std::unique_ptr<testsupport::ScratchMount> mount_;
+  std::string drive_;
+  std::string temps_;
+  platform::HiddenNameLedger hidden_{dir_.file("hidden-names")};
+  platform::FileSystemSync changed_;
+};
+
+TEST_P(MountedPlacement, NewFilesOverwriteAndSkipLeaveWholeFilesOnly) {
+  const std::string big(300000, 'b');
+  EXPECT_EQ(platform::kErrorSuccess, place("new.txt", "new", false));
+  EXPECT_EQ(platform::kErrorSuccess, place("big.bin", big, false));
+  // "skip": an existing name is never replaced.
+  EXPECT_EQ(platform::kErrorAlreadyExists, place("new.txt", "other", false));
+  EXPECT_EQ("new", testsupport::readFile(drive_ + "/new.txt"));
+  // "overwrite" of a file, and of a folder with files in it.
+  EXPECT_EQ(platform::kErrorSuccess, place("new.txt", "overwritten", true));
+  ASSERT_EQ(platform::kErrorSuccess, platform::CreateDirectoryTree({drive_, "docs/inner"}));
+  ASSERT_TRUE(testsupport::writeFile(drive_ + "/docs/inner/a.txt", "a"));
+  EXPECT_EQ(platform::kErrorSuccess, place("docs", "a file now", true));
+
+  EXPECT_EQ("overwritten", testsupport::readFile(drive_ + "/new.txt"));
+  EXPECT_EQ(big, testsupport::readFile(drive_ + "/big.bin"));
+  EXPECT_EQ("a file now", testsupport::readFile(drive_ + "/docs"));
+  EXPECT_EQ((std::vector<std::string>{"big.bin", "docs", "new.txt"}), testsupport::folderNames(drive_)) << "nothing hidden stays";
+  EXPECT_EQ(0, changed_.syncAll());
+  EXPECT_EQ(platform::kErrorSuccess, hidden_.sweep());
+  EXPECT_EQ((std::vector<std::string>{"big.bin", "docs", "new.txt"}), testsupport::folderNames(drive_));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MountedPlacement,
+                         ::testing::Values(MountCase{"Ntfs3gOneFileSystem", false, true}, MountCase{"Ntfs3gAcrossTwo", false, false},
+                                           MountCase{"FatOneFileSystem", true, true}, MountCase{"FatAcrossTwo", true, false}),
+                         [](const ::testing::TestParamInfo<MountCase>& param_info) { return param_info.param.name; });
+
+// A file too big for the drive never takes the place of the folder it was to replace.
+TEST(FilePlacementMount, AFolderStaysWholeWhenItsReplacementDoesNotFit) {
+  testsupport::TempDir dir;
+  std::string why;
+  const auto mount = testsupport::ScratchMount::Tmpfs(dir.file("small"), kSmallSize, &why);
+  if (!mount) GTEST_SKIP() << why;
+  const std::string drive = mount->path();
+  ASSERT_EQ(platform::kErrorSuccess, platform::CreateDirectoryTree({drive, "docs/sub"}));
+  for (const char* name : {"docs/a.txt", "docs/b.txt", "docs/sub/c.txt"}) {
+    ASSERT_TRUE(testsupport::writeFile(drive + "/" + name, name));
+  }
+  ASSERT_TRUE(testsupport::writeFile(dir.file("temp"), std::string(2 * kSmallSize, 'x')));
+  platform::HiddenNameLedger hidden(dir.file("hidden-names"));
+  platform::FileSystemSync changed;
+  EXPECT_NE(platform::kErrorSuccess, platform::MoveFileBelow(dir.file("temp"), {drive, "docs"}, true, {hidden, changed}));
+  for (const char* name : {"docs/a.txt", "docs/b.txt", "docs/sub/c.txt"}) {
+    EXPECT_EQ(name, testsupport::readFile(drive + "/" + name));
+  }
+  EXPECT_EQ(std::vector<std::string>{"docs"}, testsupport::folderNames(drive));
+}
+
+// The ledger's sweep removes what the agent made and recorded, gives a folder set aside its
+// name back, and touches nothing else, however alike its name.
+TEST(HiddenNameLedger, SweepRemovesOnlyWhatWasRecordedAndPutsFoldersBack) {
+  testsupport::TempDir dir;
+  testsupport::TempDir drive;
+  platform::HiddenNameLedger ledger(dir.file("hidden-names"));
+  const std::string prefix = platform::kHiddenNamePrefix;
+  ASSERT_TRUE(testsupport::writeFile(drive.file(prefix + "notmine0"), "a user's file"));
+  ASSERT_EQ(0, mkdir(drive.file("sub").c_str(), 0755));
+  int folder = open(drive.path().c_str(), O_RDONLY | O_DIRECTORY);
+  ASSERT_GE(folder, 0);
+  int sub = open(drive.file("sub").c_str(), O_RDONLY | O_DIRECTORY);
+  ASSERT_GE(sub, 0);
+  std::string copy;
+  std::string aside;
+  std::string struck;
+  std::string never;
+  ASSERT_EQ(platform::kErrorSuccess, ledger.reserve(sub, {drive.path(), "sub"}, "", &copy));
+  ASSERT_TRUE(testsupport::writeFile(drive.file("sub/" + copy), "half a copy"));
+  ASSERT_EQ(0, mkdir(drive.file("docs").c_str(), 0755));
+  ASSERT_TRUE(testsupport::writeFile(drive.file("docs/keep.txt"), "keep"));
+  ASSERT_EQ(platform::kErrorSuccess, ledger.reserve(folder, {drive.path(), ""}, "docs", &aside));
+  ASSERT_EQ(0, rename(drive.file("docs").c_str(), drive.file(aside).c_str()));
+  ASSERT_EQ(platform::kErrorSuccess, ledger.reserve(folder, {drive.path(), ""}, "", &struck));
+  ASSERT_TRUE(testsupport::writeFile(drive.file(struck), "made by someone else meanwhile"));
+  ASSERT_EQ(platform::kErrorSuccess, ledger.strike({drive.path(), ""}, struck));
+  ASSERT_EQ(platform::kErrorSuccess, ledger.reserve(folder, {drive.path(), ""}, "", &never));
+  close(folder);
+  close(sub);
+  EXPECT_EQ(0u, copy.rfind(prefix, 0));
+
+  EXPECT_EQ(platform::kErrorSuccess, platform::HiddenNameLedger(dir.file("hidden-names")).sweep());
+  EXPECT_EQ(std::vector<std::string>{}, testsupport::folderNames(drive.file("sub")));
+  EXPECT_EQ("keep", testsupport::readFile(drive.file("docs/keep.txt")));
+  EXPECT_EQ("a user's file", testsupport::readFile(drive.file(prefix + "notmine0")));
+  EXPECT_EQ("made by someone else meanwhile", testsupport::readFile(drive.file(struck)));
+  EXPECT_EQ(std::vector<std::string>{}, testsupport::folderNames(dir.path())) << "the ledger is empty and gone";
+}
+
+}  // namespace

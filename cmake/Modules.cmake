@@ -21,25 +21,119 @@ function(harbrix_library name)
   endif()
 endfunction()
 
+# harbrix_path_definitions(TARGET NAME=VALUE ...)
+# Defines NAME (a path of the source or build folder) for those sources of TARGET that name it,
+# themselves or in a header of the tree they include. A path in a compile command keys the compiler
+# cache to the folder, so a clone elsewhere would rebuild every source that carried it.
+function(harbrix_path_definitions target)
+  get_target_property(srcs ${target} SOURCES)
+  get_target_property(dir ${target} SOURCE_DIR)
+  foreach(src ${srcs})
+    get_filename_component(path ${src} ABSOLUTE BASE_DIR ${dir})
+    if(NOT EXISTS ${path} OR IS_DIRECTORY ${path})
+      continue()
+    endif()
+    file(READ ${path} text)
+    string(REGEX MATCHALL "#include \"[^\"]+\\.h\"" includes "${text}")
+    foreach(include ${includes})
+      string(REGEX REPLACE "#include \"([^\"]+)\"" "\\1" header "${include}")
+      if(EXISTS ${PROJECT_SOURCE_DIR}/${header})
+        file(READ ${PROJECT_SOURCE_DIR}/${header} header_text)
+        string(APPEND text "${header_text}")
+      endif()
+    endforeach()
+    foreach(definition ${ARGN})
+      string(REGEX REPLACE "=.*" "" macro "${definition}")
+      if(text MATCHES "[^A-Za-z0-9_]${macro}[^A-Za-z0-9_]")
+        set_property(SOURCE ${src} TARGET_DIRECTORY ${target} APPEND PROPERTY COMPILE_DEFINITIONS "${definition}")
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
+
+# True in OUT when TARGET links Qt, itself or through the libraries it links.
+function(harbrix_links_qt target out)
+  set(${out} FALSE PARENT_SCOPE)
+  set(seen "")
+  set(queue ${target})
+  while(queue)
+    list(POP_FRONT queue item)
+    if(item IN_LIST seen OR NOT TARGET ${item})
+      continue()
+    endif()
+    list(APPEND seen ${item})
+    if(item MATCHES "^Qt5::")
+      set(${out} TRUE PARENT_SCOPE)
+      return()
+    endif()
+    get_target_property(type ${item} TYPE)
+    set(links "")
+    if(NOT type STREQUAL "INTERFACE_LIBRARY")
+      get_target_property(direct ${item} LINK_LIBRARIES)
+      if(direct)
+        list(APPEND links ${direct})
+      endif()
+    endif()
+    get_target_property(interface ${item} INTERFACE_LINK_LIBRARIES)
+    if(interface)
+      list(APPEND links ${interface})
+    endif()
+    foreach(link ${links})
+      string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" link "${link}")
+      list(APPEND queue ${link})
+    endforeach()
+  endwhile()
+endfunction()
+
+# The test programs compile GoogleTest's header (and Qt's, for the GUI's) once per build, from
+# the precompiled headers of tests/support, instead of once per source.
+function(harbrix_test_pch target)
+  if(NOT TARGET test_pch)
+    return()
+  endif()
+  harbrix_links_qt(${target} qt)
+  if(qt)
+    # GCC takes a precompiled header only where the same Qt modules are announced (QT_*_LIB).
+    target_link_libraries(${target} PRIVATE ${HARBRIX_TEST_QT_MODULES})
+    target_precompile_headers(${target} REUSE_FROM test_qt_pch)
+  else()
+    target_precompile_headers(${target} REUSE_FROM test_pch)
+  endif()
+  harbrix_pch_options(${target})
+endfunction()
+
+# Options that every user of a shared precompiled header needs, as its maker does: clang stamps a
+# precompiled header with its build time unless told not to, which the compiler cache refuses.
+function(harbrix_pch_options target)
+  target_compile_options(${target} PRIVATE "$<$<CXX_COMPILER_ID:Clang>:SHELL:-Xclang -fno-pch-timestamp>")
+endfunction()
+
 # harbrix_tests(NAME DIR <dir> [DEPS ...] [LABELS ...] [EXTRA ...] [LAUNCHER ...])
 # One GoogleTest executable of every *_test.cpp in <dir>, its cases registered with CTest.
 # LAUNCHER is a command that CTest puts before the program (listing and running), such as
 # xvfb-run for the tests that need an X server.
 # Every test program links the shared test helpers (tests/support), which tests/ defines first.
+# Programs labelled slow are left out of builds configured with HARBRIX_SLOW_TESTS off (the
+# sanitizer build, which does not run them). Those labelled slow or integration run first, so
+# that a long case does not start last and keep the run waiting for it alone.
 function(harbrix_tests name)
   cmake_parse_arguments(A "" "DIR" "DEPS;LABELS;EXTRA;LAUNCHER" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${A_DIR}/*_test.cpp)
   if(NOT srcs)
     return()
   endif()
+  if("slow" IN_LIST A_LABELS AND NOT HARBRIX_SLOW_TESTS)
+    return()
+  endif()
   add_executable(${name} ${srcs} ${A_EXTRA})
   target_link_libraries(${name} PRIVATE ${A_DEPS} test_support GTest::gtest GTest::gmock GTest::gtest_main
     Threads::Threads)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
-  target_compile_definitions(${name} PRIVATE
+  harbrix_path_definitions(${name}
     HARBRIX_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     HARBRIX_BINARY_DIR="${PROJECT_BINARY_DIR}")
   harbrix_warnings(${name})
+  harbrix_test_pch(${name})
   if(A_LAUNCHER)
     set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${A_LAUNCHER}")
   endif()
@@ -47,13 +141,20 @@ function(harbrix_tests name)
   if(NOT labels)
     set(labels unit)
   endif()
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+  # NO_PRETTY_VALUES: a case is named as GoogleTest names it, never by its parameter's bytes.
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
     PROPERTIES TIMEOUT 600)
   # PROPERTIES would split a list of labels into separate properties, so the labels are
   # set by a file that CTest reads after the discovered tests are known.
   set(label_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_labels.cmake)
+  set(cost "")
+  if("slow" IN_LIST labels)
+    set(cost " COST 1000")
+  elseif("integration" IN_LIST labels)
+    set(cost " COST 100")
+  endif()
   file(WRITE ${label_file}
-    "if(DEFINED ${name}_TESTS)\n  set_tests_properties(\${${name}_TESTS} PROPERTIES LABELS \"${labels}\")\nendif()\n")
+    "if(DEFINED ${name}_TESTS)\n  set_tests_properties(\${${name}_TESTS} PROPERTIES LABELS \"${labels}\"${cost})\nendif()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${label_file})
   if("tsan" IN_LIST labels)
     set_property(GLOBAL APPEND PROPERTY HARBRIX_TSAN_TESTS ${name})
@@ -87,7 +188,7 @@ function(harbrix_benchmark name)
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE ${A_DEPS} benchmark::benchmark Threads::Threads)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
-  target_compile_definitions(${name} PRIVATE HARBRIX_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  harbrix_path_definitions(${name} HARBRIX_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   harbrix_warnings(${name})
   set_property(GLOBAL APPEND PROPERTY HARBRIX_BENCHMARKS ${name})
 endfunction()

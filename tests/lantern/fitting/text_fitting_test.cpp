@@ -94,6 +94,9 @@ struct Case {
   int factor;
 };
 
+// Listings and failures name the case, not its bytes.
+void PrintTo(const Case& c, std::ostream* os) { *os << c.language << "_at_" << c.factor; }
+
 std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
   return std::string(info.param.language) + "_at_" + std::to_string(info.param.factor);
 }

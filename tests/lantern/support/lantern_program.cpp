@@ -74,6 +74,9 @@ std::unique_ptr<ChildProcess> LanternInstall::start(const std::string& shm_name,
   std::string suppressions = root_.file("lsan-suppressions.txt");
   testsupport::writeFile(suppressions, kQtLeakSuppressions);
   std::string programdata = root_.file("programdata");
+  // The program's instance socket goes to a runtime folder of the test's own, removed with it,
+  // rather than to the shared fallback folder in /tmp, where a killed program would leave it.
+  std::string runtime = root_.file("runtime");
   std::vector<std::string> argv = {app_ + "/bin/lantern"};
   if (other_user) {
     // The other user runs its own copy of the layout (INFO as it is now) and writes its own log.
@@ -84,12 +87,17 @@ std::unique_ptr<ChildProcess> LanternInstall::start(const std::string& shm_name,
     if (fs::exists(app_ + "/INFO")) other.addCopy(app_ + "/INFO", "app/INFO");
     suppressions = other.addCopy(suppressions, "lsan-suppressions.txt");
     programdata = other.addOwnedFolder("programdata");
+    runtime = other.addOwnedFolder("runtime");
     argv = other.command(program);
+  } else {
+    fs::create_directories(runtime);
   }
+  fs::permissions(runtime, fs::perms::owner_all, fs::perm_options::replace);
   std::vector<std::string> env = {"QT_QPA_PLATFORM=xcb", "PROGRAMDATA=" + programdata,
                                   "LSAN_OPTIONS=suppressions=" + suppressions,
                                   "HARBRIX_SHM_NAME=" + shm_name, "HARBRIX_INSTANCE_LOCK=" + lock_name_,
-                                  "HARBRIX_UI_INSTANCE=" + instance_name_, "LANG=C", kNoDesktopBus};
+                                  "HARBRIX_UI_INSTANCE=" + instance_name_, "XDG_RUNTIME_DIR=" + runtime, "LANG=C",
+                                  kNoDesktopBus};
   env.insert(env.end(), extra_env.begin(), extra_env.end());
   return std::make_unique<ChildProcess>(argv, environmentWith(env, {"LC_ALL", "LC_MESSAGES", "LANGUAGE"}),
                                         root_.file(other_user ? "output-other.txt" : "output.txt"));

@@ -8,9 +8,11 @@
 
 #include "lantern/ui-agent/texts/strtab.h"
 #include "tests/support/qt_lsan_suppressions.h"
+#include "tests/support/runtime_folder.h"
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  testsupport::RuntimeFolder runtime;
   QApplication app(argc, argv);
   StrTable::InitStrTable();
   testing::InitGoogleTest(&argc, argv);

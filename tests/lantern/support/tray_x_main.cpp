@@ -11,6 +11,7 @@
 #include "lantern/ui-agent/texts/strtab.h"
 #include "tests/lantern/support/tray_display.h"
 #include "tests/support/qt_lsan_suppressions.h"
+#include "tests/support/runtime_folder.h"
 
 namespace {
 // Qt would put the icon on a desktop bus's notifier instead of the X tray when one answers.
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
   setenv("DBUS_SESSION_BUS_ADDRESS", kNoDesktopBus, 1);
   int result = 0;
   {
+    testsupport::RuntimeFolder runtime;
     QApplication app(argc, argv);
     StrTable::InitStrTable();
     result = RUN_ALL_TESTS();

@@ -34,6 +34,9 @@ struct Language {
   QStringList same;
 };
 
+// Listings and failures name the case, not its bytes.
+void PrintTo(const Language& c, std::ostream* os) { *os << c.code; }
+
 const std::vector<Language>& Languages() {
   static const std::vector<Language> languages = {
       {"chs", Script::kHan, "", {}},

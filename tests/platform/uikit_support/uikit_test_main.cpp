@@ -9,11 +9,13 @@
 
 #include "platform/uikit/single_application.h"
 #include "tests/support/qt_lsan_suppressions.h"
+#include "tests/support/runtime_folder.h"
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   const QByteArray name = "harbrix-uikit-test-" + QByteArray::number(getpid());
   setenv(QtSingleApplication::kNameVariable, name.constData(), 0);
+  testsupport::RuntimeFolder runtime;
   QtSingleApplication app(argc, argv, true);
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

@@ -21,6 +21,9 @@ struct ScheduleCase {
   int64_t expected;  // 0: no next run
 };
 
+// Listings and failures name the case, not its bytes.
+void PrintTo(const ScheduleCase& c, std::ostream* os) { *os << c.name; }
+
 const ScheduleCase kCases[] = {
     // Once a day on marked days.
     {"later_marked_day", R"({"enable_schedule":"enable","run_weekday":[1,3,5],"run_hour":9,"run_min":30,"repeat_hour":0})",

@@ -232,8 +232,10 @@ TEST_P(ProviderChangedMapTest, MapHoldsEveryChangedBlock) {
   }
 }
 
-TEST_P(ProviderChangedMapTest, ACloneAgainstACopyUsesDigests) {
-  if (GetParam() != Storage::kReflink) GTEST_SKIP() << "needs a clone";
+// The cases that start from a clone: a copy has nothing to compare them with.
+class ProviderChangedMapCloneTest : public ProviderChangedMapTest {};
+
+TEST_P(ProviderChangedMapCloneTest, ACloneAgainstACopyUsesDigests) {
   const std::string base = snapshot();
   put("/new.bin", text(120000, 4));
   const std::string target = snapshot();
@@ -254,11 +256,12 @@ TEST_P(ProviderChangedMapTest, ACloneAgainstACopyUsesDigests) {
   EXPECT_LT(bits.size(), kPartitionSize / kBlock / 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Storage, ProviderChangedMapTest,
-                         ::testing::Values(Storage::kReflink, Storage::kPlain),
-                         [](const ::testing::TestParamInfo<Storage>& param) {
-                           return param.param == Storage::kReflink ? "ClonedOnXfs"
-                                                                   : "CopiedOnPlainFs";
-                         });
+std::string storageName(const ::testing::TestParamInfo<Storage>& param) {
+  return param.param == Storage::kReflink ? "ClonedOnXfs" : "CopiedOnPlainFs";
+}
+
+INSTANTIATE_TEST_SUITE_P(Storage, ProviderChangedMapTest, ::testing::Values(Storage::kReflink, Storage::kPlain),
+                         storageName);
+INSTANTIATE_TEST_SUITE_P(Storage, ProviderChangedMapCloneTest, ::testing::Values(Storage::kReflink), storageName);
 
 }  // namespace

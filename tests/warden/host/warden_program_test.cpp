@@ -140,19 +140,23 @@ TEST_F(WardenProgram, AMachineWithoutAnIdentityStartsWithTheOneItMadeAndKeeps) {
   const std::string hide =
       "mount --make-rprivate / && { [ ! -e /etc/machine-id ] || mount --bind /dev/null /etc/machine-id; } && "
       "{ [ ! -d /sys/class/dmi/id ] || mount --bind '" + empty + "' /sys/class/dmi/id; } || exit 99; exec \"$0\" \"$1\"";
-  const auto hidden = [&](const char* action) {
-    return warden_test::runWithEnv({testsupport::findProgram("unshare"), "-m", "sh", "-c", hide, WARDEN_PROGRAM, action},
-                                   env, dir_.path());
+  // unshare keeps the propagation as it is: making it private fails where the root is not a
+  // mount point, and the script's own mount --make-rprivate says so (99).
+  const auto hidden = [&](const std::string& program, const char* action) {
+    return warden_test::runWithEnv(
+        {testsupport::findProgram("unshare"), "-m", "--propagation", "unchanged", "sh", "-c", hide, program, action},
+        env, dir_.path());
   };
-  RunResult run = hidden("install");
-  if (run.exit_status == 99) GTEST_SKIP() << "mounting is not permitted here: " << run.output;
+  RunResult run = hidden(testsupport::findProgram("true"), "");
+  if (run.exit_status != 0) GTEST_SKIP() << "no private mount namespace here: " << run.output;
+  run = hidden(WARDEN_PROGRAM, "install");
   ASSERT_EQ(0, run.exit_status) << run.output;
 
   const std::string kept = dir_.path() + "/HarbrixAgent/device-uuid";
   const std::string log = dir_.path() + "/HarbrixAgent/log.txt";
   std::filesystem::create_directories(dir_.path() + "/HarbrixAgent");
   testsupport::writeFile(kept, "not a uuid\n");
-  run = hidden("start");
+  run = hidden(WARDEN_PROGRAM, "start");
   EXPECT_EQ(1, run.exit_status) << run.output;
   std::string output = run.output;
   while (!output.empty() && output.back() == '\n') output.pop_back();
@@ -165,7 +169,7 @@ TEST_F(WardenProgram, AMachineWithoutAnIdentityStartsWithTheOneItMadeAndKeeps) {
   EXPECT_EQ("not a uuid\n", testsupport::readFile(kept));
 
   std::filesystem::remove(kept);
-  run = hidden("start");
+  run = hidden(WARDEN_PROGRAM, "start");
   ASSERT_EQ(0, run.exit_status) << run.output;
   const std::string made = testsupport::readFile(kept);
   EXPECT_EQ(37u, made.size()) << made;
@@ -177,7 +181,7 @@ TEST_F(WardenProgram, AMachineWithoutAnIdentityStartsWithTheOneItMadeAndKeeps) {
       "missing; /etc/machine-id: empty)")) << testsupport::readFile(log);
   ASSERT_EQ(0, warden({"stop"}).exit_status);
 
-  run = hidden("start");
+  run = hidden(WARDEN_PROGRAM, "start");
   ASSERT_EQ(0, run.exit_status) << run.output;
   EXPECT_EQ(made, testsupport::readFile(kept));
   EXPECT_NE(std::string::npos, testsupport::readFile(log).find("Device UUID from " + kept + ", made earlier"));

@@ -23,6 +23,9 @@ struct MidUploadCase {
   bool status5;
 };
 
+// Listings and failures name the case, not its bytes.
+void PrintTo(const MidUploadCase& c, std::ostream* os) { *os << c.name; }
+
 RunningTask withStatus(RunningTask task, int status) {
   task.status = status;
   if (status == RUNNING_TASK_STATUS_STOP) task.backup_task.error_code = kStatus5ErrorCode;

@@ -36,7 +36,8 @@ class SquidTest : public ::testing::Test {
 
   // ntlm_auth finds winbindd only at the folder compiled into it under /run; squid and its helpers
   // therefore run in a private mount namespace where the test's own folder stands for /run.
-  static bool CanIsolateWinbind() { return CanReplaceRun(); }
+  // winbindd runs in a PID namespace of its own, which ends the servers it starts with it.
+  static bool CanIsolateWinbind() { return CanReplaceRun() && CanOwnPids(); }
 
   // Connect through squid with one method; on success the tunnel must reach the echo server.
   int Open(int method, const char* password) {
@@ -72,7 +73,7 @@ TEST_F(SquidTest, BasicReachesTheServerOnlyWithTheRightPassword) {
 
 TEST_F(SquidTest, NtlmVersion1AndVersion2AreVerifiedBySamba) {
   if (!CanIsolateWinbind()) {
-    GTEST_SKIP() << "no private mount namespace here: ntlm_auth cannot reach a winbindd of the test's own";
+    GTEST_SKIP() << "no private mount or PID namespace here: ntlm_auth cannot reach a winbindd of the test's own";
   }
   ASSERT_TRUE(samba_.Start(dir_.file("samba"), kUser, kPassword)) << samba_.failure();
   LogCapture log(dir_.path());
@@ -99,7 +100,7 @@ TEST_F(SquidTest, NtlmVersion1AndVersion2AreVerifiedBySamba) {
 
 TEST_F(SquidTest, AutomaticChoicePicksBasicWhenBasicAndNtlmAreOffered) {
   if (!CanIsolateWinbind()) {
-    GTEST_SKIP() << "no private mount namespace here: ntlm_auth cannot reach a winbindd of the test's own";
+    GTEST_SKIP() << "no private mount or PID namespace here: ntlm_auth cannot reach a winbindd of the test's own";
   }
   ASSERT_TRUE(samba_.Start(dir_.file("samba"), kUser, kPassword)) << samba_.failure();
   LogCapture log(dir_.path());

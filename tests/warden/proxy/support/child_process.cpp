@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 
 extern char** environ;
@@ -26,12 +27,27 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
 }
 
 // Runs in the forked child: only system calls until exec.
-[[noreturn]] void ExecChild(char* const* argv, char* const* envp, const char* log_path, const char* run_dir) {
+[[noreturn]] void ExecChild(char* const* argv, char* const* envp, const char* log_path, const char* run_dir,
+                            bool own_pids) {
   setpgid(0, 0);
   if (run_dir != nullptr) {
     if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
         mount(run_dir, "/run", nullptr, MS_BIND | MS_REC, nullptr) != 0) {
       _exit(kNamespaceFailure);
+    }
+  }
+  if (own_pids) {
+    // The program is the namespace's first process; this one stays, deaf to the group's SIGTERM,
+    // until it ends, when the kernel has ended everything else in the namespace too.
+    if (unshare(CLONE_NEWPID) != 0) _exit(kNamespaceFailure);
+    const pid_t first = fork();
+    if (first < 0) _exit(kNamespaceFailure);
+    if (first > 0) {
+      signal(SIGTERM, SIG_IGN);
+      int status = 0;
+      while (waitpid(first, &status, 0) < 0 && errno == EINTR) {
+      }
+      _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
     }
   }
   int in = open("/dev/null", O_RDONLY);
@@ -64,7 +80,7 @@ bool ChildProcess::Start(const std::vector<std::string>& argv, const Options& op
   const char* run_dir = options.run_dir.empty() ? nullptr : options.run_dir.c_str();
   pid_t pid = fork();
   if (pid < 0) return false;
-  if (pid == 0) ExecChild(arg_ptrs.data(), env_ptrs.data(), log.c_str(), run_dir);
+  if (pid == 0) ExecChild(arg_ptrs.data(), env_ptrs.data(), log.c_str(), run_dir, options.own_pids);
   setpgid(pid, pid);  // also set here so that Stop never races the child's own call
   pid_ = pid;
   return true;
@@ -106,6 +122,21 @@ bool CanReplaceRun() {
     bool ok = unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
               mount("/tmp", "/run", nullptr, MS_BIND, nullptr) == 0;
     _exit(ok ? 0 : 1);
+  }
+  int status = 0;
+  return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+bool CanOwnPids() {
+  pid_t pid = fork();
+  if (pid < 0) return false;
+  if (pid == 0) {
+    if (unshare(CLONE_NEWPID) != 0) _exit(1);
+    const pid_t first = fork();
+    if (first < 0) _exit(1);
+    if (first == 0) _exit(getpid() == 1 ? 0 : 1);
+    int status = 0;
+    _exit(waitpid(first, &status, 0) == first && WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : 1);
   }
   int status = 0;
   return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;

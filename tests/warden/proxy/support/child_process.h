@@ -13,6 +13,9 @@ class ChildProcess {
     std::string log_path;   // standard output and error; /dev/null when empty
     std::string run_dir;    // when set, the program sees this folder as /run (private mount namespace)
     std::vector<std::string> env;  // "NAME=value" entries added to the environment
+    // First process of a PID namespace of its own: what it starts, even detached into a session
+    // of its own, ends with it.
+    bool own_pids = false;
   };
 
   ChildProcess() = default;
@@ -33,3 +36,5 @@ class ChildProcess {
 
 // True when this process may start a program in a private mount namespace with /run replaced.
 bool CanReplaceRun();
+// True when this process may start a program in a PID namespace of its own (Options::own_pids).
+bool CanOwnPids();

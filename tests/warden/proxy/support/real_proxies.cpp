@@ -123,6 +123,9 @@ bool SambaNtlm::Start(const std::string& dir, const std::string& user, const std
   std::string log = dir + "/logs/winbindd.out";
   ChildProcess::Options options;
   options.log_path = log;
+  // winbindd starts samba-dcerpcd and its RPC servers on demand, detached from its process
+  // group; in a PID namespace of winbindd's own they end when it is stopped.
+  options.own_pids = true;
   if (!winbindd_.Start({kWinbindd, "-F", "--no-process-group", "-s", smb_conf_, "--debug-stdout", "-d", "1"},
                        options) ||
       !WaitForUnixSocket(run_dir_ + "/samba/winbindd/pipe", kStartTimeoutMs)) {

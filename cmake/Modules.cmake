@@ -117,7 +117,7 @@ endfunction()
 # sanitizer build, which does not run them). Those labelled slow or integration run first, so
 # that a long case does not start last and keep the run waiting for it alone.
 function(harbrix_tests name)
-  cmake_parse_arguments(A "" "DIR" "DEPS;LABELS;EXTRA;LAUNCHER" ${ARGN})
+  cmake_parse_arguments(A "" "DIR;FILTER" "DEPS;LABELS;EXTRA;LAUNCHER" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${A_DIR}/*_test.cpp)
   if(NOT srcs)
     return()
@@ -141,8 +141,13 @@ function(harbrix_tests name)
   if(NOT labels)
     set(labels unit)
   endif()
+  # FILTER leaves out of CTest the cases that only another case of the program runs.
+  set(filter "")
+  if(A_FILTER)
+    set(filter TEST_FILTER ${A_FILTER})
+  endif()
   # NO_PRETTY_VALUES: a case is named as GoogleTest names it, never by its parameter's bytes.
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES ${filter}
     PROPERTIES TIMEOUT 600)
   # PROPERTIES would split a list of labels into separate properties, so the labels are
   # set by a file that CTest reads after the discovered tests are known.

@@ -99,13 +99,15 @@ function(harbrix_test_pch target)
   else()
     target_precompile_headers(${target} REUSE_FROM test_pch)
   endif()
-  harbrix_pch_options(${target})
 endfunction()
 
 # Options that every user of a shared precompiled header needs, as its maker does: clang stamps a
 # precompiled header with its build time unless told not to, which the compiler cache refuses.
+# Test code is optimised less than the code it tests (-O1 after the build type's -O2): it compiles
+# in half the time, and what it checks is built as it ships.
 function(harbrix_pch_options target)
-  target_compile_options(${target} PRIVATE "$<$<CXX_COMPILER_ID:Clang>:SHELL:-Xclang -fno-pch-timestamp>")
+  target_compile_options(${target} PRIVATE "$<$<CXX_COMPILER_ID:Clang>:SHELL:-Xclang -fno-pch-timestamp>"
+    $<$<CONFIG:RelWithDebInfo,Release>:-O1>)
 endfunction()
 
 # harbrix_tests(NAME DIR <dir> [DEPS ...] [LABELS ...] [EXTRA ...] [LAUNCHER ...])
@@ -133,6 +135,7 @@ function(harbrix_tests name)
     HARBRIX_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     HARBRIX_BINARY_DIR="${PROJECT_BINARY_DIR}")
   harbrix_warnings(${name})
+  harbrix_pch_options(${name})
   harbrix_test_pch(${name})
   if(A_LAUNCHER)
     set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${A_LAUNCHER}")

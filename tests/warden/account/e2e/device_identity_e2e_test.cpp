@@ -233,11 +233,15 @@ TEST_F(DeviceIdentityE2E, TheKeptFileAndItsFolderReachTheDiskWhenItIsMade) {
   const std::string trace = dir_.path() + "/trace.txt";
   std::vector<std::string> command = {testsupport::findProgram("strace"), "-f", "-y", "-qq", "-e",
                                       "trace=link,linkat,fsync,fdatasync", "-o", trace, "sh", "-c",
-                                      "\"$@\" && \"$0\" stop", WARDEN_PROGRAM};
+                                      "\"$@\"; started=$?; \"$0\" stop; exit $started", WARDEN_PROGRAM};
   const std::vector<std::string> start =
       hide ? hiddenCommand("start", "/dev/null") : std::vector<std::string>{WARDEN_PROGRAM, "start"};
   command.insert(command.end(), start.begin(), start.end());
-  const RunResult run = warden_test::runWithEnv(command, hide ? hiddenEnv() : env_, dir_.path());
+  // The service is stopped whatever the start did: strace waits for every process it follows.
+  // A leak check cannot run under a tracer, and would fail the traced programs' exits.
+  std::vector<std::string> env = hide ? hiddenEnv() : env_;
+  env.push_back("ASAN_OPTIONS=detect_leaks=0");
+  const RunResult run = warden_test::runWithEnv(command, env, dir_.path());
   ASSERT_EQ(0, run.exit_status) << run.output;
   const std::string kept = testsupport::readFile(keptFile());
   ASSERT_EQ(37u, kept.size()) << kept;

@@ -40,6 +40,7 @@ Trace readTrace(const std::string& path) {
   Trace trace;
   std::ifstream in(path);
   std::map<std::string, double> syncs_started;  // by pid
+  std::map<std::string, std::string> placing_leaf;  // by pid: the file a call under way places
   const std::string succeeded = " = 0 <";
   for (std::string text; std::getline(in, text);) {
     std::istringstream fields(text);
@@ -48,11 +49,21 @@ Trace readTrace(const std::string& path) {
     std::string call;
     if (!(fields >> pid >> when) || !std::getline(fields >> std::ws, call)) continue;
     const size_t result = call.rfind(succeeded);
-    if ((call.rfind("renameat2(", 0) == 0 || call.rfind("linkat(", 0) == 0) && result != std::string::npos) {
+    const bool placing = call.rfind("renameat2(", 0) == 0 || call.rfind("linkat(", 0) == 0;
+    const bool resumed = call.rfind("<... renameat2 resumed>", 0) == 0 || call.rfind("<... linkat resumed>", 0) == 0;
+    if (placing) {
+      // The name a placement gives; its result may come on a later line of the same pid.
       for (int i = 0; i < kFiles; ++i) {
         const std::string leaf = "f" + std::to_string(i) + ".txt";
-        if (call.find('"' + leaf + '"') != std::string::npos) trace.placed.emplace(leaf, when);
+        if (call.find('"' + leaf + '"') != std::string::npos) placing_leaf[pid] = leaf;
       }
+    }
+    if ((placing || resumed) && placing_leaf.count(pid) != 0) {
+      // A file counts as placed once its call has returned, which is when a sync may cover it.
+      if (result != std::string::npos) {
+        trace.placed.emplace(placing_leaf[pid], when + std::stod(call.substr(result + succeeded.size())));
+      }
+      if (result != std::string::npos || call.find(" = ") != std::string::npos) placing_leaf.erase(pid);
     }
     if (call.rfind("syncfs(", 0) == 0) syncs_started[pid] = when;
     if (call.find("syncfs") != std::string::npos && result != std::string::npos && syncs_started.count(pid) != 0) {

@@ -7,12 +7,10 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "common/base/error_code.h"
@@ -25,6 +23,7 @@
 #include "tests/support/ntfs_disk.h"
 #include "tests/support/scoped_env.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/writer_on_every_read.h"
 
 namespace platform {
 namespace vss {
@@ -34,35 +33,6 @@ constexpr uint64_t kPartitionSize = 24ull << 20;
 // Bytes before the first partition that no volume holds: the writer writes there.
 constexpr off_t kGapOffset = 64 * 1024;
 constexpr size_t kFillBytes = 18u << 20;
-
-// Writes into the disk image, a few bytes at a time, as fast as it can until it goes.
-class BusyWriter {
- public:
-  explicit BusyWriter(const std::string& disk)
-      : fd_(::open(disk.c_str(), O_WRONLY | O_CLOEXEC)), thread_([this] { run(); }) {}
-  ~BusyWriter() {
-    stop_ = true;
-    thread_.join();
-    if (fd_ >= 0) ::close(fd_);
-  }
-  BusyWriter(const BusyWriter&) = delete;
-  BusyWriter& operator=(const BusyWriter&) = delete;
-  bool ok() const { return fd_ >= 0; }
-  uint64_t writes() const { return writes_; }
-
- private:
-  void run() {
-    for (uint64_t counter = 0; !stop_ && fd_ >= 0; ++counter) {
-      if (pwrite(fd_, &counter, sizeof(counter), kGapOffset) == sizeof(counter)) ++writes_;
-      std::this_thread::yield();
-    }
-  }
-
-  int fd_;
-  std::atomic<bool> stop_{false};
-  std::atomic<uint64_t> writes_{0};
-  std::thread thread_;
-};
 
 class CopiedSnapshotTest : public ::testing::Test {
  protected:
@@ -140,8 +110,8 @@ TEST_F(CopiedSnapshotTest, ASourceWrittenDuringEveryCopyIsKeptButMarkedNotOfOneP
   ASSERT_TRUE(disk_->copyIn(0, dir_.file("fill.bin"), "/fill.bin"));
   std::vector<std::string> ids;
   {
-    BusyWriter writer(disk_->path());
-    ASSERT_TRUE(writer.ok());
+    testsupport::WriterOnEveryRead writer(disk_->path(), kGapOffset);
+    if (!writer.why().empty()) GTEST_SKIP() << writer.why();
     ASSERT_EQ(take({volume(0)}, &ids), kAsyncFinished);
     EXPECT_GT(writer.writes(), 0u);
   }

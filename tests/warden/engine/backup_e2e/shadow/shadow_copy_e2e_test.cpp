@@ -19,7 +19,7 @@
 
 #include "common/activity/log_type.h"
 #include "tests/support/file_text.h"
-#include "tests/support/read_hold.h"
+#include "tests/support/writer_on_every_read.h"
 #include "tests/support/reflink_mount.h"
 #include "tests/warden/engine/backup_e2e/backup_e2e_fixture.h"
 #include "tests/warden/engine/backup_e2e/image_check.h"
@@ -32,39 +32,6 @@ namespace {
 constexpr off_t kGapOffset = 64 * 1024;
 constexpr char kNotHeldCode[] = "80042314";
 constexpr size_t kFillBytes = 14u << 20;
-
-// Writes a counter into the disk image at every read of it, before the read goes on, until it
-// goes: every copy of the disk sees its source change, however the threads are scheduled. A
-// writer thread racing the copies lost that race on a loaded machine.
-class WriterOnEveryRead {
- public:
-  explicit WriterOnEveryRead(const std::string& disk) : fd_(::open(disk.c_str(), O_WRONLY | O_CLOEXEC)) {
-    if (fd_ < 0) {
-      why_ = std::string("cannot open the disk: ") + strerror(errno);
-      return;
-    }
-    hold_ = testsupport::ReadHold::Make(disk, false, [this](pid_t) { write(); }, &why_);
-  }
-  ~WriterOnEveryRead() {
-    hold_.reset();
-    if (fd_ >= 0) ::close(fd_);
-  }
-  WriterOnEveryRead(const WriterOnEveryRead&) = delete;
-  WriterOnEveryRead& operator=(const WriterOnEveryRead&) = delete;
-  // Empty when it watches; else why it cannot.
-  const std::string& why() const { return why_; }
-
- private:
-  void write() {
-    ++counter_;
-    (void)!pwrite(fd_, &counter_, sizeof(counter_), kGapOffset);
-  }
-
-  int fd_;
-  uint64_t counter_ = 0;  // the hold's thread alone
-  std::string why_;
-  std::unique_ptr<testsupport::ReadHold> hold_;
-};
 
 class ShadowCopies : public BackupE2E {
  protected:
@@ -134,7 +101,7 @@ TEST_F(ShadowCopies, ADiskWrittenDuringTheBackupGivesAPartialRunThatSaysSo) {
   ASSERT_TRUE(source_->put(0, "fill.bin", SourceDisk::randomBytes(kFillBytes, 7)));
   startWith(TaskFlags{true, false});
   {
-    WriterOnEveryRead writer(source_->path());
+    testsupport::WriterOnEveryRead writer(source_->path(), kGapOffset);
     if (!writer.why().empty()) GTEST_SKIP() << writer.why();
     listBackup(41, 1, 0);
     ASSERT_TRUE(waitForCompletions(++runs_));

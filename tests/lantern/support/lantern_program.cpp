@@ -76,7 +76,7 @@ std::unique_ptr<ChildProcess> LanternInstall::start(const std::string& shm_name,
   std::string programdata = root_.file("programdata");
   // The program's instance socket goes to a runtime folder of the test's own, removed with it,
   // rather than to the shared fallback folder in /tmp, where a killed program would leave it.
-  std::string runtime = root_.file("runtime");
+  std::string runtime = runtime_.path();
   std::vector<std::string> argv = {app_ + "/bin/lantern"};
   if (other_user) {
     // The other user runs its own copy of the layout (INFO as it is now) and writes its own log.
@@ -88,11 +88,9 @@ std::unique_ptr<ChildProcess> LanternInstall::start(const std::string& shm_name,
     suppressions = other.addCopy(suppressions, "lsan-suppressions.txt");
     programdata = other.addOwnedFolder("programdata");
     runtime = other.addOwnedFolder("runtime");
+    fs::permissions(runtime, fs::perms::owner_all, fs::perm_options::replace);
     argv = other.command(program);
-  } else {
-    fs::create_directories(runtime);
   }
-  fs::permissions(runtime, fs::perms::owner_all, fs::perm_options::replace);
   std::vector<std::string> env = {"QT_QPA_PLATFORM=xcb", "PROGRAMDATA=" + programdata,
                                   "LSAN_OPTIONS=suppressions=" + suppressions,
                                   "HARBRIX_SHM_NAME=" + shm_name, "HARBRIX_INSTANCE_LOCK=" + lock_name_,

@@ -60,6 +60,9 @@ class LanternInstall {
   testsupport::OtherUserFolder& otherUserFolder();
 
   testsupport::TempDir root_;
+  // The program's runtime folder (its instance socket): in the temporary folder, not under the
+  // build folder, whose path may be longer than a socket's address allows.
+  testsupport::TempDir runtime_;
   std::string app_;  // "<root>/app"
   std::unique_ptr<testsupport::OtherUserFolder> other_user_;
   std::string lock_name_;

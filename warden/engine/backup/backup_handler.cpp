@@ -96,6 +96,10 @@ int BackupHandler::run(const RunningTask& task) {
   // cut short by a kill, the files of the records just deleted) goes now, while no snapshot is
   // being made.
   removeSnapshotLeftovers(*services_.db, services_.state->getDataDir());
+  // Idle says the run is over, its clean-up included: what a caller reads of the records then
+  // stays as it is until the next run.
+  services_.state->setStatus(kStatusSlot, kSsIdle, PObject());
+  services_.state->setTransferProgress(0, 0);
   return result;
 }
 
@@ -201,11 +205,9 @@ bool BackupHandler::dropStaleRecords(const BackupTask& backup, SnapshotRecord& s
 int BackupHandler::finish(bool failed) {
   ServiceState& state = *services_.state;
   const uint64_t id = context_->getRunningTask().id;
-  state.setStatus(kStatusSlot, kSsIdle, PObject());
   int error_code = 0;
   const bool status5 = services_.tasks->getStatus5ErrorCode(id, error_code);
   if (status5) addActivityLog(error_code, std::string(), false);
-  state.setTransferProgress(0, 0);
   // A failed run is an error whatever the snapshot set said before it failed: "partial" would
   // tell the server a usable version exists.
   if (failed && context_->getStatus() != BackupContext::kStatusDisconnected) {

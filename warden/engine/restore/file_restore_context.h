@@ -61,6 +61,10 @@ class FileRestoreContext {
   // "error" or "disconnected"; once one of them is set, a later call keeps it.
   void setStatus(const std::string& status);
   std::string getStatus() const;
+  // The run ended in "error": the stages still finish what reached them before it, so every
+  // entry that came whole or in part is written and reported. A stop or a lost server ends
+  // them at once instead.
+  bool endedInError() const { return getStatus() == kStatusError; }
 
   // The abort word for the download's protocol client: always 0, so its exchanges end only
   // by an answer or a time-out. Valid for the life of the context.

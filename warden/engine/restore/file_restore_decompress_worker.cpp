@@ -14,7 +14,7 @@ constexpr int kWaitWithoutLimit = -1;
 
 void FileRestoreDecompressWorker::Run() {
   WLOG_INFO(kComponent, "FileRestoreDecompressWorker: start to run\n");
-  while (!manager()->isStopping()) {
+  while (!manager()->isStopping() || context_.endedInError()) {
     if (inputEnded()) break;
     PObject* object = queue().pop(kWaitWithoutLimit);
     if (object == nullptr) continue;

@@ -12,7 +12,7 @@ constexpr int kWaitWithoutLimit = -1;
 
 void FileRestoreWriteFileWorker::Run() {
   WLOG_INFO(kComponent, "FileRestoreWriteFileWorker: start to run\n");
-  while (!manager()->isStopping()) {
+  while (!manager()->isStopping() || context_.endedInError()) {
     if (inputEnded()) break;
     PObject* object = queue().pop(kWaitWithoutLimit);
     if (object == nullptr) continue;

@@ -2,16 +2,17 @@
 // 4096-byte MFT records, filled with ntfscp, read back and compared with sleuthkit.
 #include <gtest/gtest.h>
 
-#include <ostream>
-
+#include <cstdio>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "cbtlib/ntfs/path_lookup.h"
 #include "tests/cbtlib/ntfs/ntfs_image.h"
 #include "tests/cbtlib/ntfs/volume_checks.h"
 #include "tests/support/file_text.h"
+#include "tests/support/run_cache.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -36,7 +37,8 @@ std::string manyName(int i) {
   return "an-index-entry-with-a-rather-long-name-to-fill-index-blocks-" + std::to_string(i) + ".txt";
 }
 
-// One filled image per geometry, made on first use and shared by the tests of that geometry.
+// One filled image per geometry, made on first use and shared by the tests of that geometry:
+// by every test program of the run where there is a run cache (the tests only read it).
 struct FilledImage {
   TempDir dir;
   Image image;
@@ -44,11 +46,11 @@ struct FilledImage {
   bool ok = false;
 };
 
-std::unique_ptr<FilledImage> makeFilledImage(const Geometry& g) {
-  auto f = std::make_unique<FilledImage>();
-  f->image.path = f->dir.file("volume.img");
-  if (!makeNtfs(f->image.path, kImageSize, g.clusterSize, g.sectorSize)) {
-    return f;
+// Makes the image of the geometry at `path`, with `scratch` as a file to copy from; false when a
+// tool fails.
+bool fillImage(const std::string& path, const std::string& scratch, const Geometry& g) {
+  if (!makeNtfs(path, kImageSize, g.clusterSize, g.sectorSize)) {
+    return false;
   }
   const std::pair<const char*, std::string> files[] = {
       {"empty.bin", ""},
@@ -56,16 +58,31 @@ std::unique_ptr<FilledImage> makeFilledImage(const Geometry& g) {
       {"Medium File.dat", randomBytes(5000, 1)},
       {"large.bin", randomBytes(300000, 2)},
   };
-  const std::string source = f->dir.file("src");
   for (const auto& [name, content] : files) {
-    writeFile(source, content);
-    if (!ntfsCopy(f->image.path, source, std::string("/") + name)) {
-      return f;
+    writeFile(scratch, content);
+    if (!ntfsCopy(path, scratch, std::string("/") + name)) {
+      return false;
     }
   }
-  writeFile(source, "many\n");
+  writeFile(scratch, "many\n");
   for (int i = 0; i < kManyFiles; ++i) {
-    if (!ntfsCopy(f->image.path, source, "/" + manyName(i))) {
+    if (!ntfsCopy(path, scratch, "/" + manyName(i))) {
+      return false;
+    }
+  }
+  return std::remove(scratch.c_str()) == 0;
+}
+
+std::unique_ptr<FilledImage> makeFilledImage(const Geometry& g) {
+  auto f = std::make_unique<FilledImage>();
+  const std::string shared = testsupport::runCacheEntry(
+      std::string("mkntfs-volume-") + g.name,
+      [&](const std::string& folder) { return fillImage(folder + "/volume.img", folder + "/src", g); });
+  if (!shared.empty()) {
+    f->image.path = shared + "/volume.img";
+  } else {
+    f->image.path = f->dir.file("volume.img");
+    if (!fillImage(f->image.path, f->dir.file("src"), g)) {
       return f;
     }
   }

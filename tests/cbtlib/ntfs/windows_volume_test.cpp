@@ -14,6 +14,7 @@
 #include "tests/cbtlib/ntfs/volume_checks.h"
 #include "tests/support/file_text.h"
 #include "tests/support/process.h"
+#include "tests/support/run_cache.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -32,35 +33,52 @@ constexpr uint64_t kVssChangedBytes = 703800;
 
 class WindowsVolumes : public ::testing::Test {
  protected:
+  // The images unpacked once: by the first test program of the run where there is a run cache
+  // (the tests only read them), else by each program.
   static void SetUpTestSuite() {
     if (!std::filesystem::exists(kDataDir) || !haveSleuthkit()) {
       return;
     }
-    dir = std::make_unique<TempDir>();
+    folder = testsupport::runCacheEntry("windows-volumes", unpack);
+    if (folder.empty()) {
+      dir = std::make_unique<TempDir>();
+      unpack(dir->path());
+      folder = dir->path();
+    }
+  }
+  static void TearDownTestSuite() {
+    dir.reset();
+    folder.clear();
+  }
+
+  // Unpacks the images into `into`; false when one of them could not be.
+  static bool unpack(const std::string& into) {
+    bool whole = true;
     for (const char* name : {"ntfs_index", "ntfs3_attrlist"}) {
       std::string raw;
-      if (runProgram({"gzip", "-dc", kDataDir + "/" + name + ".raw.gz"}, &raw) == 0) {
-        writeFile(dir->file(std::string(name) + ".raw"), raw);
-      }
+      whole = runProgram({"gzip", "-dc", kDataDir + "/" + name + ".raw.gz"}, &raw) == 0 &&
+              writeFile(into + "/" + name + ".raw", raw) && whole;
     }
-    runProgram({"tar", "-xSzf", kDataDir + "/vss_1_vol.tar.gz", "-C", dir->path()});
+    return runProgram({"tar", "-xSzf", kDataDir + "/vss_1_vol.tar.gz", "-C", into}) == 0 && whole;
   }
-  static void TearDownTestSuite() { dir.reset(); }
 
-  // The image unpacked into the suite's folder; skips the test when it is not there.
+  // The image unpacked for the suite; skips the test when it is not there.
   Image image(const std::string& file, uint64_t sectorOffset) {
     Image i;
-    if (dir && std::filesystem::exists(dir->file(file))) {
-      i.path = dir->file(file);
+    const std::string path = folder + "/" + file;
+    if (!folder.empty() && std::filesystem::exists(path)) {
+      i.path = path;
       i.sectorOffset = sectorOffset;
     }
     return i;
   }
 
   static std::unique_ptr<TempDir> dir;
+  static std::string folder;
 };
 
 std::unique_ptr<TempDir> WindowsVolumes::dir;
+std::string WindowsVolumes::folder;
 
 #define SKIP_UNLESS_PRESENT(img)                                                           \
   if ((img).path.empty()) {                                                                \

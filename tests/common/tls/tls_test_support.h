@@ -12,14 +12,18 @@
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "tests/support/file_text.h"
 #include "tests/support/process.h"
+#include "tests/support/run_cache.h"
 #include "tests/support/temp_dir.h"
 
 namespace tls_test {
@@ -116,21 +120,44 @@ struct CertFiles {
   std::string key;
 };
 
-// A self-signed RSA 2048 certificate for `common_name` with the given subject alternative
-// names ("DNS:x" or "IP:x"; none when empty).
-inline CertFiles makeSelfSigned(const testsupport::TempDir& dir, const std::string& name,
-                                const std::string& common_name, const std::string& alt_names) {
-  CertFiles files{dir.file(name + ".crt"), dir.file(name + ".key")};
+// Makes a self-signed RSA 2048 certificate and its key at the two paths; false when openssl fails.
+inline bool makeCertificate(const std::string& cert, const std::string& key, const std::string& common_name,
+                            const std::string& alt_names) {
   std::vector<std::string> argv = {"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2",
-                                   "-keyout", files.key, "-out", files.cert, "-subj", "/CN=" + common_name};
+                                   "-keyout", key, "-out", cert, "-subj", "/CN=" + common_name};
   if (!alt_names.empty()) {
     argv.push_back("-addext");
     argv.push_back("subjectAltName=" + alt_names);
   }
+  return testsupport::runProgram(argv) == 0;
+}
+
+// A self-signed RSA 2048 certificate for `common_name` with the given subject alternative
+// names ("DNS:x" or "IP:x"; none when empty), as files in `dir`. Making the key is the dearest
+// step of many test programs, so the programs of one run share one certificate per name, common
+// name and alternative names (see run_cache.h); each gets its own copy.
+inline CertFiles makeSelfSigned(const testsupport::TempDir& dir, const std::string& name,
+                                const std::string& common_name, const std::string& alt_names) {
+  CertFiles files{dir.file(name + ".crt"), dir.file(name + ".key")};
   // The peers in these tests close connections while the other side still writes; like the
   // programs that serve these certificates, the test process ignores SIGPIPE from here on.
   ::signal(SIGPIPE, SIG_IGN);
-  if (testsupport::runProgram(argv) != 0) return CertFiles{};
+  uint64_t hash = 1469598103934665603ull;  // FNV-1a: the same in every program of the run
+  for (const char c : name + '\n' + common_name + '\n' + alt_names) {
+    hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+  }
+  char key[40];
+  std::snprintf(key, sizeof(key), "certificate-%016llx", static_cast<unsigned long long>(hash));
+  const std::string shared = testsupport::runCacheEntry(key, [&](const std::string& folder) {
+    return makeCertificate(folder + "/cert.pem", folder + "/key.pem", common_name, alt_names);
+  });
+  if (!shared.empty()) {
+    const bool copied = testsupport::writeFile(files.cert, testsupport::readFile(shared + "/cert.pem")) &&
+                        testsupport::writeFile(files.key, testsupport::readFile(shared + "/key.pem")) &&
+                        ::chmod(files.key.c_str(), 0600) == 0;
+    return copied ? files : CertFiles{};
+  }
+  if (!makeCertificate(files.cert, files.key, common_name, alt_names)) return CertFiles{};
   return files;
 }
 

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,10 @@ constexpr uint64_t kPartitionSize = 24ull << 20;
 constexpr uint64_t kMountSize = 320ull << 20;
 
 enum class Storage { kReflink, kPlain };
+
+void PrintTo(Storage storage, std::ostream* out) {
+  *out << (storage == Storage::kReflink ? "ClonedOnXfs" : "CopiedOnPlainFs");
+}
 
 struct TakenSet {
   HResult status = kOk;
@@ -222,11 +227,9 @@ TEST_P(LinuxProviderTest, SetsTakeOnlyKnownVolumesEachOnce) {
   EXPECT_TRUE(folderEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Storage, LinuxProviderTest,
-                         ::testing::Values(Storage::kReflink, Storage::kPlain),
+INSTANTIATE_TEST_SUITE_P(Storage, LinuxProviderTest, ::testing::Values(Storage::kReflink, Storage::kPlain),
                          [](const ::testing::TestParamInfo<Storage>& param) {
-                           return param.param == Storage::kReflink ? "ClonedOnXfs"
-                                                                   : "CopiedOnPlainFs";
+                           return ::testing::PrintToString(param.param);
                          });
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <memory>
 #include <set>
 #include <sstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,10 @@ constexpr uint64_t kMountSize = 320ull << 20;
 constexpr uint32_t kNoWriters = 0x10;
 
 enum class Storage { kReflink, kPlain };
+
+void PrintTo(Storage storage, std::ostream* out) {
+  *out << (storage == Storage::kReflink ? "ClonedOnXfs" : "CopiedOnPlainFs");
+}
 
 std::string text(size_t size, unsigned seed) {
   std::string out(size, '\0');
@@ -257,7 +262,7 @@ TEST_P(ProviderChangedMapCloneTest, ACloneAgainstACopyUsesDigests) {
 }
 
 std::string storageName(const ::testing::TestParamInfo<Storage>& param) {
-  return param.param == Storage::kReflink ? "ClonedOnXfs" : "CopiedOnPlainFs";
+  return ::testing::PrintToString(param.param);
 }
 
 INSTANTIATE_TEST_SUITE_P(Storage, ProviderChangedMapTest, ::testing::Values(Storage::kReflink, Storage::kPlain),

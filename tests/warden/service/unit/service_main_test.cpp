@@ -14,6 +14,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <functional>
+#include <ostream>
 #include <future>
 #include <mutex>
 #include <string>
@@ -465,16 +466,23 @@ TEST_F(ServiceMainTest, AStopEndsTheServiceWithIdleConnectionsOpen) {
   for (int fd : peers.fds()) EXPECT_TRUE(closedByService(fd, std::chrono::milliseconds(0)));
 }
 
+// What a misbehaving peer does on its connection.
+struct PeerCase {
+  const char* name;
+  std::function<void(int)> act;
+};
+
+void PrintTo(const PeerCase& c, std::ostream* out) { *out << c.name; }
+
 // Peers that misbehave lose their own connection only; the next client is served.
-class MisbehavingPeer : public ServiceMainTest,
-                        public ::testing::WithParamInterface<std::function<void(int)>> {};
+class MisbehavingPeer : public ServiceMainTest, public ::testing::WithParamInterface<PeerCase> {};
 
 TEST_P(MisbehavingPeer, TheNextClientIsServed) {
   run();
   ASSERT_TRUE(manager_.waitFor(ServiceState::kRunning));
   const int peer = warden_test::connectTo(first_port_);
   ASSERT_GE(peer, 0);
-  GetParam()(peer);
+  GetParam().act(peer);
 
   PObject answer;
   ASSERT_EQ(0, exchange(first_port_, request("get_status"), &answer));
@@ -491,34 +499,34 @@ INSTANTIATE_TEST_SUITE_P(
     Peers, MisbehavingPeer,
     ::testing::Values(
         // Connects and sends nothing: dropped after the request time-out.
-        [](int) {},
-        // Sends half a request and then nothing.
-        [](int fd) {
-          const std::string bytes = encodedRequest(10);
-          sendAll(fd, bytes.substr(0, bytes.size() / 2));
-        },
-        // Closes its side at once.
-        [](int fd) { ::shutdown(fd, SHUT_WR); },
-        // Bytes that are no request.
-        [](int fd) { sendAll(fd, std::string(64, '\xEE')); },
+        PeerCase{"SendsNothing", [](int) {}},
+        PeerCase{"SendsHalfARequest",
+                 [](int fd) {
+                   const std::string bytes = encodedRequest(10);
+                   sendAll(fd, bytes.substr(0, bytes.size() / 2));
+                 }},
+        PeerCase{"ClosesItsSideAtOnce", [](int fd) { ::shutdown(fd, SHUT_WR); }},
+        PeerCase{"SendsBytesThatAreNoRequest", [](int fd) { sendAll(fd, std::string(64, '\xEE')); }},
         // More values than a request may hold, in few bytes.
-        [](int fd) {
-          PObject r = request("get_status");
-          PObject::array_type& list = r["list"].asArray();
-          list.assign(WS::kMaxRequestValues + 1, PObject(1));
-          MemoryPort port;
-          PStream stream;
-          stream.Send(port, r);
-          sendAll(fd, port.takeOutput());
-        },
-        // One string over the budget.
-        [](int fd) {
-          PObject r = request("get_status");
-          for (int i = 0; i < 3; ++i) r["pad" + std::to_string(i)] = std::string(30000, 'x');
-          MemoryPort port;
-          PStream stream;
-          stream.Send(port, r);
-          sendAll(fd, port.takeOutput());
-        }));
+        PeerCase{"SendsTooManyValues",
+                 [](int fd) {
+                   PObject r = request("get_status");
+                   PObject::array_type& list = r["list"].asArray();
+                   list.assign(WS::kMaxRequestValues + 1, PObject(1));
+                   MemoryPort port;
+                   PStream stream;
+                   stream.Send(port, r);
+                   sendAll(fd, port.takeOutput());
+                 }},
+        PeerCase{"SendsAStringOverTheBudget",
+                 [](int fd) {
+                   PObject r = request("get_status");
+                   for (int i = 0; i < 3; ++i) r["pad" + std::to_string(i)] = std::string(30000, 'x');
+                   MemoryPort port;
+                   PStream stream;
+                   stream.Send(port, r);
+                   sendAll(fd, port.takeOutput());
+                 }}),
+    [](const ::testing::TestParamInfo<PeerCase>& peer_info) { return std::string(peer_info.param.name); });
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <json/json.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -194,4 +195,8 @@ INSTANTIATE_TEST_SUITE_P(Flags, FullBackup,
                          [](const ::testing::TestParamInfo<TaskFlags>& flags_info) { return nameOf(flags_info.param); });
 
 }  // namespace
+
+// Found by GoogleTest beside TaskFlags, so a case's parameter prints by its name.
+void PrintTo(const TaskFlags& flags, std::ostream* out) { *out << nameOf(flags); }
+
 }  // namespace backup_e2e

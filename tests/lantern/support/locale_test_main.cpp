@@ -8,6 +8,7 @@
 
 #include "lantern/ui-agent/texts/strtab.h"
 #include "tests/support/qt_lsan_suppressions.h"
+#include "tests/support/runtime_folder.h"
 
 int main(int argc, char** argv) {
   const char* chosen = std::getenv("HARBRIX_TEST_LOCALE");
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
   unsetenv("LANGUAGE");
   unsetenv("FC_LANG");
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  testsupport::RuntimeFolder runtime;
   QApplication app(argc, argv);
   StrTable::InitStrTable();
   testing::InitGoogleTest(&argc, argv);

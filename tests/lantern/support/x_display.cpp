@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <unistd.h>
 
@@ -21,6 +22,8 @@ namespace {
 constexpr int kDisplayFd = 3;
 // Generous: a loaded machine may take many seconds to start it.
 constexpr int kStartLimitMs = 60000;
+// Past this the server is killed, as the child process always is when it is destroyed.
+constexpr int kStopLimitMs = 10000;
 constexpr const char kScreen[] = "1024x768x24";
 
 std::vector<std::string> lines(const std::string& text) {
@@ -84,7 +87,12 @@ XvfbServer::XvfbServer(const std::string& log_file) {
   env_ = std::make_unique<testsupport::ScopedEnv>("DISPLAY", display_);
 }
 
-XvfbServer::~XvfbServer() = default;
+XvfbServer::~XvfbServer() {
+  // Ended as it asks to be, Xvfb removes its socket from /tmp/.X11-unix; killed, it leaves it.
+  if (server_ == nullptr) return;
+  server_->signal(SIGTERM);
+  server_->wait(std::chrono::milliseconds(kStopLimitMs));
+}
 
 TrayHost::TrayHost(const std::string& log_file) {
   const std::string trayer = testsupport::findProgram(kTrayHost);

@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/build_paths.h"
 #include "tests/testserver/testserver_test_support.h"
 
 using testserver_test::Client;
@@ -25,7 +26,7 @@ constexpr std::chrono::seconds kWait{20};
 class Program {
  public:
   explicit Program(const std::vector<std::string>& args) {
-    std::vector<std::string> all = {TESTSERVER_PROGRAM};
+    std::vector<std::string> all = {testsupport::kTestserverProgram};
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (std::string& a : all) argv.push_back(a.data());

@@ -18,6 +18,7 @@
 #include "cbtlib/ntfs/path_lookup.h"
 #include "tests/cbtlib/ntfs/ntfs_image.h"
 #include "tests/cbtlib/ntfs/volume_checks.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/file_text.h"
 #include "tests/support/temp_dir.h"
 
@@ -201,7 +202,7 @@ TEST_F(FuseVolume, CompressedFilesMatchIcat) {
 
 TEST(CompressedSparseMft, WindowsCompressedAndSparseFiles) {
   const std::string path =
-      std::string(HARBRIX_SOURCE_DIR) + "/../shared/testdata/windows-volumes/compressed_sparse.mft";
+      std::string(testsupport::kSourceDir) + "/../shared/testdata/windows-volumes/compressed_sparse.mft";
   if (!std::filesystem::exists(path)) {
     GTEST_SKIP() << "Windows test data not found at " << path;
   }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tests/cbtlib/ntfs/ntfs_image.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/file_text.h"
 #include "tests/support/process.h"
 #include "tests/support/temp_dir.h"
@@ -16,7 +17,7 @@ using testsupport::TempDir;
 using testsupport::runProgram;
 using testsupport::writeFile;
 
-const std::string kTool = std::string(HARBRIX_BINARY_DIR) + "/tools/ntfs_inspect/ntfs_inspect";
+const std::string kTool = std::string(testsupport::kBinaryDir) + "/tools/ntfs_inspect/ntfs_inspect";
 constexpr uint64_t kOffset = 1 << 20;  // the volume starts 1 MiB into the image
 
 class NtfsInspect : public ::testing::Test {

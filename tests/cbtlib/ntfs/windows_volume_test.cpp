@@ -12,6 +12,7 @@
 #include "cbtlib/ntfs/path_lookup.h"
 #include "tests/cbtlib/ntfs/ntfs_image.h"
 #include "tests/cbtlib/ntfs/volume_checks.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/file_text.h"
 #include "tests/support/process.h"
 #include "tests/support/run_cache.h"
@@ -24,7 +25,7 @@ using testsupport::TempDir;
 using testsupport::runProgram;
 using testsupport::writeFile;
 
-const std::string kDataDir = std::string(HARBRIX_SOURCE_DIR) + "/../shared/testdata/windows-volumes";
+const std::string kDataDir = std::string(testsupport::kSourceDir) + "/../shared/testdata/windows-volumes";
 constexpr uint64_t kIndexVolumeSectors = 65536 / 512;  // ntfs_index starts at byte 65536
 constexpr uint64_t kVssVolumeSectors = 67584;          // vss_1_vol's NTFS partition
 constexpr uint64_t kVssCluster = 4096;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "tests/support/build_paths.h"
 #include "tests/support/file_text.h"
 #include "tests/support/process.h"
 #include "tests/support/temp_dir.h"
@@ -13,7 +14,7 @@ namespace {
 // The system's interpreter: the reader's module is installed for it, not for other ones.
 constexpr const char* kPython = "/usr/bin/python3";
 
-std::string script() { return std::string(HARBRIX_SOURCE_DIR) + "/tests/cbtlib/support/vshadow_oracle.py"; }
+std::string script() { return std::string(testsupport::kSourceDir) + "/tests/cbtlib/support/vshadow_oracle.py"; }
 
 }  // namespace
 

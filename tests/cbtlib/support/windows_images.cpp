@@ -6,6 +6,7 @@
 
 #include "platform/snapshot/snapshot_registry.h"
 #include "platform/volume/volume_name.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/process.h"
 
 namespace cbtlib_test {
@@ -39,7 +40,7 @@ void registerSnapshot(const platform::SnapshotRegistry& registry, const char* id
 }  // namespace
 
 std::string WindowsImagesFolder() {
-  return std::string(HARBRIX_SOURCE_DIR) + "/../shared/testdata/windows-volumes";
+  return std::string(testsupport::kSourceDir) + "/../shared/testdata/windows-volumes";
 }
 
 WindowsImages::WindowsImages() = default;

@@ -2,6 +2,8 @@
 // the translucent mask. It is kept in the build folder to be looked at.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <QImage>
 #include <QLineEdit>
 #include <QPixmap>
@@ -12,11 +14,12 @@
 #include "platform/uikit/styled_widgets.h"
 #include "platform/uikit/velm_mask.h"
 #include "platform/uikit/velm_message_sheet.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/qt_sheet_driver.h"
 
 namespace {
 
-const char kPicture[] = HARBRIX_BINARY_DIR "/lantern_input_dialog_processing.png";
+const std::string kPicture = std::string(testsupport::kBinaryDir) + "/lantern_input_dialog_processing.png";
 
 TEST(DialogGrabTest, DialogUnderItsSheetAndMask) {
   auto* form = new InputAccountWidget(nullptr);
@@ -35,7 +38,7 @@ TEST(DialogGrabTest, DialogUnderItsSheetAndMask) {
   QTest::keyClicks(form->findChild<QLineEdit*>(QLatin1String(InputAccountWidget::kPasswordName)), QStringLiteral("pw"));
   QTest::mouseClick(dialog.findChild<VelmButton*>(QLatin1String(UserInputDialog::kOkButtonName)), Qt::LeftButton);
   ASSERT_FALSE(during.isNull());
-  ASSERT_TRUE(during.save(QString::fromLatin1(kPicture)));
+  ASSERT_TRUE(during.save(QString::fromStdString(kPicture)));
   // A corner far from the sheet: white before, white under black of alpha 20 after.
   const QColor plain = before.pixelColor(2, 2);
   const QColor masked = during.pixelColor(2, 2);

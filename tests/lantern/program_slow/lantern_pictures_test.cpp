@@ -19,6 +19,7 @@
 #include "tests/lantern/support/fake_warden.h"
 #include "tests/lantern/support/lantern_program.h"
 #include "tests/lantern/support/tray_menu.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/process.h"
 
 namespace {
@@ -35,7 +36,7 @@ constexpr std::chrono::milliseconds kTrayMenuLimit{45000};
 constexpr std::chrono::milliseconds kSteadyLimit{20000};
 
 std::string picturePath(const std::string& language, const std::string& what) {
-  const std::string folder = HARBRIX_BINARY_DIR "/lantern_pictures";
+  const std::string folder = std::string(testsupport::kBinaryDir) + "/lantern_pictures";
   testsupport::runProgram({"mkdir", "-p", folder});
   return folder + "/program_" + language + "_" + what + ".png";
 }

@@ -21,13 +21,14 @@
 #include "platform/uikit/dpi_info.h"
 #include "tests/lantern/support/ui_resources.h"
 #include "tests/lantern/support/window_fixtures.h"
+#include "tests/support/build_paths.h"
 
 namespace {
 
 QString saved(QWidget& widget, const QString& name) {
   widget.show();
   EXPECT_TRUE(QTest::qWaitForWindowExposed(&widget));
-  const QString folder = QStringLiteral(HARBRIX_BINARY_DIR "/lantern_pictures");
+  const QString folder = QString::fromUtf8(testsupport::kBinaryDir) + QStringLiteral("/lantern_pictures");
   QDir().mkpath(folder);
   const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".png");
   EXPECT_TRUE(widget.grab().save(path));
@@ -115,7 +116,7 @@ TEST_F(WindowPictures, FormsAtTwo) {
   setenv(DPIinfo::kScaleVariable, "2", 1);
   saveForms(QStringLiteral("_factor2"));
   unsetenv(DPIinfo::kScaleVariable);
-  const QString folder = QStringLiteral(HARBRIX_BINARY_DIR "/lantern_pictures/");
+  const QString folder = QString::fromUtf8(testsupport::kBinaryDir) + QStringLiteral("/lantern_pictures/");
   EXPECT_EQ(QImage(folder + QStringLiteral("edit_connection_factor2.png")).size(),
             QSize(2 * EditConnectionWidget::kDialogWidth, 2 * EditConnectionWidget::kDialogHeight));
   EXPECT_EQ(QImage(folder + QStringLiteral("proxy_settings_factor2.png")).size(),

@@ -21,6 +21,7 @@
 #include "platform/uikit/velm_input_sheet.h"
 #include "platform/uikit/velm_message_sheet.h"
 #include "tests/lantern/support/ui_resources.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/qt_sheet_driver.h"
 
 namespace lanterntest {
@@ -76,7 +77,7 @@ void ControllerFixture::SetUp() {
   // The program's font, as start-up sets it before the controller exists.
   QApplication::setFont(startup::programFont(QStringLiteral("enu")));
   UIPathManager::getInstance().setPath(QStringLiteral("resource_path"),
-                                       QStringLiteral(HARBRIX_SOURCE_DIR "/lantern/resource"));
+                                       QString::fromUtf8(testsupport::kSourceDir) + QStringLiteral("/lantern/resource"));
   ResetStore();
   QApplication::setQuitOnLastWindowClosed(true);
   manager = std::make_unique<ClientManager>([this] { ++quits; }, kPollMs);

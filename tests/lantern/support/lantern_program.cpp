@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tests/support/build_paths.h"
 #include "tests/support/file_text.h"
 #include "tests/support/qt_leak_list.h"
 #include "tests/support/process.h"
@@ -29,22 +30,22 @@ std::string uniqueName(const char* what) {
 }  // namespace
 
 XvfbServer& sharedXServer() {
-  static XvfbServer server(std::string(HARBRIX_BINARY_DIR) + "/tests/lantern/xvfb-" + std::to_string(getpid()) + ".log");
+  static XvfbServer server(std::string(testsupport::kBinaryDir) + "/tests/lantern/xvfb-" + std::to_string(getpid()) + ".log");
   return server;
 }
 
 // Beside the program, so that it can be linked there rather than copied.
 LanternInstall::LanternInstall()
-    : root_(std::string(HARBRIX_BINARY_DIR) + "/tests/lantern"),
+    : root_(std::string(testsupport::kBinaryDir) + "/tests/lantern"),
       app_(root_.file("app")),
       lock_name_(uniqueName("lock")),
       instance_name_(uniqueName("ui")) {
   fs::create_directories(app_ + "/bin");
   fs::create_directories(app_ + "/resource");
   std::error_code error;
-  fs::create_hard_link(LANTERN_PROGRAM, app_ + "/bin/lantern", error);
-  if (error) fs::copy_file(LANTERN_PROGRAM, app_ + "/bin/lantern");
-  for (const fs::directory_entry& entry : fs::directory_iterator(LANTERN_RESOURCES)) {
+  fs::create_hard_link(testsupport::kLanternProgram, app_ + "/bin/lantern", error);
+  if (error) fs::copy_file(testsupport::kLanternProgram, app_ + "/bin/lantern");
+  for (const fs::directory_entry& entry : fs::directory_iterator(testsupport::kLanternResources)) {
     if (entry.path().filename() == "agent.debug") continue;
     fs::create_symlink(entry.path(), app_ + "/resource/" + entry.path().filename().string());
   }
@@ -81,8 +82,8 @@ std::unique_ptr<ChildProcess> LanternInstall::start(const std::string& shm_name,
   if (other_user) {
     // The other user runs its own copy of the layout (INFO as it is now) and writes its own log.
     testsupport::OtherUserFolder& other = otherUserFolder();
-    const std::string program = other.addProgram(LANTERN_PROGRAM, "app/bin/lantern");
-    other.addCopy(LANTERN_RESOURCES, "app/resource");
+    const std::string program = other.addProgram(testsupport::kLanternProgram, "app/bin/lantern");
+    other.addCopy(testsupport::kLanternResources, "app/resource");
     other.addCopy(app_ + "/resource/agent.debug", "app/resource/agent.debug");
     if (fs::exists(app_ + "/INFO")) other.addCopy(app_ + "/INFO", "app/INFO");
     suppressions = other.addCopy(suppressions, "lsan-suppressions.txt");

@@ -9,6 +9,7 @@
 
 #include "tests/lantern/support/child_process.h"
 #include "tests/lantern/support/x_display.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/other_user.h"
 #include "tests/support/temp_dir.h"
 
@@ -23,7 +24,7 @@ XvfbServer& sharedXServer();
 // "<root>/app/INFO" when a test writes one), shown on the shared X server. Every start gets
 // this install's private data folder (PROGRAMDATA), instance lock and instance socket name, and
 // the shared-memory name that the test gives (a warden's, or one nobody publishes).
-// The program is LANTERN_PROGRAM, its resources LANTERN_RESOURCES. Not copyable.
+// The program is the build's (testsupport::kLanternProgram) with its resources. Not copyable.
 class LanternInstall {
  public:
   // Generous: under the sanitizers on a loaded machine the program alone may take many seconds

@@ -9,11 +9,12 @@
 #include "platform/uikit/image_manager.h"
 #include "platform/uikit/path_manager.h"
 #include "platform/uikit/style_manager.h"
+#include "tests/support/build_paths.h"
 
 namespace lanterntest {
 
 inline void LoadUiResources() {
-  const QString folder = QStringLiteral(HARBRIX_SOURCE_DIR "/lantern/resource");
+  const QString folder = QString::fromUtf8(testsupport::kSourceDir) + QStringLiteral("/lantern/resource");
   UIPathManager::getInstance().setPath(QLatin1String(ImageManager::kFolderPathKey), folder);
   ImageManager::getInstance().initialize(ImageManager::INIT_NORMAL);
   StyleManager::getInstance().initialize(

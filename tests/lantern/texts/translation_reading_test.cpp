@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "lantern/ui-agent/texts/strtab.h"
+#include "tests/support/build_paths.h"
 
 namespace {
 
@@ -224,7 +225,7 @@ TEST_P(LanguageFile, NonLatinTextsCarryNoEnglishWords) {
 
 // The source files: nothing waits for a translator.
 TEST_P(LanguageFile, SourceFileMarksNothingUnfinished) {
-  QFile source(QStringLiteral(HARBRIX_SOURCE_DIR "/lantern/ui-agent/texts/ts/") + QLatin1String(GetParam().code) +
+  QFile source(QString::fromUtf8(testsupport::kSourceDir) + QStringLiteral("/lantern/ui-agent/texts/ts/") + QLatin1String(GetParam().code) +
                QStringLiteral(".ts"));
   ASSERT_TRUE(source.open(QIODevice::ReadOnly));
   const QByteArray content = source.readAll();

@@ -24,6 +24,7 @@
 #include "lantern/ui-agent/windows/system_tray.h"
 #include "tests/lantern/support/tray_display.h"
 #include "tests/lantern/support/ui_resources.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/process.h"
 
 namespace {
@@ -81,7 +82,7 @@ QAction* entry(const QMenu* menu, int text_id) {
 
 // Saves the open menu beside the other windows' pictures (lantern_pictures/).
 void savePicture(QMenu* menu, const QString& name) {
-  const QString folder = QStringLiteral(HARBRIX_BINARY_DIR "/lantern_pictures");
+  const QString folder = QString::fromUtf8(testsupport::kBinaryDir) + QStringLiteral("/lantern_pictures");
   QDir().mkpath(folder);
   EXPECT_TRUE(menu->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png")));
 }

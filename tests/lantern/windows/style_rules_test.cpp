@@ -11,6 +11,7 @@
 #include "platform/uikit/style_manager.h"
 #include "platform/uikit/styled_widgets.h"
 #include "tests/lantern/support/ui_resources.h"
+#include "tests/support/build_paths.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ QSet<QString> KeysTheSourcesUse() {
   const QRegularExpression constant(QStringLiteral("k\\w*Sheet\\[\\] = \"([a-z_.]+)\""));
   QSet<QString> keys;
   for (const char* folder : {"/lantern/ui-agent", "/platform/uikit"}) {
-    QDirIterator files(QStringLiteral(HARBRIX_SOURCE_DIR) + QLatin1String(folder), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+    QDirIterator files(QString::fromUtf8(testsupport::kSourceDir) + QLatin1String(folder), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
                        QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext()) {
       QFile file(files.next());

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/build_paths.h"
 #include "tests/support/other_user.h"
 #include "tests/support/process.h"
 #include "tests/support/scoped_env.h"
@@ -86,7 +87,7 @@ class Probe {
 class OtherUserProbe {
  public:
   OtherUserProbe() {
-    if (folder_.unavailable().empty()) program_ = folder_.addProgram(INSTANCE_PROBE, "instance_probe");
+    if (folder_.unavailable().empty()) program_ = folder_.addProgram(testsupport::kInstanceProbe, "instance_probe");
   }
   // Why the other-user cases cannot run here, or "" when they can.
   std::string unavailable() {
@@ -135,14 +136,14 @@ TEST(InstanceLockTest, ManyMoreProbesThanTheQueueHoldsAreAllAnswered) {
 
 TEST(InstanceLockTest, AProcessThatDiesLeavesTheLockFree) {
   const std::string name = UniqueName("crash");
-  Probe holder({INSTANCE_PROBE, name, "hold"});
+  Probe holder({testsupport::kInstanceProbe, name, "hold"});
   ASSERT_EQ(holder.line(), "owned");
   InstanceLock lock(name);
   EXPECT_EQ(lock.Acquire(), State::kHeldByThisUser);
   holder.kill9();
   EXPECT_EQ(lock.Acquire(), State::kOwned);
 
-  Probe later({INSTANCE_PROBE, name});
+  Probe later({testsupport::kInstanceProbe, name});
   EXPECT_EQ(later.line(), "this_user " + std::to_string(getuid()));
 }
 

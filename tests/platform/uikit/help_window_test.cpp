@@ -5,6 +5,7 @@
 
 #include <fstream>
 
+#include "tests/support/build_paths.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -32,7 +33,7 @@ TEST(HelpWindowTest, ShowsThePageOfTheLanguageElseEnglishElseNothing) {
 }
 
 TEST(HelpWindowTest, TheProgramsOwnPageIsFound) {
-  HelpWindow window({QStringLiteral("enu"), QStringLiteral(HARBRIX_SOURCE_DIR "/lantern/resource/help"),
+  HelpWindow window({QStringLiteral("enu"), QString::fromUtf8(testsupport::kSourceDir) + QStringLiteral("/lantern/resource/help"),
                      QStringLiteral("harbrixagent.html"), QStringLiteral("HarbrixAgent")},
                     nullptr);
   EXPECT_FALSE(window.pagePath().isEmpty());

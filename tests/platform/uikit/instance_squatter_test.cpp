@@ -15,12 +15,13 @@
 #include <vector>
 
 #include "platform/uikit/single_application.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/process.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
-const std::string kSecondInstance = HARBRIX_BINARY_DIR "/tests/platform/uikit_second_instance";
+const std::string kSecondInstance = std::string(testsupport::kBinaryDir) + "/tests/platform/uikit_second_instance";
 constexpr uid_t kOtherUid = 65534;
 constexpr char kListening = 'L';
 

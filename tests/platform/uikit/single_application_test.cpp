@@ -7,11 +7,12 @@
 
 #include <string>
 
+#include "tests/support/build_paths.h"
 #include "tests/support/process.h"
 
 namespace {
 
-const std::string kSecondInstance = HARBRIX_BINARY_DIR "/tests/platform/uikit_second_instance";
+const std::string kSecondInstance = std::string(testsupport::kBinaryDir) + "/tests/platform/uikit_second_instance";
 
 TEST(QtSingleApplicationTest, SecondInstanceFindsTheFirstAndHandsItAMessage) {
   auto* app = qobject_cast<QtSingleApplication*>(qApp);

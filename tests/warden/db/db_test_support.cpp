@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "tests/support/build_paths.h"
 #include "tests/support/file_text.h"
 #include "tests/support/process.h"
 
@@ -19,7 +20,7 @@ TempDataDir::TempDataDir(const std::string& tag)
 }
 
 std::string fixture(const std::string& name) {
-  return testsupport::readFile(std::string(HARBRIX_SOURCE_DIR) + "/tests/warden/db/" + name);
+  return testsupport::readFile(std::string(testsupport::kSourceDir) + "/tests/warden/db/" + name);
 }
 
 void execSql(const std::string& path, const std::string& sql) {

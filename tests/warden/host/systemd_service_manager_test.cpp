@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/service/systemd_unit.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/file_text.h"
 #include "tests/support/temp_dir.h"
 #include "tests/warden/support/warden_program.h"
@@ -176,8 +177,8 @@ TEST_F(SystemdTest, SystemdAnalyzeAcceptsTheUnit) {
   }
   const std::string blank_dir = dir_.path() + "/program folder";
   ASSERT_EQ(0, ::mkdir(blank_dir.c_str(), 0755));
-  std::filesystem::copy_file(WARDEN_PROGRAM, blank_dir + "/warden");
-  for (const std::string& program : {std::string(WARDEN_PROGRAM), blank_dir + "/warden"}) {
+  std::filesystem::copy_file(testsupport::kWardenProgram, blank_dir + "/warden");
+  for (const std::string& program : {std::string(testsupport::kWardenProgram), blank_dir + "/warden"}) {
     SCOPED_TRACE(program);
     std::filesystem::remove(units_ + "/Windows\\x20Warden.service");
     ASSERT_EQ(0, manager_->Install("Windows Warden", program));

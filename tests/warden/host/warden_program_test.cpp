@@ -14,6 +14,7 @@
 
 #include "platform/service/dir_service_files.h"
 #include "platform/service/dir_service_manager.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/file_text.h"
 #include "tests/support/process.h"
 #include "tests/support/temp_dir.h"
@@ -49,7 +50,7 @@ class WardenProgram : public ::testing::Test {
     }
   }
 
-  RunResult warden(std::vector<std::string> args, const std::string& program = WARDEN_PROGRAM) {
+  RunResult warden(std::vector<std::string> args, const std::string& program = testsupport::kWardenProgram) {
     args.insert(args.begin(), program);
     return warden_test::runWithEnv(args, env_, dir_.path());
   }
@@ -149,14 +150,14 @@ TEST_F(WardenProgram, AMachineWithoutAnIdentityStartsWithTheOneItMadeAndKeeps) {
   };
   RunResult run = hidden(testsupport::findProgram("true"), "");
   if (run.exit_status != 0) GTEST_SKIP() << "no private mount namespace here: " << run.output;
-  run = hidden(WARDEN_PROGRAM, "install");
+  run = hidden(testsupport::kWardenProgram, "install");
   ASSERT_EQ(0, run.exit_status) << run.output;
 
   const std::string kept = dir_.path() + "/HarbrixAgent/device-uuid";
   const std::string log = dir_.path() + "/HarbrixAgent/log.txt";
   std::filesystem::create_directories(dir_.path() + "/HarbrixAgent");
   testsupport::writeFile(kept, "not a uuid\n");
-  run = hidden(WARDEN_PROGRAM, "start");
+  run = hidden(testsupport::kWardenProgram, "start");
   EXPECT_EQ(1, run.exit_status) << run.output;
   std::string output = run.output;
   while (!output.empty() && output.back() == '\n') output.pop_back();
@@ -169,7 +170,7 @@ TEST_F(WardenProgram, AMachineWithoutAnIdentityStartsWithTheOneItMadeAndKeeps) {
   EXPECT_EQ("not a uuid\n", testsupport::readFile(kept));
 
   std::filesystem::remove(kept);
-  run = hidden(WARDEN_PROGRAM, "start");
+  run = hidden(testsupport::kWardenProgram, "start");
   ASSERT_EQ(0, run.exit_status) << run.output;
   const std::string made = testsupport::readFile(kept);
   EXPECT_EQ(37u, made.size()) << made;
@@ -181,7 +182,7 @@ TEST_F(WardenProgram, AMachineWithoutAnIdentityStartsWithTheOneItMadeAndKeeps) {
       "missing; /etc/machine-id: empty)")) << testsupport::readFile(log);
   ASSERT_EQ(0, warden({"stop"}).exit_status);
 
-  run = hidden(WARDEN_PROGRAM, "start");
+  run = hidden(testsupport::kWardenProgram, "start");
   ASSERT_EQ(0, run.exit_status) << run.output;
   EXPECT_EQ(made, testsupport::readFile(kept));
   EXPECT_NE(std::string::npos, testsupport::readFile(log).find("Device UUID from " + kept + ", made earlier"));
@@ -241,7 +242,7 @@ TEST_F(WardenProgram, InterrogateLeavesTheServiceRunning) {
   const std::string folder = dir_.path() + "/program folder";
   ASSERT_EQ(0, ::mkdir(folder.c_str(), 0755));
   const std::string program = folder + "/warden";
-  std::filesystem::copy_file(WARDEN_PROGRAM, program);
+  std::filesystem::copy_file(testsupport::kWardenProgram, program);
   ASSERT_EQ(0, warden({"install"}, program).exit_status);
   RunResult run = warden({"start"});
   ASSERT_EQ(0, run.exit_status) << run.output;

@@ -1,3 +1,4 @@
+#include "tests/support/build_paths.h"
 #include "tests/warden/support/service_process_fixture.h"
 
 #include <signal.h>
@@ -49,7 +50,7 @@ void ServiceProcessTest::TearDown() {
 }
 
 RunResult ServiceProcessTest::warden(const std::string& action) {
-  RunResult run = runWithEnv({WARDEN_PROGRAM, action}, env_, dir_.path());
+  RunResult run = runWithEnv({testsupport::kWardenProgram, action}, env_, dir_.path());
   if (run.exit_status != 0) {
     // The control program only sees the state; why the service ended is in its own output.
     const std::string log = dataLog();
@@ -61,7 +62,7 @@ RunResult ServiceProcessTest::warden(const std::string& action) {
 }
 
 RunResult ServiceProcessTest::client(const std::string& request) {
-  return runWithEnv({LOOPBACK_CLIENT, request}, env_, dir_.path());
+  return runWithEnv({testsupport::kLoopbackClient, request}, env_, dir_.path());
 }
 
 Json::Value ServiceProcessTest::send(const std::string& request) {

@@ -10,12 +10,13 @@
 
 #include "platform/service/dir_service_manager.h"
 #include "platform/service/service_manager.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/temp_dir.h"
 #include "tests/warden/support/warden_program.h"
 
 // The real warden program under the directory-backed service manager, with a private data
 // directory and shared-memory name, and the loopback client to talk to it. The programs are
-// WARDEN_PROGRAM and LOOPBACK_CLIENT of the test target.
+// testsupport::kWardenProgram and testsupport::kLoopbackClient of this build.
 namespace warden_test {
 
 constexpr char kServiceName[] = "Windows Warden";

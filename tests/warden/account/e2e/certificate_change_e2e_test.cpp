@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include "tests/support/build_paths.h"
 #include "tests/support/file_text.h"
 #include "tests/support/other_user.h"
 #include "tests/support/process.h"
@@ -117,7 +118,7 @@ TEST_F(CertificateChangeE2E, AChangedCertificateIsShownThenForgottenByRootAndEnr
   // since the build folder may be closed to it.
   testsupport::OtherUserFolder other;
   if (other.unavailable().empty()) {
-    const std::string program = other.addProgram(WARDEN_PROGRAM, "warden");
+    const std::string program = other.addProgram(testsupport::kWardenProgram, "warden");
     const warden_test::RunResult refused =
         warden_test::runWithEnv(other.command(program, {"forget-server"}), env_, dir_.path());
     EXPECT_NE(0, refused.exit_status);

@@ -20,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/build_paths.h"
 #include "tests/support/file_text.h"
 #include "tests/support/process.h"
 #include "tests/warden/support/service_process_fixture.h"
@@ -100,11 +101,11 @@ class DeviceIdentityE2E : public warden_test::ServiceProcessTest {
   // `warden action` (or `program`) on a machine without firmware UUID, whose /etc/machine-id
   // is `machine_id` (a file; /dev/null for none). The service that `start` spawns lives there too.
   RunResult hidden(const std::string& action, const std::string& machine_id,
-                   const std::string& program = WARDEN_PROGRAM) {
+                   const std::string& program = testsupport::kWardenProgram) {
     return warden_test::runWithEnv(hiddenCommand(action, machine_id, program), hiddenEnv(), dir_.path());
   }
   std::vector<std::string> hiddenCommand(const std::string& action, const std::string& machine_id,
-                                         const std::string& program = WARDEN_PROGRAM) {
+                                         const std::string& program = testsupport::kWardenProgram) {
     const std::string empty = dir_.path() + "/empty";
     std::filesystem::create_directories(empty);
     return {testsupport::findProgram("unshare"), "-m", "sh", "-c", hidingScript(empty), program, action, machine_id};
@@ -233,9 +234,9 @@ TEST_F(DeviceIdentityE2E, TheKeptFileAndItsFolderReachTheDiskWhenItIsMade) {
   const std::string trace = dir_.path() + "/trace.txt";
   std::vector<std::string> command = {testsupport::findProgram("strace"), "-f", "-y", "-qq", "-e",
                                       "trace=link,linkat,fsync,fdatasync", "-o", trace, "sh", "-c",
-                                      "\"$@\"; started=$?; \"$0\" stop; exit $started", WARDEN_PROGRAM};
+                                      "\"$@\"; started=$?; \"$0\" stop; exit $started", testsupport::kWardenProgram};
   const std::vector<std::string> start =
-      hide ? hiddenCommand("start", "/dev/null") : std::vector<std::string>{WARDEN_PROGRAM, "start"};
+      hide ? hiddenCommand("start", "/dev/null") : std::vector<std::string>{testsupport::kWardenProgram, "start"};
   command.insert(command.end(), start.begin(), start.end());
   // The service is stopped whatever the start did: strace waits for every process it follows.
   // A leak check cannot run under a tracer, and would fail the traced programs' exits.

@@ -1,3 +1,4 @@
+#include "tests/support/build_paths.h"
 #include "tests/warden/engine/backup_e2e/backup_e2e_fixture.h"
 
 #include <sys/stat.h>
@@ -56,7 +57,7 @@ std::vector<StatusSample> StatusPoller::samples() const {
 
 void StatusPoller::run() {
   while (!stopping_) {
-    const warden_test::RunResult answered = warden_test::runWithEnv({LOOPBACK_CLIENT, kStatusRequest}, env_, dir_);
+    const warden_test::RunResult answered = warden_test::runWithEnv({testsupport::kLoopbackClient, kStatusRequest}, env_, dir_);
     const Json::Value answer = warden_test::parseJson(answered.output);
     if (answered.exit_status != 0 || !answer.isObject()) continue;
     StatusSample sample;

@@ -18,7 +18,7 @@ using testserver_test::skipRecord;
 
 namespace {
 
-constexpr std::chrono::seconds kWait{10};
+constexpr std::chrono::seconds kScheduleWait{10};
 
 PObject call(uint16_t port, const PObject& request) {
   Client client;
@@ -119,10 +119,10 @@ TEST(RunningTaskSchedule, UploadStepsChangeAndRemoveTheRunningTask) {
   ASSERT_EQ(answer["success"].asInteger(), 1u);
   ASSERT_EQ(client.send(skipRecord("0.img", 0, kMiB, true, false)), 0);
   ASSERT_TRUE(server.eventLoop().waitUntil(
-      [&] { return server.eventLoop().runningTask(7)["status"].asInteger() == 5; }, kWait));
+      [&] { return server.eventLoop().runningTask(7)["status"].asInteger() == 5; }, kScheduleWait));
   EXPECT_EQ(server.eventLoop().runningTask(7)["backup_task"]["error_code"].asInteger(), 1234u);
   ASSERT_EQ(client.send(skipRecord("0.img", kMiB, kMiB, true, false)), 0);
-  ASSERT_TRUE(server.eventLoop().waitUntil([&] { return server.eventLoop().runningTask(7).isNull(); }, kWait));
+  ASSERT_TRUE(server.eventLoop().waitUntil([&] { return server.eventLoop().runningTask(7).isNull(); }, kScheduleWait));
   EXPECT_EQ(updateEvents(server.port()), 2u);
   // The upload itself goes on until the agent closes it.
   PObject close;
@@ -161,7 +161,7 @@ TEST(RunningTaskSchedule, ACloseDelayHoldsTheCloseAnswer) {
     result = client.request(close, reply);
     answered = true;
   });
-  ASSERT_TRUE(server.backups().waitUntil([&] { return server.backups().uploads()[0].closed; }, kWait));
+  ASSERT_TRUE(server.backups().waitUntil([&] { return server.backups().uploads()[0].closed; }, kScheduleWait));
   EXPECT_FALSE(answered.load());
   server.stop();
   closing.join();

@@ -14,7 +14,7 @@ using testserver_test::rule;
 
 namespace {
 
-constexpr std::chrono::seconds kWait{10};
+constexpr std::chrono::seconds kServerWait{10};
 
 TEST(TestServerExchange, QueryServerInfoTellsIdentityAndBuild) {
   TestServer server;
@@ -114,9 +114,9 @@ TEST(TestServerExchange, AnswersWithoutUsableAliveClose) {
   }
 }
 
-// Waits until the server serves no connection: false after kWait.
+// Waits until the server serves no connection: false after kServerWait.
 bool waitUntilIdle(const TestServer& server) {
-  const auto deadline = std::chrono::steady_clock::now() + kWait;
+  const auto deadline = std::chrono::steady_clock::now() + kServerWait;
   while (server.activeConnections() != 0) {
     if (std::chrono::steady_clock::now() > deadline) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -144,7 +144,7 @@ TEST(TestServerExchange, SilentConnectionClosesAfterTheIdleTime) {
   ASSERT_EQ(server.start(), 0);
   Client client;
   ASSERT_TRUE(client.connect(server.port()));
-  const auto deadline = std::chrono::steady_clock::now() + kWait;
+  const auto deadline = std::chrono::steady_clock::now() + kServerWait;
   while (server.acceptCount() == 0 && std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
@@ -188,7 +188,7 @@ TEST(TestServerExchange, HeldRequestIsAnsweredOnRelease) {
   Client client;
   ASSERT_TRUE(client.connect(server.port()));
   ASSERT_EQ(client.send(action("long_poll")), 0);
-  ASSERT_TRUE(server.waitForHeld(1, kWait));
+  ASSERT_TRUE(server.waitForHeld(1, kServerWait));
   server.release("other_action");
   server.release("long_poll");
   PObject answer;
@@ -205,9 +205,9 @@ TEST(TestServerExchange, HeldRequestEndsWhenThePeerGoes) {
     Client client;
     ASSERT_TRUE(client.connect(server.port()));
     ASSERT_EQ(client.send(action("long_poll")), 0);
-    ASSERT_TRUE(server.waitForHeld(1, kWait));
+    ASSERT_TRUE(server.waitForHeld(1, kServerWait));
   }
-  const auto deadline = std::chrono::steady_clock::now() + kWait;
+  const auto deadline = std::chrono::steady_clock::now() + kServerWait;
   while (server.heldCount() != 0 && std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
@@ -223,7 +223,7 @@ TEST(TestServerExchange, StopEndsHeldAndIdleConnections) {
   ASSERT_TRUE(held.connect(server.port()));
   ASSERT_TRUE(idle.connect(server.port()));
   ASSERT_EQ(held.send(action("long_poll")), 0);
-  ASSERT_TRUE(server.waitForHeld(1, kWait));
+  ASSERT_TRUE(server.waitForHeld(1, kServerWait));
   server.stop();
   EXPECT_TRUE(held.closedByServer());
   EXPECT_TRUE(idle.closedByServer());

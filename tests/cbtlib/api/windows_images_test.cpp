@@ -14,7 +14,7 @@
 namespace cbtlib_test {
 namespace {
 
-constexpr uint64_t kBlockSize = 4096;
+constexpr uint64_t kImageBlockSize = 4096;
 
 class WindowsImagesExportsTest : public ::testing::Test {
  protected:
@@ -57,8 +57,8 @@ class WindowsImagesExportsTest : public ::testing::Test {
 
   static std::vector<uint64_t> walk(TrackerHandle* handle, bool verify) {
     std::vector<uint64_t> blocks;
-    std::vector<unsigned char> buffer(kBlockSize);
-    uint64_t length = kBlockSize;
+    std::vector<unsigned char> buffer(kImageBlockSize);
+    uint64_t length = kImageBlockSize;
     uint64_t index = 0;
     int32_t rc;
     while ((rc = GetBlock(handle, buffer.data(), &length, &index, verify)) == CBTLIB_OK) {
@@ -78,10 +78,10 @@ std::string WindowsImagesExportsTest::why_;
 TEST_F(WindowsImagesExportsTest, BitmapOfVolume1CoversTheKnownChangedClusters) {
   TrackerHandle* handle = nullptr;
   ASSERT_EQ(Init(&handle, WindowsImages::kVolume1, WindowsImages::kVolume1Snapshot1,
-                 WindowsImages::kVolume1Snapshot2, kBlockSize, 0),
+                 WindowsImages::kVolume1Snapshot2, kImageBlockSize, 0),
             CBTLIB_OK);
   const std::vector<unsigned char> map = bitmap(handle);
-  EXPECT_EQ(map.size(), (10416128ull * 512 / kBlockSize + 7) / 8);
+  EXPECT_EQ(map.size(), (10416128ull * 512 / kImageBlockSize + 7) / 8);
   for (uint64_t c = WindowsImages::kVolume1FirstChanged; c <= WindowsImages::kVolume1LastChanged; ++c) {
     EXPECT_TRUE(bit(map, c)) << "cluster " << c;
   }
@@ -107,7 +107,7 @@ TEST_F(WindowsImagesExportsTest, NoDiskStaysOpenAfterTheHandleIsFreed) {
   for (int round = 0; round < 2; ++round) {
     TrackerHandle* handle = nullptr;
     ASSERT_EQ(Init(&handle, volume.c_str(), WindowsImages::kVolume3Snapshot1,
-                   WindowsImages::kVolume3Snapshot2, kBlockSize, 0),
+                   WindowsImages::kVolume3Snapshot2, kImageBlockSize, 0),
               CBTLIB_OK);
     EXPECT_GT(openIn(images_->folder()), 0) << "the handle reads its volumes";
     EXPECT_FALSE(bitmap(handle).empty());
@@ -120,7 +120,7 @@ TEST_F(WindowsImagesExportsTest, BitmapOfMbrVolume3CoversTheKnownChangedClusters
   TrackerHandle* handle = nullptr;
   const std::string volume = images_->volume3();
   ASSERT_EQ(Init(&handle, volume.c_str(), WindowsImages::kVolume3Snapshot1,
-                 WindowsImages::kVolume3Snapshot2, kBlockSize, 0),
+                 WindowsImages::kVolume3Snapshot2, kImageBlockSize, 0),
             CBTLIB_OK);
   const std::vector<unsigned char> map = bitmap(handle);
   const uint64_t clusters =
@@ -134,25 +134,25 @@ TEST_F(WindowsImagesExportsTest, BitmapOfMbrVolume3CoversTheKnownChangedClusters
 TEST_F(WindowsImagesExportsTest, VerifyKeepsOnlyBlocksThatDifferOrCannotBeCompared) {
   std::unique_ptr<TrackerHandle> tracker;
   ASSERT_EQ(trevincore::CreateTracker(WindowsImages::kVolume1, WindowsImages::kVolume1Snapshot1,
-                                      WindowsImages::kVolume1Snapshot2, kBlockSize, 0, "", &tracker),
+                                      WindowsImages::kVolume1Snapshot2, kImageBlockSize, 0, "", &tracker),
             trevincore::kTrackerOk);
   trevincore::BlockProcessor& processor = *tracker->processor;
   auto base = processor.baseSnapshotSource();
   auto target = processor.newSnapshotSource();
   auto compare = processor.compareBitmap();
   auto differs = [&](uint64_t i) {
-    std::vector<unsigned char> a(kBlockSize), b(kBlockSize);
-    EXPECT_EQ(base->read(a.data(), kBlockSize, i * kBlockSize), kBlockSize);
-    EXPECT_EQ(target->read(b.data(), kBlockSize, i * kBlockSize), kBlockSize);
+    std::vector<unsigned char> a(kImageBlockSize), b(kImageBlockSize);
+    EXPECT_EQ(base->read(a.data(), kImageBlockSize, i * kImageBlockSize), kImageBlockSize);
+    EXPECT_EQ(target->read(b.data(), kImageBlockSize, i * kImageBlockSize), kImageBlockSize);
     return a != b;
   };
 
   TrackerHandle* all = nullptr;
   TrackerHandle* verified = nullptr;
   ASSERT_EQ(Init(&all, WindowsImages::kVolume1, WindowsImages::kVolume1Snapshot1,
-                 WindowsImages::kVolume1Snapshot2, kBlockSize, 0), CBTLIB_OK);
+                 WindowsImages::kVolume1Snapshot2, kImageBlockSize, 0), CBTLIB_OK);
   ASSERT_EQ(Init(&verified, WindowsImages::kVolume1, WindowsImages::kVolume1Snapshot1,
-                 WindowsImages::kVolume1Snapshot2, kBlockSize, 0), CBTLIB_OK);
+                 WindowsImages::kVolume1Snapshot2, kImageBlockSize, 0), CBTLIB_OK);
   const std::vector<uint64_t> allBlocks = walk(all, false);
   const std::vector<uint64_t> kept = walk(verified, true);
   const std::set<uint64_t> keptSet(kept.begin(), kept.end());
@@ -180,15 +180,15 @@ TEST_F(WindowsImagesExportsTest, VerifyKeepsOnlyBlocksThatDifferOrCannotBeCompar
 TEST_F(WindowsImagesExportsTest, BlocksComeFromTheNewSnapshot) {
   TrackerHandle* handle = nullptr;
   ASSERT_EQ(Init(&handle, WindowsImages::kVolume1, WindowsImages::kVolume1Snapshot1,
-                 WindowsImages::kVolume1Snapshot2, kBlockSize, 0), CBTLIB_OK);
-  std::vector<unsigned char> buffer(kBlockSize);
-  uint64_t length = kBlockSize;
+                 WindowsImages::kVolume1Snapshot2, kImageBlockSize, 0), CBTLIB_OK);
+  std::vector<unsigned char> buffer(kImageBlockSize);
+  uint64_t length = kImageBlockSize;
   uint64_t index = 0;
   while (GetBlock(handle, buffer.data(), &length, &index, false) == CBTLIB_OK &&
          index < WindowsImages::kVolume1FirstChanged) {
   }
   EXPECT_EQ(index, WindowsImages::kVolume1FirstChanged);
-  EXPECT_EQ(buffer, std::vector<unsigned char>(kBlockSize, '2'));
+  EXPECT_EQ(buffer, std::vector<unsigned char>(kImageBlockSize, '2'));
   FreeHandle(handle);
 }
 
@@ -196,12 +196,12 @@ TEST_F(WindowsImagesExportsTest, SnapshotsOfAnotherVolumeOrUnknownOnesFailInit) 
   TrackerHandle* handle = nullptr;
   // Volume 2's snapshot is not one of volume 1's stores.
   EXPECT_EQ(Init(&handle, WindowsImages::kVolume1, WindowsImages::kVolume2Snapshot,
-                 WindowsImages::kVolume1Snapshot2, kBlockSize, 0), CBTLIB_BAD_ARGUMENT);
+                 WindowsImages::kVolume1Snapshot2, kImageBlockSize, 0), CBTLIB_BAD_ARGUMENT);
   EXPECT_EQ(Init(&handle, WindowsImages::kVolume1, "00000000-0000-0000-0000-000000000000",
-                 WindowsImages::kVolume1Snapshot2, kBlockSize, 0), CBTLIB_BAD_ARGUMENT);
+                 WindowsImages::kVolume1Snapshot2, kImageBlockSize, 0), CBTLIB_BAD_ARGUMENT);
   // The new snapshot before the base.
   EXPECT_EQ(Init(&handle, WindowsImages::kVolume1, WindowsImages::kVolume1Snapshot2,
-                 WindowsImages::kVolume1Snapshot1, kBlockSize, 0), CBTLIB_BAD_ARGUMENT);
+                 WindowsImages::kVolume1Snapshot1, kImageBlockSize, 0), CBTLIB_BAD_ARGUMENT);
   EXPECT_EQ(handle, nullptr);
 }
 

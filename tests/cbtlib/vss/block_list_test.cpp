@@ -21,11 +21,11 @@ using trevincore::vss::BlockDescriptor;
 using trevincore::vss::BlockListReader;
 using trevincore::vss::VssRecord;
 
-constexpr uint64_t kBlock = layout::kStoreBlockSize;
-constexpr uint64_t kData = layout::kBlockDataSize;
-constexpr uint64_t kPerBlock = kData / layout::kDescriptorSize;  // 508
-constexpr uint64_t kVolumeSize = 64 * kBlock;
-const std::vector<uint64_t> kListBlocks = {10 * kBlock, 30 * kBlock, 20 * kBlock};
+constexpr uint64_t kListBlock = layout::kStoreBlockSize;
+constexpr uint64_t kListData = layout::kBlockDataSize;
+constexpr uint64_t kPerBlock = kListData / layout::kDescriptorSize;  // 508
+constexpr uint64_t kListVolumeSize = 64 * kListBlock;
+const std::vector<uint64_t> kListBlocks = {10 * kListBlock, 30 * kListBlock, 20 * kListBlock};
 
 // Reads of a bad stretch, from `failFrom` to the end of its store block, fail once armed (a disk
 // that goes bad after the record was opened); a read that reaches it delivers what lies before.
@@ -34,7 +34,7 @@ class FailingSource : public ntfsparsercore::io::ISource {
   FailingSource(std::shared_ptr<ntfsparsercore::io::ISource> inner, uint64_t failFrom)
       : inner_(std::move(inner)),
         failFrom_(failFrom),
-        failTo_(failFrom - failFrom % kBlock + kBlock) {}
+        failTo_(failFrom - failFrom % kListBlock + kListBlock) {}
   uint64_t read(void* buffer, uint64_t length, uint64_t offset) override {
     if (armed_ && offset < failTo_ && offset + length > failFrom_) {
       return offset >= failFrom_ ? 0 : inner_->read(buffer, failFrom_ - offset, offset);
@@ -55,7 +55,7 @@ class FailingSource : public ntfsparsercore::io::ISource {
 Bytes listOf(uint64_t count) {
   Bytes list;
   for (uint64_t i = 0; i < count; ++i) {
-    const Bytes d = Descriptor(i * kBlock, 0, (i + 7) * kBlock, static_cast<uint32_t>(i % 4),
+    const Bytes d = Descriptor(i * kListBlock, 0, (i + 7) * kListBlock, static_cast<uint32_t>(i % 4),
                                static_cast<uint32_t>(i));
     list.insert(list.end(), d.begin(), d.end());
   }
@@ -74,8 +74,8 @@ void expectDescriptors(const std::vector<BlockDescriptor>& got, uint64_t count,
                        const char* what) {
   ASSERT_EQ(got.size(), count) << what;
   for (uint64_t i = 0; i < count; ++i) {
-    EXPECT_EQ(got[i].originalOffset, i * kBlock) << what << " " << i;
-    EXPECT_EQ(got[i].storeOffset, (i + 7) * kBlock) << what << " " << i;
+    EXPECT_EQ(got[i].originalOffset, i * kListBlock) << what << " " << i;
+    EXPECT_EQ(got[i].storeOffset, (i + 7) * kListBlock) << what << " " << i;
     EXPECT_EQ(got[i].flags, i % 4) << what << " " << i;
     EXPECT_EQ(got[i].allocationBitmap, i) << what << " " << i;
   }
@@ -84,7 +84,7 @@ void expectDescriptors(const std::vector<BlockDescriptor>& got, uint64_t count,
 TEST(BlockListTest, EveryDescriptorComesInOrderAcrossBlocksAndBatches) {
   testsupport::TempDir dir;
   // Three blocks hold 1524 descriptors: none of the batches lines up with a block's end.
-  StoreWriter writer(dir.file("vol.img"), kVolumeSize);
+  StoreWriter writer(dir.file("vol.img"), kListVolumeSize);
   writer.writeRecord(kListBlocks, listOf(3 * kPerBlock), layout::kRecordBlockList);
   ntfsparsercore::io::SourceFactory factory;
   auto record = std::make_shared<VssRecord>(factory.openFile(writer.path()), kListBlocks[0]);
@@ -95,7 +95,7 @@ TEST(BlockListTest, EveryDescriptorComesInOrderAcrossBlocksAndBatches) {
 
 TEST(BlockListTest, AListEndsAtItsFirstUnreadableDescriptor) {
   testsupport::TempDir dir;
-  StoreWriter writer(dir.file("vol.img"), kVolumeSize);
+  StoreWriter writer(dir.file("vol.img"), kListVolumeSize);
   writer.writeRecord(kListBlocks, listOf(3 * kPerBlock), layout::kRecordBlockList);
   ntfsparsercore::io::SourceFactory factory;
   struct Case {
@@ -107,7 +107,7 @@ TEST(BlockListTest, AListEndsAtItsFirstUnreadableDescriptor) {
       {"inside a descriptor of the second block",
        kListBlocks[1] + layout::kBlockHeaderSize + 100 * layout::kDescriptorSize + 5,
        kPerBlock + 100},
-      {"the last descriptor", kListBlocks[2] + kBlock - layout::kDescriptorSize, 3 * kPerBlock - 1},
+      {"the last descriptor", kListBlocks[2] + kListBlock - layout::kDescriptorSize, 3 * kPerBlock - 1},
   };
   for (const Case& c : cases) {
     auto source = std::make_shared<FailingSource>(factory.openFile(writer.path()), c.failFrom);

@@ -27,8 +27,8 @@ using trevincore::vss::VssVolume;
 constexpr uint64_t kBlock = layout::kStoreBlockSize;
 constexpr uint64_t kData = layout::kBlockDataSize;
 constexpr uint64_t kVolumeSize = 64 * kBlock;
-const Guid kVolumeId = G("0a0a0a0a-0000-4000-8000-000000000001");
-const Guid kStorageId = G("0b0b0b0b-0000-4000-8000-000000000002");
+const Guid kReaderVolumeId = G("0a0a0a0a-0000-4000-8000-000000000001");
+const Guid kReaderStorageId = G("0b0b0b0b-0000-4000-8000-000000000002");
 
 class StoreReaderTest : public ::testing::Test {
  protected:
@@ -57,14 +57,14 @@ TEST_F(StoreReaderTest, VolumeHeaderIsCheckedFieldByField) {
       {"offset field elsewhere", 1, layout::kVolumeHeaderOffset + 512, false},
   };
   for (const Case& c : cases) {
-    writer_->writeVolumeHeader(kVolumeId, kStorageId, 5 * kBlock, c.type, c.self);
+    writer_->writeVolumeHeader(kReaderVolumeId, kReaderStorageId, 5 * kBlock, c.type, c.self);
     auto v = volume();
     EXPECT_EQ(v->catalogOffset() == 5 * kBlock, c.valid) << c.what;
-    EXPECT_EQ(v->volumeIdentifier() == kVolumeId, c.valid) << c.what;
+    EXPECT_EQ(v->volumeIdentifier() == kReaderVolumeId, c.valid) << c.what;
     EXPECT_EQ(!trevincore::vss::IsZero(v->storageVolumeIdentifier()), c.valid) << c.what;
   }
   // A wrong identifier, and a volume too small to hold the header.
-  writer_->writeVolumeHeader(kVolumeId, kStorageId, 5 * kBlock);
+  writer_->writeVolumeHeader(kReaderVolumeId, kReaderStorageId, 5 * kBlock);
   writer_->writeBytes(layout::kVolumeHeaderOffset, Bytes(4, 0));
   EXPECT_EQ(volume()->catalogOffset(), 0u);
   StoreWriter tiny(dir_.file("tiny.img"), layout::kVolumeHeaderOffset + 10);
@@ -74,9 +74,9 @@ TEST_F(StoreReaderTest, VolumeHeaderIsCheckedFieldByField) {
 
 TEST_F(StoreReaderTest, ProviderOpensOnlyVolumesWithStorageAndFindsTheirOwnDiffArea) {
   trevincore::VolumeProvider provider(std::make_shared<ntfsparsercore::io::SourceFactory>());
-  writer_->writeVolumeHeader(kVolumeId, Guid{}, 5 * kBlock);
+  writer_->writeVolumeHeader(kReaderVolumeId, Guid{}, 5 * kBlock);
   EXPECT_EQ(provider.openVolume(writer_->path()), nullptr);
-  writer_->writeVolumeHeader(kVolumeId, kVolumeId, 5 * kBlock);
+  writer_->writeVolumeHeader(kReaderVolumeId, kReaderVolumeId, 5 * kBlock);
   auto self = provider.openVolume(writer_->path() + "\\");  // one trailing backslash is dropped
   ASSERT_TRUE(self);
   EXPECT_EQ(provider.findDiffArea(self), self);

@@ -22,7 +22,7 @@ constexpr uint64_t kRegionBytes = 1ULL << 30;
 constexpr uint64_t kIslandEvery = 64ULL << 20;
 constexpr size_t kIslandBytes = 1 << 20;
 
-class TotalReporter : public Channel::ProgressReporter {
+class ByteTotalReporter : public Channel::ProgressReporter {
  public:
   void Report(uint64_t n) override { bytes += n; }
 };
@@ -81,7 +81,7 @@ class ChannelLargeFile : public ::testing::Test {
       ASSERT_TRUE(pair.client.EnableHash(true, "md5"));
       ASSERT_TRUE(pair.server.EnableHash(true, "md5"));
     }
-    TotalReporter sent;
+    ByteTotalReporter sent;
     int send_rc = -100;
     std::thread sender([&] {
       const int fd = ::open(dir->file("source").c_str(), O_RDONLY | O_CLOEXEC);
@@ -92,7 +92,7 @@ class ChannelLargeFile : public ::testing::Test {
     const std::string target = dir->file("target");
     const int fd = ::open(target.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     ASSERT_GE(fd, 0);
-    TotalReporter received;
+    ByteTotalReporter received;
     uint64_t got = 0;
     const int rc = pair.server.Recvfile(fd, 0, kRegionBytes, &received, got);
     ::close(fd);

@@ -22,9 +22,8 @@ namespace {
 using kov::BufferedIO;
 using kov::BufferedIOBase;
 using kov_test::Fd;
-
-constexpr uint64_t kMiB = 1024 * 1024;
-constexpr uint64_t kPage = 4096;
+using kov_test::kMiB;
+using kov_test::kPage;
 
 // A file of `size` bytes whose every page carries its own position, so that a misplaced
 // page cannot go unnoticed.

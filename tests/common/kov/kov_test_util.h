@@ -25,6 +25,9 @@
 
 namespace kov_test {
 
+constexpr uint64_t kMiB = 1024 * 1024;
+constexpr uint64_t kPage = 4096;
+
 // Closes its descriptor on destruction.
 class Fd {
  public:

@@ -18,9 +18,8 @@ namespace {
 using kov::BufferedIO;
 using kov::BufferedIOBase;
 using kov_test::Fd;
-
-constexpr uint64_t kMiB = 1024 * 1024;
-constexpr uint64_t kPage = 4096;
+using kov_test::kMiB;
+using kov_test::kPage;
 
 // A small tmpfs of our own, so that "disk full" never touches a real disk.
 class TmpfsMount {

@@ -13,7 +13,7 @@ namespace {
 using stream_test::Bytes;
 using stream_test::LogCapture;
 
-int Decode(const std::string& bytes, PObject& out, const StreamLimits& limits = StreamLimits()) {
+int DecodeWithLimits(const std::string& bytes, PObject& out, const StreamLimits& limits = StreamLimits()) {
   MemoryPort port(bytes);
   PStream stream;
   stream.SetLimits(limits);
@@ -43,7 +43,7 @@ TEST(StreamMalformed, BadTagsAndBodiesAreStreamErrors) {
     SCOPED_TRACE(c.name);
     LogCapture log;
     PObject out;
-    EXPECT_EQ(PStream::ERR_STREAM, Decode(Bytes(c.hex), out));
+    EXPECT_EQ(PStream::ERR_STREAM, DecodeWithLimits(Bytes(c.hex), out));
     EXPECT_NE(std::string::npos, log.Text().find(c.logged)) << log.Text();
   }
 }
@@ -55,24 +55,24 @@ TEST(StreamMalformed, ACutAtEveryBytePositionIsAReadFailure) {
       " 10 00 03 62 75 66 20 00 00 00 02 AA BB"
       " 10 00 01 65 42 40 40");
   PObject complete;
-  ASSERT_EQ(PStream::ERR_OK, Decode(whole, complete));
+  ASSERT_EQ(PStream::ERR_OK, DecodeWithLimits(whole, complete));
   for (size_t cut = 0; cut < whole.size(); ++cut) {
     SCOPED_TRACE(cut);
     PObject out;
-    EXPECT_EQ(PStream::ERR_IO, Decode(whole.substr(0, cut), out));
+    EXPECT_EQ(PStream::ERR_IO, DecodeWithLimits(whole.substr(0, cut), out));
   }
 }
 
 TEST(StreamMalformed, AValueCutHalfWayKeepsWhatArrived) {
   PObject out;
-  EXPECT_EQ(PStream::ERR_IO, Decode(Bytes("42 10 00 01 61 01 01 01 10 00 01 62 01 02 01"), out));
+  EXPECT_EQ(PStream::ERR_IO, DecodeWithLimits(Bytes("42 10 00 01 61 01 01 01 10 00 01 62 01 02 01"), out));
   EXPECT_EQ("{\"a\": 1, \"b\": null}", out.toString());
 }
 
 TEST(StreamMalformed, TheErrorStackNamesTheKeyPathOfTheFailure) {
   LogCapture log;
   PObject out;
-  EXPECT_EQ(PStream::ERR_STREAM, Decode(Bytes("42 10 00 01 61 42 10 00 01 62 00 07 40 40"), out));
+  EXPECT_EQ(PStream::ERR_STREAM, DecodeWithLimits(Bytes("42 10 00 01 61 42 10 00 01 62 00 07 40 40"), out));
   EXPECT_NE(std::string::npos, log.Text().find("Error stack: a.b")) << log.Text();
 }
 
@@ -103,23 +103,23 @@ TEST(StreamMalformed, LengthsOverTheLimitsAreRefusedBeforeTheBytesAreRead) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     PObject out;
-    EXPECT_EQ(c.expected, Decode(Bytes(c.hex), out, small));
+    EXPECT_EQ(c.expected, DecodeWithLimits(Bytes(c.hex), out, small));
   }
   // Right at the limits everything is accepted.
   PObject out;
-  EXPECT_EQ(PStream::ERR_OK, Decode(Bytes("41 41 41 40 40 40"), out, small));
-  EXPECT_EQ(PStream::ERR_OK, Decode(Bytes("41 10 00 04 61 61 61 61 20 00 00 00 08 01 02 03 04 05 06 07 08 40"), out, small));
+  EXPECT_EQ(PStream::ERR_OK, DecodeWithLimits(Bytes("41 41 41 40 40 40"), out, small));
+  EXPECT_EQ(PStream::ERR_OK, DecodeWithLimits(Bytes("41 10 00 04 61 61 61 61 20 00 00 00 08 01 02 03 04 05 06 07 08 40"), out, small));
 }
 
 TEST(StreamMalformed, DefaultLimitsBoundDepthAndBufferSize) {
   const StreamLimits defaults;
   std::string deep(defaults.max_depth + 1, '\x41');
   PObject out;
-  EXPECT_EQ(PStream::ERR_STREAM, Decode(deep, out));
+  EXPECT_EQ(PStream::ERR_STREAM, DecodeWithLimits(deep, out));
   std::string at_limit(defaults.max_depth, '\x41');
   at_limit.append(defaults.max_depth, '\x40');
-  EXPECT_EQ(PStream::ERR_OK, Decode(at_limit, out));
-  EXPECT_EQ(PStream::ERR_STREAM, Decode(Bytes("20 FF FF FF FF"), out));
+  EXPECT_EQ(PStream::ERR_OK, DecodeWithLimits(at_limit, out));
+  EXPECT_EQ(PStream::ERR_STREAM, DecodeWithLimits(Bytes("20 FF FF FF FF"), out));
 }
 
 TEST(StreamMalformed, ALargeBufferGrowsWithItsBytes) {
@@ -129,12 +129,12 @@ TEST(StreamMalformed, ALargeBufferGrowsWithItsBytes) {
   std::string body(size, '\0');
   for (uint32_t i = 0; i < size; ++i) body[i] = static_cast<char>(i * 7);
   PObject out;
-  ASSERT_EQ(PStream::ERR_OK, Decode(bytes + body, out));
+  ASSERT_EQ(PStream::ERR_OK, DecodeWithLimits(bytes + body, out));
   ASSERT_EQ(size, out.asBuffer().data_length);
   EXPECT_EQ(body, std::string(out.asBuffer().data, size));
   // The same announced but cut short: what arrived is kept, the rest of the storage is zero.
   PObject cut;
-  EXPECT_EQ(PStream::ERR_IO, Decode(bytes + body.substr(0, 5u << 20), cut));
+  EXPECT_EQ(PStream::ERR_IO, DecodeWithLimits(bytes + body.substr(0, 5u << 20), cut));
   EXPECT_LE(cut.asBuffer().data_length, 5u << 20);
   EXPECT_EQ(body.substr(0, cut.asBuffer().data_length), std::string(cut.asBuffer().data, cut.asBuffer().data_length));
 }

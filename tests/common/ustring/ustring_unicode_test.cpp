@@ -6,7 +6,7 @@
 
 namespace {
 
-std::string Utf8(const ustring& s) { return std::string(s.c_str_utf8(), s.length()); }
+std::string Utf8Bytes(const ustring& s) { return std::string(s.c_str_utf8(), s.length()); }
 
 TEST(UstringUnicode, NormalisationComposesAndDecomposes) {
   struct Case {
@@ -30,11 +30,11 @@ TEST(UstringUnicode, NormalisationComposesAndDecomposes) {
   };
   for (const Case& c : cases) {
     const ustring s(c.in);
-    EXPECT_EQ(c.nfc, Utf8(s.normalize(ustring::NFC))) << c.name;
-    EXPECT_EQ(c.nfd, Utf8(s.normalize(ustring::NFD))) << c.name;
-    EXPECT_EQ(c.nfc, Utf8(ustring::normalize(s, ustring::NFC))) << c.name;
-    EXPECT_EQ(c.nfd, Utf8(ustring::normalize(s, ustring::NFD))) << c.name;
-    EXPECT_EQ(c.in, Utf8(s)) << c.name << ": the source stays as it was";
+    EXPECT_EQ(c.nfc, Utf8Bytes(s.normalize(ustring::NFC))) << c.name;
+    EXPECT_EQ(c.nfd, Utf8Bytes(s.normalize(ustring::NFD))) << c.name;
+    EXPECT_EQ(c.nfc, Utf8Bytes(ustring::normalize(s, ustring::NFC))) << c.name;
+    EXPECT_EQ(c.nfd, Utf8Bytes(ustring::normalize(s, ustring::NFD))) << c.name;
+    EXPECT_EQ(c.in, Utf8Bytes(s)) << c.name << ": the source stays as it was";
   }
 }
 
@@ -78,7 +78,7 @@ TEST(UstringUnicode, InvalidUtf8HasAnEmptyUtf16FormAndWarns) {
   const std::string warning = testing::internal::GetCapturedStderr();
   EXPECT_TRUE(wide.empty());
   EXPECT_EQ("Warning: u_strFromUTF8: error code 10 at line 921\n", warning);
-  EXPECT_EQ("\xFF", Utf8(bad)) << "the UTF-8 bytes themselves are kept";
+  EXPECT_EQ("\xFF", Utf8Bytes(bad)) << "the UTF-8 bytes themselves are kept";
 }
 
 TEST(UstringUnicode, NormalisingInvalidUtf8GivesEmptyText) {

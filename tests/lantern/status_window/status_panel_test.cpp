@@ -14,7 +14,7 @@
 
 namespace {
 
-QString shown(const QString& rich) {
+QString shownText(const QString& rich) {
   QTextDocument document;
   document.setHtml(rich);
   return document.toPlainText();
@@ -34,7 +34,7 @@ class StatusPanel : public testing::Test {
 
   QString details() const { return panel.findChild<QTextEdit*>()->toPlainText(); }
   QString title() const {
-    return shown(panel.findChild<QLabel*>(QLatin1String(MainStatusWidget::kTitleName))->text()).trimmed();
+    return shownText(panel.findChild<QLabel*>(QLatin1String(MainStatusWidget::kTitleName))->text()).trimmed();
   }
   QPushButton* portal() const { return panel.findChild<QPushButton*>(); }
 
@@ -139,7 +139,7 @@ TEST_F(StatusPanel, AuthClassRefreshesOnlyAddressAndUser) {
   EXPECT_EQ(title(), QStringLiteral("Backing up..."));
   EXPECT_EQ(details(), QStringLiteral("1 KB / 2 KB\n(0 Bytes/s)"));
   auto* address = panel.findChild<QLabel*>(QLatin1String(MainStatusWidget::kAddressValueName));
-  EXPECT_EQ(shown(address->text()), QStringLiteral("other.example.com"));
+  EXPECT_EQ(shownText(address->text()), QStringLiteral("other.example.com"));
 }
 
 TEST_F(StatusPanel, AddressAndUserAreEscapedElidedAndWholeInToolTip) {
@@ -150,18 +150,18 @@ TEST_F(StatusPanel, AddressAndUserAreEscapedElidedAndWholeInToolTip) {
   panel.updateStatus(SS_IDLE, PObject());
   auto* address = panel.findChild<QLabel*>(QLatin1String(MainStatusWidget::kAddressValueName));
   auto* user = panel.findChild<QLabel*>(QLatin1String(MainStatusWidget::kUserValueName));
-  EXPECT_TRUE(shown(address->text()).startsWith(QStringLiteral("<b>aaa")));
-  EXPECT_TRUE(shown(address->text()).endsWith(QChar(0x2026)));
-  EXPECT_EQ(shown(address->toolTip()), info.address);
-  EXPECT_EQ(shown(user->text()), QStringLiteral("<i>eve</i>"));
-  EXPECT_EQ(shown(user->toolTip()), QStringLiteral("<i>eve</i>"));
+  EXPECT_TRUE(shownText(address->text()).startsWith(QStringLiteral("<b>aaa")));
+  EXPECT_TRUE(shownText(address->text()).endsWith(QChar(0x2026)));
+  EXPECT_EQ(shownText(address->toolTip()), info.address);
+  EXPECT_EQ(shownText(user->text()), QStringLiteral("<i>eve</i>"));
+  EXPECT_EQ(shownText(user->toolTip()), QStringLiteral("<i>eve</i>"));
 }
 
 TEST_F(StatusPanel, NoStoredConnectionShowsEmptyLines) {
   ServiceStatusManager::getInstance().clearConnectionInfo();
   panel.updateStatus(SS_IDLE, PObject());
   auto* address = panel.findChild<QLabel*>(QLatin1String(MainStatusWidget::kAddressValueName));
-  EXPECT_TRUE(shown(address->text()).isEmpty());
+  EXPECT_TRUE(shownText(address->text()).isEmpty());
   EXPECT_TRUE(address->toolTip().isEmpty());
 }
 

@@ -29,7 +29,7 @@ namespace platform {
 namespace vss {
 namespace {
 
-constexpr uint64_t kPartitionSize = 24ull << 20;
+constexpr uint64_t kCopiedPartitionSize = 24ull << 20;
 // Bytes before the first partition that no volume holds: the writer writes there.
 constexpr off_t kGapOffset = 64 * 1024;
 constexpr size_t kFillBytes = 18u << 20;
@@ -40,7 +40,7 @@ class CopiedSnapshotTest : public ::testing::Test {
     if (!testsupport::HaveNtfsDiskTools()) GTEST_SKIP() << "mkntfs, ntfscp or sfdisk missing";
     std::filesystem::create_directories(dir_.file("data"));
     std::string why;
-    disk_ = testsupport::NtfsDisk::Make(dir_.path(), {{kPartitionSize, 4096}, {kPartitionSize, 4096}},
+    disk_ = testsupport::NtfsDisk::Make(dir_.path(), {{kCopiedPartitionSize, 4096}, {kCopiedPartitionSize, 4096}},
                                         &why);
     ASSERT_TRUE(disk_) << why;
     ASSERT_TRUE(disk_->writeMachineDescription(dir_.file("machine.json")));

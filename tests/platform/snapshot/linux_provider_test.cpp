@@ -27,8 +27,8 @@ namespace {
 
 using testsupport::runProgram;
 
-constexpr uint64_t kPartitionSize = 24ull << 20;
-constexpr uint64_t kMountSize = 320ull << 20;
+constexpr uint64_t kProviderPartitionSize = 24ull << 20;
+constexpr uint64_t kProviderMountSize = 320ull << 20;
 
 enum class Storage { kReflink, kPlain };
 
@@ -49,14 +49,14 @@ class LinuxProviderTest : public ::testing::TestWithParam<Storage> {
     std::string root = dir_.path();
     if (GetParam() == Storage::kReflink) {
       std::string why;
-      mount_ = testsupport::ReflinkMount::Make(dir_.path(), kMountSize, &why);
+      mount_ = testsupport::ReflinkMount::Make(dir_.path(), kProviderMountSize, &why);
       if (!mount_) GTEST_SKIP() << "cloned snapshots not tested: " << why;
       root = mount_->path();
     }
     data_ = root + "/data";
     std::filesystem::create_directories(data_);
     std::string why;
-    disk_ = testsupport::NtfsDisk::Make(root, {{kPartitionSize, 4096}, {kPartitionSize, 4096}},
+    disk_ = testsupport::NtfsDisk::Make(root, {{kProviderPartitionSize, 4096}, {kProviderPartitionSize, 4096}},
                                         &why);
     ASSERT_TRUE(disk_) << why;
     ASSERT_TRUE(disk_->writeMachineDescription(root + "/machine.json"));
@@ -152,7 +152,7 @@ TEST_P(LinuxProviderTest, SnapshotIsThePartitionAndStaysSoWhenTheSourceIsWritten
   } else {
     BlockDigestReader digests;
     ASSERT_EQ(digests.open(registry_->digestPath(id)), 0);
-    EXPECT_EQ(digests.volumeSize(), kPartitionSize);
+    EXPECT_EQ(digests.volumeSize(), kProviderPartitionSize);
   }
 
   testsupport::writeFile(dir_.file("new.bin"), std::string(300000, 'x'));

@@ -25,11 +25,11 @@ namespace {
 using testsupport::ScopedEnv;
 using testsupport::TempDir;
 
-constexpr uint64_t kSector = 512;
-constexpr uint64_t kMiB = 1 << 20;
+constexpr uint64_t kImageSector = 512;
+constexpr uint64_t kImageMiB = 1 << 20;
 
 // Runs a partitioning tool by argument list, feeding `input` on standard input.
-bool runTool(const std::vector<std::string>& args, const std::string& input = "") {
+bool runPartitionTool(const std::vector<std::string>& args, const std::string& input = "") {
   testsupport::RunOptions options;
   options.input = input;
   return testsupport::runProgram(args, options) == 0;
@@ -46,18 +46,18 @@ class VolumeListTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     dir_ = new TempDir();
-    gpt_ = makeImage(dir_->file("gpt.img"), 64 * kMiB);
-    ready_ = runTool({"sgdisk", "-n", "1:2048:+8M", "-u", "1:6E4A0A7B-1C2D-4E5F-8091-A2B3C4D5E6F7",
+    gpt_ = makeImage(dir_->file("gpt.img"), 64 * kImageMiB);
+    ready_ = runPartitionTool({"sgdisk", "-n", "1:2048:+8M", "-u", "1:6E4A0A7B-1C2D-4E5F-8091-A2B3C4D5E6F7",
                       "-t", "1:0700", "-n", "2:0:+16M", "-u",
                       "2:11111111-2222-4333-8444-555555555555", "-t", "2:0700", gpt_});
-    mbr_ = makeImage(dir_->file("mbr.img"), 64 * kMiB);
-    ready_ = ready_ && runTool({"sfdisk", "-q", mbr_},
+    mbr_ = makeImage(dir_->file("mbr.img"), 64 * kImageMiB);
+    ready_ = ready_ && runPartitionTool({"sfdisk", "-q", mbr_},
                                "label: dos\nlabel-id: 0x12345678\n"
                                "start=2048, size=8M, type=7\n"
                                "start=18432, size=40M, type=5\n"
                                "start=20480, size=8M, type=7\n"
                                "start=40960, size=8M, type=c\n");
-    bare_ = makeImage(dir_->file("bare.img"), 4 * kMiB);
+    bare_ = makeImage(dir_->file("bare.img"), 4 * kImageMiB);
     std::ofstream(dir_->file("machine.json"))
         << "{\"disks\": [{\"path\": \"" << gpt_ << "\"}, {\"path\": \"" << bare_ << "\"}, "
         << "{\"path\": \"" << dir_->path() << "/missing.img\"}, {\"path\": \"" << mbr_ << "\"}]}";
@@ -90,12 +90,12 @@ TEST_F(VolumeListTest, ListsGptAndMbrVolumesWithStableNames) {
     int disk, number;
     uint64_t offset, length;
   } expected[] = {
-      {"\\\\?\\Volume{6e4a0a7b-1c2d-4e5f-8091-a2b3c4d5e6f7}\\", 0, 1, 2048 * kSector, 8 * kMiB},
-      {"\\\\?\\Volume{11111111-2222-4333-8444-555555555555}\\", 0, 2, 2048 * kSector + 8 * kMiB, 16 * kMiB},
-      {MbrVolumeName(0x12345678, 2048 * kSector), 3, 1, 2048 * kSector, 8 * kMiB},
+      {"\\\\?\\Volume{6e4a0a7b-1c2d-4e5f-8091-a2b3c4d5e6f7}\\", 0, 1, 2048 * kImageSector, 8 * kImageMiB},
+      {"\\\\?\\Volume{11111111-2222-4333-8444-555555555555}\\", 0, 2, 2048 * kImageSector + 8 * kImageMiB, 16 * kImageMiB},
+      {MbrVolumeName(0x12345678, 2048 * kImageSector), 3, 1, 2048 * kImageSector, 8 * kImageMiB},
       // Logical partitions of the extended chain; the container itself is no volume.
-      {MbrVolumeName(0x12345678, 20480 * kSector), 3, 5, 20480 * kSector, 8 * kMiB},
-      {MbrVolumeName(0x12345678, 40960 * kSector), 3, 6, 40960 * kSector, 8 * kMiB},
+      {MbrVolumeName(0x12345678, 20480 * kImageSector), 3, 5, 20480 * kImageSector, 8 * kImageMiB},
+      {MbrVolumeName(0x12345678, 40960 * kImageSector), 3, 6, 40960 * kImageSector, 8 * kImageMiB},
   };
   for (size_t i = 0; i < volumes.size(); ++i) {
     EXPECT_EQ(volumes[i].name, expected[i].name) << i;
@@ -133,8 +133,8 @@ TEST_F(VolumeListTest, DiskWithoutPartitionTableHasNone) {
 // numbers still count them so the volumes' names stay where they were.
 TEST(VolumeClassTest, ListsOnlyPartitionsThatWindowsGivesAVolume) {
   TempDir dir;
-  const std::string gpt = makeImage(dir.file("gpt.img"), 64 * kMiB);
-  const std::string mbr = makeImage(dir.file("mbr.img"), 64 * kMiB);
+  const std::string gpt = makeImage(dir.file("gpt.img"), 64 * kImageMiB);
+  const std::string mbr = makeImage(dir.file("mbr.img"), 64 * kImageMiB);
   struct Part {
     const char* gptType;  // sgdisk type code or GUID
     bool listed;
@@ -154,10 +154,10 @@ TEST(VolumeClassTest, ListsOnlyPartitionsThatWindowsGivesAVolume) {
     sgdisk.insert(sgdisk.end(), {"-n", n + ":0:+4M", "-t", n + ":" + gptParts[i].gptType});
   }
   sgdisk.push_back(gpt);
-  ASSERT_TRUE(runTool(sgdisk));
+  ASSERT_TRUE(runPartitionTool(sgdisk));
   // MBR: 1 Windows recovery 0x27, 2 Linux 0x83, 3 FAT32 LBA 0x0c, 4 extended holding
   // 5 swap 0x82, 6 NTFS 0x07, 7 NTFS of a fault-tolerant set 0x87, 8 hidden NTFS 0x17.
-  ASSERT_TRUE(runTool({"sfdisk", "-q", mbr},
+  ASSERT_TRUE(runPartitionTool({"sfdisk", "-q", mbr},
                       "label: dos\nlabel-id: 0x0badf00d\n"
                       "start=2048, size=4M, type=27\n"
                       "size=4M, type=83\n"
@@ -246,7 +246,7 @@ TEST(MachineDescriptionTest, LoadsAFileOfUpToOneMebibyte) {
     size_t padding;
     int result;
   };
-  for (const Case& c : {Case{0, 0}, Case{kMiB - disks.size(), 0}, Case{kMiB - disks.size() + 1, ERR_INVAL}}) {
+  for (const Case& c : {Case{0, 0}, Case{kImageMiB - disks.size(), 0}, Case{kImageMiB - disks.size() + 1, ERR_INVAL}}) {
     std::ofstream(dir.file("m.json"), std::ios::binary | std::ios::trunc) << disks << std::string(c.padding, ' ');
     MachineDescription d;
     EXPECT_EQ(LoadMachineDescription(&d), c.result) << c.padding;

@@ -8,7 +8,7 @@
 
 namespace {
 
-struct Expected {
+struct ExpectedCandidate {
   int rc;
   std::string host;
   int port;
@@ -19,7 +19,7 @@ TEST(CandidateProducers, LiteralsGiveOneCandidateOfTheirKind) {
   struct Case {
     const char* input;
     int (*producer)(const std::string&, std::vector<ConnectionCandidate>&);
-    Expected expected;
+    ExpectedCandidate expected;
   };
   const std::vector<Case> cases = {
       {"192.168.1.5", tryIpv4Literal, {0, "192.168.1.5", 5510, 1}},

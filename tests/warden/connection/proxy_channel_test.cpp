@@ -19,7 +19,7 @@ using conn_test::LogCapture;
 using conn_test::MiniProxy;
 using conn_test::settingsFor;
 
-constexpr int kTimeout = 10;
+constexpr int kProxyTimeout = 10;
 
 ProxySetting proxyAt(int port, int32_t auth_type) {
   ProxySetting proxy;
@@ -72,7 +72,7 @@ TEST(ProxyChannelTest, RequestsTravelThroughTheTunnel) {
     PObject request;
     request["action"] = "query_server_info";
     PObject answer;
-    EXPECT_EQ(ProtocolClient(&stream, conn).request(request, answer, kTimeout), ERR_OK);
+    EXPECT_EQ(ProtocolClient(&stream, conn).request(request, answer, kProxyTimeout), ERR_OK);
     EXPECT_EQ(answer["cb_id"].asString(), testserver::Script::kDefaultCbId);
   }
   EXPECT_TRUE(anyHeadHas(proxy.heads(), "CONNECT " + target + " HTTP/1.1"));
@@ -89,7 +89,7 @@ TEST(ProxyChannelTest, CredentialsStayHomeWithoutActiveAuthentication) {
   ASSERT_NE(server, nullptr);
   MiniProxy proxy;
   ProxyChannel channel(proxyAt(proxy.port(), 2));
-  channel.SetTimeout(kTimeout);
+  channel.SetTimeout(kProxyTimeout);
   EXPECT_EQ(channel.Open("127.0.0.1", server->port()), ERR_IO);
   for (const std::string& head : proxy.heads()) EXPECT_EQ(head.find("Proxy-Authorization"), std::string::npos);
 }

@@ -31,14 +31,14 @@ std::vector<uint8_t> expectedMap(const std::string& image, uint64_t size, uint64
 }
 
 // What streamUsedBlocks gave: its result, the pieces joined, the granularity.
-struct Loaded {
+struct LoadedUsedBlocks {
   int result = 0;
   std::vector<uint8_t> bits;
   uint64_t granularity = 0;
 };
 
-Loaded load(const std::string& path, VolumeBitmapOpener open = openVolumeBitmapDevice) {
-  Loaded loaded;
+LoadedUsedBlocks load(const std::string& path, VolumeBitmapOpener open = openVolumeBitmapDevice) {
+  LoadedUsedBlocks loaded;
   loaded.result = streamUsedBlocks(
       path, open,
       [&loaded](const uint8_t* bytes, size_t count) {
@@ -99,7 +99,7 @@ TEST_F(UsedBlocksTest, MapIsTheAllocationBitmapAtTheClusterSize) {
     testsupport::writeFile(dir_.file("file.bin"), std::string(300000, 'u'));
     ASSERT_EQ(runProgram({"ntfscp", "-q", image, dir_.file("file.bin"), "/file.bin"}), 0);
 
-    const Loaded used = load(image);
+    const LoadedUsedBlocks used = load(image);
     ASSERT_EQ(used.result, 0);
     EXPECT_EQ(used.granularity, c.cluster);
     EXPECT_TRUE(used.bits == expectedMap(image, c.size, c.cluster));
@@ -133,7 +133,7 @@ TEST(UsedBlockPieces, AnswersOfAnotherStartFail) {
     device->results = {VolumeBitmapDevice::kErrorMoreData, 0};
     device->answeredLcn = 0;  // the second piece should start at cluster 8
     engine_test::LogWatch log;
-    const Loaded used = load("dev", open);
+    const LoadedUsedBlocks used = load("dev", open);
     EXPECT_EQ(used.result, -1);
     EXPECT_EQ(log.count("StartingLcn not match"), 1);
     EXPECT_EQ(used.bits, std::vector<uint8_t>{0xff});  // what was read stays
@@ -141,7 +141,7 @@ TEST(UsedBlockPieces, AnswersOfAnotherStartFail) {
   {
     device = new FakeDevice;
     device->results = {0};
-    const Loaded used = load("dev", open);
+    const LoadedUsedBlocks used = load("dev", open);
     EXPECT_EQ(used.result, 0);
     EXPECT_EQ(used.granularity, 4096u);
   }

@@ -31,7 +31,7 @@ Bytes Take(unsigned char* data, size_t length) {
   return out;
 }
 
-Bytes Utf16(const std::string& text) {
+Bytes Utf16Le(const std::string& text) {
   unsigned char* units = nullptr;
   int length = VELMProxyClientToUnicode(text.c_str(), &units);
   return Take(units, length < 0 ? 0 : static_cast<size_t>(length));
@@ -87,9 +87,9 @@ TEST(NtlmCrypto, Version2KeyAndProofsMatchThePublishedExample) {
   // The published NTOWFv2 upper-cases the user only; our helper upper-cases both names, which is
   // what the authenticate message carries.
   Bytes published = Hex("0c868a403bfd7a93a3001ef22ef02e3f");
-  EXPECT_EQ(Hmac(nt_hash, Utf16("USERDomain")), published);
+  EXPECT_EQ(Hmac(nt_hash, Utf16Le("USERDomain")), published);
   EXPECT_EQ(Take(VELMProxyClientNtlm2Hash("User", "Domain", "Password"), ntlm::kHashSize),
-            Hmac(nt_hash, Utf16("USERDOMAIN")));
+            Hmac(nt_hash, Utf16Le("USERDOMAIN")));
   EXPECT_EQ(Take(VELMProxyClientNtlm2Hash("user", "domain", "Password"), ntlm::kHashSize),
             Take(VELMProxyClientNtlm2Hash("USER", "DOMAIN", "Password"), ntlm::kHashSize));
 
@@ -101,7 +101,7 @@ TEST(NtlmCrypto, Version2KeyAndProofsMatchThePublishedExample) {
 }
 
 // A challenge message with the example's server challenge and target information at offset 48.
-Bytes Challenge(const Bytes& target_info) {
+Bytes ChallengeMessage(const Bytes& target_info) {
   Bytes message(48, 0);
   memcpy(message.data(), ntlm::kSignature, ntlm::kSignatureSize);
   message[ntlm::kMessageTypeOffset] = ntlm::kTypeChallenge;
@@ -114,7 +114,7 @@ Bytes Challenge(const Bytes& target_info) {
 TEST(NtlmCrypto, Version2ResponsesCarryTheBlobAndTheirProofs) {
   Bytes key = Hex("0c868a403bfd7a93a3001ef22ef02e3f");
   Bytes target_info = Hex("02000c0044006f006d00610069006e0000000000");
-  Bytes challenge = Challenge(target_info);
+  Bytes challenge = ChallengeMessage(target_info);
   unsigned char* nt = nullptr;
   unsigned char* lm = nullptr;
   int nt_length = 0;
@@ -145,7 +145,7 @@ TEST(NtlmCrypto, Version2ResponsesCarryTheBlobAndTheirProofs) {
 
 TEST(NtlmCrypto, Version2ResponseRefusesTargetInformationOutsideTheChallenge) {
   Bytes key(ntlm::kHashSize, 1);
-  Bytes challenge = Challenge(Hex("0000000000000000"));
+  Bytes challenge = ChallengeMessage(Hex("0000000000000000"));
   unsigned char* nt = nullptr;
   unsigned char* lm = nullptr;
   int nt_length = 0;

@@ -13,7 +13,7 @@ namespace {
 
 using cbtlib_test::WindowsImages;
 
-constexpr uint64_t kBlockSize = 4096;
+constexpr uint64_t kImageBlockSize = 4096;
 constexpr const char* kChangedFile = "/test.txt";
 constexpr uint64_t kChangedFileSize = 703800;
 
@@ -29,7 +29,7 @@ class WindowsSnapshotFiles : public ::testing::Test {
       GTEST_SKIP() << why;
     }
     ASSERT_EQ(Init(&handle, WindowsImages::kVolume1, WindowsImages::kVolume1Snapshot1,
-                   WindowsImages::kVolume1Snapshot2, kBlockSize, 0),
+                   WindowsImages::kVolume1Snapshot2, kImageBlockSize, 0),
               CBTLIB_OK);
   }
   void TearDown() override { FreeHandle(handle); }
@@ -56,7 +56,7 @@ std::string WindowsSnapshotFiles::why;
 TEST_F(WindowsSnapshotFiles, MapMarksEveryBlockOfTheChangedFile) {
   uint64_t size = 0;
   ASSERT_EQ(GetFileChangesMap(handle, kChangedFile, nullptr, &size), CBTLIB_SIZE_ONLY);
-  const uint64_t blocks = (kChangedFileSize + kBlockSize - 1) / kBlockSize;  // 172
+  const uint64_t blocks = (kChangedFileSize + kImageBlockSize - 1) / kImageBlockSize;  // 172
   ASSERT_EQ(size, (blocks + 7) / 8);
   std::vector<unsigned char> map(size);
   ASSERT_EQ(GetFileChangesMap(handle, kChangedFile, map.data(), &size), CBTLIB_OK);
@@ -83,15 +83,15 @@ TEST_F(WindowsSnapshotFiles, ExcludedFileLeavesTheBitmapAndTheDerivedHandleOutli
 
   const std::vector<unsigned char> after = diffBitmap(derived);
   const uint64_t first = WindowsImages::kVolume1FirstChanged;
-  const uint64_t whole = kChangedFileSize / kBlockSize;  // blocks wholly inside the data
+  const uint64_t whole = kChangedFileSize / kImageBlockSize;  // blocks wholly inside the data
   for (uint64_t b = 0; b < after.size() * 8; ++b) {
     const bool inside = b >= first && b < first + whole;
     EXPECT_EQ(bit(after, b), bit(before, b) && !inside) << "block " << b;
   }
   EXPECT_EQ(bit(after, first + whole), bit(before, first + whole));  // the partly used cluster
   // The derived handle walks its blocks from the snapshot sources it shares.
-  std::vector<unsigned char> buffer(kBlockSize);
-  uint64_t length = kBlockSize;
+  std::vector<unsigned char> buffer(kImageBlockSize);
+  uint64_t length = kImageBlockSize;
   uint64_t index = 0;
   int32_t rc;
   while ((rc = GetBlock(derived, buffer.data(), &length, &index, false)) == CBTLIB_OK) {

@@ -26,7 +26,7 @@ namespace {
 
 using enginetest::kMiB;
 
-constexpr uint64_t kRunningTaskId = 77;
+constexpr uint64_t kLayoutTaskId = 77;
 constexpr const char* kTaskUuid = "task-uuid_7";
 
 // What one interval must look like after the resolution.
@@ -49,7 +49,7 @@ class DiskLayoutTest : public ::testing::Test {
     mkdir(dir_.file("data").c_str(), 0700);
     state_.setDataDir(dir_.file("data"));
     RunningTask task;
-    task.id = kRunningTaskId;
+    task.id = kLayoutTaskId;
     task.status = RUNNING_TASK_STATUS_START;
     tasks_.replaceAll({task});
   }
@@ -68,7 +68,7 @@ class DiskLayoutTest : public ::testing::Test {
 
   ResolutionOutcome resolve(std::vector<DiskImage>* images) {
     DiskAreaFileNaming naming{state_.getDataDir(), kTaskUuid, 3, 1700000000u};
-    const RunStopCheck stop(state_, tasks_, kRunningTaskId);
+    const RunStopCheck stop(state_, tasks_, kLayoutTaskId);
     return resolveIntervals(
         images,
         [](const std::string& volume_name) {

@@ -10,6 +10,7 @@
 #include "common/log/logger.h"
 #include "tests/support/file_text.h"
 #include "tests/support/temp_dir.h"
+#include "tests/warden/engine/backup/layout_disks.h"
 #include "tests/warden/engine/backup/read_stage_harness.h"
 #include "warden/db/system_db.h"
 #include "warden/engine/backup_context.h"
@@ -20,11 +21,11 @@
 
 namespace {
 
+using enginetest::kMiB;
 using enginetest::ObjectView;
 using enginetest::viewOf;
 
-constexpr uint64_t kMiB = 1048576;
-constexpr uint64_t kRunningTaskId = 0x100000021ull;  // reported as its low 32 bits: 33
+constexpr uint64_t kReadTaskId = 0x100000021ull;  // reported as its low 32 bits: 33
 constexpr const char* kImage = "0.img";
 
 // A source that fails its first `failures` reads with EIO, then reads the file.
@@ -117,7 +118,7 @@ class ReadStageTest : public ::testing::Test {
 
   void prepare(const std::vector<SnapshotInterval>& intervals, const std::string& resume = "") {
     RunningTask task;
-    task.id = kRunningTaskId;
+    task.id = kReadTaskId;
     task.status = RUNNING_TASK_STATUS_START;
     task.backup_task.task_id = 1;
     task.backup_task.task_uuid = "uuid-1";

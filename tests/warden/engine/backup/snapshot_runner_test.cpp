@@ -31,8 +31,8 @@ namespace {
 using platform::vss::FakeScript;
 using platform::vss::FakeSnapshotBackend;
 
-constexpr uint64_t kRunningTaskId = 0x200000007ull;  // reported as 7
-constexpr const char* kUuid = "task-uuid-1";
+constexpr uint64_t kSnapshotTaskId = 0x200000007ull;  // reported as 7
+constexpr const char* kSnapshotUuid = "task-uuid-1";
 
 class SnapshotRunnerTest : public ::testing::Test {
  protected:
@@ -56,7 +56,7 @@ class SnapshotRunnerTest : public ::testing::Test {
   }
 
   void task(int32_t source_type, std::vector<std::string> custom, bool app_aware,
-            const std::string& uuid = kUuid) {
+            const std::string& uuid = kSnapshotUuid) {
     TaskInfo info;
     info.task_uuid = uuid;
     info.id = 3;
@@ -65,7 +65,7 @@ class SnapshotRunnerTest : public ::testing::Test {
     info.app_aware_bkp = app_aware;
     ASSERT_EQ(0, db_.updateTask(info));
     RunningTask running;
-    running.id = kRunningTaskId;
+    running.id = kSnapshotTaskId;
     running.status = RUNNING_TASK_STATUS_START;
     running.backup_task.task_id = 3;
     running.backup_task.task_uuid = uuid;
@@ -160,7 +160,7 @@ TEST_F(SnapshotRunnerTest, OneVolumeIsTakenAloneAndTheRowHoldsTheSnapshot) {
     EXPECT_EQ(shadow, 1);
   }
   std::vector<SnapshotRecord> rows;
-  ASSERT_EQ(0, db_.getSnapshotList(kUuid, &rows));
+  ASSERT_EQ(0, db_.getSnapshotList(kSnapshotUuid, &rows));
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].cb_id, "cb-1");
   EXPECT_EQ(rows[0].version_id, 1u);
@@ -281,7 +281,7 @@ TEST_F(SnapshotRunnerTest, NoNtfsVolumeSelectedFailsTheRun) {
   EXPECT_NE(log().find("snapshotDisk failed"), std::string::npos);
   EXPECT_NE(log().find("doSnapshot failed"), std::string::npos);
   std::vector<SnapshotRecord> rows;
-  ASSERT_EQ(0, db_.getSnapshotList(kUuid, &rows));
+  ASSERT_EQ(0, db_.getSnapshotList(kSnapshotUuid, &rows));
   EXPECT_TRUE(rows.empty());
   EXPECT_TRUE(dataFiles().empty());
 }
@@ -299,7 +299,7 @@ TEST_F(SnapshotRunnerTest, FailedRunDeletesTheShadowCopiesAndFilesItMade) {
   EXPECT_TRUE(backend->snapshots().empty());
   EXPECT_TRUE(dataFiles().empty());
   std::vector<SnapshotRecord> rows;
-  ASSERT_EQ(0, db_.getSnapshotList(kUuid, &rows));
+  ASSERT_EQ(0, db_.getSnapshotList(kSnapshotUuid, &rows));
   EXPECT_TRUE(rows.empty());
 }
 

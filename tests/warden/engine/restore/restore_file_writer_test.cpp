@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr uint64_t kTaskId = 42;
+constexpr uint64_t kWriterTaskId = 42;
 
 class RestoreFileWriterTest : public agent_test::AgentTest {
  protected:
@@ -27,14 +27,14 @@ class RestoreFileWriterTest : public agent_test::AgentTest {
     AgentTest::SetUp();
     state_.setDataDir(data_.path());
     RunningTask task;
-    task.id = kTaskId;
+    task.id = kWriterTaskId;
     task.type = RUNNING_TASK_FILE_RESTORE;
     context_.init(task);
   }
 
   void setConflict(const std::string& rule) {
     RunningTask task;
-    task.id = kTaskId;
+    task.id = kWriterTaskId;
     task.file_restore_task.conflict_handle = rule;
     context_.init(task);
   }
@@ -87,7 +87,7 @@ class RestoreFileWriterTest : public agent_test::AgentTest {
     for (auto it = logs.rbegin(); it != logs.rend(); ++it) {
       Json::Value event;
       EXPECT_TRUE(json_text::parse(it->event, &event));
-      EXPECT_EQ(static_cast<int>(kTaskId), event["running_task_id"].asInt());
+      EXPECT_EQ(static_cast<int>(kWriterTaskId), event["running_task_id"].asInt());
       out.emplace_back(it->type, event["path"].asString());
     }
     if (logs.size() > 1) {
@@ -327,13 +327,13 @@ TEST_F(RestoreFileWriterTest, AnotherTasksFileIsNeverContinued) {
   ASSERT_EQ(0, mkdir(data_.file(RestoreFileWriter::kTempFolderName).c_str(), 0700));
   const std::string other = data_.file(RestoreFileWriter::kTempFolderName) + "/other";
   ASSERT_TRUE(testsupport::writeFile(other, "AB"));
-  state_.setRestoreResumePoint({"C:\\o", other, 2, kTaskId + 1, 5});
+  state_.setRestoreResumePoint({"C:\\o", other, 2, kWriterTaskId + 1, 5});
   RestoreFileWriter w = writer();
   w.writeFile(piece(5, "C:\\o", 2, "CD", 4));
   w.finishStream();
   EXPECT_EQ((std::map<uint64_t, int>{{5, 1}}), doneIds());
   EXPECT_FALSE(exists(at("o")));
-  EXPECT_EQ(kTaskId + 1, state_.getRestoreResumePoint().running_task_id);
+  EXPECT_EQ(kWriterTaskId + 1, state_.getRestoreResumePoint().running_task_id);
   EXPECT_EQ("AB", testsupport::readFile(other));
 }
 

@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr uint64_t kTaskId = 31;
+constexpr uint64_t kPipelineTaskId = 31;
 constexpr auto kLimit = std::chrono::seconds(30);
 
 PObject pieceAnswer(uint64_t id, const std::string& path, uint64_t offset, const std::string& data, uint64_t size,
@@ -94,7 +94,7 @@ class RestorePipelineTest : public agent_test::AgentTest {
 
   void run(uint64_t total_size = 1000) {
     RunningTask task;
-    task.id = kTaskId;
+    task.id = kPipelineTaskId;
     task.type = RUNNING_TASK_FILE_RESTORE;
     task.file_restore_task.encryption = false;
     task.file_restore_task.total_size = total_size;
@@ -136,12 +136,12 @@ TEST_F(RestorePipelineTest, RestoresLz4AndRawPiecesAndCapsTheProgress) {
   EXPECT_EQ(10u, context_.getRestoreTask().current_size) << "pieces past total_size leave it at total_size";
   const PObject request = getFileRequest();
   EXPECT_EQ("get_file", request["subaction"].asString());
-  EXPECT_EQ(kTaskId, request["running_task_id"].asUInt64());
+  EXPECT_EQ(kPipelineTaskId, request["running_task_id"].asUInt64());
   EXPECT_FALSE(request.hasMember("resume"));
 }
 
 TEST_F(RestorePipelineTest, AnUnfinishedFileIsAskedToResume) {
-  ServiceState::getInstance().setRestoreResumePoint({"C:/r", data_.file("gone"), 6, kTaskId, 9});
+  ServiceState::getInstance().setRestoreResumePoint({"C:/r", data_.file("gone"), 6, kPipelineTaskId, 9});
   serve({});
   run();
   const PObject request = getFileRequest();
@@ -156,7 +156,7 @@ TEST_F(RestorePipelineTest, AnUnfinishedFileIsAskedToResume) {
 
 // Another task's unfinished file is not this task's to resume.
 TEST_F(RestorePipelineTest, AnotherTasksResumePointIsNotSent) {
-  ServiceState::getInstance().setRestoreResumePoint({"C:/r", data_.file("gone"), 6, kTaskId + 1, 9});
+  ServiceState::getInstance().setRestoreResumePoint({"C:/r", data_.file("gone"), 6, kPipelineTaskId + 1, 9});
   serve({});
   run();
   EXPECT_FALSE(getFileRequest().hasMember("resume"));

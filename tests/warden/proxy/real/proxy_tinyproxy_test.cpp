@@ -15,14 +15,14 @@
 
 namespace {
 
-constexpr char kUser[] = "alice";
-constexpr char kPassword[] = "Secret123";
+constexpr char kTinyproxyUser[] = "alice";
+constexpr char kTinyproxyPassword[] = "Secret123";
 
 class TinyproxyTest : public ::testing::Test {
  protected:
   int Open(int method, const char* password) {
     ProxyEndpoint proxy{"127.0.0.1", tinyproxy_.port()};
-    ProxyCredentials credentials{kUser, password, "", ""};
+    ProxyCredentials credentials{kTinyproxyUser, password, "", ""};
     ProxyClient client(method, &proxy, &target_, &credentials);
     int rc = client.Connect();
     if (rc == 0) {
@@ -45,15 +45,15 @@ TEST_F(TinyproxyTest, NoAuthenticationOpensTheTunnel) {
 
 TEST_F(TinyproxyTest, BasicOpensTheTunnelAndRefusalsAreDrained) {
   LogCapture log(dir_.path());
-  ASSERT_TRUE(tinyproxy_.Start(dir_.file("tinyproxy"), echo_.port(), kUser, kPassword)) << tinyproxy_.failure();
-  EXPECT_EQ(Open(ProxyClient::kBasic, kPassword), 0);
+  ASSERT_TRUE(tinyproxy_.Start(dir_.file("tinyproxy"), echo_.port(), kTinyproxyUser, kTinyproxyPassword)) << tinyproxy_.failure();
+  EXPECT_EQ(Open(ProxyClient::kBasic, kTinyproxyPassword), 0);
   EXPECT_EQ(Open(ProxyClient::kBasic, "wrong"), -1);
   EXPECT_EQ(Open(ProxyClient::kNoAuth, nullptr), -1);
-  EXPECT_EQ(Open(ProxyClient::kAuto, kPassword), 0);
+  EXPECT_EQ(Open(ProxyClient::kAuto, kTinyproxyPassword), 0);
   std::string text = log.Text();
   EXPECT_NE(text.find("Auth failed; rc='-2'; auth_type = '1'"), std::string::npos);
   EXPECT_NE(text.find("Use proxy auth '1' as result"), std::string::npos);
-  EXPECT_EQ(text.find(kPassword), std::string::npos);
+  EXPECT_EQ(text.find(kTinyproxyPassword), std::string::npos);
 
   // The 407 without a length: its whole body is consumed, up to tinyproxy's close.
   int sock = ConnectLoopback(tinyproxy_.port());

@@ -32,7 +32,7 @@
 
 namespace {
 
-using platform::ServiceState;
+using ManagerState = platform::ServiceState;
 using platform::ServiceStatus;
 using warden_test::exchange;
 using warden_test::publishedPort;
@@ -67,7 +67,7 @@ class RecordingManager : public platform::ServiceManager {
     handler(code);
   }
   // Waits until a report of `state` was made; false when none came in time.
-  bool waitFor(ServiceState state) {
+  bool waitFor(ManagerState state) {
     std::unique_lock<std::mutex> lock(mutex_);
     return changed_.wait_for(lock, kPatience, [&] {
       for (const auto& r : reports_) {
@@ -77,7 +77,7 @@ class RecordingManager : public platform::ServiceManager {
     });
   }
   // Waits until `count` reports of `state` were made; false when they did not come in time.
-  bool waitForCount(ServiceState state, size_t count) {
+  bool waitForCount(ManagerState state, size_t count) {
     std::unique_lock<std::mutex> lock(mutex_);
     return changed_.wait_for(lock, kPatience, [&] {
       size_t seen = 0;
@@ -89,9 +89,9 @@ class RecordingManager : public platform::ServiceManager {
     std::lock_guard<std::mutex> lock(mutex_);
     return reports_;
   }
-  std::vector<ServiceState> states() {
+  std::vector<ManagerState> states() {
     std::lock_guard<std::mutex> lock(mutex_);
-    std::vector<ServiceState> out;
+    std::vector<ManagerState> out;
     for (const auto& r : reports_) out.push_back(r.state);
     return out;
   }
@@ -180,7 +180,7 @@ PObject request(const std::string& action) {
 
 TEST_F(ServiceMainTest, ServesRequestsUntilStoppedThenWithdrawsThePort) {
   run();
-  ASSERT_TRUE(manager_.waitFor(ServiceState::kRunning));
+  ASSERT_TRUE(manager_.waitFor(ManagerState::kRunning));
   EXPECT_EQ(static_cast<uint32_t>(first_port_), publishedPort());
   EXPECT_EQ(WS::kRunningControls, manager_.last().controls_accepted);
 
@@ -191,8 +191,8 @@ TEST_F(ServiceMainTest, ServesRequestsUntilStoppedThenWithdrawsThePort) {
   }
 
   stopAndJoin();
-  EXPECT_EQ((std::vector<ServiceState>{ServiceState::kStartPending, ServiceState::kRunning,
-                                       ServiceState::kStopPending, ServiceState::kStopped}),
+  EXPECT_EQ((std::vector<ManagerState>{ManagerState::kStartPending, ManagerState::kRunning,
+                                       ManagerState::kStopPending, ManagerState::kStopped}),
             manager_.states());
   EXPECT_EQ(0, manager_.last().exit_code);
   EXPECT_EQ(1, service_.stops.load());
@@ -204,18 +204,18 @@ TEST_F(ServiceMainTest, ServesRequestsUntilStoppedThenWithdrawsThePort) {
 // a controller waiting for the stop does not give it up as failed.
 TEST_F(ServiceMainTest, ALongStopKeepsReportingProgress) {
   bool progressed = false;
-  service_.on_stop = [&] { progressed = manager_.waitForCount(ServiceState::kStopPending, 3); };
+  service_.on_stop = [&] { progressed = manager_.waitForCount(ManagerState::kStopPending, 3); };
   run();
-  ASSERT_TRUE(manager_.waitFor(ServiceState::kRunning));
+  ASSERT_TRUE(manager_.waitFor(ManagerState::kRunning));
   stopAndJoin();
   EXPECT_TRUE(progressed);
   const std::vector<ServiceStatus> reports = manager_.reports();
   ASSERT_GE(reports.size(), 5u);
-  EXPECT_EQ(ServiceState::kStopped, reports.back().state);
+  EXPECT_EQ(ManagerState::kStopped, reports.back().state);
   EXPECT_EQ(0, reports.back().exit_code);
   uint32_t check_point = 0;
   for (size_t i = 2; i + 1 < reports.size(); ++i) {
-    EXPECT_EQ(ServiceState::kStopPending, reports[i].state);
+    EXPECT_EQ(ManagerState::kStopPending, reports[i].state);
     EXPECT_EQ(WS::kPendingWaitHintMs, reports[i].wait_hint_ms);
     EXPECT_GT(reports[i].check_point, check_point);
     check_point = reports[i].check_point;
@@ -226,7 +226,7 @@ TEST_F(ServiceMainTest, ATakenFirstPortMovesToTheNextOne) {
   const int holder = warden_test::holdPort(first_port_);
   ASSERT_GE(holder, 0);
   run();
-  ASSERT_TRUE(manager_.waitFor(ServiceState::kRunning));
+  ASSERT_TRUE(manager_.waitFor(ManagerState::kRunning));
   EXPECT_EQ(static_cast<uint32_t>(first_port_ + 1), publishedPort());
   PObject answer;
   EXPECT_EQ(0, exchange(first_port_ + 1, request("get_status"), &answer));
@@ -238,7 +238,7 @@ TEST_F(ServiceMainTest, AFailedStartStopsTheServiceWithoutListening) {
   service_.start_result = -1;
   run();
   join();
-  EXPECT_EQ((std::vector<ServiceState>{ServiceState::kStartPending, ServiceState::kStopped}),
+  EXPECT_EQ((std::vector<ManagerState>{ManagerState::kStartPending, ManagerState::kStopped}),
             manager_.states());
   EXPECT_EQ(-1, manager_.last().exit_code);
   EXPECT_EQ(1, service_.stops.load());
@@ -253,7 +253,7 @@ TEST_F(ServiceMainTest, NoFreePortStopsTheServiceWithExitCodeMinusOne) {
   first_port_ = WS::kLoopbackPortLimit - 1;
   run();
   join();
-  EXPECT_EQ(ServiceState::kStopped, manager_.last().state);
+  EXPECT_EQ(ManagerState::kStopped, manager_.last().state);
   EXPECT_EQ(-1, manager_.last().exit_code);
   EXPECT_EQ(1, service_.stops.load());
   EXPECT_EQ(0u, publishedPort());
@@ -265,13 +265,13 @@ TEST_F(ServiceMainTest, AStopDuringStartIsHonouredOnceStartUpEnds) {
   std::promise<void> gate;
   service_.start_gate = gate.get_future().share();
   run();
-  ASSERT_TRUE(manager_.waitFor(ServiceState::kStartPending));
+  ASSERT_TRUE(manager_.waitFor(ManagerState::kStartPending));
   while (service_.starts.load() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
   manager_.control(platform::kServiceControlStop);
   gate.set_value();
   join();
-  EXPECT_EQ((std::vector<ServiceState>{ServiceState::kStartPending, ServiceState::kRunning,
-                                       ServiceState::kStopPending, ServiceState::kStopped}),
+  EXPECT_EQ((std::vector<ManagerState>{ManagerState::kStartPending, ManagerState::kRunning,
+                                       ManagerState::kStopPending, ManagerState::kStopped}),
             manager_.states());
   EXPECT_EQ(0, manager_.last().exit_code);
   EXPECT_EQ(1, service_.stops.load());
@@ -280,17 +280,17 @@ TEST_F(ServiceMainTest, AStopDuringStartIsHonouredOnceStartUpEnds) {
 
 TEST_F(ServiceMainTest, InterrogateChangesNothing) {
   run();
-  ASSERT_TRUE(manager_.waitFor(ServiceState::kRunning));
+  ASSERT_TRUE(manager_.waitFor(ManagerState::kRunning));
   manager_.control(platform::kServiceControlInterrogate);
   PObject answer;
   EXPECT_EQ(0, exchange(first_port_, request("get_status"), &answer));
-  EXPECT_EQ(ServiceState::kRunning, manager_.last().state);
+  EXPECT_EQ(ManagerState::kRunning, manager_.last().state);
   stopAndJoin();
 }
 
 TEST_F(ServiceMainTest, ARequestJustWithinTheLimitsIsAnswered) {
   run();
-  ASSERT_TRUE(manager_.waitFor(ServiceState::kRunning));
+  ASSERT_TRUE(manager_.waitFor(ManagerState::kRunning));
   PObject big = request("get_status");
   big["pad"] = std::string(60000, 'x');
   PObject answer;
@@ -374,7 +374,7 @@ bool withinRequestTimeout(std::chrono::steady_clock::time_point since) {
 
 TEST_F(ServiceMainTest, IdleConnectionsDoNotHoldUpARequest) {
   run();
-  ASSERT_TRUE(manager_.waitFor(ServiceState::kRunning));
+  ASSERT_TRUE(manager_.waitFor(ManagerState::kRunning));
   for (size_t idle : {size_t{12}, size_t{200}}) {
     SCOPED_TRACE(idle);
     Peers peers;
@@ -397,7 +397,7 @@ TEST_F(ServiceMainTest, IdleConnectionsDoNotHoldUpARequest) {
 
 TEST_F(ServiceMainTest, SlowPeersDoNotHoldUpARequest) {
   run();
-  ASSERT_TRUE(manager_.waitFor(ServiceState::kRunning));
+  ASSERT_TRUE(manager_.waitFor(ManagerState::kRunning));
   const std::string bytes = encodedRequest(10);
   Peers peers;
   const auto start = std::chrono::steady_clock::now();
@@ -429,7 +429,7 @@ TEST_F(ServiceMainTest, RequestsAreHandledInTheOrderTheyBecameWhole) {
   std::vector<std::string> order;
   service_.on_handle = [&](const PObject& r) { order.push_back(r["action"].asString()); };
   run();
-  ASSERT_TRUE(manager_.waitFor(ServiceState::kRunning));
+  ASSERT_TRUE(manager_.waitFor(ManagerState::kRunning));
   PObject first = request("first");
   MemoryPort encoded;
   PStream stream;
@@ -455,14 +455,14 @@ TEST_F(ServiceMainTest, RequestsAreHandledInTheOrderTheyBecameWhole) {
 
 TEST_F(ServiceMainTest, AStopEndsTheServiceWithIdleConnectionsOpen) {
   run();
-  ASSERT_TRUE(manager_.waitFor(ServiceState::kRunning));
+  ASSERT_TRUE(manager_.waitFor(ManagerState::kRunning));
   Peers peers;
   for (int i = 0; i < 5; ++i) peers.open(first_port_);
   sendAll(peers.fds().back(), encodedRequest(10).substr(0, 3));
   PObject answer;
   ASSERT_EQ(0, exchange(first_port_, request("get_status"), &answer));
   stopAndJoin();
-  EXPECT_EQ(ServiceState::kStopped, manager_.last().state);
+  EXPECT_EQ(ManagerState::kStopped, manager_.last().state);
   for (int fd : peers.fds()) EXPECT_TRUE(closedByService(fd, std::chrono::milliseconds(0)));
 }
 
@@ -479,7 +479,7 @@ class MisbehavingPeer : public ServiceMainTest, public ::testing::WithParamInter
 
 TEST_P(MisbehavingPeer, TheNextClientIsServed) {
   run();
-  ASSERT_TRUE(manager_.waitFor(ServiceState::kRunning));
+  ASSERT_TRUE(manager_.waitFor(ManagerState::kRunning));
   const int peer = warden_test::connectTo(first_port_);
   ASSERT_GE(peer, 0);
   GetParam().act(peer);

@@ -22,7 +22,7 @@
 namespace restore_e2e {
 namespace {
 
-constexpr uint64_t kTaskId = 90;
+constexpr uint64_t kHostileTaskId = 90;
 constexpr uint64_t kMountSize = 320ull << 20;
 
 bool exists(const std::string& path) {
@@ -96,10 +96,10 @@ TEST_P(HostileEntries, NothingUnwholeIsReportedRestoredAndNothingElseIsTouched) 
   if (!c.served_name.empty()) serve(c.served_name, randomBytes(c.served_size, 11));
   ASSERT_EQ(0, ::mkdir(drive_.file("victimdir").c_str(), 0755));
   ASSERT_TRUE(testsupport::writeFile(drive_.file("victimdir/keep.txt"), "keep"));
-  startWith(script({restoreTask(kTaskId, "C:\\t", "overwrite")}, c.restore));
+  startWith(script({restoreTask(kHostileTaskId, "C:\\t", "overwrite")}, c.restore));
   ASSERT_TRUE(waitForRequests("check_complete", 1));
 
-  EXPECT_EQ(c.status, completion(kTaskId));
+  EXPECT_EQ(c.status, completion(kHostileTaskId));
   std::map<uint64_t, std::vector<uint64_t>> expected;
   for (uint64_t id : c.failed) expected[id] = {1};
   EXPECT_EQ(expected, reportedIds()) << "each entry reported once, with the error flag";
@@ -123,10 +123,10 @@ INSTANTIATE_TEST_SUITE_P(Table, HostileEntries, ::testing::ValuesIn(kHostileCase
 TEST_F(RestoreE2E, AFailedRunReportsWhatItDidAndLeavesNoTemporary) {
   serve("a.txt", "whole");
   serve("b.bin", randomBytes(3000, 4));
-  startWith(script({restoreTask(kTaskId, "C:\\failed")},
+  startWith(script({restoreTask(kHostileTaskId, "C:\\failed")},
                    R"("piece_size": 1024, "steps": [{"after_pieces": 2, "bad_length": true}])"));
   ASSERT_TRUE(waitForRequests("check_complete", 1));
-  EXPECT_EQ("error", completion(kTaskId));
+  EXPECT_EQ("error", completion(kHostileTaskId));
   EXPECT_EQ((std::map<uint64_t, std::vector<uint64_t>>{{1, {0}}, {2, {1}}}), reportedIds());
   EXPECT_EQ("whole", testsupport::readFile(drive_.file("failed/a.txt")));
   EXPECT_FALSE(exists(drive_.file("failed/b.bin")));
@@ -139,7 +139,7 @@ TEST_F(RestoreE2E, AFailedRunReportsWhatItDidAndLeavesNoTemporary) {
 TEST_F(RestoreE2E, ACrashMidDownloadLeavesNoTemporaryOnceStartedAgain) {
   const std::string bytes = randomBytes(12000, 9);
   serve("k.bin", bytes);
-  startWith(script({restoreTask(kTaskId, "C:\\crash")},
+  startWith(script({restoreTask(kHostileTaskId, "C:\\crash")},
                    R"("piece_size": 4096, "steps": [{"after_pieces": 1, "silence_ms": 60000}])"));
   ASSERT_TRUE(warden_test::waitUntil([&] { return !tempFiles().empty(); }, kWait, kStep));
   crashService();
@@ -150,7 +150,7 @@ TEST_F(RestoreE2E, ACrashMidDownloadLeavesNoTemporaryOnceStartedAgain) {
   EXPECT_TRUE(warden_test::waitUntil([&] { return !exists(tempFolder() + "/" + left[0]); }, kWait, kStep))
       << "the service started again keeps no temporary file of the run it lost";
   ASSERT_TRUE(waitForRequests("check_complete", 1));
-  EXPECT_EQ("complete", completion(kTaskId));
+  EXPECT_EQ("complete", completion(kHostileTaskId));
   EXPECT_TRUE(bytes == testsupport::readFile(drive_.file("crash/k.bin"))) << "the file is not whole";
   EXPECT_TRUE(tempFiles().empty());
   finish();
@@ -164,14 +164,14 @@ TEST_F(RestoreE2E, ACrashDuringTheCopyAcrossFileSystemsLeavesNoPartialFile) {
   const auto mount = testsupport::ReflinkMount::Make(drive_.path(), kMountSize, &why);
   if (!mount) GTEST_SKIP() << why;
   const std::string bytes = randomBytes(3u << 20, 5);
-  why = crashAtTheCopy(restoreTask(kTaskId, "C:\\xfs", "skip"), bytes);
+  why = crashAtTheCopy(restoreTask(kHostileTaskId, "C:\\xfs", "skip"), bytes);
   if (!why.empty()) GTEST_SKIP() << why;
   EXPECT_FALSE(exists(mount->path() + "/big.bin")) << "a crash during the copy left a file under its name";
   EXPECT_TRUE(isEmptyFolder(mount->path())) << "nothing half written beside it either";
 
   restartAfterCrash();
   ASSERT_TRUE(waitForRequests("check_complete", 1));
-  EXPECT_EQ("complete", completion(kTaskId));
+  EXPECT_EQ("complete", completion(kHostileTaskId));
   EXPECT_TRUE(bytes == testsupport::readFile(mount->path() + "/big.bin")) << "the file is not whole";
   EXPECT_EQ((std::map<uint64_t, std::vector<uint64_t>>{{1, {0}}}), reportedIds());
   EXPECT_TRUE(tempFiles().empty());
@@ -182,8 +182,8 @@ TEST_F(RestoreE2E, ACrashDuringTheCopyAcrossFileSystemsLeavesNoPartialFile) {
 // another task's download never asks to resume it.
 TEST_F(RestoreE2E, AResumePointBelongsToItsOwnTask) {
   serve("one.bin", randomBytes(9000, 2));
-  const uint64_t first = kTaskId;
-  const uint64_t second = kTaskId + 1;
+  const uint64_t first = kHostileTaskId;
+  const uint64_t second = kHostileTaskId + 1;
   // The first task's stream: one piece, time for it to be written, then the task leaves the
   // list and the connection drops. The second task, listed while the first one runs, is all
   // that is listed then.
@@ -215,7 +215,7 @@ TEST_F(RestoreE2E, RestoredEntriesTakeTheFolderOwnerAndOrdinaryModes) {
   ASSERT_EQ(0, ::chown(drive_.file("home").c_str(), kOwner, kGroup));
   serve("docs/a.txt", "a");
   serve("b.txt", "b");
-  startWith(script({restoreTask(kTaskId, "C:\\home\\restored")}, R"("piece_size": 4096)"));
+  startWith(script({restoreTask(kHostileTaskId, "C:\\home\\restored")}, R"("piece_size": 4096)"));
   ASSERT_TRUE(waitForRequests("check_complete", 1));
   const mode_t mask = ::umask(0);
   ::umask(mask);

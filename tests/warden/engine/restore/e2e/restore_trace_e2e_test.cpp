@@ -18,7 +18,7 @@
 namespace restore_e2e {
 namespace {
 
-constexpr uint64_t kTaskId = 97;
+constexpr uint64_t kTraceTaskId = 97;
 constexpr int kFiles = 6;
 // The server's clock has milliseconds only.
 constexpr double kServerClockStep = 0.001;
@@ -77,7 +77,7 @@ Trace readTrace(const std::string& path) {
 TEST_F(RestoreE2E, EveryFileIsSyncedBeforeTheReportThatNamesIt) {
   if (!testsupport::haveProgram("strace")) GTEST_SKIP() << "strace is missing";
   for (int i = 0; i < kFiles; ++i) serve("f" + std::to_string(i) + ".txt", "file " + std::to_string(i));
-  startWith(script({restoreTask(kTaskId, "C:\\traced")}, R"("compression": "raw")",
+  startWith(script({restoreTask(kTraceTaskId, "C:\\traced")}, R"("compression": "raw")",
                    R"("restore/get_file": {"hold": true, "times": 1})"));
   ASSERT_TRUE(server_->waitForHeld(1, kWait));
   const pid_t pid = servicePid();
@@ -94,7 +94,7 @@ TEST_F(RestoreE2E, EveryFileIsSyncedBeforeTheReportThatNamesIt) {
   tracer.join();
   if (!attached) GTEST_SKIP() << "strace could not attach to the service (ptrace not permitted here)";
   ASSERT_TRUE(completed);
-  EXPECT_EQ("complete", completion(kTaskId));
+  EXPECT_EQ("complete", completion(kTraceTaskId));
 
   const Trace trace = readTrace(log);
   ASSERT_EQ(static_cast<size_t>(kFiles), trace.placed.size()) << testsupport::readFile(log);

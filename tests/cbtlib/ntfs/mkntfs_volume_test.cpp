@@ -21,8 +21,8 @@ using namespace ntfstest;
 using testsupport::TempDir;
 using testsupport::writeFile;
 
-constexpr uint64_t kImageSize = 64ull << 20;
-constexpr int kManyFiles = 160;
+constexpr uint64_t kMkntfsImageSize = 64ull << 20;
+constexpr int kMkntfsManyFiles = 160;
 
 struct Geometry {
   const char* name;
@@ -49,7 +49,7 @@ struct FilledImage {
 // Makes the image of the geometry at `path`, with `scratch` as a file to copy from; false when a
 // tool fails.
 bool fillImage(const std::string& path, const std::string& scratch, const Geometry& g) {
-  if (!makeNtfs(path, kImageSize, g.clusterSize, g.sectorSize)) {
+  if (!makeNtfs(path, kMkntfsImageSize, g.clusterSize, g.sectorSize)) {
     return false;
   }
   const std::pair<const char*, std::string> files[] = {
@@ -65,7 +65,7 @@ bool fillImage(const std::string& path, const std::string& scratch, const Geomet
     }
   }
   writeFile(scratch, "many\n");
-  for (int i = 0; i < kManyFiles; ++i) {
+  for (int i = 0; i < kMkntfsManyFiles; ++i) {
     if (!ntfsCopy(path, scratch, "/" + manyName(i))) {
       return false;
     }
@@ -121,13 +121,13 @@ TEST_P(MkntfsVolume, GeometryComesFromTheBootSector) {
   EXPECT_EQ(volume->clusterSize(), GetParam().clusterSize);
   EXPECT_EQ(volume->bytesPerSector(), GetParam().sectorSize);
   EXPECT_EQ(volume->mftReader().recordSize(), GetParam().recordSize);
-  EXPECT_LE(volume->size(), kImageSize);
+  EXPECT_LE(volume->size(), kMkntfsImageSize);
 }
 
 TEST_P(MkntfsVolume, RootListingEqualsFls) {
   const auto ours = walkEntries(*volume, 5, false);
   EXPECT_EQ(ours, flsEntries(image, 5));
-  EXPECT_GE(ours.size(), static_cast<size_t>(kManyFiles + 4));
+  EXPECT_GE(ours.size(), static_cast<size_t>(kMkntfsManyFiles + 4));
 }
 
 TEST_P(MkntfsVolume, FilesExtentsAndLookupsEqualSleuthkit) {
@@ -137,7 +137,7 @@ TEST_P(MkntfsVolume, FilesExtentsAndLookupsEqualSleuthkit) {
     expectFileMatchesSleuthkit(*volume, image, *record);
     expectLookupMatchesIfind(*volume, image, path);
   }
-  for (int i : {0, kManyFiles / 2, kManyFiles - 1}) {
+  for (int i : {0, kMkntfsManyFiles / 2, kMkntfsManyFiles - 1}) {
     expectLookupMatchesIfind(*volume, image, "/" + manyName(i));
   }
   for (const char* path : {"/MEDIUM FILE.DAT", "/Large.Bin", "/missing.txt", "/$MFT", "/$Bitmap"}) {

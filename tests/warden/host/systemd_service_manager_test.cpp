@@ -191,24 +191,24 @@ TEST_F(SystemdTest, SystemdAnalyzeAcceptsTheUnit) {
 
 // The service side: without a notify socket there is no dispatcher; with one, every report
 // arrives there as a datagram, and the socket is not passed on to programs the service starts.
-SystemdServiceManager* g_service_side = nullptr;
+SystemdServiceManager* g_systemd_service_side = nullptr;
 
-void reportingMain(int, char**) {
+void systemdReportingMain(int, char**) {
   ServiceStatus s;
   s.state = ServiceState::kStartPending;
   s.check_point = 1;
   s.wait_hint_ms = 3000;
-  g_service_side->ReportStatus(s);
+  g_systemd_service_side->ReportStatus(s);
   s = ServiceStatus();
   s.state = ServiceState::kRunning;
-  g_service_side->ReportStatus(s);
+  g_systemd_service_side->ReportStatus(s);
   s.state = ServiceState::kStopPending;
   s.check_point = 2;
   s.wait_hint_ms = 3000;
-  g_service_side->ReportStatus(s);
+  g_systemd_service_side->ReportStatus(s);
   s = ServiceStatus();
   s.exit_code = -1;
-  g_service_side->ReportStatus(s);
+  g_systemd_service_side->ReportStatus(s);
 }
 
 std::vector<std::string> receiveAll(int fd) {
@@ -222,7 +222,7 @@ std::vector<std::string> receiveAll(int fd) {
 TEST(SystemdNotify, ReportsReachTheNotifySocket) {
   ::unsetenv(platform::kNotifySocketVariable);
   SystemdServiceManager outside;
-  EXPECT_EQ(-ENOTCONN, outside.RunDispatcher(&reportingMain));
+  EXPECT_EQ(-ENOTCONN, outside.RunDispatcher(&systemdReportingMain));
 
   TempDir dir;
   for (bool abstract : {false, true}) {
@@ -242,8 +242,8 @@ TEST(SystemdNotify, ReportsReachTheNotifySocket) {
 
     ::setenv(platform::kNotifySocketVariable, name.c_str(), 1);
     SystemdServiceManager service_side;
-    g_service_side = &service_side;
-    ASSERT_EQ(0, service_side.RunDispatcher(&reportingMain));
+    g_systemd_service_side = &service_side;
+    ASSERT_EQ(0, service_side.RunDispatcher(&systemdReportingMain));
     EXPECT_EQ(nullptr, std::getenv(platform::kNotifySocketVariable));
     std::vector<std::string> messages = receiveAll(fd);
     ::close(fd);

@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include "common/base/service_status.h"
 #include "tests/support/build_paths.h"
 #include "tests/support/file_text.h"
 #include "tests/support/other_user.h"
@@ -21,9 +22,6 @@ namespace {
 
 constexpr const char kUuid[] = "7A1B2C3D-4E5F-4A6B-9C7D-8E9FA0B1C2D3";
 constexpr const char kCbId[] = "cb-renewed";
-constexpr int kStatusAuthIdle = 0x1001;
-constexpr int kStatusIdle = 0x2000;
-constexpr int kStatusError = 0xF000;
 constexpr int kConnectionError = 0xD000;
 constexpr auto kWait = std::chrono::seconds(60);
 constexpr auto kPoll = std::chrono::milliseconds(300);
@@ -87,8 +85,8 @@ TEST_F(CertificateChangeE2E, AChangedCertificateIsShownThenForgottenByRootAndEnr
   const uint16_t port = server_->port();
   ASSERT_EQ(0, warden("install").exit_status);
   ASSERT_EQ(0, warden("start").exit_status);
-  ASSERT_EQ(kStatusIdle, enrol()["status"].asInt());
-  ASSERT_EQ(kStatusIdle, statusUntil([](const Json::Value& s) { return s["status"].asInt() == kStatusIdle; })["status"].asInt());
+  ASSERT_EQ(SS_IDLE, enrol()["status"].asInt());
+  ASSERT_EQ(SS_IDLE, statusUntil([](const Json::Value& s) { return s["status"].asInt() == SS_IDLE; })["status"].asInt());
 
   const std::string stored = opensslSha256(warden_test::sharedCertificate(0).cert);
   const std::string presented = opensslSha256(warden_test::sharedCertificate(1).cert);
@@ -99,9 +97,9 @@ TEST_F(CertificateChangeE2E, AChangedCertificateIsShownThenForgottenByRootAndEnr
   server_->stop();
   startServer(1, port);
   const Json::Value status = statusUntil([](const Json::Value& s) {
-    return s["status"].asInt() == kStatusError && s["content"]["error"].isMember("presented_certificate_sha256");
+    return s["status"].asInt() == SS_ERROR && s["content"]["error"].isMember("presented_certificate_sha256");
   });
-  ASSERT_EQ(kStatusError, status["status"].asInt()) << status.toStyledString();
+  ASSERT_EQ(SS_ERROR, status["status"].asInt()) << status.toStyledString();
   const Json::Value& error = status["content"]["error"];
   EXPECT_EQ(kConnectionError, error["code"].asInt());
   EXPECT_EQ("The server's certificate changed", error["reason"].asString());
@@ -132,10 +130,10 @@ TEST_F(CertificateChangeE2E, AChangedCertificateIsShownThenForgottenByRootAndEnr
   ASSERT_EQ(0, forgotten.exit_status) << forgotten.output;
   EXPECT_EQ("0", systemValue("SELECT count(*) FROM connection_table;"));
   EXPECT_EQ("0", storedCount("key LIKE 'server_signature.%' OR key LIKE 'server_certificate_sha256.%'"));
-  EXPECT_EQ(kStatusAuthIdle, send(R"({"action": "get_status"})")["status"].asInt());
+  EXPECT_EQ(SS_AUTH_IDLE, send(R"({"action": "get_status"})")["status"].asInt());
 
   // The wizard's enrolment now meets the new certificate as on first use.
-  ASSERT_EQ(kStatusIdle, enrol()["status"].asInt());
+  ASSERT_EQ(SS_IDLE, enrol()["status"].asInt());
   EXPECT_EQ(warden_test::sharedCertificatePin(1),
             systemValue("SELECT value FROM system_table WHERE key = 'server_signature." + std::string(kCbId) + "';"));
   EXPECT_EQ(presented,
@@ -149,7 +147,7 @@ TEST_F(CertificateChangeE2E, ForgetServerWorksWhileTheServiceIsStopped) {
   startServer(0, 0);
   ASSERT_EQ(0, warden("install").exit_status);
   ASSERT_EQ(0, warden("start").exit_status);
-  ASSERT_EQ(kStatusIdle, enrol()["status"].asInt());
+  ASSERT_EQ(SS_IDLE, enrol()["status"].asInt());
   ASSERT_EQ(0, warden("stop").exit_status);
   EXPECT_EQ("1", systemValue("SELECT count(*) FROM connection_table;"));
 

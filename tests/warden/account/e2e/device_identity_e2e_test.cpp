@@ -20,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "common/base/service_status.h"
 #include "tests/support/build_paths.h"
 #include "tests/support/file_text.h"
 #include "tests/support/process.h"
@@ -35,9 +36,8 @@ using warden_test::RunResult;
 constexpr const char kMachineUuid[] = "2B7C4E91-5D3A-4F60-9E18-C4A7B05D9E21";
 constexpr const char kLaterMachineId[] = "3d1219c7c4c5404aaa1f6d2a48adfda4";
 constexpr const char kLaterMachineUuid[] = "3D1219C7-C4C5-404A-AA1F-6D2A48ADFDA4";
-constexpr int kStatusIdle = 0x2000;
-constexpr auto kWait = std::chrono::seconds(60);
-constexpr auto kPoll = std::chrono::milliseconds(300);
+constexpr auto kIdentityWait = std::chrono::seconds(60);
+constexpr auto kIdentityPoll = std::chrono::milliseconds(300);
 constexpr int kCannotHide = 99;
 
 // The shell that hides the machine's identity, then runs "$0" "$1"; "$2" stands in for
@@ -75,14 +75,14 @@ class DeviceIdentityE2E : public warden_test::ServiceProcessTest {
         send(R"({"action": "redirect", "synchronization": 1, "content": {"type": "auth", "subaction": "auth", )"
              R"("address": "127.0.0.1:)" + std::to_string(server_->port()) +
              R"(", "username": "alice", "password": "secret"}})");
-    ASSERT_EQ(kStatusIdle, answer["status"].asInt()) << answer.toStyledString();
+    ASSERT_EQ(SS_IDLE, answer["status"].asInt()) << answer.toStyledString();
   }
   // The device UUIDs of the server's first `count` logins, waiting for them; fewer when they did
   // not all come.
   std::vector<std::string> loginUuids(size_t count) {
-    const auto deadline = std::chrono::steady_clock::now() + kWait;
+    const auto deadline = std::chrono::steady_clock::now() + kIdentityWait;
     while (requestsOf(*server_, "auth").size() < count && std::chrono::steady_clock::now() < deadline) {
-      std::this_thread::sleep_for(kPoll);
+      std::this_thread::sleep_for(kIdentityPoll);
     }
     std::vector<std::string> uuids;
     for (const PObject& login : requestsOf(*server_, "auth")) uuids.push_back(login["device_uuid"].asString());

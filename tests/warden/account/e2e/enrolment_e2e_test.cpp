@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "common/base/service_status.h"
 #include "tests/support/file_text.h"
 #include "tests/warden/support/service_process_fixture.h"
 #include "tests/warden/support/test_servers.h"
@@ -18,10 +19,7 @@ namespace {
 
 using warden_test::requestsOf;
 
-constexpr const char kUuid[] = "5E0C1D2A-3B4C-4D5E-8F60-718293A4B5C6";
-constexpr int kStatusAuthIdle = 0x1001;
-constexpr int kStatusAuthDone = 0x1003;
-constexpr int kStatusIdle = 0x2000;
+constexpr const char kEnrolmentUuid[] = "5E0C1D2A-3B4C-4D5E-8F60-718293A4B5C6";
 // Long enough for a token login on a slow machine; the wait ends as soon as it is seen.
 constexpr int kLoginWaitSeconds = 30;
 
@@ -32,7 +30,7 @@ const char kServerRules[] = R"("heart_beat": {"answer": {"server": {"package_ver
 
 class EnrolmentE2E : public warden_test::ServiceProcessTest {
  protected:
-  EnrolmentE2E() : ServiceProcessTest("account", kUuid) {}
+  EnrolmentE2E() : ServiceProcessTest("account", kEnrolmentUuid) {}
 
   std::unique_ptr<testserver::TestServer> startServer(const std::string& cb_id, const std::string& account) {
     auto server = warden_test::newTestServer(warden_test::sharedCertificate());
@@ -65,10 +63,10 @@ class EnrolmentE2E : public warden_test::ServiceProcessTest {
   void enrol(const testserver::TestServer& server, const std::string& password = "secret") {
     const Json::Value offered = redirect(R"("subaction": "auth", "address": ")" + addressOf(server) +
                                          R"(", "username": "alice", "password": ")" + password + R"(")");
-    ASSERT_EQ(kStatusAuthDone, offered["status"].asInt()) << offered.toStyledString();
+    ASSERT_EQ(SS_AUTH_DONE, offered["status"].asInt()) << offered.toStyledString();
     EXPECT_EQ("alice", offered["content"]["temp_device"]["user_name"].asString());
     const Json::Value confirmed = redirect(R"("subaction": "confirm_auth", "backup_type": 1)");
-    ASSERT_EQ(kStatusIdle, confirmed["status"].asInt()) << confirmed.toStyledString();
+    ASSERT_EQ(SS_IDLE, confirmed["status"].asInt()) << confirmed.toStyledString();
   }
 };
 
@@ -76,13 +74,13 @@ TEST_F(EnrolmentE2E, PasswordEnrolmentThenTokenLoginAfterRestart) {
   auto server = startServer("cb-e2e", R"({"username": "alice", "password": "secret"})");
   start(true);
   const Json::Value fresh = send(R"({"action": "get_status"})");
-  EXPECT_EQ(kStatusAuthIdle, fresh["status"].asInt());
+  EXPECT_EQ(SS_AUTH_IDLE, fresh["status"].asInt());
 
   enrol(*server);
   const Json::Value info = send(R"({"action": "get_connection_info"})");
   EXPECT_EQ(addressOf(*server), info["connection"]["address"].asString());
   EXPECT_EQ("alice", info["connection"]["username"].asString());
-  EXPECT_EQ(kStatusIdle, send(R"({"action": "get_status"})")["status"].asInt());
+  EXPECT_EQ(SS_IDLE, send(R"({"action": "get_status"})")["status"].asInt());
 
   stop(false);
   const std::string token = systemValue("SELECT token FROM connection_table;");
@@ -96,7 +94,7 @@ TEST_F(EnrolmentE2E, PasswordEnrolmentThenTokenLoginAfterRestart) {
   bool idle = false;
   for (int i = 0; i < kLoginWaitSeconds && !idle; ++i) {
     std::this_thread::sleep_for(std::chrono::seconds(1));
-    idle = requestsOf(*server, "auth").size() == 2 && send(R"({"action": "get_status"})")["status"].asInt() == kStatusIdle;
+    idle = requestsOf(*server, "auth").size() == 2 && send(R"({"action": "get_status"})")["status"].asInt() == SS_IDLE;
   }
   EXPECT_TRUE(idle);
   const std::vector<PObject> logins = requestsOf(*server, "auth");
@@ -133,7 +131,7 @@ TEST_F(EnrolmentE2E, AccountCommandsAndAnEditToAnotherServer) {
 
   const Json::Value edited = redirect(R"("subaction": "edit_connection", "address": ")" + addressOf(*other) +
                                       R"(", "username": "alice", "password": "secret")");
-  EXPECT_EQ(kStatusIdle, edited["status"].asInt());
+  EXPECT_EQ(SS_IDLE, edited["status"].asInt());
   EXPECT_EQ(53250, edited["content"]["error"]["code"].asInt());
   EXPECT_TRUE(requestsOf(*other, "auth").empty());
 
@@ -143,14 +141,14 @@ TEST_F(EnrolmentE2E, AccountCommandsAndAnEditToAnotherServer) {
   EXPECT_EQ("127.0.0.1", requestsOf(*server, "get_portal_link")[0]["address"].asString());
 
   EXPECT_TRUE(send(R"({"action": "logout"})").isNull()) << "refused without an administrator";
-  EXPECT_EQ(kStatusIdle, send(R"({"action": "get_status"})")["status"].asInt());
+  EXPECT_EQ(SS_IDLE, send(R"({"action": "get_status"})")["status"].asInt());
   const Json::Value admin = send(R"({"action": "auth_admin", "username": "root", "password": "toor"})");
   EXPECT_FALSE(admin.isMember("error")) << admin.toStyledString();
   send(R"({"action": "logout"})");
   EXPECT_EQ(1u, requestsOf(*server, "unlink_connection").size());
 
   const Json::Value status = send(R"({"action": "get_status", "log_id": 0})");
-  EXPECT_EQ(kStatusAuthIdle, status["status"].asInt());
+  EXPECT_EQ(SS_AUTH_IDLE, status["status"].asInt());
   EXPECT_TRUE(status["content"]["logs"].isNull()) << status.toStyledString();
   EXPECT_TRUE(send(R"({"action": "get_connection_info"})").isNull());
   stop(true);

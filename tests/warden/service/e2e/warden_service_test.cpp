@@ -29,7 +29,7 @@ using warden_test::RunResult;
 namespace files = platform::dir_service_files;
 
 constexpr int kFirstPort = 49152;
-constexpr const char kUuid[] = "0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9";
+constexpr const char kServiceUuid[] = "0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9";
 
 uint64_t signalBit(int signal) { return 1ull << (signal - 1); }
 
@@ -44,7 +44,7 @@ uint64_t ignoredSignals(pid_t pid) {
 
 class WardenService : public warden_test::ServiceProcessTest {
  protected:
-  WardenService() : ServiceProcessTest("e2e", kUuid) {}
+  WardenService() : ServiceProcessTest("e2e", kServiceUuid) {}
 
   std::string serviceLog() {
     return testsupport::readFile(manager_->FilePath(kServiceName, files::kLogSuffix));
@@ -138,7 +138,7 @@ TEST_F(WardenService, AStoredConnectionIsShownAndAuthenticatedAtStartUp) {
     proxy.proxy_port = 50000;
     ASSERT_EQ(0, db.addConnection(stored, proxy));
     // An enrolled agent has kept the identity it enrolled with since its first start.
-    ASSERT_EQ(0, db.setSystemValue("device_uuid", kUuid));
+    ASSERT_EQ(0, db.setSystemValue("device_uuid", kServiceUuid));
     LogDB log_db;
     ASSERT_EQ(0, log_db.init(data_ + "/log-db.sqlite"));
   }

@@ -17,14 +17,13 @@ using testsupport::TempDir;
 using testsupport::runProgram;
 using testsupport::writeFile;
 
-const std::string kTool = std::string(testsupport::kBinaryDir) + "/tools/ntfs_inspect/ntfs_inspect";
 constexpr uint64_t kOffset = 1 << 20;  // the volume starts 1 MiB into the image
 
 class NtfsInspect : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!std::filesystem::exists(kTool)) {
-      GTEST_SKIP() << "ntfs_inspect is not built (" << kTool << ")";
+    if (!std::filesystem::exists(testsupport::kNtfsInspect)) {
+      GTEST_SKIP() << "ntfs_inspect is not built (" << testsupport::kNtfsInspect << ")";
     }
     if (!haveNtfsTools() || !haveSleuthkit()) {
       GTEST_SKIP() << "mkntfs/ntfscp or sleuthkit missing";
@@ -41,7 +40,7 @@ class NtfsInspect : public ::testing::Test {
   }
 
   std::string run(const std::vector<std::string>& args, int* status = nullptr) {
-    std::vector<std::string> argv = {kTool};
+    std::vector<std::string> argv = {testsupport::kNtfsInspect};
     argv.insert(argv.end(), args.begin(), args.end());
     std::string out;
     const int rc = runProgram(argv, &out);

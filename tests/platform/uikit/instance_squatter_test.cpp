@@ -21,7 +21,6 @@
 
 namespace {
 
-const std::string kSecondInstanceProgram = std::string(testsupport::kBinaryDir) + "/tests/platform/uikit_second_instance";
 constexpr uid_t kOtherUid = 65534;
 constexpr char kListening = 'L';
 
@@ -166,7 +165,7 @@ TEST(InstanceSquatterTest, AnotherUsersSocketIsNeitherBelievedNorSentTheMessage)
     }
     command.push_back(std::string(QtSingleApplication::kNameVariable) + "=" + name);
     command.push_back("TMPDIR=" + tmp);
-    command.push_back(kSecondInstanceProgram);
+    command.push_back(testsupport::kUikitSecondInstance);
     command.push_back("open");
     std::string output;
     ASSERT_EQ(testsupport::runProgram(command, &output), 0);

@@ -17,10 +17,11 @@ namespace {
 
 constexpr mode_t kUnnamedMode = 0600;
 constexpr int kHiddenNameTries = 8;
-// Not a Windows error: the file is on another file system and has to be copied.
-constexpr int kAcrossSystems = -1;
 
 enum class Standing { kNothing, kFile, kFolder };
+
+// Every step below returns 0 or an errno value (EXDEV: the file is on another file system and
+// has to be copied); MoveFileBelow alone turns it into a Windows error.
 
 // The name to place and the folder it is in.
 struct Target {
@@ -30,12 +31,14 @@ struct Target {
   HiddenNameLedger& hidden;
 };
 
-int RenameError(int error) {
-  if (error == EXDEV) return kAcrossSystems;
+// The Windows error of a placement that failed with `error`.
+int PlacementError(int error) {
   if (error == EEXIST) return kErrorAlreadyExists;
   if (error == ENOENT) return kErrorFileNotFound;
   return WindowsFileError(error);
 }
+
+int ErrnoOf(bool done) { return done ? 0 : errno; }
 
 bool Unsupported(int error) { return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP; }
 
@@ -74,79 +77,70 @@ int LinkUnnamed(int fd, int parent, const std::string& name) {
   return linkat(AT_FDCWD, self.c_str(), parent, name.c_str(), AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
 }
 
-// Makes a new hidden name in the target's folder with `make` (0 or an errno value; EEXIST: the
-// name was taken meanwhile, and another is tried), recorded in the ledger first.
+// Makes a new hidden name in the target's folder with `make` (EEXIST: the name was taken
+// meanwhile, and another is tried), recorded in the ledger first.
 template <typename Make>
 int MakeHidden(const Target& t, const std::string& original, std::string* name, Make make) {
   for (int i = 0; i < kHiddenNameTries; ++i) {
-    const int rc = t.hidden.reserve(t.parent, t.folder, original, name);
-    if (rc != kErrorSuccess) return rc;
+    const int reserved = t.hidden.reserve(t.parent, t.folder, original, name);
+    if (reserved != 0) return reserved;
     const int error = make(*name);
-    if (error == 0) return kErrorSuccess;
+    if (error == 0) return 0;
     t.hidden.strike(t.folder, *name);
-    if (error != EEXIST) return RenameError(error);
+    if (error != EEXIST) return error;
   }
-  return kErrorAlreadyExists;
+  return EEXIST;
 }
 
 // The complete file `hidden`, beside the folder that has the target's name, takes its place.
 int ReplaceFolder(const Target& t, const std::string& hidden) {
   // A folder that could only go in part is left whole, and the file does not take its name.
   const int deletable = CheckTreeDeletableAt(t.parent, t.leaf);
-  if (deletable != kErrorSuccess) return deletable;
+  if (deletable != 0) return deletable;
   if (renameat2(t.parent, hidden.c_str(), t.parent, t.leaf.c_str(), RENAME_EXCHANGE) == 0) {
     // What of the old folder cannot go now is recorded, and goes with the next sweep.
     DeleteTreeAt(t.parent, hidden);
-    return kErrorSuccess;
+    return 0;
   }
-  if (!Unsupported(errno)) return RenameError(errno);
+  if (!Unsupported(errno)) return errno;
   std::string aside;
   const int rc = MakeHidden(t, t.leaf, &aside, [&](const std::string& name) {
-    return renameat(t.parent, t.leaf.c_str(), t.parent, name.c_str()) == 0 ? 0 : errno;
+    return ErrnoOf(renameat(t.parent, t.leaf.c_str(), t.parent, name.c_str()) == 0);
   });
-  if (rc != kErrorSuccess) return rc;
+  if (rc != 0) return rc;
   const int error = PutUnderNewName(t.parent, hidden.c_str(), t.parent, t.leaf.c_str());
   if (error != 0) {
     renameat(t.parent, aside.c_str(), t.parent, t.leaf.c_str());
-    return RenameError(error);
+    return error;
   }
   DeleteTreeAt(t.parent, aside);
-  return kErrorSuccess;
+  return 0;
 }
 
 // The file hidden beside its target takes the target's name.
 int NameHidden(const Target& t, const std::string& hidden, Standing standing) {
   switch (standing) {
     case Standing::kNothing:
-      return RenameError(PutUnderNewName(t.parent, hidden.c_str(), t.parent, t.leaf.c_str()));
+      return PutUnderNewName(t.parent, hidden.c_str(), t.parent, t.leaf.c_str());
     case Standing::kFile:
-      return renameat(t.parent, hidden.c_str(), t.parent, t.leaf.c_str()) == 0 ? kErrorSuccess : RenameError(errno);
+      return ErrnoOf(renameat(t.parent, hidden.c_str(), t.parent, t.leaf.c_str()) == 0);
     case Standing::kFolder:
       return ReplaceFolder(t, hidden);
   }
-  return kErrorInvalidParameter;
+  return EINVAL;
 }
 
 // Within one file system: the file is renamed (a folder in the way is replaced from beside it).
 int PlaceByRename(const std::string& from, const Target& t, Standing standing) {
-  if (standing == Standing::kNothing) {
-    const int error = PutUnderNewName(AT_FDCWD, from.c_str(), t.parent, t.leaf.c_str());
-    return error == 0 ? kErrorSuccess : RenameError(error);
-  }
-  if (standing == Standing::kFile) {
-    return renameat(AT_FDCWD, from.c_str(), t.parent, t.leaf.c_str()) == 0 ? kErrorSuccess : RenameError(errno);
-  }
+  if (standing == Standing::kNothing) return PutUnderNewName(AT_FDCWD, from.c_str(), t.parent, t.leaf.c_str());
+  if (standing == Standing::kFile) return ErrnoOf(renameat(AT_FDCWD, from.c_str(), t.parent, t.leaf.c_str()) == 0);
   std::string hidden;
-  bool across = false;
   const int rc = MakeHidden(t, std::string(), &hidden, [&](const std::string& name) {
-    const int error = PutUnderNewName(AT_FDCWD, from.c_str(), t.parent, name.c_str());
-    across = error == EXDEV;
-    return error;
+    return PutUnderNewName(AT_FDCWD, from.c_str(), t.parent, name.c_str());
   });
-  if (across) return kAcrossSystems;
-  if (rc != kErrorSuccess) return rc;
+  if (rc != 0) return rc;
   const int placed = ReplaceFolder(t, hidden);
-  if (placed != kErrorSuccess) unlinkat(t.parent, hidden.c_str(), 0);
+  if (placed != 0) unlinkat(t.parent, hidden.c_str(), 0);
   return placed;
 }
 
@@ -155,27 +149,23 @@ int CopyInto(int in, const Target& t, Standing standing) {
   std::string hidden;
   UniqueFd out(openat(t.parent, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, kUnnamedMode));
   if (!out.valid()) {
-    if (!Unsupported(errno) && errno != EISDIR) return WindowsFileError(errno);
+    if (!Unsupported(errno) && errno != EISDIR) return errno;
     const int rc = MakeHidden(t, std::string(), &hidden, [&](const std::string& name) {
       out = UniqueFd(openat(t.parent, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kUnnamedMode));
-      return out.valid() ? 0 : errno;
+      return ErrnoOf(out.valid());
     });
-    if (rc != kErrorSuccess) return rc;
+    if (rc != 0) return rc;
   }
-  int error = CopyFileData(in, out.get()) == 0 ? 0 : errno;
-  if (error == 0) error = TakeOn(out.get(), t.parent);
-  if (error == 0 && fsync(out.get()) != 0) error = errno;
-  if (error == 0 && hidden.empty() && standing == Standing::kNothing) {
-    error = LinkUnnamed(out.get(), t.parent, t.leaf);
-    return error == 0 ? kErrorSuccess : RenameError(error);
-  }
-  int rc = error == 0 ? kErrorSuccess : WindowsFileError(error);
-  if (rc == kErrorSuccess && hidden.empty()) {
+  int rc = ErrnoOf(CopyFileData(in, out.get()) == 0);
+  if (rc == 0) rc = TakeOn(out.get(), t.parent);
+  if (rc == 0 && fsync(out.get()) != 0) rc = errno;
+  if (rc == 0 && hidden.empty() && standing == Standing::kNothing) return LinkUnnamed(out.get(), t.parent, t.leaf);
+  if (rc == 0 && hidden.empty()) {
     rc = MakeHidden(t, std::string(), &hidden, [&](const std::string& name) { return LinkUnnamed(out.get(), t.parent, name); });
   }
-  if (rc == kErrorSuccess && out.reset() != 0) rc = WindowsFileError(errno);
-  if (rc == kErrorSuccess) rc = NameHidden(t, hidden, standing);
-  if (rc != kErrorSuccess && !hidden.empty()) unlinkat(t.parent, hidden.c_str(), 0);
+  if (rc == 0 && out.reset() != 0) rc = errno;
+  if (rc == 0) rc = NameHidden(t, hidden, standing);
+  if (rc != 0 && !hidden.empty()) unlinkat(t.parent, hidden.c_str(), 0);
   return rc;
 }
 
@@ -198,7 +188,7 @@ int MoveFileBelow(const std::string& from, const ContainedPath& to, bool replace
   const int opened = OpenParentBelow(to, &parent, &leaf);
   if (opened != kErrorSuccess) return opened;
   UniqueFd in(open(from.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
-  if (!in.valid()) return RenameError(errno);
+  if (!in.valid()) return PlacementError(errno);
   const int error = TakeOn(in.get(), parent.get());
   if (error != 0) return WindowsFileError(error);
   const Target target{parent.get(), FolderOf(to), leaf, aids.hidden};
@@ -209,14 +199,13 @@ int MoveFileBelow(const std::string& from, const ContainedPath& to, bool replace
   const bool sync_now = standing != Standing::kNothing || !FileSystemSync::WholeSystemSyncs(parent.get());
   if (sync_now && fsync(in.get()) != 0) return WindowsFileError(errno);
   int rc = PlaceByRename(from, target, standing);
-  if (rc == kAcrossSystems) {
+  if (rc == EXDEV) {
     rc = CopyInto(in.get(), target, standing);
     // Placed whole: a temporary that cannot be deleted now goes with the next sweep.
-    if (rc == kErrorSuccess) unlink(from.c_str());
+    if (rc == 0) unlink(from.c_str());
   }
-  if (rc != kErrorSuccess) return rc == kAcrossSystems ? WindowsFileError(EXDEV) : rc;
-  const int noted = aids.changed.note(parent.get());
-  return noted == 0 ? kErrorSuccess : WindowsFileError(noted);
+  if (rc == 0) rc = aids.changed.note(parent.get());
+  return rc == 0 ? kErrorSuccess : PlacementError(rc);
 }
 
 }  // namespace platform

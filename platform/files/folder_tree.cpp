@@ -51,29 +51,29 @@ int OpenOrMakeFolder(int parent, const std::string& name, UniqueFd* out, bool* e
 
 int RemoveEntry(int parent, const std::string& name, int depth);
 
-// The names in the folder open as `folder`, but "." and "..".
+// The names in the folder open as `folder`, but "." and "..": 0 or an errno value.
 int ListNames(int folder, std::vector<std::string>* names) {
   const int listing = dup(folder);
-  if (listing < 0) return WindowsFileError(errno);
+  if (listing < 0) return errno;
   DIR* dir = fdopendir(listing);
   if (dir == nullptr) {
     const int error = errno;
     close(listing);
-    return WindowsFileError(error);
+    return error;
   }
   while (const dirent* entry = readdir(dir)) {
     const std::string name = entry->d_name;
     if (name != "." && name != "..") names->push_back(name);
   }
   closedir(dir);
-  return kErrorSuccess;
+  return 0;
 }
 
 // Empties the folder open as `folder`.
 int RemoveContents(int folder, int depth) {
   std::vector<std::string> names;
   const int listed = ListNames(folder, &names);
-  if (listed != kErrorSuccess) return listed;
+  if (listed != 0) return WindowsFileError(listed);
   for (const std::string& name : names) {
     const int rc = RemoveEntry(folder, name, depth + 1);
     if (rc != kErrorSuccess && rc != kErrorFileNotFound) return rc;
@@ -99,28 +99,29 @@ int RemoveEntry(int parent, const std::string& name, int depth) {
 }
 
 // Whether the entry `name` of `parent` and everything in it can be deleted, as far as flags
-// tell (an immutable or append-only entry cannot be, nor anything in such a folder).
+// tell (an immutable or append-only entry cannot be, nor anything in such a folder): 0 or an
+// errno value.
 int CheckDeletable(int parent, const std::string& name, int depth) {
-  if (depth > kMaxDepth) return kErrorFilenameTooLong;
+  if (depth > kMaxDepth) return ENAMETOOLONG;
   struct stat st;
-  if (fstatat(parent, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return WindowsFileError(errno);
+  if (fstatat(parent, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return errno;
   // Links and special files are not opened; their folder's flags decide for them.
-  if (!S_ISDIR(st.st_mode) && !S_ISREG(st.st_mode)) return kErrorSuccess;
+  if (!S_ISDIR(st.st_mode) && !S_ISREG(st.st_mode)) return 0;
   UniqueFd entry(openat(parent, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-  if (!entry.valid()) return WindowsFileError(errno);
+  if (!entry.valid()) return errno;
   int flags = 0;
   if (ioctl(entry.get(), FS_IOC_GETFLAGS, &flags) == 0 && (flags & (FS_IMMUTABLE_FL | FS_APPEND_FL)) != 0) {
-    return kErrorAccessDenied;
+    return EPERM;
   }
-  if (!S_ISDIR(st.st_mode)) return kErrorSuccess;
+  if (!S_ISDIR(st.st_mode)) return 0;
   std::vector<std::string> names;
   const int listed = ListNames(entry.get(), &names);
-  if (listed != kErrorSuccess) return listed;
+  if (listed != 0) return listed;
   for (const std::string& inner : names) {
     const int rc = CheckDeletable(entry.get(), inner, depth + 1);
-    if (rc != kErrorSuccess) return rc;
+    if (rc != 0) return rc;
   }
-  return kErrorSuccess;
+  return 0;
 }
 
 }  // namespace
@@ -180,7 +181,7 @@ int EmptyFolderExcept(const std::string& path, const std::string& keep) {
   if (!folder.valid()) return errno == ENOENT ? kErrorSuccess : FolderOpenError(AT_FDCWD, path, errno, kErrorDirectory);
   std::vector<std::string> names;
   const int listed = ListNames(folder.get(), &names);
-  if (listed != kErrorSuccess) return listed;
+  if (listed != 0) return WindowsFileError(listed);
   int first_error = kErrorSuccess;
   for (const std::string& name : names) {
     if (name == keep) continue;

@@ -28,8 +28,9 @@ int DeleteTree(const ContainedPath& path);
 int DeleteTreeAt(int parent, const std::string& name);
 
 // Whether the entry `name` of the open folder `parent` (a folder with everything in it) could be
-// deleted, as far as its flags tell: 0, 5 when something in it is immutable or append-only, else
-// the error met. It takes no lock: what changes meanwhile is not seen.
+// deleted, as far as its flags tell: 0, EPERM when something in it is immutable or append-only,
+// else the errno value met (not a Windows error: its caller, the placement, maps it once). It
+// takes no lock: what changes meanwhile is not seen.
 int CheckTreeDeletableAt(int parent, const std::string& name);
 
 // Whether something (file, folder or link) has that name, reached without following links.

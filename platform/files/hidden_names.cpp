@@ -130,12 +130,12 @@ int HiddenNameLedger::append(const std::string& record) {
     made = false;
     fd = UniqueFd(open(path_.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC));
   }
-  if (!fd.valid()) return WindowsFileError(errno);
+  if (!fd.valid()) return errno;
   int error = WriteAll(fd.get(), record);
   if (error == 0 && (made ? fsync(fd.get()) : fdatasync(fd.get())) != 0) error = errno;
   if (error == 0 && fd.reset() != 0) error = errno;
   if (error == 0 && made) error = SyncFolderOf(path_);
-  return error == 0 ? kErrorSuccess : WindowsFileError(error);
+  return error;
 }
 
 int HiddenNameLedger::reserve(int folder, const ContainedPath& where, const std::string& original,
@@ -145,10 +145,10 @@ int HiddenNameLedger::reserve(int folder, const ContainedPath& where, const std:
     *name = RandomName();
     struct stat st;
     if (fstatat(folder, name->c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) continue;
-    if (errno != ENOENT) return WindowsFileError(errno);
+    if (errno != ENOENT) return errno;
     return append(RecordOf(kAdded, where, *name, original));
   }
-  return kErrorAlreadyExists;
+  return EEXIST;
 }
 
 int HiddenNameLedger::strike(const ContainedPath& where, const std::string& name) {

@@ -10,8 +10,9 @@
 // copied in beside its target, a folder set aside while a file takes its name. Every one starts
 // with kHiddenNamePrefix and is written to a ledger file in the data folder, synced, before it is
 // made; a name that turned out to be taken is struck off again before anything else happens.
-// A sweep after any crash so removes exactly what the agent made, and nothing else. Results are
-// 0 or a Windows error. Thread-safe; several ledgers must not share one file.
+// A sweep after any crash so removes exactly what the agent made, and nothing else. reserve and
+// strike give 0 or an errno value (for the placement that uses them), sweep a Windows error.
+// Thread-safe; several ledgers must not share one file.
 namespace platform {
 
 constexpr char kHiddenNamePrefix[] = ".harbrix-restore-";

@@ -23,6 +23,11 @@ int FolderOpenError(int parent, const std::string& name, int error, int not_fold
   return not_folder;
 }
 
+ContainedPath FolderOf(const ContainedPath& path) {
+  const size_t cut = path.relative.rfind('/');
+  return {path.root, cut == std::string::npos ? std::string() : path.relative.substr(0, cut)};
+}
+
 bool SplitRelativePath(const std::string& relative, std::vector<std::string>* names) {
   names->clear();
   if (relative.empty()) return true;

@@ -16,6 +16,9 @@ struct ContainedPath {
   std::string relative;  // names below it joined by '/'; empty: the folder itself
 };
 
+// The folder that holds `path`: the root itself for a name directly in it.
+ContainedPath FolderOf(const ContainedPath& path);
+
 // The names of `relative`; false when one is empty, ".", ".." or holds a NUL byte.
 bool SplitRelativePath(const std::string& relative, std::vector<std::string>* names);
 

@@ -175,11 +175,6 @@ Standing StandingAt(int parent, const std::string& leaf) {
   return S_ISDIR(st.st_mode) ? Standing::kFolder : Standing::kFile;
 }
 
-ContainedPath FolderOf(const ContainedPath& path) {
-  const size_t cut = path.relative.rfind('/');
-  return {path.root, cut == std::string::npos ? std::string() : path.relative.substr(0, cut)};
-}
-
 }  // namespace
 
 int MoveFileBelow(const std::string& from, const ContainedPath& to, bool replace, const PlacementAids& aids) {

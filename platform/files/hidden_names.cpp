@@ -11,6 +11,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/files/durable_write.h"
 #include "platform/files/folder_tree.h"
 #include "platform/files/unique_fd.h"
 #include "platform/files/windows_error.h"
@@ -54,24 +55,6 @@ std::string RandomName() {
   std::string name = kHiddenNamePrefix;
   for (int i = 0; i < kRandomLength; ++i) name += kNameAlphabet[pick(random)];
   return name;
-}
-
-int WriteAll(int fd, const std::string& bytes) {
-  for (size_t done = 0; done < bytes.size();) {
-    const ssize_t put = write(fd, bytes.data() + done, bytes.size() - done);
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) return put < 0 ? errno : EIO;
-    done += static_cast<size_t>(put);
-  }
-  return 0;
-}
-
-int SyncFolderOf(const std::string& path) {
-  const size_t cut = path.rfind('/');
-  const std::string folder = cut == std::string::npos || cut == 0 ? (cut == 0 ? "/" : ".") : path.substr(0, cut);
-  UniqueFd fd(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (!fd.valid() || fsync(fd.get()) != 0) return errno;
-  return 0;
 }
 
 // The live entries of the ledger's bytes (a record cut short by a crash was never acted on).

@@ -25,12 +25,6 @@ constexpr char kWindowsSeparator = '\\';
 constexpr int kFlagRestored = 0;
 constexpr int kFlagFailed = 1;
 
-// The folder that holds `path`; the drive's root for a name directly in it.
-platform::ContainedPath parentOf(const platform::ContainedPath& path) {
-  const size_t cut = path.relative.rfind('/');
-  return {path.root, cut == std::string::npos ? std::string() : path.relative.substr(0, cut)};
-}
-
 // A file is named by its last name: a target that ends in a separator or "." names the
 // folder above, which a file must never take the place of.
 bool namesAFile(const std::string& target) {
@@ -134,7 +128,7 @@ RestoreFileWriter::Outcome RestoreFileWriter::writeFilePiece(const RestorePiece&
     return {velmhbx::PATH_RESTORE_ERROR, kFlagFailed};
   }
   state_.setRestoreResumePoint(FileRestoreResumePoint());
-  const platform::ContainedPath parent = parentOf(where);
+  const platform::ContainedPath parent = platform::FolderOf(where);
   const int error = parent.relative.empty() ? 0 : createDirectory(parent, target);
   if (error != 0) {
     noteWriteFailure(error);

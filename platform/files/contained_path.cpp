@@ -43,6 +43,24 @@ bool SplitRelativePath(const std::string& relative, std::vector<std::string>* na
   }
 }
 
+int OpenFolderBelow(const ContainedPath& path, UniqueFd* folder) {
+  if (path.relative.empty()) {
+    if (path.root.empty() || path.root[0] != '/') return kErrorBadPathname;
+    UniqueFd root(open(path.root.c_str(), kFolderFlags));
+    if (!root.valid()) return FolderOpenError(AT_FDCWD, path.root, errno, kErrorDirectory);
+    *folder = std::move(root);
+    return kErrorSuccess;
+  }
+  UniqueFd parent;
+  std::string leaf;
+  const int rc = OpenParentBelow(path, &parent, &leaf);
+  if (rc != kErrorSuccess) return rc;
+  UniqueFd opened(openat(parent.get(), leaf.c_str(), kFolderFlags | O_NOFOLLOW));
+  if (!opened.valid()) return FolderOpenError(parent.get(), leaf, errno, kErrorDirectory);
+  *folder = std::move(opened);
+  return kErrorSuccess;
+}
+
 int OpenParentBelow(const ContainedPath& path, UniqueFd* parent, std::string* leaf) {
   std::vector<std::string> names;
   if (path.root.empty() || path.root[0] != '/' || !SplitRelativePath(path.relative, &names) || names.empty()) {

@@ -28,6 +28,10 @@ bool SplitRelativePath(const std::string& relative, std::vector<std::string>* na
 // or names the root itself (no leaf).
 int OpenParentBelow(const ContainedPath& path, UniqueFd* parent, std::string* leaf);
 
+// Opens the folder `path` names (the root itself when `relative` is empty), with the same
+// results as OpenParentBelow.
+int OpenFolderBelow(const ContainedPath& path, UniqueFd* folder);
+
 // The Windows error of a failed no-follow open of the folder `name` in `parent` (AT_FDCWD for
 // a whole path) that set `error`: 1920 for a link, `not_folder` for anything else that is not
 // a folder, 3 when missing.

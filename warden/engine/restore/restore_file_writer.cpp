@@ -14,6 +14,7 @@
 #include "platform/files/windows_error.h"
 #include "warden/engine/restore/restore_entry_report.h"
 #include "warden/engine/restore/restore_target.h"
+#include "warden/engine/restore/restore_temp_sweep.h"
 #include "warden/engine/restore/restore_unfinished.h"
 #include "warden/log/log.h"
 
@@ -185,13 +186,28 @@ RestoreFileWriter::Outcome RestoreFileWriter::placeFile(const std::string& temp,
   // A folder in the way goes only once the file stands complete beside it (file_placement.h).
   const int error =
       platform::MoveFileBelow(temp, where, exists, {hidden_, context_.changedFileSystems()});
+  noteRefusedLedger();
   if (error != platform::kErrorSuccess) {
+    if (error == platform::kErrorBusy) {
+      WLOG_ERROR(kComponent,
+                 "FileRestoreWriteFileWorker: '%s' is or holds a mount point (another file system): it is left whole, "
+                 "not replaced\n",
+                 target.c_str());
+    }
     WLOG_ERROR(kComponent, "FileRestoreWriteFileWorker: MoveFile '%s' -> '%s' failed, %d\n", temp.c_str(),
                target.c_str(), error);
     noteWriteFailure(error);
     return {velmhbx::PATH_RESTORE_ERROR, kFlagFailed};
   }
   return {exists ? velmhbx::PATH_RESTORE_OVERWRITE : velmhbx::PATH_RESTORE, kFlagRestored};
+}
+
+void RestoreFileWriter::noteRefusedLedger() {
+  const std::string set_aside = hidden_.takeRefused();
+  if (set_aside.empty()) return;
+  logRefusedHiddenNames(state_.getDataDir() + "/" + kHiddenNamesFileName, set_aside);
+  // The hidden names it held may stay hidden: no run that met it is complete.
+  context_.markIncomplete();
 }
 
 void RestoreFileWriter::noteWriteFailure(int error) {

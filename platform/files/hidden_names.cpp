@@ -110,17 +110,14 @@ int HiddenNameLedger::strikeLocked(const HiddenRecord& entry) {
 int HiddenNameLedger::reserveStandIn(int folder, const ContainedPath& where, const std::string& original,
                                      ino_t replaced, ino_t file, std::string* name) {
   std::lock_guard<std::mutex> lock(mutex_);
-  struct stat st;
-  if (fstat(folder, &st) != 0) return errno;
-  const int error = FreeHiddenName(folder, name);
-  if (error != 0) return error;
   HiddenRecord entry;
+  int error = SetHiddenFolder(folder, &entry);
+  if (error == 0) error = FreeHiddenName(folder, name);
+  if (error != 0) return error;
   entry.kind = HiddenKind::kStandIn;
   entry.folder = where;
   entry.name = *name;
   entry.original = original;
-  entry.device = st.st_dev;
-  entry.folder_inode = st.st_ino;
   entry.inode = replaced;
   entry.file_inode = file;
   return record(entry, true);
@@ -166,14 +163,12 @@ int HiddenNameLedger::stagingFor(int parent, const ContainedPath& where, int* fo
 }
 
 int HiddenNameLedger::makeStaging(int location, const ContainedPath& where, std::unique_ptr<Staging>* made) {
-  struct stat st;
-  if (fstat(location, &st) != 0) return errno;
   HiddenRecord entry;
+  int error = SetHiddenFolder(location, &entry);
+  if (error != 0) return error;
   entry.kind = HiddenKind::kStaging;
   entry.folder = where;
-  entry.device = st.st_dev;
-  entry.folder_inode = st.st_ino;
-  int error = EEXIST;
+  error = EEXIST;
   for (int i = 0; i < kNameTries && error == EEXIST; ++i) {
     error = FreeHiddenName(location, &entry.name);
     // Recorded before it is made, and again with its inode once it is, before it holds anything.

@@ -1,5 +1,11 @@
 #include "platform/files/hidden_record.h"
 
+#include <errno.h>
+#include <sys/stat.h>
+#include <sys/statfs.h>
+
+#include <cstring>
+
 namespace platform {
 namespace {
 
@@ -23,6 +29,14 @@ bool GetNumber(const std::string& in, size_t bytes, size_t* at, uint64_t* value)
   return true;
 }
 
+// The two words of the file system's id as one number (0 where the file system has none, as FUSE).
+uint64_t FileSystemId(const struct statfs& fs) {
+  uint32_t words[2];
+  static_assert(sizeof(words) == sizeof(fs.f_fsid), "f_fsid is two 32-bit words");
+  std::memcpy(words, &fs.f_fsid, sizeof(words));
+  return (static_cast<uint64_t>(words[1]) << (kBitsPerByte * sizeof(uint32_t))) | words[0];
+}
+
 bool GetText(const std::string& in, size_t* at, std::string* text) {
   uint64_t length = 0;
   if (!GetNumber(in, sizeof(uint16_t), at, &length) || in.size() - *at < length) return false;
@@ -33,6 +47,17 @@ bool GetText(const std::string& in, size_t* at, std::string* text) {
 
 }  // namespace
 
+int SetHiddenFolder(int folder, HiddenRecord* record) {
+  struct stat st;
+  struct statfs fs;
+  if (fstat(folder, &st) != 0 || fstatfs(folder, &fs) != 0) return errno;
+  record->device = st.st_dev;
+  record->folder_inode = st.st_ino;
+  record->fs_type = static_cast<uint64_t>(fs.f_type);
+  record->fs_id = FileSystemId(fs);
+  return 0;
+}
+
 bool IsHiddenName(const std::string& name) {
   return name.compare(0, sizeof(kHiddenNamePrefix) - 1, kHiddenNamePrefix) == 0;
 }
@@ -41,7 +66,8 @@ std::string EncodeHiddenRecord(const HiddenRecord& record, bool struck) {
   std::string out;
   out.push_back(struck ? kStruck : kRecorded);
   out.push_back(static_cast<char>(record.kind));
-  for (uint64_t number : {record.device, record.folder_inode, record.inode, record.file_inode}) {
+  for (uint64_t number :
+       {record.device, record.fs_type, record.fs_id, record.folder_inode, record.inode, record.file_inode}) {
     PutNumber(number, sizeof(number), &out);
   }
   for (const std::string* text : {&record.folder.root, &record.folder.relative, &record.name, &record.original}) {
@@ -62,7 +88,8 @@ bool DecodeHiddenRecord(const std::string& payload, HiddenRecord* record, bool* 
   }
   record->kind = static_cast<HiddenKind>(kind);
   size_t at = 2;
-  for (uint64_t* number : {&record->device, &record->folder_inode, &record->inode, &record->file_inode}) {
+  for (uint64_t* number : {&record->device, &record->fs_type, &record->fs_id, &record->folder_inode, &record->inode,
+                           &record->file_inode}) {
     if (!GetNumber(payload, sizeof(*number), &at, number)) return false;
   }
   for (std::string* text : {&record->folder.root, &record->folder.relative, &record->name, &record->original}) {

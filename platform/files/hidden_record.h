@@ -9,7 +9,8 @@
 // proves later what is the agent's under it: the folder's file system and inode, and the inode
 // of the entry (hidden_names.h). Its payload in the ledger, a framed log record:
 //   operation (1 byte: '+' the name is recorded, or recorded anew; '-' struck off)
-//   kind (1 byte), then device, folder inode, inode, file inode (8 bytes each, little endian)
+//   kind (1 byte), then device, file system type, file system id, folder inode, inode, file
+//   inode (8 bytes each, little endian)
 //   then the drive folder, the folder below it, the hidden name and the original name, each as
 //   its length (2 bytes, little endian) and its bytes
 namespace platform {
@@ -28,11 +29,18 @@ struct HiddenRecord {
   ContainedPath folder;   // the folder the hidden name is in
   std::string name;       // the hidden name
   std::string original;   // kStandIn: the name of the folder it stands in for
-  uint64_t device = 0;    // the folder's file system (st_dev)
+  // The folder's file system: its device (st_dev), and its type and id (statfs), which a
+  // device number that another mount took over later does not have.
+  uint64_t device = 0;
+  uint64_t fs_type = 0;
+  uint64_t fs_id = 0;
   uint64_t folder_inode = 0;
   uint64_t inode = 0;       // kStaging: the folder made (0 until it is); kStandIn: the folder replaced
   uint64_t file_inode = 0;  // kStandIn: the agent's file meant to take the name `original`
 };
+
+// Fills in the file system and the inode of the open folder `folder`: 0 or an errno value.
+int SetHiddenFolder(int folder, HiddenRecord* record);
 
 // Whether `name` is one that the agent makes (it starts with kHiddenNamePrefix).
 bool IsHiddenName(const std::string& name);

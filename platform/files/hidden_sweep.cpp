@@ -118,18 +118,22 @@ bool SweepHiddenEntry(const HiddenRecord& record, SweepReport* report, int* erro
   UniqueFd folder;
   // Not there now (a drive away, a folder moved): kept for a later sweep.
   if (OpenFolderBelow(record.folder, &folder) != kErrorSuccess) return false;
-  struct stat here;
-  if (fstat(folder.get(), &here) != 0) {
-    *error = WindowsFileError(errno);
+  HiddenRecord here;
+  const int looked = SetHiddenFolder(folder.get(), &here);
+  if (looked != 0) {
+    *error = WindowsFileError(looked);
     return false;
   }
-  // Another file system in its place keeps the record; the same one may be mounted again
-  // under another device number (FUSE), and its folder and entry then tell it apart.
-  const bool same_system = here.st_dev == record.device;
-  const bool same_folder = here.st_ino == record.folder_inode;
+  // Another file system in its place keeps the record (a device number alone may have passed
+  // to another mount); the same one mounted again may have another device number (FUSE), and
+  // its folder and the entry under the name then tell it.
+  const bool same_kind = here.fs_type == record.fs_type && here.fs_id == record.fs_id;
+  const bool same_system = same_kind && here.device == record.device;
+  const bool same_folder = same_kind && here.folder_inode == record.folder_inode;
   struct stat st;
   if (fstatat(folder.get(), record.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-    if (errno == ENOENT) return same_system;
+    // Gone only from the very folder it was made in.
+    if (errno == ENOENT) return same_system && same_folder;
     *error = WindowsFileError(errno);
     return false;
   }

@@ -89,6 +89,9 @@ bool ScratchMount::unmount() {
 
 bool ScratchMount::mountAgain() {
   std::string why;
+  // Another mount that sat in its place meanwhile may have taken the folder with it.
+  std::error_code ec;
+  std::filesystem::create_directories(mountPoint_, ec);
   if (!run(mountCommand_, &why)) return false;
   mounted_ = true;
   return true;

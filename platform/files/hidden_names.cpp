@@ -136,11 +136,17 @@ int HiddenNameLedger::stagingFor(int parent, const ContainedPath& where, int* fo
   MountKey mount;
   int error = MountKeyAt(parent, "", &mount);
   if (error != 0) return error;
-  for (const auto& staging : staging_) {
-    if (staging->mount == mount) {
-      *folder = staging->folder.get();
+  for (auto it = staging_.begin(); it != staging_.end(); ++it) {
+    if ((*it)->mount != mount) continue;
+    // A staging folder inside a folder that a restore replaced went with it: another is made.
+    struct stat st;
+    if (fstat((*it)->folder.get(), &st) == 0 && st.st_nlink > 0) {
+      *folder = (*it)->folder.get();
       return 0;
     }
+    releaseOne(**it);
+    staging_.erase(it);
+    break;
   }
   if (staging_.size() >= kMaxStaging) {
     releaseOne(*staging_.front());

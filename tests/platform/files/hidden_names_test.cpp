@@ -102,6 +102,20 @@ TEST_F(HiddenNamesTest, OneStagingFolderPerMountGoesWithTheRun) {
   EXPECT_EQ(0, SizeOf(ledger()));
 }
 
+// A staging folder that went meanwhile (with a folder a restore replaced) is made again.
+TEST_F(HiddenNamesTest, AStagingFolderThatWentIsMadeAgain) {
+  platform::HiddenNameLedger hidden(ledger());
+  int staging = -1;
+  ASSERT_EQ(0, hidden.stagingFor(openFolder(drive_.path()).get(), {drive_.path(), ""}, &staging));
+  const std::vector<std::string> made = HiddenIn(drive_.path());
+  ASSERT_EQ(1u, made.size());
+  ASSERT_EQ(0, rmdir(drive_.file(made[0]).c_str()));
+  ASSERT_EQ(0, hidden.stagingFor(openFolder(drive_.path()).get(), {drive_.path(), ""}, &staging));
+  platform::UniqueFd file(openat(staging, hidden.stagingName().c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+  EXPECT_TRUE(file.valid());
+  EXPECT_EQ(1u, HiddenIn(drive_.path()).size());
+}
+
 // Killed while staging folders stand, the service leaves them hidden: the sweep takes each with
 // what it holds; one made but not yet known by its inode goes only while empty.
 TEST_F(HiddenNamesTest, ASweepAfterAKillTakesTheStagingFolders) {

@@ -38,31 +38,6 @@ const std::vector<std::string> kMountFiles = {"1.txt", "2.txt", "3.txt", "4.txt"
 // needs are a small part of it).
 constexpr long kPeakMemoryKiB = 256 * 1024;
 
-// Names below `folder` (at any depth) that start with a dot, the agent's hidden names among them.
-std::vector<std::string> dotNames(const std::string& folder) {
-  std::vector<std::string> found;
-  for (const std::string& name : testsupport::folderNames(folder)) {
-    const std::string path = folder + "/" + name;
-    if (name[0] == '.') found.push_back(path);
-    struct stat st;
-    if (lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
-      for (const std::string& inner : dotNames(path)) found.push_back(inner);
-    }
-  }
-  return found;
-}
-
-// Whether the folder "docs" of `drive` is set aside: its name is free, and a hidden folder holds
-// its files.
-bool setAside(const std::string& drive) {
-  struct stat st;
-  if (lstat((drive + "/docs").c_str(), &st) == 0) return false;
-  const std::vector<std::string> hidden = dotNames(drive);
-  return std::any_of(hidden.begin(), hidden.end(), [](const std::string& path) {
-    return testsupport::readFile(path + "/" + kOldFiles[0]) == kOldFiles[0];
-  });
-}
-
 // The RESTORE_WARNING entries: (where the folder is, the name it had).
 std::vector<std::pair<std::string, std::string>> warnings(const std::vector<std::pair<int, Json::Value>>& entries) {
   std::vector<std::pair<std::string, std::string>> out;
@@ -77,6 +52,17 @@ std::vector<std::pair<std::string, std::string>> warnings(const std::vector<std:
 class RestoreHiddenE2E : public RestoreE2E {
  protected:
   std::string ledger() const { return data_ + "/" + kLedgerName; }
+
+  // Whether the folder "docs" of `drive` is set aside: its name is free, and a hidden folder holds
+  // its files.
+  static bool setAside(const std::string& drive) {
+    struct stat st;
+    if (lstat((drive + "/docs").c_str(), &st) == 0) return false;
+    const std::vector<std::string> hidden = hiddenNames(drive);
+    return std::any_of(hidden.begin(), hidden.end(), [](const std::string& path) {
+      return testsupport::readFile(path + "/" + kOldFiles[0]) == kOldFiles[0];
+    });
+  }
 
   void makeOldFolder(const std::string& folder) {
     ASSERT_EQ(0, ::mkdir(folder.c_str(), 0755));
@@ -153,7 +139,7 @@ TEST_P(RestoreInnerMount, NothingOnAnotherFileSystemIsTouched) {
   finish();
   for (const std::string& name : kMountFiles) EXPECT_EQ(name, testsupport::readFile(docs + "/vol/" + name)) << name;
   EXPECT_EQ("6.txt", testsupport::readFile(docs + "/vol/6.txt"));
-  EXPECT_EQ(std::vector<std::string>{}, dotNames(drive_.path()));
+  EXPECT_EQ(std::vector<std::string>{}, hiddenNames(drive_.path()));
 }
 
 const InnerMountCase kInnerMounts[] = {{"Tmpfs", false}, {"BindMount", true}};
@@ -175,7 +161,7 @@ TEST_F(RestoreHiddenE2E, TheSetAsideFolderSurvivesItsNameMadeAgain) {
   EXPECT_EQ("complete", completion(kHiddenTaskId));
   expectOldFilesIn(ntfs + "/" + kKeptName);
   EXPECT_EQ(kRestoredBytes, testsupport::readFile(ntfs + "/docs")) << "the rerun overwrote the new folder";
-  EXPECT_EQ(std::vector<std::string>{}, dotNames(ntfs));
+  EXPECT_EQ(std::vector<std::string>{}, hiddenNames(ntfs));
   EXPECT_EQ((std::vector<std::pair<std::string, std::string>>{{std::string("C:\\ntfs\\") + kKeptName, "C:\\ntfs\\docs"}}),
             warnings(activity()));
   finish();
@@ -200,14 +186,14 @@ TEST_F(RestoreHiddenE2E, ADriveMountedLateGetsItsFolderBack) {
   ASSERT_TRUE(waitForRequests("get_file", 3));
   ASSERT_TRUE(server_->waitForHeld(1, kWait));
   expectOldFilesIn(ntfs + "/docs");
-  EXPECT_EQ(std::vector<std::string>{}, dotNames(ntfs));
+  EXPECT_EQ(std::vector<std::string>{}, hiddenNames(ntfs));
   EXPECT_EQ((std::vector<std::pair<std::string, std::string>>{{"C:\\ntfs\\docs", "C:\\ntfs\\docs"}}), warnings(activity()));
 
   server_->releaseAll();
   ASSERT_TRUE(waitForRequests("check_complete", 1));
   EXPECT_EQ("complete", completion(kHiddenTaskId));
   EXPECT_EQ(kRestoredBytes, testsupport::readFile(ntfs + "/docs"));
-  EXPECT_EQ(std::vector<std::string>{}, dotNames(ntfs));
+  EXPECT_EQ(std::vector<std::string>{}, hiddenNames(ntfs));
   finish();
 }
 
@@ -224,7 +210,7 @@ TEST_F(RestoreHiddenE2E, ATornRecordAndAKilledRunLeaveNothingHidden) {
   ASSERT_TRUE(waitForRequests("check_complete", 1));
   EXPECT_EQ("complete", completion(kHiddenTaskId));
   EXPECT_EQ(kRestoredBytes, testsupport::readFile(ntfs + "/docs"));
-  EXPECT_EQ(std::vector<std::string>{}, dotNames(ntfs));
+  EXPECT_EQ(std::vector<std::string>{}, hiddenNames(ntfs));
   EXPECT_EQ((std::vector<std::pair<std::string, std::string>>{{"C:\\ntfs\\docs", "C:\\ntfs\\docs"}}), warnings(activity()));
   finish();
 }
@@ -277,7 +263,7 @@ TEST_P(RestoreBadLedger, ALedgerThatIsNoFileEndsTheRunInErrorWithoutAHang) {
   const long peak = peakMemoryKiB(servicePid());
   EXPECT_GT(peak, 0);
   EXPECT_LT(peak, kPeakMemoryKiB);
-  EXPECT_EQ(std::vector<std::string>{}, dotNames(drive_.path()));
+  EXPECT_EQ(std::vector<std::string>{}, hiddenNames(drive_.path()));
   finish();
 }
 

@@ -7,6 +7,7 @@
 // hidden stays once the drive is back, and a bad ledger ends the run in error without a hang.
 #include <gtest/gtest.h>
 #include <json/json.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -37,6 +38,8 @@ const std::vector<std::string> kMountFiles = {"1.txt", "2.txt", "3.txt", "4.txt"
 // The peak memory a run may take whatever stands in the ledger's place (the service's own
 // needs are a small part of it).
 constexpr long kPeakMemoryKiB = 256 * 1024;
+// Less than a record of the ledger in any form.
+constexpr rlim_t kShortWriteBytes = 10;
 
 // The RESTORE_WARNING entries: (where the folder is, the name it had).
 std::vector<std::pair<std::string, std::string>> warnings(const std::vector<std::pair<int, Json::Value>>& entries) {
@@ -53,11 +56,11 @@ class RestoreHiddenE2E : public RestoreE2E {
  protected:
   std::string ledger() const { return data_ + "/" + kLedgerName; }
 
-  // Whether the folder "docs" of `drive` is set aside: its name is free, and a hidden folder holds
+  // Whether the folder `folder` of `drive` is set aside: its name is free, and a hidden folder holds
   // its files.
-  static bool setAside(const std::string& drive) {
+  static bool setAside(const std::string& drive, const std::string& folder = "docs") {
     struct stat st;
-    if (lstat((drive + "/docs").c_str(), &st) == 0) return false;
+    if (lstat((drive + "/" + folder).c_str(), &st) == 0) return false;
     const std::vector<std::string> hidden = hiddenNames(drive);
     return std::any_of(hidden.begin(), hidden.end(), [](const std::string& path) {
       return testsupport::readFile(path + "/" + kOldFiles[0]) == kOldFiles[0];
@@ -212,6 +215,48 @@ TEST_F(RestoreHiddenE2E, ATornRecordAndAKilledRunLeaveNothingHidden) {
   EXPECT_EQ(kRestoredBytes, testsupport::readFile(ntfs + "/docs"));
   EXPECT_EQ(std::vector<std::string>{}, hiddenNames(ntfs));
   EXPECT_EQ((std::vector<std::pair<std::string, std::string>>{{"C:\\ntfs\\docs", "C:\\ntfs\\docs"}}), warnings(activity()));
+  finish();
+}
+
+// A write of the ledger cut short (the data folder full: part of the record is written, then
+// the write fails) and, once the room is back, the next folder set aside and the service killed
+// there: the records that follow the short write are read as written, and nothing hidden stays.
+TEST_F(RestoreHiddenE2E, AShortWriteOfTheLedgerThenAKillLeaveNothingHidden) {
+  std::string why;
+  mount_ = testsupport::ScratchMount::Ntfs(drive_.file("ntfs"), kNtfsSize, &why);
+  if (!mount_) GTEST_SKIP() << why;
+  const std::string ntfs = mount_->path();
+  makeOldFolder(ntfs + "/d1");
+  makeOldFolder(ntfs + "/d2");
+  serve("d1", "1");
+  serve("d2", "2");
+  // The second file comes once the first is reported, and the room given back.
+  startWith(script({restoreTask(kHiddenTaskId, "C:\\ntfs", "overwrite")},
+                   R"("compression": "raw", "steps": [{"after_pieces": 1, "silence_ms": 8000}])",
+                   R"("restore/get_file": {"hold": true, "times": 1})"));
+  ASSERT_TRUE(server_->waitForHeld(1, kWait));
+  const pid_t pid = servicePid();
+  why = killer_.attach(pid, "linkat", "d2", dir_.file("strace.log"));
+  if (!why.empty()) GTEST_SKIP() << why;
+  // No file of the service may grow past a few bytes: the ledger's next write stops half way.
+  struct rlimit full = {kShortWriteBytes, RLIM_INFINITY};
+  ASSERT_EQ(0, ::prlimit(pid, RLIMIT_FSIZE, &full, nullptr));
+  server_->releaseAll();
+  const bool first_failed = warden_test::waitUntil([&] { return reportedIds().count(1) != 0; }, kWait, kStep);
+  struct rlimit room = {RLIM_INFINITY, RLIM_INFINITY};
+  ASSERT_EQ(0, ::prlimit(pid, RLIMIT_FSIZE, &room, nullptr));
+  ASSERT_TRUE(first_failed);
+  EXPECT_EQ(std::vector<uint64_t>{1}, reportedIds()[1]) << "the first file could not be placed";
+  waitForCrash();
+  ASSERT_TRUE(setAside(ntfs, "d2")) << "killed once the second folder was under a hidden name";
+
+  restartAfterCrash();
+  ASSERT_TRUE(waitForRequests("check_complete", 1));
+  EXPECT_EQ("complete", completion(kHiddenTaskId));
+  EXPECT_EQ("1", testsupport::readFile(ntfs + "/d1"));
+  EXPECT_EQ("2", testsupport::readFile(ntfs + "/d2"));
+  EXPECT_EQ(std::vector<std::string>{}, hiddenNames(ntfs));
+  EXPECT_EQ((std::vector<std::pair<std::string, std::string>>{{"C:\\ntfs\\d2", "C:\\ntfs\\d2"}}), warnings(activity()));
   finish();
 }
 

@@ -35,9 +35,9 @@ constexpr char kKeptName[] = "docs (kept by restore)";
 constexpr char kRestoredBytes[] = "a file where a folder was";
 const std::vector<std::string> kOldFiles = {"a.txt", "in/b.txt"};
 const std::vector<std::string> kMountFiles = {"1.txt", "2.txt", "3.txt", "4.txt", "5.txt"};
-// The peak memory a run may take whatever stands in the ledger's place (the service's own
-// needs are a small part of it).
-constexpr long kPeakMemoryKiB = 256 * 1024;
+// The peak memory a run may take whatever stands in the ledger's place: far below the 2 GiB
+// that reading the huge file whole would take, with room for a sanitizer's own.
+constexpr long kPeakMemoryKiB = 1024 * 1024;
 // Less than a record of the ledger in any form.
 constexpr rlim_t kShortWriteBytes = 10;
 

@@ -13,14 +13,18 @@
 // - on the same file system the file is renamed (its data synced first when it replaces
 //   something); where a file system refuses to rename without replacing (FUSE such as ntfs-3g,
 //   NFS), it is linked under the name and its old name removed, for a link never replaces;
-// - across file systems its bytes go into an unnamed file in the target's own folder (or, where
-//   there are none, a hidden one), which is synced and only then takes the name;
+// - across file systems its bytes go into an unnamed file in the target's own folder, or where
+//   it needs a name first (it replaces something, or the file system has no unnamed files) a
+//   file of the ledger's staging folder on that mount, which is synced and only then takes the
+//   name;
 // - a folder of the target's name is swapped with the complete file in one step and then
 //   deleted; where swapping is refused it is set aside under a hidden name while the file takes
 //   its name, and given its name back when the file cannot; a folder that could only go in part
-//   (something in it immutable) is not replaced at all.
-// Hidden names are the ledger's (hidden_names.h). The folder the name lands in is noted in the
-// FileSystemSync; the new name is durable only once that has synced.
+//   (something in it immutable) or that holds a mount point (170) is not replaced at all, and
+//   no deletion ever enters another file system.
+// Hidden names are the ledger's (hidden_names.h), each recorded with what proves later what is
+// the agent's under it. The folder the name lands in is noted in the FileSystemSync; the new
+// name is durable only once that has synced.
 namespace platform {
 
 struct PlacementAids {

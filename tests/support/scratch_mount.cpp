@@ -22,11 +22,12 @@ bool run(const std::vector<std::string>& argv, std::string* why) {
 std::unique_ptr<ScratchMount> ScratchMount::Tmpfs(const std::string& mountPoint, uint64_t size, std::string* why) {
   std::error_code ec;
   std::filesystem::create_directories(mountPoint, ec);
-  if (!run({"mount", "-t", "tmpfs", "-o", "size=" + std::to_string(size), "tmpfs", mountPoint}, why)) {
+  const std::vector<std::string> command = {"mount", "-t", "tmpfs", "-o", "size=" + std::to_string(size), "tmpfs", mountPoint};
+  if (!run(command, why)) {
     *why = "mounting a tmpfs is not permitted here: " + *why;
     return nullptr;
   }
-  return std::unique_ptr<ScratchMount>(new ScratchMount(mountPoint, ""));
+  return std::unique_ptr<ScratchMount>(new ScratchMount(mountPoint, "", command));
 }
 
 std::unique_ptr<ScratchMount> ScratchMount::Ntfs(const std::string& mountPoint, uint64_t size, std::string* why) {
@@ -40,12 +41,13 @@ std::unique_ptr<ScratchMount> ScratchMount::Ntfs(const std::string& mountPoint, 
   if (!run({"truncate", "-s", std::to_string(size), image}, why) || !run({"mkntfs", "-F", "-Q", "-q", image}, why)) {
     return nullptr;
   }
-  if (!run({"ntfs-3g", image, mountPoint}, why)) {
+  const std::vector<std::string> command = {"ntfs-3g", image, mountPoint};
+  if (!run(command, why)) {
     *why = "FUSE is not usable here (ntfs-3g could not mount the image): " + *why;
     std::filesystem::remove(image, ec);
     return nullptr;
   }
-  return std::unique_ptr<ScratchMount>(new ScratchMount(mountPoint, image));
+  return std::unique_ptr<ScratchMount>(new ScratchMount(mountPoint, image, command));
 }
 
 std::unique_ptr<ScratchMount> ScratchMount::Vfat(const std::string& mountPoint, uint64_t size, std::string* why) {
@@ -57,12 +59,42 @@ std::unique_ptr<ScratchMount> ScratchMount::Vfat(const std::string& mountPoint, 
   std::error_code ec;
   std::filesystem::create_directories(mountPoint, ec);
   if (!run({"truncate", "-s", std::to_string(size), image}, why) || !run({"mkfs.vfat", image}, why)) return nullptr;
-  if (!run({"mount", "-o", "loop", image, mountPoint}, why)) {
+  const std::vector<std::string> command = {"mount", "-o", "loop", image, mountPoint};
+  if (!run(command, why)) {
     *why = "a FAT image cannot be loop-mounted here: " + *why;
     std::filesystem::remove(image, ec);
     return nullptr;
   }
-  return std::unique_ptr<ScratchMount>(new ScratchMount(mountPoint, image));
+  return std::unique_ptr<ScratchMount>(new ScratchMount(mountPoint, image, command));
+}
+
+std::unique_ptr<ScratchMount> ScratchMount::Bind(const std::string& source, const std::string& mountPoint,
+                                                 std::string* why) {
+  std::error_code ec;
+  std::filesystem::create_directories(mountPoint, ec);
+  const std::vector<std::string> command = {"mount", "--bind", source, mountPoint};
+  if (!run(command, why)) {
+    *why = "a bind mount is not permitted here: " + *why;
+    return nullptr;
+  }
+  return std::unique_ptr<ScratchMount>(new ScratchMount(mountPoint, "", command));
+}
+
+bool ScratchMount::unmount() {
+  std::string why;
+  if (!run({"umount", mountPoint_}, &why)) return false;
+  mounted_ = false;
+  return true;
+}
+
+bool ScratchMount::mountAgain() {
+  std::string why;
+  // Another mount that sat in its place meanwhile may have taken the folder with it.
+  std::error_code ec;
+  std::filesystem::create_directories(mountPoint_, ec);
+  if (!run(mountCommand_, &why)) return false;
+  mounted_ = true;
+  return true;
 }
 
 bool ScratchMount::setReadOnly(bool readOnly) {
@@ -71,7 +103,7 @@ bool ScratchMount::setReadOnly(bool readOnly) {
 }
 
 ScratchMount::~ScratchMount() {
-  runProgram({"umount", mountPoint_});
+  if (mounted_) runProgram({"umount", mountPoint_});
   std::error_code ec;
   std::filesystem::remove(mountPoint_, ec);
   if (!image_.empty()) std::filesystem::remove(image_, ec);

@@ -146,6 +146,8 @@ TEST(FilePlacement, MoveAcrossFileSystemsCopiesWhole) {
   ASSERT_TRUE(testsupport::writeFile(here.file("temp"), "replacement"));
   ASSERT_EQ(platform::kErrorSuccess, platform::MoveFileBelow(here.file("temp"), {there.path(), "taken"}, true, aids.get()));
   EXPECT_EQ("replacement", testsupport::readFile(there.file("taken")));
+  // The staging folder of copies across file systems lasts as long as the ledger's run.
+  aids.hidden.releaseStaging();
   EXPECT_EQ(2u, testsupport::folderNames(there.path()).size()) << "no temporary name stays beside them";
 }
 

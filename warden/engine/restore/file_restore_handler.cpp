@@ -46,11 +46,13 @@ int FileRestoreHandler::run(const RunningTask& task) {
   state.pushFinishedTask(task);
   state.setStatus(STATUS_SLOT_AGENT, SS_RESTORE, PObject());
 
-  // What an earlier run left hidden in drive folders goes before this one makes its own.
-  sweepRestoreHiddenNames(state.getDataDir());
+  // What an earlier run left hidden in drive folders goes before this one makes its own; a
+  // ledger that had to be refused leaves hidden names unswept, and the run cannot end complete.
+  if (sweepRestoreHiddenNames(state.getDataDir(), drives_) == HIDDEN_SWEEP_REFUSED) context_->markIncomplete();
   runPipeline();
-  // Whatever the end, no temporary file outlives its run but the one a later download of the
-  // same task may resume.
+  // Whatever the end, nothing hidden and no temporary file outlives its run but what a later
+  // download of the same task may resume, or what waits for its drive.
+  if (sweepRestoreHiddenNames(state.getDataDir(), drives_) == HIDDEN_SWEEP_REFUSED) context_->markIncomplete();
   sweepRestoreTempFiles(state.getDataDir(), state.getRestoreResumePoint());
 
   state.setStatus(STATUS_SLOT_AGENT, SS_IDLE, PObject());

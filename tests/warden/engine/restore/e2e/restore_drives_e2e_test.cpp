@@ -25,20 +25,6 @@ constexpr uint64_t kSmallDrive = 8ull << 20;
 constexpr uint64_t kNtfsDrive = 32ull << 20;
 using Reported = std::map<uint64_t, std::vector<uint64_t>>;
 
-// Hidden names below `folder` (at any depth): the agent's own start with a dot too.
-std::vector<std::string> hiddenNames(const std::string& folder) {
-  std::vector<std::string> found;
-  for (const std::string& name : testsupport::folderNames(folder)) {
-    const std::string path = folder + "/" + name;
-    if (name[0] == '.') found.push_back(path);
-    struct stat st;
-    if (lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
-      for (const std::string& inner : hiddenNames(path)) found.push_back(inner);
-    }
-  }
-  return found;
-}
-
 // A folder replaced by a file too big for its drive stays whole, with its files; the run ends
 // in error.
 TEST_F(RestoreE2E, AFolderStaysWholeWhenTheFileReplacingItDoesNotFit) {

@@ -227,4 +227,17 @@ bool RestoreE2E::isEmptyFolder(const std::string& folder) {
   return entries == 0;
 }
 
+std::vector<std::string> RestoreE2E::hiddenNames(const std::string& folder) {
+  std::vector<std::string> found;
+  for (const std::string& name : testsupport::folderNames(folder)) {
+    const std::string path = folder + "/" + name;
+    if (name[0] == '.') found.push_back(path);
+    struct stat st;
+    if (lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+      for (const std::string& inner : hiddenNames(path)) found.push_back(inner);
+    }
+  }
+  return found;
+}
+
 }  // namespace restore_e2e

@@ -46,10 +46,31 @@ int TakeOn(int fd, int parent) {
   return TakeFolderOwner(fd, parent);
 }
 
+// A file system that keeps no links: a FAT file system under FUSE answers ENOSYS.
+bool NoLinks(int error) { return error == EPERM || error == EOPNOTSUPP || error == EMLINK || error == ENOSYS; }
+
+// Where a file system can neither refuse to replace nor link, the name is first taken by an
+// empty file of the agent's own, made exclusively, which the rename then replaces: a file made
+// under the name meanwhile makes that fail instead of being replaced. 0 or an errno value.
+int RenameOverPlaceholder(int from_dir, const char* from_name, int to_dir, const char* to_name) {
+  UniqueFd placeholder(openat(to_dir, to_name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kUnnamedMode));
+  if (!placeholder.valid()) return errno;
+  struct stat own;
+  const bool known = fstat(placeholder.get(), &own) == 0;
+  placeholder.reset();
+  struct stat now;
+  const bool still_own = known && fstatat(to_dir, to_name, &now, AT_SYMLINK_NOFOLLOW) == 0 &&
+                         now.st_dev == own.st_dev && now.st_ino == own.st_ino;
+  if (still_own && renameat(from_dir, from_name, to_dir, to_name) == 0) return 0;
+  const int error = still_own ? errno : EEXIST;
+  if (still_own) unlinkat(to_dir, to_name, 0);
+  return error;
+}
+
 // Gives `from_name` of `from_dir` the name `to_name` of `to_dir` without ever replacing
 // anything there: a rename that refuses to replace, else a link (which never replaces) and the
-// removal of the old name; a file system with neither (FAT keeps no links) gets a plain rename
-// of a name seen free. 0 or an errno value.
+// removal of the old name, else (FAT keeps no links) a rename over a placeholder of its own.
+// 0 or an errno value.
 int PutUnderNewName(int from_dir, const char* from_name, int to_dir, const char* to_name) {
   if (renameat2(from_dir, from_name, to_dir, to_name, RENAME_NOREPLACE) == 0) return 0;
   if (!Unsupported(errno)) return errno;
@@ -58,11 +79,8 @@ int PutUnderNewName(int from_dir, const char* from_name, int to_dir, const char*
     unlinkat(from_dir, from_name, 0);
     return 0;
   }
-  if (errno != EPERM && errno != EOPNOTSUPP && errno != EMLINK) return errno;
-  struct stat st;
-  if (fstatat(to_dir, to_name, &st, AT_SYMLINK_NOFOLLOW) == 0) return EEXIST;
-  if (errno != ENOENT) return errno;
-  return renameat(from_dir, from_name, to_dir, to_name) == 0 ? 0 : errno;
+  if (!NoLinks(errno)) return errno;
+  return RenameOverPlaceholder(from_dir, from_name, to_dir, to_name);
 }
 
 // Links the open unnamed file `fd` as `name` of `parent`. 0 or an errno value.
@@ -150,8 +168,9 @@ int PlaceByRename(const std::string& from, const Target& t, Standing standing) {
   return placed;
 }
 
-// Across file systems: the whole file, synced, under its name, or nothing there.
-int CopyInto(int in, const Target& t, Standing standing) {
+// Across file systems: the whole file under its name, or nothing there; its data synced first
+// through `sync` when one is given.
+int CopyInto(int in, const Target& t, Standing standing, FileSystemSync* sync) {
   std::string hidden;
   UniqueFd out(openat(t.parent, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, kUnnamedMode));
   if (!out.valid()) {
@@ -164,7 +183,7 @@ int CopyInto(int in, const Target& t, Standing standing) {
   }
   int error = CopyFileData(in, out.get()) == 0 ? 0 : errno;
   if (error == 0) error = TakeOn(out.get(), t.parent);
-  if (error == 0 && fsync(out.get()) != 0) error = errno;
+  if (error == 0 && sync != nullptr) error = sync->syncFile(out.get());
   if (error == 0 && hidden.empty() && standing == Standing::kNothing) {
     error = LinkUnnamed(out.get(), t.parent, t.leaf);
     return error == 0 ? kErrorSuccess : RenameError(error);
@@ -183,6 +202,14 @@ Standing StandingAt(int parent, const std::string& leaf) {
   struct stat st;
   if (fstatat(parent, leaf.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return Standing::kNothing;
   return S_ISDIR(st.st_mode) ? Standing::kFolder : Standing::kFile;
+}
+
+// Whether the open file and the open folder lie on one file system (a rename may still refuse
+// to cross a bind mount; the copy then syncs what it makes).
+bool SameFileSystem(int file, int folder) {
+  struct stat a;
+  struct stat b;
+  return fstat(file, &a) == 0 && fstat(folder, &b) == 0 && a.st_dev == b.st_dev;
 }
 
 ContainedPath FolderOf(const ContainedPath& path) {
@@ -204,19 +231,25 @@ int MoveFileBelow(const std::string& from, const ContainedPath& to, bool replace
   const Target target{parent.get(), FolderOf(to), leaf, aids.hidden};
   const Standing standing = StandingAt(parent.get(), leaf);
   if (standing != Standing::kNothing && !replace) return kErrorAlreadyExists;
-  // What replaces a file must be on disk before the old one goes; where the folder's file
-  // system is not synced whole, every file placed there is synced as it is placed.
-  const bool sync_now = standing != Standing::kNothing || !FileSystemSync::WholeSystemSyncs(parent.get());
-  if (sync_now && fsync(in.get()) != 0) return WindowsFileError(errno);
+  // Noted before anything changes: a file that then takes its name is never reported failed
+  // for want of a note.
+  const int noted = aids.changed.note(parent.get());
+  if (noted != 0) return WindowsFileError(noted);
+  // The data is synced once, right before it replaces something or takes a name on a file
+  // system that syncfs does not cover; else the sync before the report covers it. A copy
+  // across file systems syncs the copy, never the temporary it is deleted with.
+  const bool sync = standing != Standing::kNothing || !FileSystemSync::WholeSystemSyncs(parent.get());
+  if (sync && SameFileSystem(in.get(), parent.get())) {
+    const int synced = aids.changed.syncFile(in.get());
+    if (synced != 0) return WindowsFileError(synced);
+  }
   int rc = PlaceByRename(from, target, standing);
   if (rc == kAcrossSystems) {
-    rc = CopyInto(in.get(), target, standing);
+    rc = CopyInto(in.get(), target, standing, sync ? &aids.changed : nullptr);
     // Placed whole: a temporary that cannot be deleted now goes with the next sweep.
     if (rc == kErrorSuccess) unlink(from.c_str());
   }
-  if (rc != kErrorSuccess) return rc == kAcrossSystems ? WindowsFileError(EXDEV) : rc;
-  const int noted = aids.changed.note(parent.get());
-  return noted == 0 ? kErrorSuccess : WindowsFileError(noted);
+  return rc == kAcrossSystems ? WindowsFileError(EXDEV) : rc;
 }
 
 }  // namespace platform

@@ -78,7 +78,7 @@ TEST_P(MountedPlacement, NewFilesOverwriteAndSkipLeaveWholeFilesOnly) {
   EXPECT_EQ(big, testsupport::readFile(drive_ + "/big.bin"));
   EXPECT_EQ("a file now", testsupport::readFile(drive_ + "/docs"));
   EXPECT_EQ((std::vector<std::string>{"big.bin", "docs", "new.txt"}), testsupport::folderNames(drive_)) << "nothing hidden stays";
-  EXPECT_EQ(0, changed_.syncAll());
+  EXPECT_EQ(0, changed_.syncAll().error);
   EXPECT_EQ(platform::kErrorSuccess, hidden_.sweep());
   EXPECT_EQ((std::vector<std::string>{"big.bin", "docs", "new.txt"}), testsupport::folderNames(drive_));
 }

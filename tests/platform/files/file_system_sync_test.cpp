@@ -23,16 +23,16 @@
 
 namespace {
 
-constexpr uint64_t kDiskSize = 32ull << 20;
-constexpr size_t kFileBytes = 256u << 10;
-constexpr int kSubfolders = 12;
+constexpr uint64_t kSyncDiskSize = 32ull << 20;
+constexpr size_t kSyncFileBytes = 256u << 10;
+constexpr int kSyncSubfolders = 12;
 
-platform::UniqueFd openFolder(const std::string& path) {
+platform::UniqueFd syncOpenFolder(const std::string& path) {
   return platform::UniqueFd(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
 }
 
 // The descriptors this process holds.
-size_t openDescriptors() {
+size_t syncOpenDescriptors() {
   size_t count = 0;
   DIR* dir = opendir("/proc/self/fd");
   if (dir == nullptr) return 0;
@@ -42,42 +42,42 @@ size_t openDescriptors() {
 }
 
 // One entry: the folder noted, then a file of new blocks written in it.
-void writeEntry(platform::FileSystemSync& sync, const std::string& folder, const std::string& name) {
-  const platform::UniqueFd fd = openFolder(folder);
+void syncWriteEntry(platform::FileSystemSync& sync, const std::string& folder, const std::string& name) {
+  const platform::UniqueFd fd = syncOpenFolder(folder);
   ASSERT_TRUE(fd.valid()) << folder;
   ASSERT_EQ(0, sync.note(fd.get()));
-  ASSERT_TRUE(testsupport::writeFile(folder + "/" + name, std::string(kFileBytes, 'd')));
+  ASSERT_TRUE(testsupport::writeFile(folder + "/" + name, std::string(kSyncFileBytes, 'd')));
 }
 
 // One entry: the folder noted, then new folders made in it.
-void makeFolders(platform::FileSystemSync& sync, const std::string& folder) {
-  const platform::UniqueFd fd = openFolder(folder);
+void syncMakeFolders(platform::FileSystemSync& sync, const std::string& folder) {
+  const platform::UniqueFd fd = syncOpenFolder(folder);
   ASSERT_TRUE(fd.valid()) << folder;
   ASSERT_EQ(0, sync.note(fd.get()));
-  for (int i = 0; i < kSubfolders; ++i) ASSERT_EQ(0, mkdir((folder + "/sub" + std::to_string(i)).c_str(), 0755));
+  for (int i = 0; i < kSyncSubfolders; ++i) ASSERT_EQ(0, mkdir((folder + "/sub" + std::to_string(i)).c_str(), 0755));
 }
 
 TEST(FileSystemSync, AFailedSyncfsFailsWhatItCoveredForGoodAndNothingElse) {
   testsupport::TempDir dir;
   testsupport::TempDir healthy;
   std::string why;
-  const auto disk = testsupport::StarvedMount::Ext4(dir.file("ext4"), kDiskSize, &why);
+  const auto disk = testsupport::StarvedMount::Ext4(dir.file("ext4"), kSyncDiskSize, &why);
   if (!disk) GTEST_SKIP() << why;
   ASSERT_EQ(0, mkdir((disk->path() + "/drive").c_str(), 0755));
   ASSERT_TRUE(disk->starve());
   const std::string drive = disk->path() + "/drive";
   {
-    const platform::UniqueFd fd = openFolder(drive);
+    const platform::UniqueFd fd = syncOpenFolder(drive);
     EXPECT_TRUE(platform::FileSystemSync::WholeSystemSyncs(fd.get()));
   }
 
   platform::FileSystemSync sync;
-  writeEntry(sync, drive, "lost.bin");
+  syncWriteEntry(sync, drive, "lost.bin");
   sync.closeEntry(1);
-  writeEntry(sync, healthy.path(), "kept.bin");
+  syncWriteEntry(sync, healthy.path(), "kept.bin");
   sync.closeEntry(2);
   // Under way while the sync fails: it changed the failing disk before, so it fails too.
-  writeEntry(sync, drive, "late.bin");
+  syncWriteEntry(sync, drive, "late.bin");
   const platform::FileSystemSync::Settled first = sync.syncAll();
   EXPECT_NE(0, first.error);
   EXPECT_EQ(2u, first.through);
@@ -89,7 +89,7 @@ TEST(FileSystemSync, AFailedSyncfsFailsWhatItCoveredForGoodAndNothingElse) {
   EXPECT_EQ(std::vector<uint64_t>{3}, second.failed) << "a sync after the failure does not make it good";
 
   // Changed only after the failure, on the healthy file system, and synced: on disk.
-  writeEntry(sync, healthy.path(), "after.bin");
+  syncWriteEntry(sync, healthy.path(), "after.bin");
   sync.closeEntry(4);
   const platform::FileSystemSync::Settled third = sync.syncAll();
   EXPECT_EQ(0, third.error);
@@ -102,23 +102,23 @@ TEST(FileSystemSync, AFailedSyncfsFailsWhatItCoveredForGoodAndNothingElse) {
 TEST(FileSystemSync, AFolderSyncThatFailsOnceOnNtfs3gFailsItsEntriesForGood) {
   testsupport::TempDir dir;
   std::string why;
-  const auto disk = testsupport::StarvedMount::Ntfs(dir.file("ntfs"), kDiskSize, &why);
+  const auto disk = testsupport::StarvedMount::Ntfs(dir.file("ntfs"), kSyncDiskSize, &why);
   if (!disk) GTEST_SKIP() << why;
   const std::string drive = disk->path() + "/drive";
   ASSERT_EQ(0, mkdir(drive.c_str(), 0755));
   ASSERT_EQ(0, mkdir((drive + "/other").c_str(), 0755));
   ASSERT_TRUE(disk->starve());
   {
-    const platform::UniqueFd fd = openFolder(drive);
+    const platform::UniqueFd fd = syncOpenFolder(drive);
     EXPECT_FALSE(platform::FileSystemSync::WholeSystemSyncs(fd.get()));
   }
 
   platform::FileSystemSync sync;
-  makeFolders(sync, drive);
+  syncMakeFolders(sync, drive);
   sync.closeEntry(1);
   // Another folder of the same disk: its own fsync would not show the loss a second time.
   {
-    const platform::UniqueFd fd = openFolder(drive + "/other");
+    const platform::UniqueFd fd = syncOpenFolder(drive + "/other");
     ASSERT_EQ(0, sync.note(fd.get()));
   }
   sync.closeEntry(2);
@@ -127,7 +127,7 @@ TEST(FileSystemSync, AFolderSyncThatFailsOnceOnNtfs3gFailsItsEntriesForGood) {
   EXPECT_EQ((std::vector<uint64_t>{1, 2}), first.failed);
 
   {
-    const platform::UniqueFd fd = openFolder(drive);
+    const platform::UniqueFd fd = syncOpenFolder(drive);
     ASSERT_EQ(0, sync.note(fd.get()));
   }
   sync.closeEntry(3);
@@ -141,25 +141,25 @@ TEST(FileSystemSync, AFolderSyncThatFailsOnceOnNtfs3gFailsItsEntriesForGood) {
 TEST(FileSystemSync, FoldersWaitingOnNtfs3gHoldFewDescriptors) {
   testsupport::TempDir dir;
   std::string why;
-  const auto disk = testsupport::ScratchMount::Ntfs(dir.file("ntfs"), kDiskSize, &why);
+  const auto disk = testsupport::ScratchMount::Ntfs(dir.file("ntfs"), kSyncDiskSize, &why);
   if (!disk) GTEST_SKIP() << why;
   const size_t folders = 3 * platform::FileSystemSync::kMaxHeldFolders;
   for (size_t i = 0; i < folders; ++i) ASSERT_EQ(0, mkdir((disk->path() + "/f" + std::to_string(i)).c_str(), 0755));
 
   platform::FileSystemSync sync;
-  const size_t before = openDescriptors();
+  const size_t before = syncOpenDescriptors();
   for (size_t i = 0; i < folders; ++i) {
-    const platform::UniqueFd fd = openFolder(disk->path() + "/f" + std::to_string(i));
+    const platform::UniqueFd fd = syncOpenFolder(disk->path() + "/f" + std::to_string(i));
     ASSERT_EQ(0, sync.note(fd.get()));
     ASSERT_TRUE(testsupport::writeFile(disk->path() + "/f" + std::to_string(i) + "/x", "x"));
     sync.closeEntry(i + 1);
   }
-  EXPECT_LE(openDescriptors(), before + platform::FileSystemSync::kMaxHeldFolders);
+  EXPECT_LE(syncOpenDescriptors(), before + platform::FileSystemSync::kMaxHeldFolders);
   const platform::FileSystemSync::Settled settled = sync.syncAll();
   EXPECT_EQ(0, settled.error);
   EXPECT_EQ(folders, settled.through);
   EXPECT_TRUE(settled.failed.empty());
-  EXPECT_EQ(before, openDescriptors());
+  EXPECT_EQ(before, syncOpenDescriptors());
 }
 
 // A folder synced early, to keep the descriptors few, that fails counts as a failed sync of
@@ -167,17 +167,17 @@ TEST(FileSystemSync, FoldersWaitingOnNtfs3gHoldFewDescriptors) {
 TEST(FileSystemSync, AnEarlyFolderSyncThatFailsFailsTheEntriesBeforeIt) {
   testsupport::TempDir dir;
   std::string why;
-  const auto disk = testsupport::StarvedMount::Ntfs(dir.file("ntfs"), kDiskSize, &why);
+  const auto disk = testsupport::StarvedMount::Ntfs(dir.file("ntfs"), kSyncDiskSize, &why);
   if (!disk) GTEST_SKIP() << why;
   const size_t folders = platform::FileSystemSync::kMaxHeldFolders + 2;
   for (size_t i = 0; i < folders; ++i) ASSERT_EQ(0, mkdir((disk->path() + "/f" + std::to_string(i)).c_str(), 0755));
   ASSERT_TRUE(disk->starve());
 
   platform::FileSystemSync sync;
-  makeFolders(sync, disk->path() + "/f0");
+  syncMakeFolders(sync, disk->path() + "/f0");
   sync.closeEntry(1);
   for (size_t i = 1; i < folders; ++i) {
-    const platform::UniqueFd fd = openFolder(disk->path() + "/f" + std::to_string(i));
+    const platform::UniqueFd fd = syncOpenFolder(disk->path() + "/f" + std::to_string(i));
     ASSERT_EQ(0, sync.note(fd.get()));
     sync.closeEntry(i + 1);
   }
@@ -192,7 +192,7 @@ TEST(FileSystemSync, EntriesThatChangedNothingSettleWithTheNextSync) {
   testsupport::TempDir drive;
   platform::FileSystemSync sync;
   sync.closeEntry(1);
-  writeEntry(sync, drive.path(), "dropped.bin");
+  syncWriteEntry(sync, drive.path(), "dropped.bin");
   sync.dropEntry();
   sync.closeEntry(2);
   const platform::FileSystemSync::Settled settled = sync.syncAll();
@@ -205,13 +205,13 @@ TEST(FileSystemSync, EntriesThatChangedNothingSettleWithTheNextSync) {
 TEST(FileSystemSync, AFileSyncThatFailsFailsTheEntriesThatChangedItsFileSystem) {
   testsupport::TempDir dir;
   std::string why;
-  const auto disk = testsupport::StarvedMount::Ext4(dir.file("ext4"), kDiskSize, &why);
+  const auto disk = testsupport::StarvedMount::Ext4(dir.file("ext4"), kSyncDiskSize, &why);
   if (!disk) GTEST_SKIP() << why;
   ASSERT_TRUE(disk->starve());
   platform::FileSystemSync sync;
-  makeFolders(sync, disk->path());
+  syncMakeFolders(sync, disk->path());
   sync.closeEntry(1);
-  writeEntry(sync, disk->path(), "data.bin");
+  syncWriteEntry(sync, disk->path(), "data.bin");
   const platform::UniqueFd file(open((disk->path() + "/data.bin").c_str(), O_RDONLY | O_CLOEXEC));
   ASSERT_TRUE(file.valid());
   EXPECT_NE(0, sync.syncFile(file.get()));

@@ -56,7 +56,7 @@ std::unique_ptr<ScratchMount> ScratchMount::Ext4(const std::string& mountPoint, 
   const std::string image = mountPoint + ".img";
   std::error_code ec;
   std::filesystem::create_directories(mountPoint, ec);
-  if (!run({"truncate", "-s", std::to_string(size), image}, why) || !run({"mkfs.ext4", "-q", "-F", image}, why)) {
+  if (!run({"truncate", "-s", std::to_string(size), image}, why) || !run({"mkfs.ext4", "-q", "-F", "-i", "4096", image}, why)) {
     return nullptr;
   }
   if (!run({"mount", "-o", "loop", image, mountPoint}, why)) {

@@ -3,6 +3,8 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,6 +19,8 @@ namespace {
 
 constexpr mode_t kUnnamedMode = 0600;
 constexpr int kHiddenNameTries = 8;
+// Enough of /proc's fdinfo of a descriptor to hold its mount id.
+constexpr size_t kFdinfoBytes = 512;
 // Not a Windows error: the file is on another file system and has to be copied.
 constexpr int kAcrossSystems = -1;
 
@@ -204,12 +208,27 @@ Standing StandingAt(int parent, const std::string& leaf) {
   return S_ISDIR(st.st_mode) ? Standing::kFolder : Standing::kFile;
 }
 
-// Whether the open file and the open folder lie on one file system (a rename may still refuse
-// to cross a bind mount; the copy then syncs what it makes).
-bool SameFileSystem(int file, int folder) {
+// The mount the open descriptor lies on, from /proc's fdinfo; -1 when it cannot be told.
+long MountOf(int fd) {
+  constexpr char kField[] = "mnt_id:";
+  UniqueFd info(open(("/proc/self/fdinfo/" + std::to_string(fd)).c_str(), O_RDONLY | O_CLOEXEC));
+  char text[kFdinfoBytes + 1];
+  const ssize_t got = info.valid() ? read(info.get(), text, kFdinfoBytes) : -1;
+  if (got <= 0) return -1;
+  text[got] = '\0';
+  const char* field = strstr(text, kField);
+  return field == nullptr ? -1 : strtol(field + sizeof(kField) - 1, nullptr, 10);
+}
+
+// Whether a rename may carry the open file into the open folder: only another mount refuses it
+// for sure (overlayfs gives files another device number than their folder).
+bool MayRename(int file, int folder) {
   struct stat a;
   struct stat b;
-  return fstat(file, &a) == 0 && fstat(folder, &b) == 0 && a.st_dev == b.st_dev;
+  if (fstat(file, &a) != 0 || fstat(folder, &b) != 0 || a.st_dev == b.st_dev) return true;
+  const long from = MountOf(file);
+  const long to = MountOf(folder);
+  return from < 0 || to < 0 || from == to;
 }
 
 ContainedPath FolderOf(const ContainedPath& path) {
@@ -239,7 +258,7 @@ int MoveFileBelow(const std::string& from, const ContainedPath& to, bool replace
   // system that syncfs does not cover; else the sync before the report covers it. A copy
   // across file systems syncs the copy, never the temporary it is deleted with.
   const bool sync = standing != Standing::kNothing || !FileSystemSync::WholeSystemSyncs(parent.get());
-  if (sync && SameFileSystem(in.get(), parent.get())) {
+  if (sync && MayRename(in.get(), parent.get())) {
     const int synced = aids.changed.syncFile(in.get());
     if (synced != 0) return WindowsFileError(synced);
   }

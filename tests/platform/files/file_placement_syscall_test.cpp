@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -37,7 +38,10 @@ bool probeCanTrace() {
 // The probe's command line under strace with `options`.
 std::vector<std::string> probeCommand(const std::vector<std::string>& options, const std::string& temp,
                                     const std::string& root, bool replace, const std::string& ledger) {
-  std::vector<std::string> argv = {"strace"};
+  // LeakSanitizer cannot work in a traced process: a sanitized probe does without it.
+  const char* sanitizer = getenv("ASAN_OPTIONS");
+  const std::string leaks = std::string(sanitizer == nullptr ? "" : sanitizer) + ":detect_leaks=0";
+  std::vector<std::string> argv = {"strace", "-E", "ASAN_OPTIONS=" + leaks};
   argv.insert(argv.end(), options.begin(), options.end());
   for (const std::string& arg : {std::string(testsupport::kPlacementProbe), temp, root, std::string("name"),
                                  std::string(replace ? "1" : "0"), ledger}) {

@@ -8,6 +8,7 @@
 
 #include "platform/files/file_copy.h"
 #include "platform/files/folder_tree.h"
+#include "platform/files/mount_key.h"
 #include "platform/files/ordinary_access.h"
 #include "platform/files/unique_fd.h"
 #include "platform/files/windows_error.h"
@@ -49,10 +50,31 @@ int TakeOn(int fd, int parent) {
   return TakeFolderOwner(fd, parent);
 }
 
+// A file system that keeps no links: a FAT file system under FUSE answers ENOSYS.
+bool NoLinks(int error) { return error == EPERM || error == EOPNOTSUPP || error == EMLINK || error == ENOSYS; }
+
+// Where a file system can neither refuse to replace nor link, the name is first taken by an
+// empty file of the agent's own, made exclusively, which the rename then replaces: a file made
+// under the name meanwhile makes that fail instead of being replaced. 0 or an errno value.
+int RenameOverPlaceholder(int from_dir, const char* from_name, int to_dir, const char* to_name) {
+  UniqueFd placeholder(openat(to_dir, to_name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kUnnamedMode));
+  if (!placeholder.valid()) return errno;
+  struct stat own;
+  const bool known = fstat(placeholder.get(), &own) == 0;
+  placeholder.reset();
+  struct stat now;
+  const bool still_own = known && fstatat(to_dir, to_name, &now, AT_SYMLINK_NOFOLLOW) == 0 &&
+                         now.st_dev == own.st_dev && now.st_ino == own.st_ino;
+  if (still_own && renameat(from_dir, from_name, to_dir, to_name) == 0) return 0;
+  const int error = still_own ? errno : EEXIST;
+  if (still_own) unlinkat(to_dir, to_name, 0);
+  return error;
+}
+
 // Gives `from_name` of `from_dir` the name `to_name` of `to_dir` without ever replacing
 // anything there: a rename that refuses to replace, else a link (which never replaces) and the
-// removal of the old name; a file system with neither (FAT keeps no links) gets a plain rename
-// of a name seen free. 0 or an errno value.
+// removal of the old name, else (FAT keeps no links) a rename over a placeholder of its own.
+// 0 or an errno value.
 int PutUnderNewName(int from_dir, const char* from_name, int to_dir, const char* to_name) {
   if (renameat2(from_dir, from_name, to_dir, to_name, RENAME_NOREPLACE) == 0) return 0;
   if (!Unsupported(errno)) return errno;
@@ -61,11 +83,8 @@ int PutUnderNewName(int from_dir, const char* from_name, int to_dir, const char*
     unlinkat(from_dir, from_name, 0);
     return 0;
   }
-  if (errno != EPERM && errno != EOPNOTSUPP && errno != EMLINK) return errno;
-  struct stat st;
-  if (fstatat(to_dir, to_name, &st, AT_SYMLINK_NOFOLLOW) == 0) return EEXIST;
-  if (errno != ENOENT) return errno;
-  return renameat(from_dir, from_name, to_dir, to_name) == 0 ? 0 : errno;
+  if (!NoLinks(errno)) return errno;
+  return RenameOverPlaceholder(from_dir, from_name, to_dir, to_name);
 }
 
 // Links the open unnamed file `fd` as `name` of `parent`. 0 or an errno value.
@@ -170,11 +189,11 @@ int PlaceByRename(const std::string& from, const Target& t, Standing standing) {
   return ReplaceFolder(t, AT_FDCWD, from);
 }
 
-// The copy's bytes, its mode and owner, on disk.
-int FillCopy(int in, int out, int parent) {
+// The copy's bytes, its mode and owner; its data synced through `sync` when one is given.
+int FillCopy(int in, int out, int parent, FileSystemSync* sync) {
   int rc = ErrnoOf(CopyFileData(in, out) == 0);
   if (rc == 0) rc = TakeOn(out, parent);
-  if (rc == 0 && fsync(out) != 0) rc = errno;
+  if (rc == 0 && sync != nullptr) rc = sync->syncFile(out);
   return rc;
 }
 
@@ -191,15 +210,15 @@ int NameFrom(const Target& t, int dir, const std::string& name, Standing standin
   return EINVAL;
 }
 
-// Across file systems: the whole file, synced, under its name, or nothing there. A new name
-// is linked from an unnamed file; where the file needs a name before its own (it replaces
-// something, or the file system has no unnamed files), it is assembled in the ledger's
-// staging folder on the target's mount.
-int CopyInto(int in, const Target& t, Standing standing) {
+// Across file systems: the whole file under its name, or nothing there; its data synced first
+// through `sync` when one is given. A new name is linked from an unnamed file; where the file
+// needs a name before its own (it replaces something, or the file system has no unnamed
+// files), it is assembled in the ledger's staging folder on the target's mount.
+int CopyInto(int in, const Target& t, Standing standing, FileSystemSync* sync) {
   if (standing == Standing::kNothing) {
     UniqueFd out(openat(t.parent, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, kUnnamedMode));
     if (out.valid()) {
-      const int rc = FillCopy(in, out.get(), t.parent);
+      const int rc = FillCopy(in, out.get(), t.parent, sync);
       return rc != 0 ? rc : LinkUnnamed(out.get(), t.parent, t.leaf);
     }
     if (!Unsupported(errno) && errno != EISDIR) return errno;
@@ -215,7 +234,7 @@ int CopyInto(int in, const Target& t, Standing standing) {
     if (!out.valid() && errno != EEXIST) return errno;
   }
   if (!out.valid()) return EEXIST;
-  rc = FillCopy(in, out.get(), t.parent);
+  rc = FillCopy(in, out.get(), t.parent, sync);
   if (rc == 0 && out.reset() != 0) rc = errno;
   if (rc == 0) rc = NameFrom(t, staging, name, standing);
   if (rc != 0) unlinkat(staging, name.c_str(), 0);
@@ -226,6 +245,15 @@ Standing StandingAt(int parent, const std::string& leaf) {
   struct stat st;
   if (fstatat(parent, leaf.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return Standing::kNothing;
   return S_ISDIR(st.st_mode) ? Standing::kFolder : Standing::kFile;
+}
+
+// Whether a rename may carry the open file into the open folder: only another mount refuses it
+// for sure (overlayfs gives files another device number than their folder).
+bool MayRename(int file, int folder) {
+  MountKey from;
+  MountKey to;
+  if (MountKeyAt(file, "", &from) != 0 || MountKeyAt(folder, "", &to) != 0 || from.device == to.device) return true;
+  return from.mount == 0 || to.mount == 0 || from.mount == to.mount;
 }
 
 }  // namespace
@@ -242,21 +270,26 @@ int MoveFileBelow(const std::string& from, const ContainedPath& to, bool replace
   const Target target{parent.get(), FolderOf(to), leaf, aids.hidden};
   const Standing standing = StandingAt(parent.get(), leaf);
   if (standing != Standing::kNothing && !replace) return kErrorAlreadyExists;
-  // What replaces a file must be on disk before the old one goes; where the folder's file
-  // system is not synced whole, every file placed there is synced as it is placed.
-  const bool sync_now = standing != Standing::kNothing || !FileSystemSync::WholeSystemSyncs(parent.get());
-  if (sync_now && fsync(in.get()) != 0) return WindowsFileError(errno);
-  // A file on another file system is copied, and never moved a step before that is known.
-  struct stat from_st;
-  struct stat to_st;
-  const bool across = fstat(in.get(), &from_st) == 0 && fstat(parent.get(), &to_st) == 0 && from_st.st_dev != to_st.st_dev;
+  // Noted before anything changes: a file that then takes its name is never reported failed
+  // for want of a note.
+  const int noted = aids.changed.note(parent.get());
+  if (noted != 0) return PlacementError(noted);
+  // A file on another mount is copied, and never moved a step before that is known.
+  const bool across = !MayRename(in.get(), parent.get());
+  // The data is synced once, right before it replaces something or takes a name on a file
+  // system that syncfs does not cover; else the sync before the report covers it. A copy
+  // across file systems syncs the copy, never the temporary it is deleted with.
+  const bool sync = standing != Standing::kNothing || !FileSystemSync::WholeSystemSyncs(parent.get());
+  if (sync && !across) {
+    const int synced = aids.changed.syncFile(in.get());
+    if (synced != 0) return PlacementError(synced);
+  }
   int rc = across ? EXDEV : PlaceByRename(from, target, standing);
   if (rc == EXDEV) {
-    rc = CopyInto(in.get(), target, standing);
+    rc = CopyInto(in.get(), target, standing, sync ? &aids.changed : nullptr);
     // Placed whole: a temporary that cannot be deleted now goes with the next sweep.
     if (rc == 0) unlink(from.c_str());
   }
-  if (rc == 0) rc = aids.changed.note(parent.get());
   return rc == 0 ? kErrorSuccess : PlacementError(rc);
 }
 

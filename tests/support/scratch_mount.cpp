@@ -50,6 +50,26 @@ std::unique_ptr<ScratchMount> ScratchMount::Ntfs(const std::string& mountPoint, 
   return std::unique_ptr<ScratchMount>(new ScratchMount(mountPoint, image, command));
 }
 
+std::unique_ptr<ScratchMount> ScratchMount::Ext4(const std::string& mountPoint, uint64_t size, std::string* why) {
+  if (!haveProgram("mkfs.ext4")) {
+    *why = "mkfs.ext4 is missing";
+    return nullptr;
+  }
+  const std::string image = mountPoint + ".img";
+  std::error_code ec;
+  std::filesystem::create_directories(mountPoint, ec);
+  if (!run({"truncate", "-s", std::to_string(size), image}, why) || !run({"mkfs.ext4", "-q", "-F", "-i", "4096", image}, why)) {
+    return nullptr;
+  }
+  const std::vector<std::string> command = {"mount", "-o", "loop", image, mountPoint};
+  if (!run(command, why)) {
+    *why = "an ext4 image cannot be loop-mounted here: " + *why;
+    std::filesystem::remove(image, ec);
+    return nullptr;
+  }
+  return std::unique_ptr<ScratchMount>(new ScratchMount(mountPoint, image, command));
+}
+
 std::unique_ptr<ScratchMount> ScratchMount::Vfat(const std::string& mountPoint, uint64_t size, std::string* why) {
   if (!haveProgram("mkfs.vfat")) {
     *why = "mkfs.vfat is missing";

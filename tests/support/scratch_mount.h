@@ -16,6 +16,8 @@ class ScratchMount {
   // Null, with `why` saying what failed, when it cannot be made or mounting is not permitted.
   static std::unique_ptr<ScratchMount> Tmpfs(const std::string& mountPoint, uint64_t size, std::string* why);
   static std::unique_ptr<ScratchMount> Ntfs(const std::string& mountPoint, uint64_t size, std::string* why);
+  // An ext4 file system in an image file (an inode for every 4 KiB), loop-mounted.
+  static std::unique_ptr<ScratchMount> Ext4(const std::string& mountPoint, uint64_t size, std::string* why);
   // A FAT file system (no links, no modes) in an image file, loop-mounted.
   static std::unique_ptr<ScratchMount> Vfat(const std::string& mountPoint, uint64_t size, std::string* why);
   // The folder `source` mounted again on `mountPoint`: the same file system through another mount.

@@ -80,7 +80,7 @@ TEST_P(MountedPlacement, NewFilesOverwriteAndSkipLeaveWholeFilesOnly) {
   // The staging folder of copies across file systems lasts as long as the ledger's run.
   hidden_.releaseStaging();
   EXPECT_EQ((std::vector<std::string>{"big.bin", "docs", "new.txt"}), testsupport::folderNames(drive_)) << "nothing hidden stays";
-  EXPECT_EQ(0, changed_.syncAll());
+  EXPECT_EQ(0, changed_.syncAll().error);
   platform::SweepReport report;
   EXPECT_EQ(platform::kErrorSuccess, hidden_.sweep(&report));
   EXPECT_EQ((std::vector<std::string>{"big.bin", "docs", "new.txt"}), testsupport::folderNames(drive_));

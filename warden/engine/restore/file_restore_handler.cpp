@@ -114,8 +114,10 @@ void FileRestoreHandler::runPipeline() {
 }
 
 void FileRestoreHandler::reportFinishedEntries() {
-  // The last sync of the run: what it cannot put on disk is not reported restored.
-  if (settlePlacedEntries(*context_) != 0) failPlacedEntries(*context_);
+  // The last sync of the run settles every entry: what it cannot put on disk, or an earlier
+  // sync could not, is not reported restored.
+  settlePlacedEntries(*context_);
+  failPlacedEntries(*context_);
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(settings_.report_wait_seconds);
   for (;;) {
     const bool reported = updateDoneIds() == 0;

@@ -247,9 +247,12 @@ bool RestoreFileWriter::isOwnResumePoint(const FileRestoreResumePoint& resume) c
 
 void RestoreFileWriter::finishEntry(uint64_t id, const std::string& target, const Outcome& outcome) {
   noteFinished(id);
+  platform::FileSystemSync& changed = context_.changedFileSystems();
   if (outcome.error_flag == kFlagRestored) {
-    context_.addPlaced({id, outcome.code, target});
+    // Recorded before it is closed, so that a sync that settles the ticket finds the entry.
+    changed.closeEntry(context_.addPlaced(id, outcome.code, target));
   } else {
+    changed.dropEntry();
     reportRestoreEntry(context_, id, target, outcome.code, outcome.error_flag);
   }
 }

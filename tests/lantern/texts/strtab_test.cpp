@@ -102,7 +102,7 @@ TEST(StrTableTest, EnglishWithoutTranslatorKeepsNoBreakSpacesAndSharedTexts) {
   EXPECT_EQ(LoadStr(gfs_days), QStringLiteral("days"));
   EXPECT_EQ(LoadStr(retention_days), QStringLiteral("days"));
   EXPECT_EQ(LoadStr(err_create_task_share),
-            QStringLiteral("Failed to create a task. The desination does not exist. Please contact the admin for help."));
+            QStringLiteral("Failed to create a task. The destination does not exist. Please contact the admin for help."));
   int ending_in_no_break_space = 0;
   for (uint32_t i = 0; i < NUM_STRING_IDS; ++i) {
     if (LoadStr(static_cast<int>(i)).endsWith(QChar(0x00A0))) ++ending_in_no_break_space;

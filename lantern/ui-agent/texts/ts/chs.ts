@@ -284,7 +284,7 @@
         <translation>由于发生意外错误，无法创建任务。请联系 Velmarin 技术支持。</translation>
     </message>
     <message>
-        <source>Failed to create a task. The desination does not exist. Please contact the admin for help.</source>
+        <source>Failed to create a task. The destination does not exist. Please contact the admin for help.</source>
         <translation>无法创建任务。目标不存在。请联系管理员寻求帮助。</translation>
     </message>
     <message>

@@ -284,7 +284,7 @@
         <translation>發生未預期的錯誤，無法建立任務。請聯絡 Velmarin 技術支援。</translation>
     </message>
     <message>
-        <source>Failed to create a task. The desination does not exist. Please contact the admin for help.</source>
+        <source>Failed to create a task. The destination does not exist. Please contact the admin for help.</source>
         <translation>無法建立任務。目的地不存在。請聯絡管理員尋求協助。</translation>
     </message>
     <message>

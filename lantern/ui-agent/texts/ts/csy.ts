@@ -284,7 +284,7 @@
         <translation>Úlohu nelze vytvořit kvůli neočekávané chybě. Kontaktujte technickou podporu Velmarin.</translation>
     </message>
     <message>
-        <source>Failed to create a task. The desination does not exist. Please contact the admin for help.</source>
+        <source>Failed to create a task. The destination does not exist. Please contact the admin for help.</source>
         <translation>Úlohu se nepodařilo vytvořit. Cíl neexistuje. Požádejte o pomoc správce.</translation>
     </message>
     <message>

@@ -284,7 +284,7 @@
         <translation>Opgaven kan ikke oprettes på grund af en uventet fejl. Kontakt den tekniske support hos Velmarin.</translation>
     </message>
     <message>
-        <source>Failed to create a task. The desination does not exist. Please contact the admin for help.</source>
+        <source>Failed to create a task. The destination does not exist. Please contact the admin for help.</source>
         <translation>Opgaven kunne ikke oprettes. Destinationen findes ikke. Kontakt administratoren for at få hjælp.</translation>
     </message>
     <message>

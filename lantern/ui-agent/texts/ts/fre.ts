@@ -284,7 +284,7 @@
         <translation>La tâche ne peut pas être créée en raison d'une erreur inattendue. Veuillez contacter le support technique de Velmarin.</translation>
     </message>
     <message>
-        <source>Failed to create a task. The desination does not exist. Please contact the admin for help.</source>
+        <source>Failed to create a task. The destination does not exist. Please contact the admin for help.</source>
         <translation>Impossible de créer la tâche. La destination n'existe pas. Veuillez contacter l'administrateur.</translation>
     </message>
     <message>

@@ -284,7 +284,7 @@
         <translation>Die Aufgabe kann wegen eines unerwarteten Fehlers nicht erstellt werden. Bitte wenden Sie sich an den technischen Support von Velmarin.</translation>
     </message>
     <message>
-        <source>Failed to create a task. The desination does not exist. Please contact the admin for help.</source>
+        <source>Failed to create a task. The destination does not exist. Please contact the admin for help.</source>
         <translation>Die Aufgabe konnte nicht erstellt werden. Das Ziel existiert nicht. Bitte wenden Sie sich an den Administrator.</translation>
     </message>
     <message>

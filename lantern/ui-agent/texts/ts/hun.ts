@@ -284,7 +284,7 @@
         <translation>Váratlan hiba miatt a feladat nem hozható létre. Forduljon a Velmarin műszaki támogatásához.</translation>
     </message>
     <message>
-        <source>Failed to create a task. The desination does not exist. Please contact the admin for help.</source>
+        <source>Failed to create a task. The destination does not exist. Please contact the admin for help.</source>
         <translation>Nem sikerült létrehozni a feladatot. A célhely nem létezik. Forduljon a rendszergazdához.</translation>
     </message>
     <message>

@@ -284,7 +284,7 @@
         <translation>Impossibile creare l'attività a causa di un errore imprevisto. Contattare il supporto tecnico di Velmarin.</translation>
     </message>
     <message>
-        <source>Failed to create a task. The desination does not exist. Please contact the admin for help.</source>
+        <source>Failed to create a task. The destination does not exist. Please contact the admin for help.</source>
         <translation>Impossibile creare l'attività. La destinazione non esiste. Contattare l'amministratore.</translation>
     </message>
     <message>

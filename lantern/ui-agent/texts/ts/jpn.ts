@@ -284,7 +284,7 @@
         <translation>予期しないエラーのため、タスクを作成できません。Velmarin テクニカル サポートにお問い合わせください。</translation>
     </message>
     <message>
-        <source>Failed to create a task. The desination does not exist. Please contact the admin for help.</source>
+        <source>Failed to create a task. The destination does not exist. Please contact the admin for help.</source>
         <translation>タスクを作成できませんでした。バックアップ先が存在しません。管理者にお問い合わせください。</translation>
     </message>
     <message>

@@ -284,7 +284,7 @@
         <translation>Oppgaven kan ikke opprettes på grunn av en uventet feil. Kontakt Velmarins tekniske støtte.</translation>
     </message>
     <message>
-        <source>Failed to create a task. The desination does not exist. Please contact the admin for help.</source>
+        <source>Failed to create a task. The destination does not exist. Please contact the admin for help.</source>
         <translation>Kan ikke opprette oppgaven. Målet finnes ikke. Kontakt administratoren for å få hjelp.</translation>
     </message>
     <message>

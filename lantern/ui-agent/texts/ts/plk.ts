@@ -284,7 +284,7 @@
         <translation>Nie można utworzyć zadania z powodu nieoczekiwanego błędu. Skontaktuj się z pomocą techniczną Velmarin.</translation>
     </message>
     <message>
-        <source>Failed to create a task. The desination does not exist. Please contact the admin for help.</source>
+        <source>Failed to create a task. The destination does not exist. Please contact the admin for help.</source>
         <translation>Nie można utworzyć zadania. Miejsce docelowe nie istnieje. Skontaktuj się z administratorem.</translation>
     </message>
     <message>

@@ -284,7 +284,7 @@
         <translation>Não é possível criar a tarefa devido a um erro inesperado. Contacte o suporte técnico da Velmarin.</translation>
     </message>
     <message>
-        <source>Failed to create a task. The desination does not exist. Please contact the admin for help.</source>
+        <source>Failed to create a task. The destination does not exist. Please contact the admin for help.</source>
         <translation>Não foi possível criar a tarefa. O destino não existe. Contacte o administrador para obter ajuda.</translation>
     </message>
     <message>

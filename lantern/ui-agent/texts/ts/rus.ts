@@ -284,7 +284,7 @@
         <translation>Не удалось создать задачу из-за непредвиденной ошибки. Обратитесь в службу технической поддержки Velmarin.</translation>
     </message>
     <message>
-        <source>Failed to create a task. The desination does not exist. Please contact the admin for help.</source>
+        <source>Failed to create a task. The destination does not exist. Please contact the admin for help.</source>
         <translation>Не удалось создать задачу. Место назначения не существует. Обратитесь за помощью к администратору.</translation>
     </message>
     <message>

@@ -284,7 +284,7 @@
         <translation>No se puede crear la tarea debido a un error inesperado. Póngase en contacto con el soporte técnico de Velmarin.</translation>
     </message>
     <message>
-        <source>Failed to create a task. The desination does not exist. Please contact the admin for help.</source>
+        <source>Failed to create a task. The destination does not exist. Please contact the admin for help.</source>
         <translation>No se pudo crear la tarea. El destino no existe. Póngase en contacto con el administrador.</translation>
     </message>
     <message>

@@ -284,7 +284,7 @@
         <translation>Aktiviteten kan inte skapas på grund av ett oväntat fel. Kontakta Velmarin teknisk support.</translation>
     </message>
     <message>
-        <source>Failed to create a task. The desination does not exist. Please contact the admin for help.</source>
+        <source>Failed to create a task. The destination does not exist. Please contact the admin for help.</source>
         <translation>Det gick inte att skapa aktiviteten. Målet finns inte. Kontakta administratören för att få hjälp.</translation>
     </message>
     <message>

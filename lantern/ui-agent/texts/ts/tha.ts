@@ -284,7 +284,7 @@
         <translation>ไม่สามารถสร้างงานได้เนื่องจากเกิดข้อผิดพลาดที่ไม่คาดคิด โปรดติดต่อฝ่ายสนับสนุนทางเทคนิคของ Velmarin</translation>
     </message>
     <message>
-        <source>Failed to create a task. The desination does not exist. Please contact the admin for help.</source>
+        <source>Failed to create a task. The destination does not exist. Please contact the admin for help.</source>
         <translation>ไม่สามารถสร้างงานได้ ไม่มีปลายทางอยู่ โปรดติดต่อผู้ดูแลระบบเพื่อขอความช่วยเหลือ</translation>
     </message>
     <message>

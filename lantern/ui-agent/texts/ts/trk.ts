@@ -284,7 +284,7 @@
         <translation>Beklenmeyen bir hata nedeniyle görev oluşturulamıyor. Lütfen Velmarin Teknik Destek ile iletişime geçin.</translation>
     </message>
     <message>
-        <source>Failed to create a task. The desination does not exist. Please contact the admin for help.</source>
+        <source>Failed to create a task. The destination does not exist. Please contact the admin for help.</source>
         <translation>Görev oluşturulamadı. Hedef mevcut değil. Yardım için lütfen yöneticiyle iletişime geçin.</translation>
     </message>
     <message>

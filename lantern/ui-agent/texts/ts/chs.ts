@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Change the backup type</source>
@@ -66,6 +66,10 @@
     <message>
         <source>Server address</source>
         <translation>服务器地址</translation>
+    </message>
+    <message>
+        <source>Server address:</source>
+        <translation>服务器地址：</translation>
     </message>
     <message>
         <source>Canceled</source>
@@ -230,6 +234,10 @@
     <message>
         <source>Username</source>
         <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>用户名：</translation>
     </message>
     <message>
         <source>Connecting to server... </source>

@@ -68,6 +68,10 @@
         <translation>Adresa serveru</translation>
     </message>
     <message>
+        <source>Server address:</source>
+        <translation>Adresa serveru:</translation>
+    </message>
+    <message>
         <source>Canceled</source>
         <translation>Zrušeno</translation>
     </message>
@@ -230,6 +234,10 @@
     <message>
         <source>Username</source>
         <translation>Uživatelské jméno</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Uživatelské jméno:</translation>
     </message>
     <message>
         <source>Connecting to server... </source>

@@ -68,6 +68,10 @@
         <translation>Server address</translation>
     </message>
     <message>
+        <source>Server address:</source>
+        <translation>Server address:</translation>
+    </message>
+    <message>
         <source>Canceled</source>
         <translation>Canceled</translation>
     </message>
@@ -230,6 +234,10 @@
     <message>
         <source>Username</source>
         <translation>Username</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Username:</translation>
     </message>
     <message>
         <source>Connecting to server... </source>

@@ -68,6 +68,10 @@
         <translation>Adresse du serveur</translation>
     </message>
     <message>
+        <source>Server address:</source>
+        <translation>Adresse du serveur :</translation>
+    </message>
+    <message>
         <source>Canceled</source>
         <translation>Annulée</translation>
     </message>
@@ -230,6 +234,10 @@
     <message>
         <source>Username</source>
         <translation>Nom d'utilisateur</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Nom d'utilisateur :</translation>
     </message>
     <message>
         <source>Connecting to server... </source>

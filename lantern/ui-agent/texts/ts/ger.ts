@@ -68,6 +68,10 @@
         <translation>Serveradresse</translation>
     </message>
     <message>
+        <source>Server address:</source>
+        <translation>Serveradresse:</translation>
+    </message>
+    <message>
         <source>Canceled</source>
         <translation>Abgebrochen</translation>
     </message>
@@ -230,6 +234,10 @@
     <message>
         <source>Username</source>
         <translation>Benutzername</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Benutzername:</translation>
     </message>
     <message>
         <source>Connecting to server... </source>

@@ -68,6 +68,10 @@
         <translation>Kiszolgáló címe</translation>
     </message>
     <message>
+        <source>Server address:</source>
+        <translation>Kiszolgáló címe:</translation>
+    </message>
+    <message>
         <source>Canceled</source>
         <translation>Megszakítva</translation>
     </message>
@@ -230,6 +234,10 @@
     <message>
         <source>Username</source>
         <translation>Felhasználónév</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Felhasználónév:</translation>
     </message>
     <message>
         <source>Connecting to server... </source>

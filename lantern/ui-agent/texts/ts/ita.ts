@@ -68,6 +68,10 @@
         <translation>Indirizzo del server</translation>
     </message>
     <message>
+        <source>Server address:</source>
+        <translation>Indirizzo del server:</translation>
+    </message>
+    <message>
         <source>Canceled</source>
         <translation>Annullato</translation>
     </message>
@@ -230,6 +234,10 @@
     <message>
         <source>Username</source>
         <translation>Nome utente</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Nome utente:</translation>
     </message>
     <message>
         <source>Connecting to server... </source>

@@ -68,6 +68,10 @@
         <translation>サーバー アドレス</translation>
     </message>
     <message>
+        <source>Server address:</source>
+        <translation>サーバー アドレス:</translation>
+    </message>
+    <message>
         <source>Canceled</source>
         <translation>キャンセル済み</translation>
     </message>
@@ -230,6 +234,10 @@
     <message>
         <source>Username</source>
         <translation>ユーザー名</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>ユーザー名:</translation>
     </message>
     <message>
         <source>Connecting to server... </source>

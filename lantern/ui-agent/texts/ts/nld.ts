@@ -68,6 +68,10 @@
         <translation>Serveradres</translation>
     </message>
     <message>
+        <source>Server address:</source>
+        <translation>Serveradres:</translation>
+    </message>
+    <message>
         <source>Canceled</source>
         <translation>Geannuleerd</translation>
     </message>
@@ -230,6 +234,10 @@
     <message>
         <source>Username</source>
         <translation>Gebruikersnaam</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Gebruikersnaam:</translation>
     </message>
     <message>
         <source>Connecting to server... </source>

@@ -68,6 +68,10 @@
         <translation>Adres serwera</translation>
     </message>
     <message>
+        <source>Server address:</source>
+        <translation>Adres serwera:</translation>
+    </message>
+    <message>
         <source>Canceled</source>
         <translation>Anulowano</translation>
     </message>
@@ -230,6 +234,10 @@
     <message>
         <source>Username</source>
         <translation>Nazwa użytkownika</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Nazwa użytkownika:</translation>
     </message>
     <message>
         <source>Connecting to server... </source>

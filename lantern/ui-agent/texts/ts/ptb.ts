@@ -68,6 +68,10 @@
         <translation>Endereço do servidor</translation>
     </message>
     <message>
+        <source>Server address:</source>
+        <translation>Endereço do servidor:</translation>
+    </message>
+    <message>
         <source>Canceled</source>
         <translation>Cancelado</translation>
     </message>
@@ -230,6 +234,10 @@
     <message>
         <source>Username</source>
         <translation>Nome de usuário</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Nome de usuário:</translation>
     </message>
     <message>
         <source>Connecting to server... </source>

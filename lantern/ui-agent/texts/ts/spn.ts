@@ -68,6 +68,10 @@
         <translation>Dirección del servidor</translation>
     </message>
     <message>
+        <source>Server address:</source>
+        <translation>Dirección del servidor:</translation>
+    </message>
+    <message>
         <source>Canceled</source>
         <translation>Cancelada</translation>
     </message>
@@ -230,6 +234,10 @@
     <message>
         <source>Username</source>
         <translation>Nombre de usuario</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Nombre de usuario:</translation>
     </message>
     <message>
         <source>Connecting to server... </source>

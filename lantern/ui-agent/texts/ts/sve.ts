@@ -68,6 +68,10 @@
         <translation>Serveradress</translation>
     </message>
     <message>
+        <source>Server address:</source>
+        <translation>Serveradress:</translation>
+    </message>
+    <message>
         <source>Canceled</source>
         <translation>Avbruten</translation>
     </message>
@@ -230,6 +234,10 @@
     <message>
         <source>Username</source>
         <translation>Användarnamn</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Användarnamn:</translation>
     </message>
     <message>
         <source>Connecting to server... </source>

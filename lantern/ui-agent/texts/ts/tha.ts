@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>ตกลง</translation>
     </message>
     <message>
         <source>Change the backup type</source>
@@ -66,6 +66,10 @@
     <message>
         <source>Server address</source>
         <translation>ที่อยู่เซิร์ฟเวอร์</translation>
+    </message>
+    <message>
+        <source>Server address:</source>
+        <translation>ที่อยู่เซิร์ฟเวอร์:</translation>
     </message>
     <message>
         <source>Canceled</source>
@@ -230,6 +234,10 @@
     <message>
         <source>Username</source>
         <translation>ชื่อผู้ใช้</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>ชื่อผู้ใช้:</translation>
     </message>
     <message>
         <source>Connecting to server... </source>

@@ -22,7 +22,8 @@ constexpr char kServer[] = "Xvfb";
 constexpr char kScreen[] = "1024x768x24";
 // The descriptor on which the server writes its display number once it accepts clients.
 constexpr int kDisplayFd = 3;
-constexpr int kServerStartMs = 20000;
+// Generous, as for the program's own server: a loaded machine may take many seconds to start it.
+constexpr int kServerStartMs = 60000;
 constexpr int kServerAttempts = 3;
 constexpr int kStopPolls = 100;
 constexpr useconds_t kStopPollUs = 20000;

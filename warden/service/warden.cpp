@@ -19,7 +19,7 @@
 #include "warden/engine/backup/snapshot_leftovers.h"
 #include "warden/engine/restore/restore_temp_sweep.h"
 #include "warden/engine/tasks/running_task_handlers.h"
-#include "warden/engine/volume/machine_description_check.h"
+#include "warden/engine/volume/machine_description_report.h"
 #include "warden/events/action_table.h"
 #include "warden/gui/service_handler_registry.h"
 #include "warden/log/log.h"
@@ -120,7 +120,7 @@ int Warden::start() {
     WLOG_ERROR(kComponent, "initialize DeviceInfo failed\n");
     return -1;
   }
-  warnOfRefusedMachineKeys();
+  reportMachineDescription();
   // Before any backup runs: what a killed service left of a snapshot it was making.
   removeSnapshotLeftovers(SystemDB::instance(), data_dir);
   // Without a status or a connection the agent still runs: the desktop program can connect it.

@@ -21,63 +21,10 @@ function(harbrix_library name)
   endif()
 endfunction()
 
-# True in OUT when TARGET links Qt, itself or through the libraries it links.
-function(harbrix_links_qt target out)
-  set(${out} FALSE PARENT_SCOPE)
-  set(seen "")
-  set(queue ${target})
-  while(queue)
-    list(POP_FRONT queue item)
-    if(item IN_LIST seen OR NOT TARGET ${item})
-      continue()
-    endif()
-    list(APPEND seen ${item})
-    if(item MATCHES "^Qt5::")
-      set(${out} TRUE PARENT_SCOPE)
-      return()
-    endif()
-    get_target_property(type ${item} TYPE)
-    set(links "")
-    if(NOT type STREQUAL "INTERFACE_LIBRARY")
-      get_target_property(direct ${item} LINK_LIBRARIES)
-      if(direct)
-        list(APPEND links ${direct})
-      endif()
-    endif()
-    get_target_property(interface ${item} INTERFACE_LINK_LIBRARIES)
-    if(interface)
-      list(APPEND links ${interface})
-    endif()
-    foreach(link ${links})
-      string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" link "${link}")
-      list(APPEND queue ${link})
-    endforeach()
-  endwhile()
-endfunction()
-
-# The test programs compile GoogleTest's header (and Qt's, for the GUI's) once per build, from
-# the precompiled headers of tests/support, instead of once per source.
-function(harbrix_test_pch target)
-  if(NOT TARGET test_pch)
-    return()
-  endif()
-  harbrix_links_qt(${target} qt)
-  if(qt)
-    # GCC takes a precompiled header only where the same Qt modules are announced (QT_*_LIB).
-    target_link_libraries(${target} PRIVATE ${HARBRIX_TEST_QT_MODULES})
-    target_precompile_headers(${target} REUSE_FROM test_qt_pch)
-  else()
-    target_precompile_headers(${target} REUSE_FROM test_pch)
-  endif()
-endfunction()
-
-# Options that every user of a shared precompiled header needs, as its maker does: clang stamps a
-# precompiled header with its build time unless told not to, which the compiler cache refuses.
 # Test code is optimised less than the code it tests (-O1 after the build type's -O2): it compiles
 # in half the time, and what it checks is built as it ships.
-function(harbrix_pch_options target)
-  target_compile_options(${target} PRIVATE "$<$<CXX_COMPILER_ID:Clang>:SHELL:-Xclang -fno-pch-timestamp>"
-    $<$<CONFIG:RelWithDebInfo,Release>:-O1>)
+function(harbrix_test_options target)
+  target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Release>:-O1>)
 endfunction()
 
 # harbrix_test_batches(NAME OUT SOURCES...)
@@ -86,15 +33,23 @@ endfunction()
 # compile of the test programs. A batch names its sources by their path in the project, never
 # by an absolute one, so the compiler cache finds it again from a clone in another folder. The
 # sources of one program may therefore share a translation unit: names they keep to
-# themselves must differ. A batch is written again only when its list changes.
+# themselves must differ, and none may leave a `using namespace` or a macro behind for the
+# next. Where a batch ends moves whenever a source is added, so with HARBRIX_TEST_SINGLE_UNIT
+# each program's sources are one batch, in which any such clash shows at once (scripts/test
+# builds its gcc stage so). A batch is written again only when its list changes.
 set(HARBRIX_TEST_BATCH_SIZE 8)
+option(HARBRIX_TEST_SINGLE_UNIT "Compile each test program's sources as one translation unit" OFF)
 function(harbrix_test_batches name out)
   set(sources ${ARGN})
   list(LENGTH sources total)
   math(EXPR last "${total} - 1")
+  set(size ${HARBRIX_TEST_BATCH_SIZE})
+  if(HARBRIX_TEST_SINGLE_UNIT)
+    set(size ${total})
+  endif()
   set(batches "")
-  foreach(first RANGE 0 ${last} ${HARBRIX_TEST_BATCH_SIZE})
-    list(SUBLIST sources ${first} ${HARBRIX_TEST_BATCH_SIZE} part)
+  foreach(first RANGE 0 ${last} ${size})
+    list(SUBLIST sources ${first} ${size} part)
     set(text "")
     foreach(src ${part})
       file(RELATIVE_PATH path ${PROJECT_SOURCE_DIR} ${src})
@@ -145,8 +100,7 @@ function(harbrix_tests name)
     Threads::Threads)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   harbrix_warnings(${name})
-  harbrix_pch_options(${name})
-  harbrix_test_pch(${name})
+  harbrix_test_options(${name})
   if(A_LAUNCHER)
     set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${A_LAUNCHER}")
   endif()

@@ -12,6 +12,7 @@
 
 #include "cbtlib/vss/store_layout.h"
 #include "fuzz/ntfs/templates.h"
+#include "platform/snapshot/snapshot_record.h"
 #include "tests/cbtlib/support/store_fixture.h"
 #include "tests/support/file_text.h"
 #include "tests/support/temp_dir.h"
@@ -172,6 +173,40 @@ bool proxySeeds(const std::string& corpus) {
          write(corpus, target, "challenge_direct", prefixed(0x03, challenge));
 }
 
+// A description with every key, one with disks only, and one refused for its nesting.
+bool machineDescriptionSeeds(const std::string& corpus) {
+  const std::string target = "machine_description_fuzzer";
+  const std::string full = R"({"disks": [{"path": "/images/disk0.raw", "removable": false,
+            "partitions": [{"number": 3, "mount_paths": ["C:\\"]},
+                           {"number": 4, "mount_paths": ["C:\\data\\", "E:\\"]}]},
+           {"path": "/dev/sdb"}],
+ "drives": {"C": "/srv/drive-c", "E": "/srv/drive-c/data"},
+ "shadow_storage_max_bytes": 21474836480,
+ "system_drive": "C"}
+)";
+  const std::string deep = "{\"disks\": " + std::string(20, '[') + std::string(20, ']') + "}";
+  return write(corpus, target, "every_key", text(full)) &&
+         write(corpus, target, "paths_only", text(R"({"disks": [{"path": "/a.img"}, {"path": "/b.img"}]})")) &&
+         write(corpus, target, "too_deep", text(deep));
+}
+
+// Records as the provider writes them: a clone, and a copy with attributes.
+bool snapshotRecordSeeds(const std::string& corpus) {
+  const std::string target = "snapshot_record_fuzzer";
+  platform::SnapshotRecord record;
+  record.id = "0b7d2c1e-5a4f-4e3d-9c2b-1a0f9e8d7c6b";
+  record.setId = "6a1f0e2d-3c4b-4a59-8f7e-0d1c2b3a4958";
+  record.sourceVolume = "\\\\?\\Volume{4f3e2d1c-0b9a-4876-a5f4-e3d2c1b0a998}\\";
+  record.devicePath = "/var/lib/HarbrixAgent/shadow/" + record.id + ".vol";
+  record.creationTime = 1765700000;
+  record.method = platform::SnapshotRecord::kClone;
+  platform::SnapshotRecord copy = record;
+  copy.attributes = 25;
+  copy.method = platform::SnapshotRecord::kCopy;
+  return write(corpus, target, "clone", text(platform::SnapshotRecordToJson(record))) &&
+         write(corpus, target, "copy", text(platform::SnapshotRecordToJson(copy)));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -182,7 +217,7 @@ int main(int argc, char** argv) {
   const std::string corpus = argv[1];
   mkdir(corpus.c_str(), 0755);
   if (!mftSeeds(corpus) || !indexSeeds(corpus) || !lznt1Seeds(corpus) || !storeSeeds(corpus) ||
-      !proxySeeds(corpus)) {
+      !proxySeeds(corpus) || !machineDescriptionSeeds(corpus) || !snapshotRecordSeeds(corpus)) {
     std::fprintf(stderr, "could not write the seeds under %s\n", corpus.c_str());
     return 1;
   }

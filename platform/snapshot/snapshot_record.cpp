@@ -3,9 +3,9 @@
 #include <json/json.h>
 
 #include <cctype>
-#include <memory>
 
 #include "common/base/error_code.h"
+#include "common/json/json_reader.h"
 #include "platform/volume/volume_name.h"
 
 namespace platform {
@@ -85,13 +85,10 @@ std::string SnapshotRecordToJson(const SnapshotRecord& record) {
 }
 
 int SnapshotRecordFromJson(const std::string& text, SnapshotRecord* out) {
-  Json::CharReaderBuilder builder;
-  builder["stackLimit"] = kMaxJsonDepth;
-  std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+  json_reader::Options options;
+  options.max_depth = kMaxJsonDepth;
   Json::Value root;
-  std::string errors;
-  if (!reader->parse(text.data(), text.data() + text.size(), &root, &errors) ||
-      !root.isObject()) {
+  if (!json_reader::parse(text, options, &root) || !root.isObject()) {
     return ERR_INVAL;
   }
   for (const char* key : {kId, kSetId, kSourceVolume, kDevicePath}) {

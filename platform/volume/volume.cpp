@@ -9,6 +9,7 @@
 
 #include "common/base/error_code.h"
 #include "platform/volume/machine_description.h"
+#include "platform/volume/machine_disks.h"
 #include "platform/volume/partition_table.h"
 #include "platform/volume/volume_class.h"
 #include "platform/volume/volume_name.h"
@@ -73,7 +74,7 @@ int machineDisks(std::vector<DiskDescription>* out) {
   MachineDescription description;
   const int rc = LoadMachineDescription(&description);
   if (rc == ERR_OK) {
-    *out = description.disks;
+    *out = DistinctDisks(description.disks);
   } else if (rc == ERR_NOENT) {
     *out = systemDisks();
   } else {

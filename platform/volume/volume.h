@@ -49,7 +49,8 @@ enum class VolumeDetail {
 bool SameVolumeName(const std::string& a, const std::string& b);
 
 // The machine's disks. Disks come from the machine description when there is one (see
-// machine_description.h), else from the block devices under /sys/block, opened read-only.
+// machine_description.h; a disk it names twice counts once, machine_disks.h), else from the
+// block devices under /sys/block, opened read-only.
 // 0, or a negative result code when the description exists but cannot be used.
 int ListDisks(std::vector<Disk>* out);
 

@@ -20,7 +20,7 @@ extern char** environ;
 
 namespace {
 
-constexpr std::chrono::seconds kWait{20};
+constexpr std::chrono::seconds kProgramWait{20};
 
 // The program started with arguments; killed and reaped by the destructor if still running.
 class Program {
@@ -43,9 +43,9 @@ class Program {
   Program& operator=(const Program&) = delete;
 
   bool signal(int number) const { return m_pid > 0 && ::kill(m_pid, number) == 0; }
-  // The exit status, or -1 when it did not end normally within kWait.
+  // The exit status, or -1 when it did not end normally within kProgramWait.
   int waitExit() {
-    const auto deadline = std::chrono::steady_clock::now() + kWait;
+    const auto deadline = std::chrono::steady_clock::now() + kProgramWait;
     while (m_pid > 0 && std::chrono::steady_clock::now() < deadline) {
       int status = 0;
       const pid_t done = ::waitpid(m_pid, &status, WNOHANG);
@@ -62,9 +62,9 @@ class Program {
   pid_t m_pid = -1;
 };
 
-// The port from the port file, once it is there; 0 after kWait.
+// The port from the port file, once it is there; 0 after kProgramWait.
 uint16_t waitForPort(const std::string& path) {
-  const auto deadline = std::chrono::steady_clock::now() + kWait;
+  const auto deadline = std::chrono::steady_clock::now() + kProgramWait;
   while (std::chrono::steady_clock::now() < deadline) {
     std::ifstream in(path);
     unsigned port = 0;

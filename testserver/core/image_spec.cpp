@@ -4,9 +4,8 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <exception>
-#include <memory>
 
+#include "common/json/json_reader.h"
 #include "testserver/core/pobject_json.h"
 
 namespace testserver {
@@ -30,18 +29,11 @@ bool readLength(const Json::Value& value, uint64_t& out) {
 }  // namespace
 
 bool imagesFromSnapshotInfo(const std::string& snapshot_info, std::vector<ImageSpec>& out, std::string& error) {
-  Json::CharReaderBuilder builder;
-  builder["stackLimit"] = static_cast<int>(kMaxJsonDepth) + 2;
-  std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+  json_reader::Options options;
+  options.max_depth = static_cast<int>(kMaxJsonDepth) + 1;
   Json::Value json;
   std::string errors;
-  bool parsed = false;
-  try {
-    parsed = reader->parse(snapshot_info.data(), snapshot_info.data() + snapshot_info.size(), &json, &errors);
-  } catch (const std::exception& e) {
-    errors = e.what();
-  }
-  if (!parsed) {
+  if (!json_reader::parse(snapshot_info, options, &json, &errors)) {
     error = "\"snapshot_info\" is not JSON: " + errors;
     return false;
   }

@@ -6,10 +6,9 @@
 
 #include <cerrno>
 #include <cstring>
-#include <exception>
-#include <memory>
 #include <sstream>
 
+#include "common/json/json_reader.h"
 #include "testserver/core/pobject_json.h"
 #include "testserver/core/script_json.h"
 
@@ -136,21 +135,13 @@ bool Script::fromJson(const Json::Value& json, Script& out, std::string& error_t
 }
 
 bool Script::fromText(const std::string& text, Script& out, std::string& error_text) {
-  Json::CharReaderBuilder builder;
-  builder["stackLimit"] = static_cast<int>(kMaxJsonDepth) + 2;
-  builder["rejectDupKeys"] = true;
-  builder["failIfExtra"] = true;
-  std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+  json_reader::Options options;
+  options.max_depth = static_cast<int>(kMaxJsonDepth) + 1;
+  options.reject_duplicate_keys = true;
+  options.reject_trailing_text = true;
   Json::Value json;
   std::string errors;
-  bool parsed = false;
-  try {
-    parsed = reader->parse(text.data(), text.data() + text.size(), &json, &errors);
-  } catch (const std::exception& e) {
-    // The reader throws instead of failing when the nesting passes its stack limit.
-    errors = e.what();
-  }
-  if (!parsed) {
+  if (!json_reader::parse(text, options, &json, &errors)) {
     error_text = "not valid JSON: " + errors;
     return false;
   }

@@ -16,10 +16,10 @@
 #include <cstring>
 #include <iostream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "common/ipc/ipc_sender.h"
+#include "common/json/json_reader.h"
 #include "common/json/pobject_json.h"
 #include "platform/shm/share_memory.h"
 
@@ -99,9 +99,9 @@ int main(int argc, char** argv) {
 
   Json::Value json;
   std::string errors;
-  std::istringstream in(request_text);
-  Json::CharReaderBuilder reader;
-  if (!Json::parseFromStream(reader, in, &json, &errors)) return fail("not JSON: " + errors);
+  json_reader::Options options;
+  options.max_depth = static_cast<int>(pobject_json::kMaxDepth) + 1;
+  if (!json_reader::parse(request_text, options, &json, &errors)) return fail("not JSON: " + errors);
   PObject request;
   std::string error;
   if (!pobject_json::toPObject(json, request, error)) return fail(error);

@@ -6,6 +6,8 @@
 
 #include <cerrno>
 
+#include "warden/db/busy_wait.h"
+
 namespace sqlite_util {
 
 namespace {
@@ -44,7 +46,7 @@ int openDatabase(const std::string& path, bool create, sqlite3** db, int* code,
     sqlite3_close(handle);  // a half-opened handle is never used
     return -1;
   }
-  sqlite3_busy_timeout(handle, kBusyTimeoutMs);
+  busy_wait::install(handle);
   *db = handle;
   return 0;
 }

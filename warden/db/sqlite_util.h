@@ -19,8 +19,8 @@ int createPrivateFile(const std::string& path);
 
 bool fileExists(const std::string& path);
 
-// Opens `path` read-write (creating it as a private file when `create` is set) with the busy
-// time-out set. On failure *db is null, *code holds the SQLite result and *message its text.
+// Opens `path` read-write (creating it as a private file when `create` is set), waiting for
+// another connection's lock as busy_wait.h says. On failure *db is null, *code holds the SQLite result and *message its text.
 int openDatabase(const std::string& path, bool create, sqlite3** db, int* code,
                  std::string* message);
 

@@ -78,7 +78,7 @@ int installService() {
   return 0;
 }
 
-int startService(StartOutcome* outcome, int32_t* exit_code) {
+int startService(StartOutcome* outcome, int32_t* exit_code, const ProgressNote& on_progress) {
   StartOutcome ignored_outcome;
   int32_t ignored_code;
   StartOutcome& how = outcome != nullptr ? *outcome : ignored_outcome;
@@ -106,7 +106,7 @@ int startService(StartOutcome* outcome, int32_t* exit_code) {
   }
   hostPrint("ws-service(%d)Service start pending...\n", __LINE__);
   how = StartOutcome::kDidNotRun;
-  if (waitForServiceState(ServiceState::kRunning, &status) != 0) {
+  if (waitForServiceState(ServiceState::kRunning, &status, on_progress) != 0) {
     code = status.exit_code;
     return -1;
   }
@@ -152,7 +152,7 @@ int uninstallService() {
   return 0;
 }
 
-int waitForServiceState(ServiceState target, ServiceStatus* last) {
+int waitForServiceState(ServiceState target, ServiceStatus* last, const ProgressNote& on_progress) {
   const std::string name = serviceName();
   const ServiceState pending =
       target == ServiceState::kStopped ? ServiceState::kStopPending : ServiceState::kStartPending;
@@ -179,6 +179,7 @@ int waitForServiceState(ServiceState target, ServiceStatus* last) {
     if (status.check_point > check_point) {
       check_point = status.check_point;
       clock_start = std::chrono::steady_clock::now();
+      if (on_progress) on_progress();
     } else if (std::chrono::steady_clock::now() - clock_start >
                std::chrono::milliseconds(status.wait_hint_ms)) {
       hostPrint("ws-service(%d)Timeout waiting for status %X\n", __LINE__,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/service/service_manager.h"
 #include "warden/host/start_failure.h"
 
@@ -11,10 +13,15 @@ namespace WS {
 
 // Registers this program (its absolute path) as a service that starts with the system.
 int installService();
+// Called while a start or stop goes on, each time the service reports progress.
+using ProgressNote = std::function<void()>;
+
 // Starts a stopped service (after waiting out a pending stop) and waits until it runs; a
 // service that is already running or starting is a failure. `outcome` (when given) learns how
-// the start ended, `exit_code` the service's exit code as last read.
-int startService(StartOutcome* outcome = nullptr, int32_t* exit_code = nullptr);
+// the start ended, `exit_code` the service's exit code as last read; `on_progress` hears of
+// each progress of the start.
+int startService(StartOutcome* outcome = nullptr, int32_t* exit_code = nullptr,
+                 const ProgressNote& on_progress = nullptr);
 // Sends the stop control to a running service and waits until it has stopped; a stopped or
 // stopping service is only waited for.
 int stopService();
@@ -25,7 +32,8 @@ int uninstallService();
 // kRunning): sleeps a tenth of the wait hint between looks, at least 1 s and at most 10 s,
 // and gives up when the check point has not advanced for longer than the wait hint.
 // 0 when the service is then in `target`, else -1. `last` (when given) receives the status
-// last read.
-int waitForServiceState(platform::ServiceState target, platform::ServiceStatus* last = nullptr);
+// last read; `on_progress` (when given) is called each time the check point advanced.
+int waitForServiceState(platform::ServiceState target, platform::ServiceStatus* last = nullptr,
+                        const ProgressNote& on_progress = nullptr);
 
 }  // namespace WS

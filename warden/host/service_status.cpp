@@ -82,6 +82,13 @@ bool reportStopProgress() {
   return true;
 }
 
+bool reportStartProgress() {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  if (g_status.state != platform::ServiceState::kStartPending) return false;
+  reportLocked(platform::ServiceState::kStartPending, 0);
+  return true;
+}
+
 platform::ServiceStatus currentServiceStatus() {
   std::lock_guard<std::mutex> lock(g_mutex);
   return g_status;

@@ -8,6 +8,7 @@
 //
 //   moment                          state          controls        exit  check point  wait hint
 //   handler registered              start-pending  none            0     counter++    3000 ms
+//   each second the start waits     start-pending  none            0     counter++    3000 ms
 //   listener up, port published     running        stop, shutdown  0     0            0
 //   stop or shutdown while running  stop-pending   stop, shutdown  0     counter++    3000 ms
 //   each second the stop goes on    stop-pending   stop, shutdown  0     counter++    3000 ms
@@ -36,6 +37,9 @@ bool reportStopPendingIfRunning();
 // Reports stop-pending again, with the next check point, only while the last report was
 // stop-pending; true when it did.
 bool reportStopProgress();
+// The same for start-pending: a start that waits on something it names in its log (a database
+// another program holds locked) shows that it still goes on.
+bool reportStartProgress();
 
 // The last status reported (stopped with exit code 0 before any report).
 platform::ServiceStatus currentServiceStatus();

@@ -13,6 +13,7 @@ namespace {
 
 // A logged line reads "<time> [ERROR] <file> (<line>): <message>".
 constexpr char kErrorMark[] = "[ERROR] ";
+constexpr char kWarningMark[] = "[WARNING] ";
 constexpr char kMessageMark[] = "): ";
 // Enough to hold what a failed start logs; an error further on is not this start's first.
 constexpr uint64_t kMaxReadBytes = 1 << 20;
@@ -43,25 +44,32 @@ std::string serviceLogPath() { return platform::DataDirectory() + "/" + wlog::kL
 StartFailureReport::StartFailureReport(std::string log_path)
     : log_path_(std::move(log_path)), start_offset_(fileSize(log_path_)) {}
 
-std::string StartFailureReport::firstNewError() const {
+std::string StartFailureReport::newMessage(const char* level_mark, bool last) const {
   std::ifstream in(log_path_, std::ios::binary);
   if (!in) return std::string();
   // A log rotated during the start begins anew.
   const uint64_t offset = fileSize(log_path_) < start_offset_ ? 0 : start_offset_;
   in.seekg(static_cast<std::streamoff>(offset));
   std::string line;
+  std::string found;
   uint64_t read = 0;
   while (read < kMaxReadBytes && std::getline(in, line)) {
     read += line.size() + 1;
-    const size_t mark = line.find(kErrorMark);
+    const size_t mark = line.find(level_mark);
     if (mark == std::string::npos) continue;
     const size_t message = line.find(kMessageMark, mark);
     if (message == std::string::npos) continue;
     const std::string text = trimmed(line.substr(message + sizeof(kMessageMark) - 1));
-    if (!text.empty()) return text;
+    if (text.empty()) continue;
+    found = text;
+    if (!last) break;
   }
-  return std::string();
+  return found;
 }
+
+std::string StartFailureReport::firstNewError() const { return newMessage(kErrorMark, false); }
+
+std::string StartFailureReport::lastNewWarning() const { return newMessage(kWarningMark, true); }
 
 std::string StartFailureReport::line(StartOutcome outcome, const std::string& name, int32_t exit_code,
                                      const std::string& output_place) const {

@@ -34,8 +34,12 @@ class StartFailureReport {
   // The message of the first ERROR line that the log gained since construction, without its
   // time stamp and source place; "" when there is none.
   std::string firstNewError() const;
+  // The same of the last WARNING line: what a start that goes on slowly says it waits for.
+  std::string lastNewWarning() const;
 
  private:
+  std::string newMessage(const char* level_mark, bool last) const;
+
   std::string log_path_;
   uint64_t start_offset_;
 };

@@ -36,7 +36,15 @@ int runAction(Action action) {
       const WS::StartFailureReport report(WS::serviceLogPath());
       WS::StartOutcome outcome = WS::StartOutcome::kManagerFailed;
       int32_t exit_code = 0;
-      rc = WS::startService(&outcome, &exit_code);
+      // A start that goes on longer than usual says what the service waits for, once each.
+      std::string said;
+      const auto note = [&report, &said] {
+        const std::string waiting = report.lastNewWarning();
+        if (waiting.empty() || waiting == said) return;
+        WS::hostPrint("warden: the service is still starting: %s.", waiting.c_str());
+        said = waiting;
+      };
+      rc = WS::startService(&outcome, &exit_code, note);
       WS::hostPrint("service-main(%d)Start service Done: %s", __LINE__, name.c_str());
       // The last line says why, in words an administrator can act on.
       if (rc != 0) {

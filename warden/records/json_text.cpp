@@ -2,8 +2,9 @@
 
 #include <cinttypes>
 #include <cstdio>
-#include <exception>
 #include <limits>
+
+#include "common/json/json_reader.h"
 
 namespace json_text {
 
@@ -17,12 +18,9 @@ std::string styled(const Json::Value& value) {
 }
 
 bool parse(const std::string& text, Json::Value* out) {
-  try {
-    Json::Reader reader;
-    return reader.parse(text, *out);
-  } catch (const std::exception&) {  // nesting beyond the reader's depth limit
-    return false;
-  }
+  json_reader::Options options;
+  options.keep_partial_value = true;
+  return json_reader::parse(text, options, out);
 }
 
 const Json::Value& member(const Json::Value& object, const char* key) {

@@ -14,8 +14,8 @@ namespace json_text {
 // jsoncpp's styled text of `value` (object members in key order, ends with a line feed).
 std::string styled(const Json::Value& value);
 
-// Parses `text` with jsoncpp's Reader (default features) into *out. What was read before an
-// error stays in *out; false on any error, also nesting deeper than the reader allows.
+// Parses `text` into *out (json_reader.h). What was read before an error stays in *out; false
+// on any error, also nesting deeper than 64 levels (then *out is untouched).
 bool parse(const std::string& text, Json::Value* out);
 
 // The member `key` of `object`, or a null value when `object` is not an object or lacks it.

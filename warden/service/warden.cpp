@@ -12,6 +12,7 @@
 #include "platform/paths/folder_mode.h"
 #include "platform/service/program_path.h"
 #include "warden/connection/connection_holder.h"
+#include "warden/db/busy_wait.h"
 #include "warden/db/database_migration.h"
 #include "warden/db/log_db.h"
 #include "warden/db/system_db.h"
@@ -19,9 +20,10 @@
 #include "warden/engine/backup/snapshot_leftovers.h"
 #include "warden/engine/restore/restore_temp_sweep.h"
 #include "warden/engine/tasks/running_task_handlers.h"
-#include "warden/engine/volume/machine_description_check.h"
+#include "warden/engine/volume/machine_description_report.h"
 #include "warden/events/action_table.h"
 #include "warden/gui/service_handler_registry.h"
+#include "warden/host/service_status.h"
 #include "warden/log/log.h"
 #include "warden/state/event_list.h"
 #include "warden/state/service_state.h"
@@ -83,6 +85,10 @@ std::string Warden::levelFilePath(const std::string& data_dir, const std::string
 }
 
 int Warden::start() {
+  // A database that another program holds locked is waited for, each second of it shown to the
+  // service manager as progress of the start, so the start goes on for as long as the wait may
+  // (its log says what it waits for).
+  busy_wait::setObserver([] { WS::reportStartProgress(); });
   if (runDatabaseMigration() < 0) return -1;
 
   const std::string program_dir = programFolder();
@@ -120,7 +126,7 @@ int Warden::start() {
     WLOG_ERROR(kComponent, "initialize DeviceInfo failed\n");
     return -1;
   }
-  warnOfRefusedMachineKeys();
+  reportMachineDescription();
   // What a killed restore left hidden in drive folders, once the activity log can tell what was
   // given back.
   sweepRestoreHiddenNames(data_dir, machineDriveFolders());

@@ -22,6 +22,9 @@
 #include "tests/support/file_text.h"
 #include "tests/support/temp_dir.h"
 
+// Its own namespace, so the using-directive below stays in this source (the sources of a
+// program share translation units).
+namespace fuse_volume_test {
 namespace {
 
 using namespace ntfstest;
@@ -242,3 +245,4 @@ TEST(CompressedSparseMft, WindowsCompressedAndSparseFiles) {
 }
 
 }  // namespace
+}  // namespace fuse_volume_test

@@ -15,6 +15,9 @@
 #include "tests/support/run_cache.h"
 #include "tests/support/temp_dir.h"
 
+// Its own namespace, so the using-directive below stays in this source (the sources of a
+// program share translation units).
+namespace mkntfs_volume_test {
 namespace {
 
 using namespace ntfstest;
@@ -159,3 +162,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Geometry>& p) { return p.param.name; });
 
 }  // namespace
+}  // namespace mkntfs_volume_test

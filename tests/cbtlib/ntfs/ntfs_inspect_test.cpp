@@ -10,6 +10,9 @@
 #include "tests/support/process.h"
 #include "tests/support/temp_dir.h"
 
+// Its own namespace, so the using-directive below stays in this source (the sources of a
+// program share translation units).
+namespace ntfs_inspect_test {
 namespace {
 
 using namespace ntfstest;
@@ -82,3 +85,4 @@ TEST_F(NtfsInspect, FailsClearly) {
 }
 
 }  // namespace
+}  // namespace ntfs_inspect_test

@@ -11,6 +11,7 @@
 #include "cbtlib/ntfs/ntfs_volume.h"
 #include "cbtlib/ntfs/path_lookup.h"
 #include "tests/cbtlib/ntfs/memory_source.h"
+#include "tests/cbtlib/ntfs/ntfs_image.h"
 #include "tests/cbtlib/ntfs/record_builder.h"
 
 namespace {
@@ -79,12 +80,6 @@ std::shared_ptr<NtfsVolume> openImage(const Bytes& image) {
   return NtfsVolume::open(std::make_shared<ntfstest::MemorySource>(image));
 }
 
-std::string readAll(ntfsparsercore::io::ISource& s) {
-  std::string out(s.size(), '\0');
-  out.resize(s.read(out.data(), out.size(), 0));
-  return out;
-}
-
 class SyntheticVolume : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -115,7 +110,7 @@ class SyntheticVolume : public ::testing::Test {
 
   std::string contentOf(const std::string& path) {
     auto file = ntfsparsercore::lookupPath(*volume, path);
-    return file ? readAll(*file) : "<none>";
+    return file ? ntfstest::readAll(*file) : "<none>";
   }
 
   Bytes image;
@@ -268,7 +263,7 @@ TEST(SyntheticAttributeList, JoinsPiecesFromExtensionRecords) {
   auto file = volume->openFile(24);
   EXPECT_EQ(file->size(), kSize);
   std::string expected(content.begin(), content.end());
-  EXPECT_EQ(readAll(*file), expected);
+  EXPECT_EQ(ntfstest::readAll(*file), expected);
   const auto extents = file->extents();
   ASSERT_EQ(extents.size(), 2u);
   EXPECT_EQ(extents[0].start, kFirstData * 4096);

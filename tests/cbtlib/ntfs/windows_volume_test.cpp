@@ -18,6 +18,9 @@
 #include "tests/support/run_cache.h"
 #include "tests/support/temp_dir.h"
 
+// Its own namespace, so the using-directive below stays in this source (the sources of a
+// program share translation units).
+namespace windows_volume_test {
 namespace {
 
 using namespace ntfstest;
@@ -157,4 +160,7 @@ TEST_F(WindowsVolumes, ShadowCopyTestVolumeMatchesSleuthkit) {
   EXPECT_TRUE(found);
 }
 
+#undef SKIP_UNLESS_PRESENT  // the sources of a program share translation units
+
 }  // namespace
+}  // namespace windows_volume_test

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+// Its own namespace, so the using-directive below stays in this source (the sources of a
+// program share translation units).
+namespace log_type_test {
+
 using namespace velmhbx;
 
 TEST(LogLevelMap, HoldsEveryCodeOnceWithItsLevel) {
@@ -40,3 +44,5 @@ TEST(LogLevelMap, SampleCodesAndGaps) {
   EXPECT_EQ(1000, INTERNAL_ERROR);
   EXPECT_EQ(9906, FS_OLD_TASK_EDIT_BACKUP_FOLDER);
 }
+
+}  // namespace log_type_test

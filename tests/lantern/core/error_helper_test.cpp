@@ -5,6 +5,9 @@
 #include "common/base/proto_error.h"
 #include "lantern/ui-agent/texts/strtab.h"
 
+// Its own namespace, so the using-directive below stays in this source (the sources of a
+// program share translation units).
+namespace error_helper_test {
 namespace {
 
 using namespace StrTable;
@@ -65,3 +68,4 @@ TEST(ErrorHelperTest, ShownTextIsTheEnglishTableTextWithoutTranslator) {
 }
 
 }  // namespace
+}  // namespace error_helper_test

@@ -10,6 +10,9 @@
 #include "lantern/ui-agent/service_status_manager.h"
 #include "tests/lantern/support/loopback_fixture.h"
 
+// Its own namespace, so the using-directive below stays in this source (the sources of a
+// program share translation units).
+namespace get_status_worker_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -141,3 +144,4 @@ TEST_F(StatusWorkerTest, ClearedConnectionAsksForAllEntriesAgain) {
 }
 
 }  // namespace
+}  // namespace get_status_worker_test

@@ -9,6 +9,9 @@
 #include "tests/lantern/support/loopback_fixture.h"
 #include "tests/support/file_text.h"
 
+// Its own namespace, so the using-directive below stays in this source (the sources of a
+// program share translation units).
+namespace service_communicator_test {
 namespace {
 
 using lanterntest::FakeWarden;
@@ -210,3 +213,4 @@ TEST(CommunicatorTimeoutTest, SynchronousStepsWaitFarLonger) {
 }
 
 }  // namespace
+}  // namespace service_communicator_test

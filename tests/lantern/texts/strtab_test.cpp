@@ -11,6 +11,9 @@
 #include <set>
 #include <string>
 
+// Its own namespace, so the using-directive below stays in this source (the sources of a
+// program share translation units).
+namespace strtab_test {
 namespace {
 
 using namespace StrTable;
@@ -171,3 +174,4 @@ TEST(StrTableTest, ChineseFilesAreStoredUncompressedAndTheOthersZlibCompressed) 
 }
 
 }  // namespace
+}  // namespace strtab_test

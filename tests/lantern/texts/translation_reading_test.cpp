@@ -16,6 +16,9 @@
 #include "lantern/ui-agent/texts/strtab.h"
 #include "tests/support/build_paths.h"
 
+// Its own namespace, so the using-directive below stays in this source (the sources of a
+// program share translation units).
+namespace translation_reading_test {
 namespace {
 
 using namespace StrTable;
@@ -238,3 +241,4 @@ INSTANTIATE_TEST_SUITE_P(AllTranslations, LanguageFile, ::testing::ValuesIn(Lang
                          [](const ::testing::TestParamInfo<Language>& each) { return std::string(each.param.code); });
 
 }  // namespace
+}  // namespace translation_reading_test

@@ -17,6 +17,10 @@
 #include "warden/db/log_db.h"
 #include "warden/db/system_db.h"
 
+// Its own namespace, so the using-directives below stay in this source (the sources of a
+// program share translation units).
+namespace migration_crash_test {
+
 using db_test::TempDataDir;
 using namespace migration_checks;
 
@@ -176,3 +180,5 @@ TEST(MigrationCrash, FailedMoveIsReportedAndFinishedByTheNextStart) {
     expectMigratedRows(dir, "0");
   }
 }
+
+}  // namespace migration_crash_test

@@ -9,8 +9,11 @@
 #include "warden/db/log_db.h"
 #include "warden/db/system_db.h"
 
-using db_test::TempDataDir;
+// Its own namespace, so the using-directives below stay in this source (the sources of a
+// program share translation units).
+namespace migration_test {
 
+using db_test::TempDataDir;
 using namespace migration_checks;
 
 TEST(Migration, OldVersionsReachTheCurrentSchemaWithTheirRows) {
@@ -140,3 +143,5 @@ TEST(Migration, NoDataDirectoryMeansNothingToDo) {
   testsupport::ScopedEnv absent("PROGRAMDATA", parent + "/absent");
   EXPECT_EQ(0, runDatabaseMigration());
 }
+
+}  // namespace migration_test

@@ -6,8 +6,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <sqlite3.h>
+
 #include <chrono>
 #include <filesystem>
+#include <future>
 #include <string>
 #include <thread>
 #include <vector>
@@ -18,6 +21,7 @@
 #include "tests/support/file_text.h"
 #include "tests/support/process.h"
 #include "tests/support/temp_dir.h"
+#include "tests/warden/support/polling.h"
 #include "tests/warden/support/warden_program.h"
 
 namespace {
@@ -261,6 +265,41 @@ TEST_F(WardenProgram, InterrogateLeavesTheServiceRunning) {
 
   EXPECT_EQ(0, warden({"stop"}).exit_status);
   EXPECT_EQ(ServiceState::kStopped, query().state);
+  EXPECT_EQ(0, warden({"uninstall"}).exit_status);
+}
+
+// Another program holds the system database locked as the service starts: `warden start` says
+// so, naming the file, and goes on waiting as the service does; once the lock goes, it runs.
+TEST_F(WardenProgram, StartSaysTheSystemDatabaseIsBusyAndWaitsForIt) {
+  ASSERT_EQ(0, warden({"install"}).exit_status);
+  RunResult run = warden({"start"});  // makes the databases
+  ASSERT_EQ(0, run.exit_status) << run.output;
+  ASSERT_EQ(0, warden({"stop"}).exit_status);
+
+  const std::string database = dir_.path() + "/HarbrixAgent/system-db.sqlite";
+  sqlite3* holder = nullptr;
+  ASSERT_EQ(SQLITE_OK, sqlite3_open_v2(database.c_str(), &holder, SQLITE_OPEN_READWRITE, nullptr));
+  ASSERT_EQ(SQLITE_OK, sqlite3_exec(holder, "BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr));
+  const std::string output_dir = dir_.path() + "/start";
+  ASSERT_EQ(0, ::mkdir(output_dir.c_str(), 0700));
+  std::future<RunResult> started = std::async(std::launch::async, [&] {
+    return warden_test::runWithEnv({testsupport::kWardenProgram, "start"}, env_, output_dir);
+  });
+  const std::string said = "warden: the service is still starting: Database '" + database +
+                           "' is busy: another connection holds a lock on it; waiting up to 300 s.";
+  const bool told = warden_test::waitUntil(
+      [&] { return testsupport::readFile(output_dir + "/run-output.txt").find(said) != std::string::npos; },
+      std::chrono::seconds(60), std::chrono::milliseconds(50));
+  EXPECT_EQ(SQLITE_OK, sqlite3_exec(holder, "COMMIT;", nullptr, nullptr, nullptr));
+  sqlite3_close(holder);
+  run = started.get();
+  EXPECT_TRUE(told) << run.output;
+  EXPECT_EQ(0, run.exit_status) << run.output;
+  EXPECT_EQ(ServiceState::kRunning, query().state);
+  EXPECT_NE(std::string::npos, testsupport::readFile(dir_.path() + "/HarbrixAgent/log.txt")
+                                   .find("[WARNING] busy_wait.cpp"));
+
+  EXPECT_EQ(0, warden({"stop"}).exit_status);
   EXPECT_EQ(0, warden({"uninstall"}).exit_status);
 }
 

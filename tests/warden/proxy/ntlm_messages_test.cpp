@@ -5,6 +5,9 @@
 #include "tests/warden/proxy/ntlm_test_util.h"
 #include "warden/connection/proxy/ntlm_crypto.h"
 
+// Its own namespace, so the using-directive below stays in this source (the sources of a
+// program share translation units).
+namespace ntlm_messages_test {
 namespace {
 
 using namespace ntlm_test;
@@ -161,3 +164,4 @@ TEST(NtlmMessages, AuthenticateRefusesWhatDoesNotFit) {
 }
 
 }  // namespace
+}  // namespace ntlm_messages_test

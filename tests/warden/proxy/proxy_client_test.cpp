@@ -18,6 +18,9 @@
 #include "tests/warden/proxy/support/real_proxies.h"
 #include "warden/connection/proxy/ntlm_crypto.h"
 
+// Its own namespace, so the using-directives below stay in this source (the sources of a
+// program share translation units).
+namespace proxy_client_test {
 namespace {
 
 using namespace ntlm_test;
@@ -261,3 +264,4 @@ TEST_F(ProxyClientTest, ReleasedSocketOutlivesTheClient) {
 }
 
 }  // namespace
+}  // namespace proxy_client_test

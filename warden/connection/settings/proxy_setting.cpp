@@ -2,8 +2,7 @@
 
 #include <json/json.h>
 
-#include <exception>
-
+#include "common/json/json_reader.h"
 #include "warden/connection/settings/proxy_password.h"
 
 namespace {
@@ -76,12 +75,7 @@ std::string ProxySetting::toJsonText() const {
 
 int ProxySetting::fromJsonText(const std::string& text) {
   Json::Value parsed;
-  try {
-    Json::Reader reader;
-    if (!reader.parse(text, parsed)) return -1;
-  } catch (const std::exception&) {  // nesting beyond the reader's depth limit
-    return -1;
-  }
+  if (!json_reader::parse(text, json_reader::Options(), &parsed)) return -1;
   // A text that is JSON but not an object has none of the members.
   static const Json::Value kNoMembers;
   const Json::Value& root = parsed.isObject() ? parsed : kNoMembers;

@@ -20,7 +20,7 @@
 #include "warden/engine/backup/volume_block_maps.h"
 #include "warden/engine/pipeline/pipeline_manager.h"
 #include "warden/engine/snapshot/shadow_copy.h"
-#include "warden/engine/volume/machine_description_check.h"
+#include "warden/engine/volume/machine_description_report.h"
 #include "warden/log/log.h"
 #include "warden/log/text_convert.h"
 #include "warden/records/json_text.h"
@@ -76,7 +76,7 @@ int BackupHandler::run(const RunningTask& task) {
     addActivityLog(velmhbx::TASK_START, json_text::styled(event), false);
   }
   services_.state->pushFinishedTask(task);
-  warnOfRefusedMachineKeys();
+  reportMachineDescription();
   int result = 0;
   if (context_->init(task) != 0) {
     WLOG_ERROR(kComponent, "Failed to init backup context\n");

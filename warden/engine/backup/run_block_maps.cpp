@@ -70,7 +70,7 @@ std::shared_ptr<const BlockMap> RunBlockMaps::get(
   const size_t bytes = map ? map->memoryBytes() : 0;
   if (use == MapUse::kRead) {
     forget(table, key, entry);  // the read takes the map: nothing stays for later
-  } else if (built_now && kept_bytes_ != 0 && kept_bytes_ + bytes > kKeptBytes) {
+  } else if (built_now && kept_bytes_ + bytes > kKeptBytes) {
     forget(table, key, entry);  // counted, not kept: the read builds it again
   } else if (built_now) {
     entry->kept = bytes;

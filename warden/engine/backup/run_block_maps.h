@@ -16,9 +16,10 @@ class SystemDB;
 // estimates build is kept for the read of the same volume, which takes it, so the tracker and
 // the file system are asked once (for copied snapshots, each digest file is read once). The
 // read keeps nothing: a volume's maps go when its read is done. Kept maps are compact (a mostly
-// empty or mostly full volume's cost kilobytes); should they still pass kKeptBytes together, a
-// further estimate's map is counted and dropped, and the read builds it again, so the run's
-// memory stays bounded however many volumes it covers. A map that cannot be built is kept as
+// empty or mostly full volume's cost kilobytes); an estimate's map that would take them past
+// kKeptBytes, the first one too (a fragmented volume's map alone may), is counted and dropped,
+// and the read builds it again, so the run's memory stays bounded however many volumes it
+// covers and however large each one's map. A map that cannot be built is kept as
 // such: the read does not ask again what the estimate was refused.
 //
 // A volume's changed-block base (base record, same place on disk) is looked for at each ask, as

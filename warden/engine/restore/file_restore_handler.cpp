@@ -16,7 +16,7 @@
 #include "warden/engine/restore/restore_pipeline.h"
 #include "warden/engine/restore/restore_temp_sweep.h"
 #include "warden/engine/restore/restore_unfinished.h"
-#include "warden/engine/volume/machine_description_check.h"
+#include "warden/engine/volume/machine_description_report.h"
 #include "warden/state/running_task_list.h"
 #include "warden/state/service_state.h"
 #include "common/base/service_status.h"
@@ -37,7 +37,7 @@ int FileRestoreHandler::run(const RunningTask& task) {
   ServiceState& state = ServiceState::getInstance();
   RunningTaskList& list = RunningTaskList::getInstance();
   context_->init(task);
-  warnOfRefusedMachineKeys();
+  reportMachineDescription();
   const FileRestoreTask restore = context_->getRestoreTask();
   state.setTransferProgress(restore.current_size, restore.total_size);
   Json::Value event(Json::objectValue);

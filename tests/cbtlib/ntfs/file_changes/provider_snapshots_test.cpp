@@ -16,6 +16,9 @@
 #include "tests/support/scoped_env.h"
 #include "tests/support/temp_dir.h"
 
+// Its own namespace, so the using-directive below stays in this source (the sources of a
+// program share translation units).
+namespace provider_snapshots_test {
 namespace {
 
 using namespace ntfstest;
@@ -246,3 +249,4 @@ TEST_F(ProviderSnapshotFiles, ExcludeNothingOrAMissingFile) {
 }
 
 }  // namespace
+}  // namespace provider_snapshots_test

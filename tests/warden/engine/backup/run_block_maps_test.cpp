@@ -73,19 +73,23 @@ TEST_F(RunBlockMapsTest, TheEstimatesBuildIsHandedToTheRead) {
   EXPECT_EQ(counted_.loads["dev:C"], 2);
 }
 
-// Kept maps stay within the bound: the first is always kept, a later one that would pass the
-// bound is counted and dropped, and its read builds it again.
+// Kept maps stay within the bound: a map that would pass it, the first one too, is counted and
+// dropped, and its read builds it again; the maps that fit are kept beside it.
 TEST_F(RunBlockMapsTest, KeptMapsStayWithinTheBound) {
   const size_t half = RunBlockMaps::kKeptBytes / 2;
-  counted_.costs = {{"dev:A", RunBlockMaps::kKeptBytes * 2}, {"dev:B", half}, {"dev:C", half}};
+  counted_.costs = {{"dev:A", RunBlockMaps::kKeptBytes * 2}, {"dev:B", half}, {"dev:C", half + 1}};
   RunBlockMaps big(db_, counted_.loader(), nullptr);
-  big.usedBlocks("dev:A", MapUse::kEstimate);  // alone: kept although it passes the bound
-  big.usedBlocks("dev:B", MapUse::kEstimate);  // passes the bound with A: dropped
+  std::weak_ptr<const BlockMap> first = big.usedBlocks("dev:A", MapUse::kEstimate);
+  EXPECT_TRUE(first.expired());                // alone past the bound: not held
+  big.usedBlocks("dev:B", MapUse::kEstimate);  // fits: kept
+  big.usedBlocks("dev:C", MapUse::kEstimate);  // passes the bound with B: dropped
   big.usedBlocks("dev:A", MapUse::kRead);
   big.usedBlocks("dev:B", MapUse::kRead);
-  EXPECT_EQ(counted_.loads, (std::map<std::string, int>{{"dev:A", 1}, {"dev:B", 2}}));
+  big.usedBlocks("dev:C", MapUse::kRead);
+  EXPECT_EQ(counted_.loads, (std::map<std::string, int>{{"dev:A", 2}, {"dev:B", 1}, {"dev:C", 2}}));
 
   counted_.loads.clear();
+  counted_.costs["dev:C"] = half;
   RunBlockMaps fits(db_, counted_.loader(), nullptr);
   fits.usedBlocks("dev:B", MapUse::kEstimate);
   fits.usedBlocks("dev:C", MapUse::kEstimate);  // B and C make the bound exactly: kept

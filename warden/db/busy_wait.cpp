@@ -1,0 +1,79 @@
+#include "warden/db/busy_wait.h"
+
+#include <chrono>
+#include <mutex>
+#include <utility>
+
+#include "warden/db/sqlite_util.h"
+#include "warden/log/log.h"
+
+namespace busy_wait {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr char kComponent[] = "default_component";
+// Short sleeps while a lock may be about to go, longer ones once it has lasted.
+constexpr int kShortSleepMs = 5;
+constexpr int kLongSleepMs = 100;
+constexpr auto kShortSleepsFor = std::chrono::milliseconds(100);
+constexpr int kMsPerSecond = 1000;
+
+std::mutex g_observer_mutex;
+std::function<void()> g_observer;  // guarded by g_observer_mutex
+
+// One wait of this thread's current statement: SQLite calls the handler with a count that
+// starts at 0 for each statement that finds the database locked, and a thread runs one
+// statement at a time.
+struct Wait {
+  Clock::time_point started;
+  bool noticed = false;
+  long long seconds_told = 0;
+};
+thread_local Wait t_wait;
+
+void tellObserver() {
+  std::function<void()> observer;
+  {
+    std::lock_guard<std::mutex> lock(g_observer_mutex);
+    observer = g_observer;
+  }
+  if (observer) observer();
+}
+
+// SQLite's busy handler: nonzero to try again, after a sleep; 0 to give up.
+int onBusy(void* arg, int count) {
+  sqlite3* db = static_cast<sqlite3*>(arg);
+  const Clock::time_point now = Clock::now();
+  if (count == 0) t_wait = Wait{now};
+  const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(now - t_wait.started);
+  const char* path = sqlite3_db_filename(db, "main");
+  if (waited.count() >= sqlite_util::kBusyTimeoutMs) {
+    WLOG_ERROR(kComponent, "Database '%s' is still busy after %d s: another connection holds a lock on it\n", path,
+               sqlite_util::kBusyTimeoutMs / kMsPerSecond);
+    return 0;
+  }
+  if (waited.count() >= kNoticeMs && !t_wait.noticed) {
+    t_wait.noticed = true;
+    WLOG_WARNING(kComponent, "Database '%s' is busy: another connection holds a lock on it; waiting up to %d s\n",
+                 path, sqlite_util::kBusyTimeoutMs / kMsPerSecond);
+  }
+  const long long seconds = waited.count() / kMsPerSecond;
+  if (seconds > t_wait.seconds_told) {
+    t_wait.seconds_told = seconds;
+    tellObserver();
+  }
+  sqlite3_sleep(waited < kShortSleepsFor ? kShortSleepMs : kLongSleepMs);
+  return 1;
+}
+
+}  // namespace
+
+void install(sqlite3* db) { sqlite3_busy_handler(db, onBusy, db); }
+
+void setObserver(std::function<void()> observer) {
+  std::lock_guard<std::mutex> lock(g_observer_mutex);
+  g_observer = std::move(observer);
+}
+
+}  // namespace busy_wait

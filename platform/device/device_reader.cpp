@@ -14,7 +14,7 @@
 
 #include "common/base/error_code.h"
 #include "platform/device/uncached_reads.h"
-#include "platform/snapshot/shadow_storage.h"
+#include "platform/snapshot/copy_lock.h"
 #include "platform/snapshot/snapshot_registry.h"
 #include "platform/volume/volume.h"
 
@@ -65,16 +65,18 @@ class FileDeviceReader : public DeviceReader {
 
 int openFile(const std::string& path, std::unique_ptr<DeviceReader>* out,
              bool holdSnapshot = false) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // A snapshot's copy is a regular file of the provider's folder, never a link.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | (holdSnapshot ? O_NOFOLLOW : 0));
   if (fd < 0) {
     return errno;
   }
   // A snapshot's copy being read is in use: the provider removes none that a reader holds
-  // (platform/snapshot/shadow_storage.h). Released when the descriptor closes. One that is
-  // being removed is not there to read.
-  if (holdSnapshot && HoldSnapshotCopy(fd) != ERR_OK) {
+  // (platform/snapshot/copy_lock.h). Released when the descriptor closes. One that is being
+  // removed, or was removed under the open, is not there to read.
+  const int held = holdSnapshot ? HoldSnapshotCopy(fd, path) : ERR_OK;
+  if (held != ERR_OK) {
     ::close(fd);
-    return EBUSY;
+    return held == ERR_NOENT ? ENOENT : EBUSY;
   }
   struct stat st {};
   uint64_t length = 0;

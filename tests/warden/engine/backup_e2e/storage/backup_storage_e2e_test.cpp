@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <memory>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,12 +25,6 @@ namespace {
 
 constexpr char kOtherTask[] = "5f0c6a1e-e2e0-4b7d-9c21-backup-b";
 constexpr uint64_t kStoreFileSystem = 256ull << 20;
-
-Json::Value parsedText(const std::string& text) {
-  Json::Value value;
-  Json::Reader().parse(text, value);
-  return value;
-}
 
 // A folder mounted again at another place (mount --bind); unmounted when the object goes.
 class BindMount {
@@ -59,17 +52,9 @@ class BindMount {
 class StorageFaults : public BackupE2E {
  protected:
   std::string shadowFolder() const { return data_ + "/shadow"; }
-  // The task's versions that the snapshot table holds, in order.
-  std::vector<int> versionsOf(const std::string& task_uuid) const {
-    std::vector<int> out;
-    std::istringstream in(systemValue("SELECT group_concat(version_id, ' ') FROM (SELECT version_id FROM snapshot_table "
-                                      "WHERE task_uuid = '" + task_uuid + "' ORDER BY version_id)"));
-    for (int version = 0; in >> version;) out.push_back(version);
-    return out;
-  }
   // The shadow copies the row of a version of a task names.
   std::vector<std::string> copiesOf(const std::string& task_uuid, int version) const {
-    const Json::Value content = parsedText(systemValue("SELECT content FROM snapshot_table WHERE task_uuid = '" +
+    const Json::Value content = warden_test::parseJson(systemValue("SELECT content FROM snapshot_table WHERE task_uuid = '" +
                                                        task_uuid + "' AND version_id = " + std::to_string(version)));
     std::vector<std::string> ids;
     for (const Json::Value& image : content["disk_images"]) {
@@ -80,26 +65,6 @@ class StorageFaults : public BackupE2E {
     return ids;
   }
   std::string shadowFile(const std::string& id, const char* suffix) const { return shadowFolder() + "/" + id + suffix; }
-  // Runs the listed backup to its completion and gives the status it reported.
-  std::string completion(uint64_t id, int version, int base, const std::string& task_uuid = kTaskUuid) {
-    listBackup(id, version, base, task_uuid);
-    if (!waitForCompletions(++runs_)) return "no completion";
-    return completionStatuses().back();
-  }
-  std::vector<Json::Value> entriesOf(int type) {
-    std::vector<Json::Value> out;
-    for (const auto& entry : activity()) {
-      if (entry.first == type) out.push_back(entry.second);
-    }
-    return out;
-  }
-  // The machine description with `key` set.
-  void describe(const std::string& key, const Json::Value& value) {
-    const std::string file = dir_.file("machine.json");
-    Json::Value root = parsedText(testsupport::readFile(file));
-    root[key] = value;
-    ASSERT_TRUE(testsupport::writeFile(file, Json::writeString(Json::StreamWriterBuilder(), root)));
-  }
   bool logHas(const std::string& text) const { return dataLog().find(text) != std::string::npos; }
   static TaskFlags twoTasks() {
     TaskFlags flags{true, false};
@@ -132,7 +97,7 @@ TEST_F(StorageFaults, AFullTheServerRefusesKeepsTheVersionsBeforeIt) {
   server_->clearAction("backup/check_complete");
   ASSERT_TRUE(source_->put(1, "after-the-refusal.txt", "written after the refused full\n"));
   ASSERT_NO_FATAL_FAILURE(runVersion(3, 1));
-  EXPECT_TRUE(entriesOf(velmhbx::TASK_WARNING).empty()) << "the base of version 3 was lost";
+  EXPECT_TRUE(activityOf(velmhbx::TASK_WARNING).empty()) << "the base of version 3 was lost";
   expectImageMatches(storedImage(3), *source_, dir_.path());
   finish();
 }
@@ -160,7 +125,7 @@ TEST_F(StorageFaults, ARecordThatCannotBeReadDeletesNothingAndIsNamed) {
 
   ASSERT_TRUE(testsupport::writeFile(record, whole));
   EXPECT_EQ("complete", completion(52, 2, 1, kOtherTask));
-  EXPECT_TRUE(entriesOf(velmhbx::TASK_WARNING).empty()) << "the other task's base was lost";
+  EXPECT_TRUE(activityOf(velmhbx::TASK_WARNING).empty()) << "the other task's base was lost";
   finish();
 }
 
@@ -188,7 +153,7 @@ TEST_F(StorageFaults, AShadowFolderWhoseFileSystemIsNotMountedDeletesNothing) {
   bound_ = BindMount::Make(kept, shadowFolder(), &why);
   ASSERT_TRUE(bound_) << why;
   EXPECT_EQ("complete", completion(52, 2, 1, kOtherTask));
-  EXPECT_TRUE(entriesOf(velmhbx::TASK_WARNING).empty()) << "the other task's base was lost";
+  EXPECT_TRUE(activityOf(velmhbx::TASK_WARNING).empty()) << "the other task's base was lost";
   finish();
 }
 
@@ -210,11 +175,7 @@ TEST_P(LostBase, IsSaidAndTheIncrementalIsWhole) {
   for (const std::string& id : copiesOf(kTaskUuid, 1)) GetParam().lose(shadowFile(id, ".vol"));
   ASSERT_TRUE(source_->put(0, "after-the-loss.txt", "written after the base's copies were lost\n"));
   ASSERT_NO_FATAL_FAILURE(runVersion(2, 1));
-  const std::vector<Json::Value> warnings = entriesOf(velmhbx::TASK_WARNING);
-  ASSERT_EQ(1u, warnings.size());
-  EXPECT_EQ(kTaskUuid, warnings[0]["task_uuid"].asString());
-  EXPECT_EQ(1, warnings[0]["base_version_id"].asInt());
-  EXPECT_NE(std::string::npos, warnings[0]["reason"].asString().find("reads every used block"));
+  ASSERT_NO_FATAL_FAILURE(expectBaseLostWarning(1));
   expectImageMatches(storedImage(2), *source_, dir_.path());
   finish();
 }
@@ -247,7 +208,7 @@ TEST_F(StorageFaults, ACopyThatFillsItsFileSystemSaysWhichIsFull) {
   EXPECT_NE("complete", completion(41, 1, 0));
   const std::string full = "the file system holding '" + shadowFolder() + "' is full";
   bool said = false;
-  for (const Json::Value& entry : entriesOf(velmhbx::PC_TAKE_SNAPSHOT_FINISH_ERROR)) {
+  for (const Json::Value& entry : activityOf(velmhbx::PC_TAKE_SNAPSHOT_FINISH_ERROR)) {
     EXPECT_NE("8004230f", entry["error_code"].asString()) << entry.toStyledString();
     said = said || (entry["error_code"].asString() == "8004231f" &&
                     entry["reason"].asString().find(full) != std::string::npos);

@@ -129,9 +129,18 @@ bool findDisk(int number, Disk* out) {
   return false;
 }
 
-// The copy of the registered snapshot whose device path is `path`, or "".
+// The copy of the registered snapshot whose device path is `path`, or "". A copy of the
+// registry folder is one by its name, whether or not the folder can be listed: it is never read
+// without being held.
 std::string shadowCopyFile(const std::string& path) {
   const SnapshotRegistry registry(SnapshotRegistry::DefaultFolder());
+  const size_t slash = path.rfind('/');
+  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  const size_t dot = name.find('.');
+  if (dot != std::string::npos && IsSnapshotIdText(name.substr(0, dot)) &&
+      path == registry.volumePath(name.substr(0, dot))) {
+    return path;
+  }
   std::vector<SnapshotRecord> records;
   if (registry.list(&records) != ERR_OK) {
     return "";

@@ -36,17 +36,20 @@ constexpr size_t kCopyBytes = 64 * 1024;
 
 class CopyLockTest : public ::testing::Test {
  protected:
-  void SetUp() override {
+  void SetUp() override { ASSERT_NO_FATAL_FAILURE(makeSnapshot(registry_)); }
+
+  // The snapshot kCopyId in `registry`: its record, copy and digests.
+  static void makeSnapshot(const SnapshotRegistry& registry) {
     SnapshotRecord record;
     record.id = kCopyId;
     record.setId = kCopySet;
     record.sourceVolume = "\\\\?\\Volume{00000000-1111-4222-8333-444444444444}\\";
-    record.devicePath = registry_.volumePath(kCopyId);
+    record.devicePath = registry.volumePath(kCopyId);
     record.creationTime = 100;
     record.method = SnapshotRecord::kCopy;
-    ASSERT_EQ(registry_.write(record), ERR_OK);
-    std::ofstream(registry_.volumePath(kCopyId)) << std::string(kCopyBytes, 'v');
-    std::ofstream(registry_.digestPath(kCopyId)) << "digests";
+    ASSERT_EQ(registry.write(record), ERR_OK);
+    std::ofstream(registry.volumePath(kCopyId)) << std::string(kCopyBytes, 'v');
+    std::ofstream(registry.digestPath(kCopyId)) << "digests";
   }
 
   std::vector<std::string> files() const {
@@ -121,6 +124,11 @@ TEST_P(CopyRemoval, KeepsACopyAReaderHoldsAndRemovesItOnceLetGo) {
 // An open that fails for want of a descriptor (as one refused for any reason but the copy's
 // absence) leaves the remover without the lock: the copy stays.
 TEST_P(CopyRemoval, KeepsACopyItCannotOpenToLock) {
+  // The same way over another snapshot first: what the runtime (the sanitizers' type checks)
+  // opens on a first call is open before the descriptors run out.
+  const SnapshotRegistry other(dir_.file("other"));
+  ASSERT_NO_FATAL_FAILURE(makeSnapshot(other));
+  ASSERT_TRUE(GetParam().remove(other));
   rlimit before {};
   ASSERT_EQ(0, getrlimit(RLIMIT_NOFILE, &before));
   // Room for one descriptor more: the folder's, not the copy's.

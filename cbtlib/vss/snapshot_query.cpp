@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "platform/snapshot/shadow_storage.h"
+#include "platform/snapshot/copy_lock.h"
 #include "platform/snapshot/snapshot_registry.h"
 
 namespace trevincore {
@@ -26,9 +26,12 @@ bool SnapshotQuery::load(const std::string& id, SnapshotProperties* out) {
     return false;
   }
   // Its copy is held while the query lives, so the shadow storage's bound cannot remove it
-  // under the comparison; one being removed is missing already.
-  platform::UniqueFd copy(::open(registry.volumePath(id).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
-  if (copy.valid() && platform::HoldSnapshotCopy(copy.get()) != 0) {
+  // under the comparison. A snapshot whose copy cannot be opened and held (gone, being removed,
+  // removed under the open) is missing: what its record says cannot be read.
+  // A snapshot in a store on its volume has no copy to hold.
+  const std::string path = registry.volumePath(id);
+  platform::UniqueFd copy(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+  if (copy.valid() ? platform::HoldSnapshotCopy(copy.get(), path) != 0 : registry.keepsCopy(record)) {
     missing_.push_back(id);
     return false;
   }

@@ -14,7 +14,7 @@
 
 #include "common/base/error_code.h"
 #include "platform/device/uncached_reads.h"
-#include "platform/snapshot/shadow_storage.h"
+#include "platform/snapshot/copy_lock.h"
 #include "platform/snapshot/snapshot_registry.h"
 #include "platform/volume/volume.h"
 
@@ -65,16 +65,18 @@ class FileDeviceReader : public DeviceReader {
 
 int openFile(const std::string& path, std::unique_ptr<DeviceReader>* out,
              bool holdSnapshot = false) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // A snapshot's copy is a regular file of the provider's folder, never a link.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | (holdSnapshot ? O_NOFOLLOW : 0));
   if (fd < 0) {
     return errno;
   }
   // A snapshot's copy being read is in use: the provider removes none that a reader holds
-  // (platform/snapshot/shadow_storage.h). Released when the descriptor closes. One that is
-  // being removed is not there to read.
-  if (holdSnapshot && HoldSnapshotCopy(fd) != ERR_OK) {
+  // (platform/snapshot/copy_lock.h). Released when the descriptor closes. One that is being
+  // removed, or was removed under the open, is not there to read.
+  const int held = holdSnapshot ? HoldSnapshotCopy(fd, path) : ERR_OK;
+  if (held != ERR_OK) {
     ::close(fd);
-    return EBUSY;
+    return held == ERR_NOENT ? ENOENT : EBUSY;
   }
   struct stat st {};
   uint64_t length = 0;
@@ -127,9 +129,18 @@ bool findDisk(int number, Disk* out) {
   return false;
 }
 
-// The copy of the registered snapshot whose device path is `path`, or "".
+// The copy of the registered snapshot whose device path is `path`, or "". A copy of the
+// registry folder is one by its name, whether or not the folder can be listed: it is never read
+// without being held.
 std::string shadowCopyFile(const std::string& path) {
   const SnapshotRegistry registry(SnapshotRegistry::DefaultFolder());
+  const size_t slash = path.rfind('/');
+  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  const size_t dot = name.find('.');
+  if (dot != std::string::npos && IsSnapshotIdText(name.substr(0, dot)) &&
+      path == registry.volumePath(name.substr(0, dot))) {
+    return path;
+  }
   std::vector<SnapshotRecord> records;
   if (registry.list(&records) != ERR_OK) {
     return "";

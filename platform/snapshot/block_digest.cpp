@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/base/error_code.h"
+#include "platform/snapshot/write_failure.h"
 #include "platform/snapshot/block_digest_format.h"
 #include "platform/snapshot/hole_cursor.h"
 
@@ -132,7 +133,7 @@ int writeDigests(int in, uint64_t volumeSize, int out) {
   const uint64_t count = (volumeSize + fmt::kBlockSize - 1) / fmt::kBlockSize;
   putLe(header + fmt::kBlockCountOffset, count, 8);
   if (!writeAll(out, header, sizeof(header))) {
-    return ERR_IO;
+    return WriteFailure(errno);
   }
   RunDigester digester(in);
   std::vector<unsigned char> digests(kBlocksPerRun * fmt::kDigestSize);
@@ -144,7 +145,7 @@ int writeDigests(int in, uint64_t volumeSize, int out) {
     }
     const uint64_t blocks = (want + fmt::kBlockSize - 1) / fmt::kBlockSize;
     if (!writeAll(out, digests.data(), static_cast<size_t>(blocks * fmt::kDigestSize))) {
-      return ERR_IO;
+      return WriteFailure(errno);
     }
   }
   return ERR_OK;
@@ -172,11 +173,11 @@ int WriteBlockDigests(const std::string& volumeFile, const std::string& digestFi
   }
   int rc = writeDigests(in, static_cast<uint64_t>(st.st_size), out);
   if (rc == ERR_OK && fsync(out) != 0) {
-    rc = ERR_IO;
+    rc = WriteFailure(errno);
   }
   ::close(in);
   if (::close(out) != 0 && rc == ERR_OK) {
-    rc = ERR_IO;
+    rc = WriteFailure(errno);
   }
   if (rc == ERR_OK && std::rename(temp.c_str(), digestFile.c_str()) != 0) {
     rc = ERR_IO;

@@ -7,7 +7,8 @@
 namespace platform {
 
 // Writes the block digest file of `volumeFile` (its whole contents) to `digestFile`, through a
-// temporary file renamed into place. 0, ERR_IO.
+// temporary file renamed into place. 0; ERR_LOCAL_DISKFULL or ERR_QUOTA when its file system or
+// quota is full (write_failure.h); ERR_IO.
 int WriteBlockDigests(const std::string& volumeFile, const std::string& digestFile);
 
 // Reads a block digest file. open() checks the header against the file's size; the digests are

@@ -1,5 +1,9 @@
 #include "platform/snapshot/linux_backup_components.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
 #include <ctime>
 
 #include "common/base/error_code.h"
@@ -20,7 +24,8 @@ constexpr int32_t kContextAttributes =
 // Lists what the registry held when the query was made.
 class RecordEnumerator : public SnapshotEnumerator {
  public:
-  explicit RecordEnumerator(std::vector<SnapshotRecord> records) : records_(std::move(records)) {}
+  RecordEnumerator(std::vector<SnapshotRecord> records, ListingCompleteness completeness)
+      : records_(std::move(records)), completeness_(std::move(completeness)) {}
   HResult Next(SnapshotProp* out, uint32_t* fetched) override {
     if (next_ >= records_.size()) {
       *fetched = 0;
@@ -30,11 +35,42 @@ class RecordEnumerator : public SnapshotEnumerator {
     *fetched = 1;
     return kOk;
   }
+  ListingCompleteness Completeness() const override { return completeness_; }
 
  private:
   std::vector<SnapshotRecord> records_;
+  ListingCompleteness completeness_;
   size_t next_ = 0;
 };
+
+// The snapshots of the registry: those whose copy is there (a snapshot whose copy is gone is no
+// snapshot any more, though its record may stay), and how whole the list is.
+void listSnapshots(const SnapshotRegistry& registry, std::vector<SnapshotRecord>* out,
+                   ListingCompleteness* completeness) {
+  std::vector<SnapshotRecord> records;
+  RegistryListing listing;
+  *completeness = ListingCompleteness();
+  if (registry.list(&records, &listing) != ERR_OK) {
+    completeness->problems.push_back("the shadow folder '" + registry.folder() +
+                                     "' cannot be read to its end, or holds more than " +
+                                     std::to_string(SnapshotRegistry::kMaxRecords) + " records");
+  }
+  completeness->storage = listing.device;
+  for (const std::string& path : listing.unreadable) {
+    completeness->problems.push_back("the snapshot record '" + path + "' cannot be read");
+  }
+  out->clear();
+  for (SnapshotRecord& record : records) {
+    struct stat st {};
+    if (registry.keepsCopy(record) && lstat(registry.volumePath(record.id).c_str(), &st) != 0) {
+      if (errno == ENOENT) continue;
+      completeness->problems.push_back("the copy '" + registry.volumePath(record.id) + "' cannot be read: " +
+                                       std::strerror(errno));
+    }
+    out->push_back(std::move(record));
+  }
+  completeness->whole = completeness->problems.empty();
+}
 
 }  // namespace
 
@@ -139,7 +175,7 @@ HResult LinuxBackupComponents::DoSnapshotSet(std::unique_ptr<AsyncOperation>* ou
     record.creationTime = now;
     record.attributes = attributes;
     // The set's own snapshots are never removed to make room for its later members.
-    const int rc = TakeVolumeSnapshot(registry_, member.volume, taken, &record);
+    const int rc = TakeVolumeSnapshot(registry_, *notes_, member.volume, taken, &record);
     if (rc != ERR_OK) {
       status = rc == ERR_DISKFULL ? kInsufficientStorage : kUnexpectedProviderError;
       break;
@@ -226,8 +262,9 @@ HResult LinuxBackupComponents::Query(const Guid& queriedObject, ObjectType queri
     return kInvalidArg;
   }
   std::vector<SnapshotRecord> records;
-  if (registry_.list(&records) != ERR_OK) return kUnexpected;
-  *out = std::make_unique<RecordEnumerator>(std::move(records));
+  ListingCompleteness completeness;
+  listSnapshots(registry_, &records, &completeness);
+  *out = std::make_unique<RecordEnumerator>(std::move(records), std::move(completeness));
   return kOk;
 }
 

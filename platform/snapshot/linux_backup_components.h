@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/snapshot/shadow_storage.h"
 #include "platform/snapshot/snapshot_backend.h"
 #include "platform/snapshot/snapshot_registry.h"
 #include "platform/volume/volume.h"
@@ -12,9 +14,13 @@ namespace vss {
 
 // One requester session of the Linux provider (linux_snapshot_backend.h). Calls other than
 // InitializeForBackup fail with kBadState before it; a set is started, filled and taken once.
+// Query lists the snapshots whose copy is there, and says how whole the list is (a record that
+// cannot be read, named; the file system of the folder).
 class LinuxBackupComponents : public BackupComponents {
  public:
-  explicit LinuxBackupComponents(std::string registryFolder) : registry_(std::move(registryFolder)) {}
+  // `notes`: what the backend keeps of its folder for its sessions.
+  LinuxBackupComponents(std::string registryFolder, std::shared_ptr<ShadowStorageNotes> notes)
+      : registry_(std::move(registryFolder)), notes_(std::move(notes)) {}
   LinuxBackupComponents(const LinuxBackupComponents&) = delete;
   LinuxBackupComponents& operator=(const LinuxBackupComponents&) = delete;
 
@@ -60,6 +66,7 @@ class LinuxBackupComponents : public BackupComponents {
   HResult deleteOne(const std::string& id, int32_t* deletedCount, Guid* nonDeleted) const;
 
   SnapshotRegistry registry_;
+  std::shared_ptr<ShadowStorageNotes> notes_;
   bool initialized_ = false;
   uint32_t context_ = kContextBackup;
   SetState setState_ = SetState::kNone;

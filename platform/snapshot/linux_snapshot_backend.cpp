@@ -10,9 +10,15 @@ namespace vss {
 const Guid kLinuxProviderId = {0x4f3a9c2e, 0x1d7b, 0x4e8a, {0x9c, 0x55, 0x2b, 0x6e, 0x0d, 0x7f, 0x1a, 0x38}};
 
 HResult LinuxSnapshotBackend::CreateBackupComponents(std::unique_ptr<BackupComponents>* out) {
-  *out = std::make_unique<LinuxBackupComponents>(folder_);
+  *out = std::make_unique<LinuxBackupComponents>(folder_, notes_);
   return kOk;
 }
+
+void LinuxSnapshotBackend::SetSnapshotsRemovedLast(const std::vector<std::string>& ids) {
+  notes_->setRemovedLast(ids);
+}
+
+bool LinuxSnapshotBackend::LastStorageRefusal(StorageRefusal* out) const { return notes_->lastRefusal(out); }
 
 std::shared_ptr<SnapshotBackend> DefaultSnapshotBackend() {
   return std::make_shared<LinuxSnapshotBackend>(SnapshotRegistry::DefaultFolder());

@@ -1,18 +1,13 @@
 #include "platform/snapshot/shadow_storage.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <map>
-#include <mutex>
 #include <set>
 
 #include "common/base/error_code.h"
-#include "platform/files/unique_fd.h"
 #include "platform/snapshot/snapshot_files.h"
 #include "platform/volume/machine_description.h"
 
@@ -20,51 +15,6 @@ namespace platform {
 namespace {
 
 constexpr uint64_t kReserveDivisor = 10;
-
-// What this process was told and found, per folder.
-struct FolderNotes {
-  std::set<std::string> removedLast;
-  bool refused = false;
-  ShadowStorageRefusal refusal;
-};
-
-std::mutex& notesLock() {
-  static std::mutex lock;
-  return lock;
-}
-
-// Guarded by notesLock().
-std::map<std::string, FolderNotes>& notes() {
-  static std::map<std::string, FolderNotes> kept;
-  return kept;
-}
-
-std::set<std::string> removedLast(const std::string& folder) {
-  std::lock_guard<std::mutex> guard(notesLock());
-  return notes()[folder].removedLast;
-}
-
-int refuse(const std::string& folder, uint64_t needed, uint64_t bound, const std::string& reason) {
-  std::lock_guard<std::mutex> guard(notesLock());
-  FolderNotes& folderNotes = notes()[folder];
-  folderNotes.refused = true;
-  folderNotes.refusal = ShadowStorageRefusal{needed, bound, reason};
-  return ERR_DISKFULL;
-}
-
-int granted(const std::string& folder) {
-  std::lock_guard<std::mutex> guard(notesLock());
-  notes()[folder].refused = false;
-  return ERR_OK;
-}
-
-// Removes the snapshot unless a reader holds its copy: the exclusive lock, taken without
-// waiting, fails while any shared one is held, and is kept while its files go.
-bool removeUnheld(const SnapshotRegistry& registry, const std::string& id) {
-  UniqueFd copy(::open(registry.volumePath(id).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
-  if (copy.valid() && flock(copy.get(), LOCK_EX | LOCK_NB) != 0) return false;
-  return RemoveSnapshotFiles(registry, id) == ERR_OK;
-}
 
 // When the file was last written, in nanoseconds; 0 when it cannot be read.
 uint64_t written(const std::string& path) {
@@ -76,8 +26,8 @@ uint64_t written(const std::string& path) {
 // The order in which snapshots go: those removed last after all others, each part oldest
 // first. Creation times count whole seconds, so snapshots of one second are told apart by when
 // their records were written.
-void orderForRemoval(const SnapshotRegistry& registry, std::vector<SnapshotRecord>* records) {
-  const std::set<std::string> last = removedLast(registry.folder());
+void orderForRemoval(const SnapshotRegistry& registry, const std::set<std::string>& last,
+                     std::vector<SnapshotRecord>* records) {
   std::map<std::string, uint64_t> writtenAt;
   for (const SnapshotRecord& record : *records) writtenAt[record.id] = written(registry.recordPath(record.id));
   std::stable_sort(records->begin(), records->end(), [&](const SnapshotRecord& a, const SnapshotRecord& b) {
@@ -90,11 +40,6 @@ void orderForRemoval(const SnapshotRegistry& registry, std::vector<SnapshotRecor
 }
 
 }  // namespace
-
-int HoldSnapshotCopy(int fd) {
-  if (flock(fd, LOCK_SH | LOCK_NB) == 0) return ERR_OK;
-  return errno == EWOULDBLOCK ? ERR_LOCKED_FILE : ERR_IO;
-}
 
 int ShadowStorageMaxBytes(const std::string& folder, uint64_t used, uint64_t* out) {
   MachineDescription machine;
@@ -111,47 +56,75 @@ int ShadowStorageMaxBytes(const std::string& folder, uint64_t used, uint64_t* ou
   return ERR_OK;
 }
 
-void SetSnapshotsRemovedLast(const std::string& folder, const std::vector<std::string>& ids) {
-  std::lock_guard<std::mutex> guard(notesLock());
-  notes()[folder].removedLast = std::set<std::string>(ids.begin(), ids.end());
+void ShadowStorageNotes::setRemovedLast(const std::vector<std::string>& ids) {
+  std::lock_guard<std::mutex> guard(lock_);
+  removedLast_ = std::set<std::string>(ids.begin(), ids.end());
 }
 
-bool LastShadowStorageRefusal(const std::string& folder, ShadowStorageRefusal* out) {
-  std::lock_guard<std::mutex> guard(notesLock());
-  const auto found = notes().find(folder);
-  if (found == notes().end() || !found->second.refused) return false;
-  *out = found->second.refusal;
+std::set<std::string> ShadowStorageNotes::removedLast() const {
+  std::lock_guard<std::mutex> guard(lock_);
+  return removedLast_;
+}
+
+int ShadowStorageNotes::refuse(uint64_t needed, uint64_t bound, const std::string& reason) {
+  std::lock_guard<std::mutex> guard(lock_);
+  refused_ = true;
+  refusal_ = vss::StorageRefusal{needed, bound, reason};
+  return ERR_DISKFULL;
+}
+
+int ShadowStorageNotes::grant(uint64_t needed, uint64_t bound) {
+  std::lock_guard<std::mutex> guard(lock_);
+  refused_ = false;
+  granted_ = true;
+  grantedBytes_ = needed;
+  grantedBound_ = bound;
+  return ERR_OK;
+}
+
+bool ShadowStorageNotes::lastGrant(uint64_t* needed, uint64_t* bound) const {
+  std::lock_guard<std::mutex> guard(lock_);
+  *needed = grantedBytes_;
+  *bound = grantedBound_;
+  return granted_;
+}
+
+bool ShadowStorageNotes::lastRefusal(vss::StorageRefusal* out) const {
+  std::lock_guard<std::mutex> guard(lock_);
+  if (!refused_) return false;
+  *out = refusal_;
   return true;
 }
 
-int MakeShadowStorageRoom(const SnapshotRegistry& registry, uint64_t needed,
+int MakeShadowStorageRoom(const SnapshotRegistry& registry, ShadowStorageNotes& notes, uint64_t needed,
                           const std::vector<std::string>& keep) {
   const std::string& folder = registry.folder();
   uint64_t used = 0;
   uint64_t max = 0;
   // A folder that cannot be measured could hold anything: it has no room.
   if (ShadowStorageUsedBytes(registry, &used) != ERR_OK) {
-    return refuse(folder, needed, 0, "the shadow folder cannot be read");
+    return notes.refuse(needed, 0, "the shadow folder cannot be read");
   }
   if (ShadowStorageMaxBytes(folder, used, &max) != ERR_OK) {
-    return refuse(folder, needed, 0, "the shadow folder's file system cannot be read");
+    return notes.refuse(needed, 0, "the shadow folder's file system cannot be read");
   }
-  if (needed > max) return refuse(folder, needed, max, "larger than the bound");
-  if (used <= max - needed) return granted(folder);
+  if (needed > max) return notes.refuse(needed, max, "larger than the bound");
+  if (used <= max - needed) return notes.grant(needed, max);
   std::vector<SnapshotRecord> records;
-  if (registry.list(&records) != ERR_OK) return refuse(folder, needed, max, "the shadow folder cannot be read");
-  orderForRemoval(registry, &records);
+  if (registry.list(&records) != ERR_OK) return notes.refuse(needed, max, "the shadow folder cannot be read");
+  orderForRemoval(registry, notes.removedLast(), &records);
   // The count is measured again after each removal, since a removed clone may leave blocks
   // that another snapshot now holds alone.
   for (const SnapshotRecord& record : records) {
     if (std::find(keep.begin(), keep.end(), record.id) != keep.end()) continue;
-    if (!removeUnheld(registry, record.id)) continue;
+    // A copy a reader holds, or one that cannot be locked, stays whole (copy_lock.h).
+    if (RemoveSnapshotFiles(registry, record.id) != ERR_OK) continue;
     if (ShadowStorageUsedBytes(registry, &used) != ERR_OK) {
-      return refuse(folder, needed, max, "the shadow folder cannot be read");
+      return notes.refuse(needed, max, "the shadow folder cannot be read");
     }
-    if (used <= max - needed) return granted(folder);
+    if (used <= max - needed) return notes.grant(needed, max);
   }
-  return refuse(folder, needed, max, "the snapshots that may go do not free enough");
+  return notes.refuse(needed, max, "the snapshots that may go do not free enough");
 }
 
 }  // namespace platform

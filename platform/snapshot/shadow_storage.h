@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "platform/snapshot/snapshot_backend.h"
 #include "platform/snapshot/snapshot_registry.h"
 
 // The bound on the Linux provider's snapshot folder, as Windows bounds a volume's shadow storage:
@@ -26,31 +29,43 @@ constexpr uint64_t kShadowStorageReserveMax = 1ull << 30;
 // size. 0; ERR_IO when the folder or one of its files cannot be read (a missing folder holds 0).
 int ShadowStorageUsedBytes(const SnapshotRegistry& registry, uint64_t* out);
 
-// Names the snapshots of the folder that are removed last to make room (those that later
-// snapshots are compared against); replaces the names given before. Kept by this process.
-void SetSnapshotsRemovedLast(const std::string& folder, const std::vector<std::string>& ids);
+// What a provider keeps of its folder between calls: the snapshots removed last to make room
+// (those that later snapshots are compared against) and why the last room asked could not be
+// made. Shared by a backend and the sessions it makes; thread-safe (lock_ guards every field).
+class ShadowStorageNotes {
+ public:
+  ShadowStorageNotes() = default;
+  ShadowStorageNotes(const ShadowStorageNotes&) = delete;
+  ShadowStorageNotes& operator=(const ShadowStorageNotes&) = delete;
 
-// Why the last room asked of the folder could not be made, in this process.
-struct ShadowStorageRefusal {
-  uint64_t needed = 0;  // the bytes asked for
-  uint64_t bound = 0;   // the bound they had to fit under (0 when it could not be read)
-  std::string reason;   // one line
+  // Replaces the names given before.
+  void setRemovedLast(const std::vector<std::string>& ids);
+  std::set<std::string> removedLast() const;
+  // Notes the refusal as the last; ERR_DISKFULL.
+  int refuse(uint64_t needed, uint64_t bound, const std::string& reason);
+  // Notes that `needed` bytes were found room for under `bound`; ERR_OK.
+  int grant(uint64_t needed, uint64_t bound);
+  // The room granted last: false when none was.
+  bool lastGrant(uint64_t* needed, uint64_t* bound) const;
+  // False when the last room asked was made (or none was asked for).
+  bool lastRefusal(vss::StorageRefusal* out) const;
+
+ private:
+  mutable std::mutex lock_;
+  std::set<std::string> removedLast_;
+  bool granted_ = false;
+  uint64_t grantedBytes_ = 0;
+  uint64_t grantedBound_ = 0;
+  bool refused_ = false;
+  vss::StorageRefusal refusal_;
 };
-// False when the folder's last room was made (or none was asked for).
-bool LastShadowStorageRefusal(const std::string& folder, ShadowStorageRefusal* out);
-
-// Holds a snapshot's copy, open as `fd`, against removal to make room while `fd` stays open: the
-// readers' shared lock, taken without waiting. 0; ERR_LOCKED_FILE while the copy is being
-// removed (which holds the exclusive lock); ERR_IO when the lock cannot be taken. Every reader
-// of a snapshot's copy, its digests or its extents takes it for as long as it reads.
-int HoldSnapshotCopy(int fd);
 
 // Makes room for `needed` more bytes under the bound: while they do not fit, removes the oldest
-// snapshot of the registry, those named by SetSnapshotsRemovedLast after all others, skipping
-// those in `keep` (the set being taken) and those whose copy a reader holds (a shared lock on
-// "<id>.vol", as OpenDevice takes it). 0 when they fit; ERR_DISKFULL when they cannot be made to
-// fit or the folder cannot be measured (see LastShadowStorageRefusal).
-int MakeShadowStorageRoom(const SnapshotRegistry& registry, uint64_t needed,
+// snapshot of the registry, those `notes` names to go last after all others, skipping those in
+// `keep` (the set being taken) and those whose copy a reader holds (copy_lock.h). 0 when they
+// fit; ERR_DISKFULL when they cannot be made to fit or the folder cannot be measured (noted in
+// `notes`).
+int MakeShadowStorageRoom(const SnapshotRegistry& registry, ShadowStorageNotes& notes, uint64_t needed,
                           const std::vector<std::string>& keep);
 
 }  // namespace platform

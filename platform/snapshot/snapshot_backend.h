@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/snapshot/vss_types.h"
 
@@ -26,11 +27,33 @@ class AsyncOperation {
   virtual HResult QueryStatus(HResult* status) = 0;
 };
 
+// How whole a list of snapshots is: from a snapshot missing from a whole list a caller may
+// conclude that it is gone; from one missing from another list, nothing.
+struct ListingCompleteness {
+  bool whole = true;
+  // One line for each thing that keeps it from being whole (a record that cannot be read, by
+  // its name; a folder that could not be read to its end).
+  std::vector<std::string> problems;
+  // Where the snapshots listed are kept (on Linux the file system of the provider's folder);
+  // 0 when the provider does not say. A snapshot made elsewhere cannot be missed here.
+  uint64_t storage = 0;
+};
+
 class SnapshotEnumerator {
  public:
   virtual ~SnapshotEnumerator() = default;
   // The next snapshot: kOk with *fetched 1; at the end kFalse with *fetched 0.
   virtual HResult Next(SnapshotProp* out, uint32_t* fetched) = 0;
+  // How whole the list was; asked once Next has given kFalse. A provider whose list is the
+  // system's own keeps the default.
+  virtual ListingCompleteness Completeness() const { return ListingCompleteness(); }
+};
+
+// Why the provider last refused a snapshot for want of room (kInsufficientStorage).
+struct StorageRefusal {
+  uint64_t needed = 0;  // the bytes asked for
+  uint64_t bound = 0;   // the bound they had to fit under (0 when it could not be read)
+  std::string reason;   // one line; names the storage that is full
 };
 
 struct WriterIdentity {
@@ -128,11 +151,22 @@ class BackupComponents {
                         std::unique_ptr<SnapshotEnumerator>* out) = 0;
 };
 
-// Makes requester sessions (CreateVssBackupComponents). Shared by its users; thread-safe.
+// Makes requester sessions (CreateVssBackupComponents), and keeps what its sessions share of
+// the provider's storage. Shared by its users; thread-safe.
 class SnapshotBackend {
  public:
   virtual ~SnapshotBackend() = default;
   virtual HResult CreateBackupComponents(std::unique_ptr<BackupComponents>* out) = 0;
+  // Names the snapshots (identifier text) removed last when the provider must make room for a
+  // new one: those that later snapshots are compared against. Replaces the names given before.
+  // A provider that chooses no order ignores it.
+  virtual void SetSnapshotsRemovedLast(const std::vector<std::string>& ids) { (void)ids; }
+  // Why the last snapshot this backend's sessions took was refused for want of room; false when
+  // the last room asked was made (or none was asked for, or the provider does not say).
+  virtual bool LastStorageRefusal(StorageRefusal* out) const {
+    (void)out;
+    return false;
+  }
 };
 
 // The backend of this system: the Linux provider over the default snapshot registry folder.

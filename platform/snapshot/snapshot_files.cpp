@@ -2,16 +2,20 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
 
 #include "common/base/error_code.h"
 #include "platform/files/folder_files.h"
+#include "platform/files/unique_fd.h"
 #include "platform/snapshot/block_digest.h"
 #include "platform/snapshot/block_digest_format.h"
+#include "platform/snapshot/copy_lock.h"
 #include "platform/snapshot/shadow_storage.h"
 #include "platform/snapshot/volume_copy.h"
+#include "platform/snapshot/write_failure.h"
 #include "platform/snapshot/vss_types.h"
 
 namespace platform {
@@ -27,17 +31,33 @@ bool removeEntry(int dir, const std::string& name) {
   return S_ISREG(st.st_mode) && unlinkat(dir, name.c_str(), 0) == 0;
 }
 
-bool syncFile(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-  if (fd < 0) return false;
-  const bool ok = fsync(fd) == 0;
-  ::close(fd);
-  return ok;
+// 0, or what write_failure.h makes of the failure.
+int syncFile(const std::string& path) {
+  const UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+  if (!fd.valid()) return ERR_IO;
+  return fsync(fd.get()) == 0 ? ERR_OK : WriteFailure(errno);
 }
+
+// A snapshot that filled the folder's file system (or its quota) is refused for want of room,
+// as one the bound refused: the refusal says which file system, and the room it was granted.
+int refuseFull(const SnapshotRegistry& registry, ShadowStorageNotes& notes, int failure) {
+  uint64_t needed = 0;
+  uint64_t bound = 0;
+  notes.lastGrant(&needed, &bound);
+  std::string reason = failure == ERR_QUOTA ? "the quota on the file system holding '" + registry.folder() + "' is used up"
+                                            : "the file system holding '" + registry.folder() + "' is full";
+  struct statvfs vfs {};
+  if (statvfs(registry.folder().c_str(), &vfs) == 0) {
+    reason += " (" + std::to_string(static_cast<uint64_t>(vfs.f_blocks) * vfs.f_frsize) + " bytes)";
+  }
+  return notes.refuse(needed, bound, reason);
+}
+
+bool isFull(int rc) { return rc == ERR_LOCAL_DISKFULL || rc == ERR_QUOTA; }
 
 }  // namespace
 
-int TakeVolumeSnapshot(const SnapshotRegistry& registry, const Volume& volume,
+int TakeVolumeSnapshot(const SnapshotRegistry& registry, ShadowStorageNotes& notes, const Volume& volume,
                        const std::vector<std::string>& keep, SnapshotRecord* record) {
   if (!IsSnapshotIdText(record->id)) {
     return ERR_INVAL;
@@ -52,11 +72,14 @@ int TakeVolumeSnapshot(const SnapshotRegistry& registry, const Volume& volume,
                                        digest_format::kBlockSize * digest_format::kDigestSize;
   const CopyRoomCheck room = [&](SnapshotRecord::Method method, uint64_t bytes) {
     const uint64_t stored = method == SnapshotRecord::kCopy ? bytes + digestBytes : bytes;
-    return MakeShadowStorageRoom(registry, stored, keep) == ERR_OK;
+    return MakeShadowStorageRoom(registry, notes, stored, keep) == ERR_OK;
   };
   VolumeCopyResult taken;
   for (int attempt = 0;; ++attempt) {
     const int rc = CopyVolumeRange(volume.diskPath, volume.offset, volume.length, copy, room, &taken);
+    if (isFull(rc)) {
+      return refuseFull(registry, notes, rc);
+    }
     if (rc != ERR_OK) {
       return rc;
     }
@@ -71,13 +94,17 @@ int TakeVolumeSnapshot(const SnapshotRegistry& registry, const Volume& volume,
     record->attributes |= vss::kAttrNotPointInTime;
   }
   // A copy is read back for its digests while its writeback runs, then synced.
-  const bool ok =
-      (taken.method == SnapshotRecord::kClone ||
-       (WriteBlockDigests(copy, registry.digestPath(record->id)) == ERR_OK && syncFile(copy))) &&
-      registry.write(*record) == ERR_OK;
-  if (!ok) {
+  int rc = ERR_OK;
+  if (taken.method != SnapshotRecord::kClone) {
+    rc = WriteBlockDigests(copy, registry.digestPath(record->id));
+    if (rc == ERR_OK) rc = syncFile(copy);
+  }
+  if (rc == ERR_OK && registry.write(*record) != ERR_OK) {
+    rc = ERR_IO;
+  }
+  if (rc != ERR_OK) {
     RemoveSnapshotFiles(registry, record->id);
-    return ERR_IO;
+    return isFull(rc) ? refuseFull(registry, notes, rc) : ERR_IO;
   }
   return ERR_OK;
 }
@@ -86,14 +113,19 @@ int RemoveSnapshotFiles(const SnapshotRegistry& registry, const std::string& id)
   if (!IsSnapshotIdText(id)) {
     return ERR_INVAL;
   }
-  const int dir = ::open(registry.folder().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir < 0) {
+  const UniqueFd dir(::open(registry.folder().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!dir.valid()) {
     return errno == ENOENT ? ERR_OK : ERR_IO;
   }
-  const bool ok = removeEntry(dir, BaseName(registry.volumePath(id))) &&
-                  removeEntry(dir, BaseName(registry.digestPath(id))) &&
-                  removeEntry(dir, BaseName(registry.recordPath(id)));
-  ::close(dir);
+  // Held while the files go: no reader can take the copy from here on.
+  UniqueFd held;
+  const int locked = LockCopyForRemoval(dir.get(), BaseName(registry.volumePath(id)), &held);
+  if (locked != ERR_OK) {
+    return locked;
+  }
+  const bool ok = removeEntry(dir.get(), BaseName(registry.volumePath(id))) &&
+                  removeEntry(dir.get(), BaseName(registry.digestPath(id))) &&
+                  removeEntry(dir.get(), BaseName(registry.recordPath(id)));
   return ok ? ERR_OK : ERR_IO;
 }
 

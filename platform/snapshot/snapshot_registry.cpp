@@ -25,8 +25,6 @@ constexpr const char* kTempSuffix = ".tmp";
 constexpr size_t kMaxRecordBytes = 64 * 1024;
 // An Init looks up two records; a few more keep a backup's lookups from evicting each other.
 constexpr size_t kKeptParsedRecords = 8;
-// A registry holds the snapshots of a few volumes; the cap bounds a listing of a bad folder.
-constexpr size_t kMaxRecords = 4096;
 constexpr mode_t kFolderMode = 0700;
 constexpr mode_t kRecordMode = 0644;
 
@@ -84,31 +82,50 @@ std::string SnapshotRegistry::digestPath(const std::string& id) const {
   return folder_ + "/" + id + kDigestSuffix;
 }
 
-int SnapshotRegistry::list(std::vector<SnapshotRecord>* out) const {
+int SnapshotRegistry::list(std::vector<SnapshotRecord>* out, RegistryListing* how) const {
   out->clear();
+  RegistryListing listing;
   DIR* dir = opendir(folder_.c_str());
   if (dir == nullptr) {
+    if (how != nullptr) *how = listing;
     return errno == ENOENT ? ERR_OK : ERR_IO;
   }
+  struct stat folder {};
+  bool whole = fstat(dirfd(dir), &folder) == 0;
+  listing.device = static_cast<uint64_t>(folder.st_dev);
   std::vector<SnapshotRecord> records;
-  while (const dirent* entry = readdir(dir)) {
+  for (errno = 0; whole; errno = 0) {
+    const dirent* entry = readdir(dir);
+    if (entry == nullptr) {
+      whole = errno == 0;  // the end, or a folder that could not be read to it
+      break;
+    }
     const std::string name = entry->d_name;
     if (!endsWith(name, kRecordSuffix)) {
       continue;
     }
     const std::string id = name.substr(0, name.size() - std::string(kRecordSuffix).size());
-    SnapshotRecord record;
-    // The file name must agree with the record, so one snapshot is never listed twice.
-    if (!IsSnapshotIdText(id) || readRecord(folder_ + "/" + name, &record) != ERR_OK ||
-        record.id != id) {
+    if (!IsSnapshotIdText(id)) {
       continue;
     }
-    records.push_back(std::move(record));
-    if (records.size() >= kMaxRecords) {
-      break;
+    SnapshotRecord record;
+    const std::string path = folder_ + "/" + name;
+    // The file name must agree with the record, so one snapshot is never listed twice.
+    if (readRecord(path, &record) == ERR_OK && record.id == id) {
+      records.push_back(std::move(record));
+      whole = records.size() <= kMaxRecords;
+      continue;
+    }
+    struct stat st {};
+    if (lstat(path.c_str(), &st) == 0 || errno != ENOENT) {
+      listing.unreadable.push_back(path);  // removed meanwhile is not unreadable
     }
   }
   closedir(dir);
+  if (how != nullptr) *how = listing;
+  if (!whole) {
+    return ERR_IO;
+  }
   std::sort(records.begin(), records.end(), [](const SnapshotRecord& a, const SnapshotRecord& b) {
     return a.creationTime != b.creationTime ? a.creationTime < b.creationTime : a.id < b.id;
   });
@@ -126,6 +143,11 @@ int SnapshotRegistry::find(const std::string& id, SnapshotRecord* out) const {
   }
   *out = std::move(record);
   return ERR_OK;
+}
+
+bool SnapshotRegistry::keepsCopy(const SnapshotRecord& record) const {
+  // Records of older versions say nothing of the method; their device path is the copy.
+  return record.method != SnapshotRecord::kUnknown || record.devicePath == volumePath(record.id);
 }
 
 bool SnapshotRegistry::hasDigests(const std::string& id) const {

@@ -10,8 +10,17 @@ namespace platform {
 // The stand-in for the snapshot service's list of snapshots: a folder with one JSON record per
 // snapshot ("<id>.json"). Snapshots made by the Linux provider also keep their copy "<id>.vol"
 // and the digest of every block "<id>.digest" (block_digest_format.h) in the same folder.
-// Records that do not parse are ignored. No locking: a record is replaced by rename, so readers
-// see the old or the new one whole.
+// Records that do not parse are left out of a listing, and named. No locking: a record is
+// replaced by rename, so readers see the old or the new one whole.
+
+// What a listing could not read, and where it read: from a snapshot missing from a listing a
+// caller may conclude that it is gone only when nothing was unreadable and the folder is on the
+// file system the snapshot was made on.
+struct RegistryListing {
+  std::vector<std::string> unreadable;  // record files there that cannot be read as records
+  uint64_t device = 0;                  // the file system of the folder (st_dev); 0 without one
+};
+
 class SnapshotRegistry {
  public:
   // "<data dir>/shadow".
@@ -24,11 +33,17 @@ class SnapshotRegistry {
   std::string volumePath(const std::string& id) const;
   std::string digestPath(const std::string& id) const;
 
-  // Every valid record, ordered by creation time, then id. A missing folder lists nothing.
-  // 0, or ERR_IO when the folder exists but cannot be read.
-  int list(std::vector<SnapshotRecord>* out) const;
+  // Every valid record, ordered by creation time, then id; a record file that cannot be read
+  // is left out and named in how->unreadable. A missing folder lists nothing. 0; ERR_IO when the
+  // folder exists but cannot be read to its end, or holds more than kMaxRecords records.
+  int list(std::vector<SnapshotRecord>* out, RegistryListing* how = nullptr) const;
+  // A registry holds the snapshots of a few volumes; more than this is a folder gone wrong.
+  static constexpr size_t kMaxRecords = 4096;
   // 0 with the record; ERR_NOENT when there is none (or `id` is not identifier text).
   int find(const std::string& id, SnapshotRecord* out) const;
+  // Whether the record's snapshot is its copy "<id>.vol" (one the Linux provider made), not a
+  // store on its volume.
+  bool keepsCopy(const SnapshotRecord& record) const;
   // Whether "<id>.digest" is there, as a regular file.
   bool hasDigests(const std::string& id) const;
   // Creates the folder and its parents (0700) when needed. 0, ERR_IO.

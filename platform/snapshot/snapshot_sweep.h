@@ -11,8 +11,9 @@ namespace platform {
 // in `keep`, with whatever a snapshot that was being made left behind: every regular file of
 // the registry folder named "<id>.<anything>" for an id not kept (copy, digests, their
 // temporary files, record). Files of other names are left alone. The caller makes sure no
-// snapshot is being made meanwhile. 0, or ERR_IO when the folder cannot be listed or a file
-// stays. A Windows port deletes the provider's persistent snapshots not kept instead.
+// snapshot is being made meanwhile. A snapshot goes only while the sweep holds its copy's
+// exclusive lock (copy_lock.h): one a reader holds stays whole. 0; ERR_LOCKED_FILE when a
+// reader held one; ERR_IO when the folder cannot be listed or a file stays. A Windows port deletes the provider's persistent snapshots not kept instead.
 int RemoveSnapshotsExcept(const SnapshotRegistry& registry, const std::set<std::string>& keep);
 
 }  // namespace platform

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/base/error_code.h"
+#include "platform/snapshot/write_failure.h"
 
 namespace platform {
 namespace {
@@ -217,15 +218,18 @@ int CopyVolumeRange(const std::string& source, uint64_t offset, uint64_t length,
     ok = copyRange(in.get(), offset, cloned, length, out.get()) &&
          (cloned == length || fdatasync(out.get()) == 0);
     if (ok) room(SnapshotRecord::kClone, 0);
+    if (!ok) failure = WriteFailure(errno);
   } else if (!room(SnapshotRecord::kCopy, dataBytes(in.get(), offset, length))) {
     failure = ERR_DISKFULL;
   } else {
     // Synced by the caller, once it has read the copy back for its digests.
     result->method = SnapshotRecord::kCopy;
     ok = watchedCopy(in.get(), offset, length, out.get(), &result->sourceChanged);
+    if (!ok) failure = WriteFailure(errno);
   }
-  if (::close(out.release()) != 0) {
+  if (::close(out.release()) != 0 && ok) {
     ok = false;
+    failure = WriteFailure(errno);
   }
   if (!ok) {
     ::unlink(dest.c_str());

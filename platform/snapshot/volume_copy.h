@@ -28,7 +28,9 @@ struct VolumeCopyResult {
 // the two files (XFS with reflink, btrfs) the range is cloned: metadata only, and later writes
 // to the source leave the clone unchanged. Elsewhere the bytes are copied (holes of an image
 // file stay holes) but not synced: the caller syncs `dest` when it is done with it.
-// 0 with *result; ERR_DISKFULL when `room` refused a copy; ERR_IO; `dest` removed on failure.
+// 0 with *result; ERR_DISKFULL when `room` refused a copy; ERR_LOCAL_DISKFULL when the file
+// system of `dest` filled up during the copy, ERR_QUOTA when its quota did (write_failure.h);
+// ERR_IO; `dest` removed on failure.
 int CopyVolumeRange(const std::string& source, uint64_t offset, uint64_t length,
                     const std::string& dest, const CopyRoomCheck& room, VolumeCopyResult* result);
 

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <ostream>
 #include <string>
 
 #include "cbtlib/vss/guid.h"
@@ -28,6 +29,7 @@ class SnapshotQueryTest : public ::testing::Test {
   void SetUp() override {
     write(kIdA, platform::SnapshotRecord::kUnknown);
     write(kIdB, platform::SnapshotRecord::kClone);
+    std::ofstream(registry_.volumePath(kIdB)) << "copy b";
     std::ofstream(registry_.digestPath(kIdB)) << "digests";
   }
   void write(const char* id, platform::SnapshotRecord::Method method) {
@@ -66,6 +68,56 @@ TEST_F(SnapshotQueryTest, HoldsTheCopiesItFindsAndSkipsOneBeingRemoved) {
   ::close(removerA);
   ::close(removerB);
 }
+
+struct UnreadableCopy {
+  const char* name;
+  // Leaves the copy of the snapshot at `path` unreadable for a reader while what it gives is
+  // held.
+  platform::UniqueFd (*spoil)(const std::string& path);
+};
+
+void PrintTo(const UnreadableCopy& c, std::ostream* out) { *out << c.name; }
+
+class SnapshotWithoutCopy : public SnapshotQueryTest, public ::testing::WithParamInterface<UnreadableCopy> {};
+
+// A snapshot of the Linux provider is its copy: one whose copy cannot be opened and held is
+// missing, whatever its record says, and nothing of it is read.
+TEST_P(SnapshotWithoutCopy, IsMissing) {
+  const platform::UniqueFd held = GetParam().spoil(registry_.volumePath(kIdB));
+  SnapshotQuery query(registry_.folder());
+  SnapshotProperties b;
+  EXPECT_FALSE(query.lookup(kIdB, &b));
+  EXPECT_TRUE(b.device.empty());
+  // A snapshot in a store on its volume has no copy of its own, and is found.
+  SnapshotProperties a;
+  EXPECT_TRUE(query.lookup(kIdA, &a));
+}
+
+const UnreadableCopy kUnreadableCopies[] = {
+    {"Removed",
+     [](const std::string& path) {
+       EXPECT_EQ(0, std::remove(path.c_str()));
+       return platform::UniqueFd();
+     }},
+    // The folder holds the provider's own regular files: a link there is never followed.
+    {"ALink",
+     [](const std::string& path) {
+       EXPECT_EQ(0, std::rename(path.c_str(), (path + ".moved").c_str()));
+       EXPECT_EQ(0, ::symlink((path + ".moved").c_str(), path.c_str()));
+       return platform::UniqueFd();
+     }},
+    // Being removed: the remover holds the copy's exclusive lock.
+    {"BeingRemoved",
+     [](const std::string& path) {
+       platform::UniqueFd remover(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+       EXPECT_EQ(0, ::flock(remover.get(), LOCK_EX | LOCK_NB));
+       return remover;
+     }},
+};
+
+std::string unreadableCopyName(const ::testing::TestParamInfo<UnreadableCopy>& c) { return c.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Copies, SnapshotWithoutCopy, ::testing::ValuesIn(kUnreadableCopies), unreadableCopyName);
 
 TEST_F(SnapshotQueryTest, FindsARecordByItsExactIdentifierText) {
   SnapshotQuery query(registry_.folder());

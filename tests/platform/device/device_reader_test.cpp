@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -138,6 +139,21 @@ TEST_F(DeviceReaderTest, AShadowCopyIsHeldWhileReadAndNotOpenedWhileRemoved) {
   std::unique_ptr<DeviceReader> reader;
   EXPECT_NE(0, platform::OpenDevice(record.devicePath, &reader));
   EXPECT_FALSE(reader);
+  ::close(remover);
+}
+
+// The provider's copy named by its own path is held whether or not a record names it (its
+// record unreadable, or the folder not listable): it is never read without the readers' lock.
+TEST_F(DeviceReaderTest, ACopyOpenedByItsPathIsHeldWithoutItsRecord) {
+  const platform::SnapshotRegistry registry(platform::SnapshotRegistry::DefaultFolder());
+  platform::SnapshotRecord record;
+  ASSERT_NO_FATAL_FAILURE(addShadowCopy(registry, '2', &record));
+  ASSERT_EQ(0, std::remove(registry.recordPath(record.id).c_str()));
+  std::unique_ptr<DeviceReader> reader;
+  ASSERT_EQ(0, platform::OpenDevice(registry.volumePath(record.id), &reader));
+  const int remover = ::open(registry.volumePath(record.id).c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(remover, 0);
+  EXPECT_NE(0, ::flock(remover, LOCK_EX | LOCK_NB)) << "the reader holds no lock";
   ::close(remover);
 }
 

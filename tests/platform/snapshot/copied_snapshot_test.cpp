@@ -198,8 +198,8 @@ TEST_F(CopiedSnapshotTest, ASetThatCannotFitFailsAndRemovesNothingOfItsOwn) {
   EXPECT_EQ(take({volume(1)}), kInsufficientStorage);
   EXPECT_EQ(listed(), std::set<std::string>{ids[1]});
   // It says what it needed and what the bound was.
-  ShadowStorageRefusal refusal;
-  ASSERT_TRUE(LastShadowStorageRefusal(registry_->folder(), &refusal));
+  StorageRefusal refusal;
+  ASSERT_TRUE(backend_->LastStorageRefusal(&refusal));
   EXPECT_EQ(refusal.bound, one / 2);
   EXPECT_GT(refusal.needed, refusal.bound);
   EXPECT_FALSE(refusal.reason.empty());
@@ -210,14 +210,13 @@ TEST_F(CopiedSnapshotTest, SnapshotsNamedToGoLastAreRemovedAfterAllOthers) {
   std::vector<std::string> ids;
   for (int i = 0; i < 3; ++i) ASSERT_EQ(take({volume(0)}, &ids), kAsyncFinished) << i;
   setBound(used() * 7 / 6);  // three held, room for three and a half
-  SetSnapshotsRemovedLast(registry_->folder(), {ids[0]});
+  backend_->SetSnapshotsRemovedLast({ids[0]});
   ASSERT_EQ(take({volume(0)}, &ids), kAsyncFinished);
   EXPECT_EQ(listed(), (std::set<std::string>{ids[0], ids[2], ids[3]}));
   // When nothing else can go, it goes too.
   setBound(used() / 3 * 3 / 2);
   ASSERT_EQ(take({volume(0)}, &ids), kAsyncFinished);
   EXPECT_EQ(listed(), std::set<std::string>{ids[4]});
-  SetSnapshotsRemovedLast(registry_->folder(), {});
 }
 
 // A folder that cannot be read might hold anything: no room is made and none is assumed.
@@ -227,9 +226,10 @@ TEST_F(CopiedSnapshotTest, AFolderThatCannotBeReadHasNoRoom) {
   const SnapshotRegistry notAFolder(registry_->volumePath(ids[0]));
   uint64_t bytes = 0;
   EXPECT_EQ(ShadowStorageUsedBytes(notAFolder, &bytes), ERR_IO);
-  EXPECT_EQ(MakeShadowStorageRoom(notAFolder, 1, {}), ERR_DISKFULL);
-  ShadowStorageRefusal refusal;
-  ASSERT_TRUE(LastShadowStorageRefusal(notAFolder.folder(), &refusal));
+  ShadowStorageNotes notes;
+  EXPECT_EQ(MakeShadowStorageRoom(notAFolder, notes, 1, {}), ERR_DISKFULL);
+  StorageRefusal refusal;
+  ASSERT_TRUE(notes.lastRefusal(&refusal));
   EXPECT_EQ(refusal.reason, "the shadow folder cannot be read");
   // A folder that is not there holds nothing.
   EXPECT_EQ(ShadowStorageUsedBytes(SnapshotRegistry(dir_.file("none")), &bytes), 0);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,7 @@ TEST_F(SnapshotRegistryTest, WritesRecordsAndListsThemByCreationTime) {
   EXPECT_EQ(registry.digestPath(kIdA), dir_.path() + "/a/b/shadow/" + kIdA + ".digest");
 }
 
+// ...and names them: a listing that lacks them does not show their snapshots gone.
 TEST_F(SnapshotRegistryTest, IgnoresRecordsThatDoNotParseOrSitUnderAnotherName) {
   SnapshotRegistry registry(dir_.path());
   ASSERT_EQ(registry.write(record(kIdA, 1)), ERR_OK);
@@ -59,9 +61,12 @@ TEST_F(SnapshotRegistryTest, IgnoresRecordsThatDoNotParseOrSitUnderAnotherName) 
   std::ofstream(dir_.file("0c000000-0000-4000-8000-000000000003.json")) << "{\"id\": 3}";
   std::ofstream(dir_.file("notes.json")) << "{}";
   std::vector<SnapshotRecord> list;
-  ASSERT_EQ(registry.list(&list), ERR_OK);
+  RegistryListing listing;
+  ASSERT_EQ(registry.list(&list, &listing), ERR_OK);
   ASSERT_EQ(list.size(), 1u);
   EXPECT_EQ(list[0].id, kIdA);
+  EXPECT_EQ(std::set<std::string>(listing.unreadable.begin(), listing.unreadable.end()),
+            (std::set<std::string>{registry.recordPath(kIdB), dir_.file("0c000000-0000-4000-8000-000000000003.json")}));
   SnapshotRecord found;
   EXPECT_EQ(registry.find(kIdB, &found), ERR_NOENT);
   EXPECT_EQ(registry.find("../../etc/passwd", &found), ERR_NOENT);

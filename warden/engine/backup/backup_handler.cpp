@@ -19,10 +19,8 @@
 #include "warden/engine/backup/snapshot_retention.h"
 #include "warden/engine/backup/volume_block_maps.h"
 #include "warden/engine/pipeline/pipeline_manager.h"
-#include "warden/engine/snapshot/shadow_copy.h"
 #include "warden/engine/volume/machine_description_report.h"
 #include "warden/log/log.h"
-#include "warden/log/text_convert.h"
 #include "warden/records/json_text.h"
 #include "warden/state/running_task_list.h"
 #include "warden/state/service_state.h"
@@ -77,6 +75,7 @@ int BackupHandler::run(const RunningTask& task) {
   }
   services_.state->pushFinishedTask(task);
   reportMachineDescription();
+  reported_done_ = false;
   int result = 0;
   if (context_->init(task) != 0) {
     WLOG_ERROR(kComponent, "Failed to init backup context\n");
@@ -84,9 +83,9 @@ int BackupHandler::run(const RunningTask& task) {
   } else {
     result = finish(!prepareAndUpload(task));
   }
-  // A full that the server heard of as done is what the task's next incremental compares
+  // A full that the server accepted as done is what the task's next incremental compares
   // against: the versions before it are never needed again, as an incremental's rotation
-  // would find.
+  // would find. One the server refused leaves them its base.
   const BackupTask& backup = task.backup_task;
   if (reported_done_ && backup.base_version_id == 0 && backup.version_id > 0 && isSafeTaskUuid(backup.task_uuid)) {
     removeRecordsBefore(*services_.db, backup.task_uuid, static_cast<uint64_t>(backup.version_id));
@@ -145,7 +144,8 @@ bool BackupHandler::prepareAndUpload(const RunningTask& task) {
   }
   if (found == 0) {
     SnapshotRecord made;
-    keepBaseSnapshotsLongest(*services_.db, backup.task_uuid, static_cast<uint64_t>(backup.base_version_id));
+    keepBaseSnapshotsLongest(*services_.db, *services_.backend, backup.task_uuid,
+                             static_cast<uint64_t>(backup.base_version_id));
     {
       SnapshotRunner runner(context_.get(), services_);
       if (runner.run() != 0) {
@@ -184,24 +184,6 @@ bool BackupHandler::prepareAndUpload(const RunningTask& task) {
   return true;
 }
 
-bool BackupHandler::dropStaleRecords(const BackupTask& backup, SnapshotRecord& snapshot, int& found) {
-  // A record whose shadow copy is gone can never be read again; left in place it would be the
-  // one found after the new snapshot, and every retry of the version would fail on it.
-  while (found == 0 && snapshot.id != 0) {
-    WLOG_INFO(kComponent, "Cleanup Snapshot %llu: a shadow copy of it is gone\n",
-              static_cast<unsigned long long>(snapshot.id));
-    cleanupSnapshotRecord(snapshot);
-    if (services_.db->removeSnapshot(snapshot.id) != 0) {
-      WLOG_ERROR(kComponent, "Failed to remove snapshot %llu from db\n", static_cast<unsigned long long>(snapshot.id));
-      return false;
-    }
-    snapshot = SnapshotRecord();
-    std::string alias;
-    found = findLastSnapshot(backup.task_uuid, backup.version_id, snapshot, true, alias);
-  }
-  return true;
-}
-
 int BackupHandler::finish(bool failed) {
   ServiceState& state = *services_.state;
   const uint64_t id = context_->getRunningTask().id;
@@ -222,67 +204,9 @@ int BackupHandler::finish(bool failed) {
   }
   if (!checkComplete()) return -1;
   const std::string status = context_->getStatus();
-  reported_done_ = status.empty() || status == "complete" || status == BackupContext::kStatusPartial;
+  reported_done_ = completion_accepted_ &&
+                   (status.empty() || status == "complete" || status == BackupContext::kStatusPartial);
   return 0;
-}
-
-void BackupHandler::warnIfBaseIsGone(const BackupTask& backup) {
-  if (backup.base_version_id == 0) return;
-  SnapshotRecord base;
-  std::string alias;
-  if (findLastSnapshot(backup.task_uuid, backup.base_version_id, base, true, alias) == 1) return;
-  WLOG_WARNING(kComponent, "The snapshot of base version %lld of task '%s' is gone: version %lld reads every used block\n",
-               static_cast<long long>(backup.base_version_id), backup.task_uuid.c_str(),
-               static_cast<long long>(backup.version_id));
-  Json::Value event;
-  event["running_task_id"] =
-      static_cast<Json::Int>(static_cast<uint32_t>(context_->getRunningTask().id & 0xffffffffu));
-  event["task_name"] = backup.task_name;
-  event["task_uuid"] = backup.task_uuid;
-  event["version_id"] = Json::Int64(backup.version_id);
-  event["base_version_id"] = Json::Int64(backup.base_version_id);
-  event["reason"] = "the base version's snapshot is gone: this version reads every used block";
-  addActivityLog(velmhbx::TASK_WARNING, json_text::styled(event), true);
-}
-
-int BackupHandler::findLastSnapshot(const std::string& task_uuid, int64_t version, SnapshotRecord& record,
-                                    bool remap, std::string& alias) {
-  if (task_uuid.empty()) {
-    WLOG_ERROR(kComponent, "task_uuid empty, invalid\n");
-    return -1;
-  }
-  std::vector<SnapshotRecord> records;
-  if (services_.db->getSnapshotList(task_uuid, &records) != 0) {
-    WLOG_ERROR(kComponent, "Failed to get snapshot list\n");
-    return -1;
-  }
-  const SnapshotRecord* match = nullptr;
-  for (const SnapshotRecord& candidate : records) {
-    if (static_cast<int64_t>(candidate.version_id) == version) {
-      match = &candidate;
-      break;
-    }
-  }
-  if (match == nullptr) return 0;
-  record = *match;
-  if (!remap) return 1;
-  ShadowCopy shadow_copy(services_.backend);
-  shadow_copy.initializeCOM();
-  for (DiskImage& image : record.disk_images) {
-    for (SnapshotInterval& interval : image.intervals) {
-      if (interval.snapshot_id.empty()) continue;
-      interval.path = wideToUtf8(shadow_copy.GetSnapshotPath(utf8ToWide(interval.snapshot_id)));
-      WLOG_INFO(kComponent, "re-map snapshot id '%s' to path '%s'\n", interval.snapshot_id.c_str(),
-                interval.path.c_str());
-      if (interval.path.empty()) {
-        alias = interval.alias_name;
-        shadow_copy.destroyCOM();
-        return 0;
-      }
-    }
-  }
-  shadow_copy.destroyCOM();
-  return 1;
 }
 
 int BackupHandler::uploadDeviceSpec() {
@@ -347,5 +271,13 @@ bool BackupHandler::checkComplete() {
   request["subaction"] = "check_complete";
   request["status"] = status.empty() ? std::string("complete") : status;
   PObject answer;
-  return ServerRequester::requestWithTimeout(request, answer, ServerRequester::kDefaultTimeout) >= 0;
+  completion_accepted_ = false;
+  if (ServerRequester::requestWithTimeout(request, answer, ServerRequester::kDefaultTimeout) < 0) return false;
+  // Delivered either way; accepted only without "error".
+  if (answer.isMap() && answer.hasMember("error")) {
+    WLOG_ERROR(kComponent, "check_complete: response error '%s'\n", answer.toString().c_str());
+    return true;
+  }
+  completion_accepted_ = true;
+  return true;
 }

@@ -33,12 +33,14 @@ class BackupHandler : public RunningTaskHandler {
   int run(const RunningTask& task) override;
 
   // 1 with the record of that version (its shadow-copy paths looked up again when `remap`),
-  // 0 when there is none or a shadow copy of it is gone (`alias` names its volume), -1 on error.
+  // 0 when there is none or a shadow copy of it is gone (`alias` names its volume), -1 on error
+  // or when a shadow copy of it is missing from a listing that is not whole.
   int findLastSnapshot(const std::string& task_uuid, int64_t version, SnapshotRecord& record, bool remap,
                        std::string& alias);
   int uploadDeviceSpec();
   void loadTransferTotal();
   void runPipeline();
+  // True when the report was delivered (accepted or refused).
   bool checkComplete();
 
   BackupContext& context() { return *context_; }
@@ -51,13 +53,16 @@ class BackupHandler : public RunningTaskHandler {
   // hold the next search's outcome. False when a record could not be removed.
   bool dropStaleRecords(const BackupTask& backup, SnapshotRecord& snapshot, int& found);
   int finish(bool failed);
-  // An incremental whose base snapshot is gone (removed to make room, or lost) reads every used
-  // block: the activity log says so, once per run.
+  // An incremental whose base snapshot is gone (removed to make room, lost, or its copy cannot
+  // be opened) reads every used block: the activity log says so, once per run.
   void warnIfBaseIsGone(const BackupTask& backup);
+  // Whether every shadow copy of `record` (paths looked up again) opens for reading.
+  bool shadowCopiesOpen(const SnapshotRecord& record) const;
   void activity(int type, bool report, const std::string& volume_name = std::string(),
                 bool with_volume = false) const;
 
   std::unique_ptr<BackupContext> context_;
   SnapshotRunner::Services services_;
-  bool reported_done_ = false;  // "complete" or "partial" reached the server
+  bool completion_accepted_ = false;  // the last check_complete was answered without "error"
+  bool reported_done_ = false;        // "complete" or "partial" accepted by the server, this run
 };

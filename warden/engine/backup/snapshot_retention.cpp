@@ -1,10 +1,10 @@
 #include "warden/engine/backup/snapshot_retention.h"
 
 #include <map>
+#include <string>
+#include <utility>
 #include <vector>
 
-#include "platform/snapshot/shadow_storage.h"
-#include "platform/snapshot/snapshot_registry.h"
 #include "platform/snapshot/vss_types.h"
 #include "warden/control/snapshot_cleanup.h"
 #include "warden/db/system_db.h"
@@ -44,6 +44,41 @@ void removeRecord(SystemDB& db, const SnapshotRecord& record) {
   }
 }
 
+// The shadow-copy storage (the provider's word for it: the file system of its folder) that the
+// records' shadow copies were made on, as the last whole listing that found all of them read it.
+constexpr char kStorageKey[] = "shadow_storage_device";
+
+// The records that name a shadow copy `live` lacks, each with the first one it lacks.
+std::vector<std::pair<const SnapshotRecord*, std::string>> withoutSnapshots(
+    const std::vector<SnapshotRecord>& records, const std::map<std::string, std::wstring>& live) {
+  std::vector<std::pair<const SnapshotRecord*, std::string>> out;
+  for (const SnapshotRecord& record : records) {
+    for (const std::string& id : shadowCopiesOf(record)) {
+      if (live.count(id) != 0) continue;
+      out.emplace_back(&record, id);
+      break;
+    }
+  }
+  return out;
+}
+
+// Whether a listing read from `storage` may speak for the records: it was read where they were
+// made. Where every record's shadow copy is listed, the listing's storage is where they are, and
+// it is kept as such.
+bool sameStorage(SystemDB& db, uint64_t storage, bool all_listed) {
+  if (storage == 0) return true;  // the provider does not say
+  const std::string here = std::to_string(storage);
+  std::string made;
+  if (db.getSystemValue(kStorageKey, &made) == 0 && made == here) return true;
+  if (all_listed) {
+    db.setSystemValue(kStorageKey, here);
+    return true;
+  }
+  WLOG_ERROR(kComponent, "Snapshot records kept: the shadow copies are listed from storage %s, the records' were made "
+             "on %s (is the shadow folder's file system mounted?)\n", here.c_str(), made.empty() ? "another" : made.c_str());
+  return false;
+}
+
 }  // namespace
 
 bool removeRecordsBefore(SystemDB& db, const std::string& task_uuid, uint64_t version) {
@@ -59,24 +94,33 @@ bool removeRecordsBefore(SystemDB& db, const std::string& task_uuid, uint64_t ve
 
 void removeRecordsWithoutSnapshots(SystemDB& db, const std::shared_ptr<platform::vss::SnapshotBackend>& backend) {
   std::map<std::string, std::wstring> live;
+  platform::vss::ListingCompleteness listing;
   std::vector<SnapshotRecord> records;
   {
     ShadowCopy shadow_copy(backend);
-    if (!shadow_copy.listSnapshots(&live) || !allRecords(db, &records)) return;
-  }
-  for (const SnapshotRecord& record : records) {
-    for (const std::string& id : shadowCopiesOf(record)) {
-      if (live.count(id) != 0) continue;
-      WLOG_INFO(kComponent, "Cleanup Snapshot %llu of version %llu: its shadow copy %s is gone\n",
-                static_cast<unsigned long long>(record.id), static_cast<unsigned long long>(record.version_id),
-                id.c_str());
-      removeRecord(db, record);
-      break;
+    if (!shadow_copy.listSnapshots(&live, &listing)) {
+      WLOG_ERROR(kComponent, "Snapshot records kept: the shadow copies cannot be listed\n");
+      return;
     }
+    if (!allRecords(db, &records)) return;
+  }
+  // A shadow copy missing from a listing that is not whole may still be there.
+  for (const std::string& problem : listing.problems) {
+    WLOG_ERROR(kComponent, "Snapshot records kept: %s\n", problem.c_str());
+  }
+  if (!listing.whole) return;
+  const auto gone = withoutSnapshots(records, live);
+  if (!sameStorage(db, listing.storage, gone.empty())) return;
+  for (const auto& [record, id] : gone) {
+    WLOG_INFO(kComponent, "Cleanup Snapshot %llu of version %llu: its shadow copy %s is gone\n",
+              static_cast<unsigned long long>(record->id), static_cast<unsigned long long>(record->version_id),
+              id.c_str());
+    removeRecord(db, *record);
   }
 }
 
-void keepBaseSnapshotsLongest(SystemDB& db, const std::string& task_uuid, uint64_t base_version) {
+void keepBaseSnapshotsLongest(SystemDB& db, platform::vss::SnapshotBackend& backend, const std::string& task_uuid,
+                              uint64_t base_version) {
   std::vector<SnapshotRecord> records;
   if (!allRecords(db, &records)) return;
   std::map<std::string, const SnapshotRecord*> newest;
@@ -91,5 +135,5 @@ void keepBaseSnapshotsLongest(SystemDB& db, const std::string& task_uuid, uint64
   for (const auto& entry : newest) {
     for (const std::string& id : shadowCopiesOf(*entry.second)) kept.push_back(id);
   }
-  platform::SetSnapshotsRemovedLast(platform::SnapshotRegistry::DefaultFolder(), kept);
+  backend.SetSnapshotsRemovedLast(kept);
 }

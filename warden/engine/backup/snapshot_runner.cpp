@@ -9,8 +9,6 @@
 
 #include "common/activity/log_type.h"
 #include "platform/files/move_file.h"
-#include "platform/snapshot/shadow_storage.h"
-#include "platform/snapshot/snapshot_registry.h"
 #include "warden/control/activity_log.h"
 #include "warden/control/connection_store.h"
 #include "warden/db/system_db.h"
@@ -59,10 +57,9 @@ SnapshotRunner::Services withDefaults(SnapshotRunner::Services services) {
 
 // A snapshot refused for want of shadow storage says how much it needed and what the bound was,
 // so that whoever reads the activity can make room or raise the bound.
-void addStorageShortfall(int32_t code, Json::Value& event) {
-  platform::ShadowStorageRefusal refusal;
-  if (code != platform::vss::kInsufficientStorage ||
-      !platform::LastShadowStorageRefusal(platform::SnapshotRegistry::DefaultFolder(), &refusal)) {
+void addStorageShortfall(const platform::vss::SnapshotBackend& backend, int32_t code, Json::Value& event) {
+  platform::vss::StorageRefusal refusal;
+  if (code != platform::vss::kInsufficientStorage || !backend.LastStorageRefusal(&refusal)) {
     return;
   }
   event["needed_bytes"] = Json::UInt64(refusal.needed);
@@ -267,7 +264,7 @@ int SnapshotRunner::snapshotEachVolume(SnapshotSet& set) {
     } else {
       const std::string code = hex(single.error_code);
       event["error_code"] = code;
-      addStorageShortfall(single.error_code, event);
+      addStorageShortfall(*services_.backend, single.error_code, event);
       WLOG_ERROR(kComponent, "snapshot '%s' '%s' error '%s'\n", mount_path.c_str(),
                  volume_name.c_str(), code.c_str());
       addActivityLog(velmhbx::PC_TAKE_SNAPSHOT_FINISH_ERROR, json_text::styled(event), true);

@@ -74,8 +74,9 @@ bool ShadowCopy::deleteSnapshot(const std::wstring& snapshot_id) {
   return deleted;
 }
 
-bool ShadowCopy::listSnapshots(std::map<std::string, std::wstring>* out) {
+bool ShadowCopy::listSnapshots(std::map<std::string, std::wstring>* out, vss::ListingCompleteness* completeness) {
   out->clear();
+  last_listing_ = notListed();
   std::unique_ptr<vss::BackupComponents> components = createComponents();
   if (!components || !calls_.call(kContextAllText, [&] { return components->SetContext(VSS_CTX_ALL); })) {
     return false;
@@ -93,9 +94,12 @@ bool ShadowCopy::listSnapshots(std::map<std::string, std::wstring>* out) {
       out->clear();
       return false;
     }
-    if (fetched == 0) return true;
+    if (fetched == 0) break;
     (*out)[vss::GuidText(prop.snapshotId)] = utf8ToWide(prop.snapshotDeviceObject);
   }
+  last_listing_ = snapshots->Completeness();
+  if (completeness != nullptr) *completeness = last_listing_;
+  return true;
 }
 
 std::wstring ShadowCopy::GetSnapshotPath(const std::wstring& snapshot_id) {

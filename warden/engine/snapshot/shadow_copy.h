@@ -51,11 +51,16 @@ class ShadowCopy {
   // error. Text that is no identifier gives false with no line.
   bool deleteSnapshot(const std::wstring& snapshot_id);
 
-  // The device path of the shadow copy `snapshot_id`; "" when there is none or a call fails.
+  // The device path of the shadow copy `snapshot_id`; "" when there is none or a call fails
+  // (lastListing tells whether "none" is a fact).
   std::wstring GetSnapshotPath(const std::wstring& snapshot_id);
   // Every shadow copy by its identifier (lower-case GUID text without braces) with its device
-  // path; false (and nothing) when a call fails.
-  bool listSnapshots(std::map<std::string, std::wstring>* out);
+  // path, and how whole the list is; false (and nothing) when a call fails.
+  bool listSnapshots(std::map<std::string, std::wstring>* out,
+                     platform::vss::ListingCompleteness* completeness = nullptr);
+  // How whole the last list of shadow copies was (GetSnapshotPath, listSnapshots); not whole
+  // after a failed call or before any.
+  const platform::vss::ListingCompleteness& lastListing() const { return last_listing_; }
 
   uint32_t context() const { return context_; }
   void setContext(uint32_t context) { context_ = context; }
@@ -85,4 +90,12 @@ class ShadowCopy {
   uint32_t context_ = 0;
   bool com_initialized_ = false;
   VssCalls calls_;
+  platform::vss::ListingCompleteness last_listing_ = notListed();
+
+  static platform::vss::ListingCompleteness notListed() {
+    platform::vss::ListingCompleteness none;
+    none.whole = false;
+    none.problems.push_back("the shadow copies could not be listed");
+    return none;
+  }
 };

@@ -5,6 +5,7 @@
 
 #include <sstream>
 
+#include "common/activity/log_type.h"
 #include "tests/support/file_text.h"
 #include "tests/support/process.h"
 #include "tests/warden/support/polling.h"
@@ -192,6 +193,19 @@ bool BackupE2E::waitForCompletions(size_t count) {
          waitForStatus(kStatusIdle, kWait, kStep);
 }
 
+std::string BackupE2E::completion(uint64_t id, int version, int base, const std::string& task_uuid) {
+  listBackup(id, version, base, task_uuid);
+  if (!waitForCompletions(++runs_)) return "no completion";
+  return completionStatuses().back();
+}
+
+void BackupE2E::describe(const std::string& key, const Json::Value& value) {
+  const std::string file = dir_.file("machine.json");
+  Json::Value root = warden_test::parseJson(testsupport::readFile(file));
+  root[key] = value;
+  ASSERT_TRUE(testsupport::writeFile(file, Json::writeString(Json::StreamWriterBuilder(), root)));
+}
+
 std::vector<std::string> BackupE2E::completionStatuses() const {
   std::vector<std::string> out;
   for (const PObject& request : backupRequests("check_complete")) out.push_back(request["status"].asString());
@@ -221,6 +235,30 @@ std::vector<int> BackupE2E::snapshotVersions() const {
 std::string BackupE2E::snapshotContent(int version) const {
   return systemValue(std::string("SELECT content FROM snapshot_table WHERE task_uuid = '") + kTaskUuid +
                      "' AND version_id = " + std::to_string(version));
+}
+
+std::vector<int> BackupE2E::versionsOf(const std::string& task_uuid) const {
+  std::vector<int> out;
+  std::istringstream in(systemValue("SELECT group_concat(version_id, ' ') FROM (SELECT version_id FROM snapshot_table "
+                                    "WHERE task_uuid = '" + task_uuid + "' ORDER BY version_id)"));
+  for (int version = 0; in >> version;) out.push_back(version);
+  return out;
+}
+
+std::vector<Json::Value> BackupE2E::activityOf(int type) {
+  std::vector<Json::Value> out;
+  for (const auto& entry : activity()) {
+    if (entry.first == type) out.push_back(entry.second);
+  }
+  return out;
+}
+
+void BackupE2E::expectBaseLostWarning(int base_version) {
+  const std::vector<Json::Value> warnings = activityOf(velmhbx::TASK_WARNING);
+  ASSERT_EQ(1u, warnings.size());
+  EXPECT_EQ(kTaskUuid, warnings[0]["task_uuid"].asString());
+  EXPECT_EQ(base_version, warnings[0]["base_version_id"].asInt());
+  EXPECT_NE(std::string::npos, warnings[0]["reason"].asString().find("reads every used block"));
 }
 
 std::vector<std::pair<int, Json::Value>> BackupE2E::activity() {

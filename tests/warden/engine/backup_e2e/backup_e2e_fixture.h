@@ -118,6 +118,11 @@ class BackupE2E : public warden_test::ServiceProcessTest {
   void runVersion(int version, int base);
   // Waits until `count` check_complete requests arrived and warden is idle again.
   bool waitForCompletions(size_t count);
+  // Lists the backup (as listBackup) and waits for its completion: the status it reported, or
+  // "no completion".
+  std::string completion(uint64_t id, int version, int base, const std::string& task_uuid = kTaskUuid);
+  // Sets `key` at the top level of the machine description.
+  void describe(const std::string& key, const Json::Value& value);
   std::vector<std::string> completionStatuses() const;
   std::vector<PObject> backupRequests(const std::string& subaction) const;
 
@@ -127,8 +132,15 @@ class BackupE2E : public warden_test::ServiceProcessTest {
   std::vector<int> snapshotVersions() const;
   // The content of the snapshot row of a version.
   std::string snapshotContent(int version) const;
+  // The versions of a task that the snapshot table holds, in order.
+  std::vector<int> versionsOf(const std::string& task_uuid) const;
   // The activity entries of get_status, oldest first: (type, event JSON).
   std::vector<std::pair<int, Json::Value>> activity();
+  // The events of the activity entries of one type, oldest first.
+  std::vector<Json::Value> activityOf(int type);
+  // Checks that the activity holds one warning (1105), of this task, that the version over
+  // `base_version` reads every used block as its base is gone.
+  void expectBaseLostWarning(int base_version);
   void finish();
 
   std::unique_ptr<SourceDisk> source_;

@@ -69,19 +69,6 @@ class BackupFaults : public BackupE2E {
   void sql(const std::string& statement) {
     ASSERT_EQ(0, testsupport::runProgram({"sqlite3", data_ + "/system-db.sqlite", statement})) << statement;
   }
-  // Runs the listed backup to its completion and gives the status it reported.
-  std::string completion(uint64_t id, int version, int base, const std::string& task_uuid = kTaskUuid) {
-    listBackup(id, version, base, task_uuid);
-    if (!waitForCompletions(++runs_)) return "no completion";
-    return completionStatuses().back();
-  }
-  // Adds `member` to the machine description's top level.
-  void describe(const std::string& key, const Json::Value& value) {
-    const std::string file = dir_.file("machine.json");
-    Json::Value root = parsed(testsupport::readFile(file));
-    root[key] = value;
-    ASSERT_TRUE(testsupport::writeFile(file, Json::writeString(Json::StreamWriterBuilder(), root)));
-  }
   // The mount paths of the volumes the version's snapshot took a shadow copy of.
   std::vector<std::string> copiedVolumes(int version) const {
     std::vector<std::string> out;

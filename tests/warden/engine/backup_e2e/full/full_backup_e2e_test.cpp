@@ -94,6 +94,14 @@ TEST_P(FullBackup, StoresTheWholeDiskAndReportsEachStep) {
   SpecReleaser releaser(*server_, poller);
   listBackup(kRunningTaskId, 1, 0);
   ASSERT_TRUE(waitForCompletions(1));
+  // The poller's request in flight when the run became idle may have been answered before it:
+  // it stops once an answer of its own shows the end.
+  EXPECT_TRUE(warden_test::waitUntil(
+      [&] {
+        const std::vector<StatusSample> seen = poller.samples();
+        return !seen.empty() && seen.back().status == kStatusIdle;
+      },
+      kWait, kStep));
   poller.stop();
   EXPECT_EQ(completionStatuses(), std::vector<std::string>{"complete"});
 

@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -52,14 +51,6 @@ class ShadowCopies : public BackupE2E {
     for (const auto& entry : std::filesystem::directory_iterator(shadowFolder(), ec)) count += entry.path().extension() == ".json";
     return count;
   }
-  // The task's versions of `task_uuid` that the snapshot table holds, in order.
-  std::vector<int> versionsOf(const std::string& task_uuid) const {
-    std::vector<int> out;
-    std::istringstream in(systemValue("SELECT group_concat(version_id, ' ') FROM (SELECT version_id FROM snapshot_table "
-                                      "WHERE task_uuid = '" + task_uuid + "' ORDER BY version_id)"));
-    for (int version = 0; in >> version;) out.push_back(version);
-    return out;
-  }
   // Whether the copies of the shadow copies the version's row names are all in the folder.
   bool copiesKept(int version) const {
     const Json::Value content = parsedJson(snapshotContent(version));
@@ -78,14 +69,6 @@ class ShadowCopies : public BackupE2E {
     Json::Value value;
     Json::Reader().parse(text, value);
     return value;
-  }
-  // The activity entries of a type.
-  std::vector<Json::Value> entriesOf(int type) {
-    std::vector<Json::Value> out;
-    for (const auto& entry : activity()) {
-      if (entry.first == type) out.push_back(entry.second);
-    }
-    return out;
   }
   void setShadowBound(uint64_t bytes) {
     const std::string machine = dir_.file("machine.json");
@@ -159,16 +142,12 @@ TEST_F(ShadowCopies, BaseSnapshotsGoLastAndALostBaseIsSaid) {
   ASSERT_NO_FATAL_FAILURE(runVersion(2, 1));
   EXPECT_TRUE(copiesKept(1)) << "the base of the task's next incremental was removed";
   EXPECT_EQ(std::vector<int>{2}, versionsOf(other)) << "the other task's older version, its copy gone, stays";
-  EXPECT_TRUE(entriesOf(velmhbx::TASK_WARNING).empty());
+  EXPECT_TRUE(activityOf(velmhbx::TASK_WARNING).empty());
 
   // Room for one version's copies and a half: the base must go too.
   setShadowBound(one * 3 / 2);
   ASSERT_NO_FATAL_FAILURE(runVersion(3, 2));
-  const std::vector<Json::Value> warnings = entriesOf(velmhbx::TASK_WARNING);
-  ASSERT_EQ(1u, warnings.size());
-  EXPECT_EQ(kTaskUuid, warnings[0]["task_uuid"].asString());
-  EXPECT_EQ(2, warnings[0]["base_version_id"].asInt());
-  EXPECT_NE(std::string::npos, warnings[0]["reason"].asString().find("reads every used block"));
+  ASSERT_NO_FATAL_FAILURE(expectBaseLostWarning(2));
   expectImageMatches(storedImage(3), *source_, dir_.path());
   EXPECT_EQ(std::vector<int>{3}, snapshotVersions()) << "the rows whose copies are gone stay";
   EXPECT_TRUE(versionsOf(other).empty());
@@ -185,7 +164,7 @@ TEST_F(ShadowCopies, ABackupThatDoesNotFitSaysWhatItNeededAndTheBound) {
   ASSERT_TRUE(waitForCompletions(++runs_));
   EXPECT_EQ("error", completionStatuses().back());
   bool said = false;
-  for (const Json::Value& entry : entriesOf(velmhbx::PC_TAKE_SNAPSHOT_FINISH_ERROR)) {
+  for (const Json::Value& entry : activityOf(velmhbx::PC_TAKE_SNAPSHOT_FINISH_ERROR)) {
     said = said || (entry["error_code"].asString() == "8004231f" && entry["bound_bytes"].asUInt64() == kBound &&
                     entry["needed_bytes"].asUInt64() > kBound);
   }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tests/support/file_text.h"
+#include "tests/support/file_tree.h"
 #include "tests/support/scratch_mount.h"
 #include "tests/warden/engine/restore/e2e/restore_e2e_fixture.h"
 #include "tests/warden/support/polling.h"
@@ -26,18 +27,7 @@ constexpr uint64_t kNtfsDrive = 32ull << 20;
 using Reported = std::map<uint64_t, std::vector<uint64_t>>;
 
 // Hidden names below `folder` (at any depth): the agent's own start with a dot too.
-std::vector<std::string> hiddenNames(const std::string& folder) {
-  std::vector<std::string> found;
-  for (const std::string& name : testsupport::folderNames(folder)) {
-    const std::string path = folder + "/" + name;
-    if (name[0] == '.') found.push_back(path);
-    struct stat st;
-    if (lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
-      for (const std::string& inner : hiddenNames(path)) found.push_back(inner);
-    }
-  }
-  return found;
-}
+std::vector<std::string> hiddenNames(const std::string& folder) { return testsupport::namesBelow(folder, "."); }
 
 // A folder replaced by a file too big for its drive stays whole, with its files; the run ends
 // in error.

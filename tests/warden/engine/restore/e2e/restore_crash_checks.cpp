@@ -17,7 +17,7 @@ constexpr int kWarningType = 1205;
 
 void RestoreCrashE2E::checkFinished(uint64_t task_id, const std::string& step) {
   const bool refused = GetParam().shape == CrashShape::kOverMountFolder;
-  EXPECT_EQ(refused ? "error" : "complete", completion(task_id)) << step;
+  EXPECT_EQ(refused ? "error" : "complete", runStatus(task_id)) << step;
   checkState(step + ", once the run ended", true);
 }
 

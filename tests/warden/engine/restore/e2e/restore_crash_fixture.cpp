@@ -5,9 +5,9 @@
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <future>
 #include <iostream>
 
+#include "platform/service/dir_service_files.h"
 #include "testserver/core/pobject_json.h"
 #include "testserver/core/script.h"
 #include "tests/support/file_text.h"
@@ -32,6 +32,7 @@ constexpr char kMadeAgain[] = "made again by the user";
 constexpr char kLogName[] = "log.txt";
 constexpr char kDatabaseMark[] = ".sqlite";
 constexpr size_t kLogTail = 4000;
+constexpr uint32_t kLongPollHoldMs = 10000;
 
 std::string procStatus(pid_t pid) { return "/proc/" + std::to_string(pid) + "/status"; }
 
@@ -66,6 +67,12 @@ std::string crashCaseName(const ::testing::TestParamInfo<CrashCase>& info) {
 
 void RestoreCrashE2E::SetUp() {
   RestoreE2E::SetUp();
+  // The service starts from this process (startService), with the environment its control
+  // program would give it; no other thread runs yet.
+  for (const std::string& entry : env_) {
+    const size_t equals = entry.find('=');
+    service_env_.push_back(std::make_unique<testsupport::ScopedEnv>(entry.substr(0, equals), entry.substr(equals + 1)));
+  }
   if (!prepare()) GTEST_SKIP() << skipped_;
 }
 
@@ -137,7 +144,10 @@ bool RestoreCrashE2E::prepare() {
   serve("docs", bytes);
   new_ = {{"", bytes}};
   startWith(script({}, R"("compression": "raw")"));
-  return !HasFatalFailure();
+  if (HasFatalFailure()) return false;
+  // Every new task wakes a held poll: a long hold spares the many starts one poll a second.
+  server_->eventLoop().setLongPollHoldMs(kLongPollHoldMs);
+  return true;
 }
 
 bool RestoreCrashE2E::isFolderShape() const {
@@ -204,7 +214,7 @@ RestoreCrashE2E::Killed RestoreCrashE2E::runKilledAt(int step, uint64_t task_id)
   std::string error;
   EXPECT_TRUE(testserver::jsonToPObject(task, listed, error)) << error;
   server_->eventLoop().addRunningTask(listed);
-  const bool ended = warden_test::waitUntil([&] { return trap->caught() || !completion(task_id).empty(); }, kWait, kPoll);
+  const bool ended = warden_test::waitUntil([&] { return trap->caught() || !runStatus(task_id).empty(); }, kWait, kPoll);
   EXPECT_TRUE(ended) << "the run neither wrote its file nor ended";
   testsupport::SyscallKill* killer = trap->killer();
   if (trap->caught() && killer == nullptr) {
@@ -217,7 +227,7 @@ RestoreCrashE2E::Killed RestoreCrashE2E::runKilledAt(int step, uint64_t task_id)
     if (out.killed) out.call = killer->calls().back();
   }
   if (!out.killed) {
-    EXPECT_TRUE(warden_test::waitUntil([&] { return !completion(task_id).empty(); }, kWait, kPoll));
+    EXPECT_TRUE(waitForRunEnd(task_id));
     return out;
   }
   waitForEnd(service);
@@ -257,8 +267,6 @@ bool RestoreCrashE2E::perturb(Perturbation perturbation, const Killed& killed) {
   crashService();
   waitForEnd(service);
   server_->releaseAll();
-  // Its control program may have seen it run or not.
-  started_.get();
   EXPECT_TRUE(bringDriveBack());
   return true;
 }
@@ -270,16 +278,15 @@ void RestoreCrashE2E::startAgainAndCheck(uint64_t task_id, const std::string& st
   startService();
   if (!server_->waitForHeld(1, kWait)) {
     const std::string log = dataLog();
-    FAIL() << step << ": the run sent again never asked for its files; the start said:\n" << started_.get().output
+    FAIL() << step << ": the run sent again never asked for its files; the service said:\n"
+           << testsupport::readFile(manager_->FilePath(warden_test::kServiceName, platform::dir_service_files::kLogSuffix))
            << "\n--- the end of log.txt ---\n" << log.substr(log.size() > kLogTail ? log.size() - kLogTail : 0);
   }
   checkState(step + ", once started again", false);
   server_->clearAction("restore/get_file");
   server_->releaseAll();
-  ASSERT_TRUE(warden_test::waitUntil([&] { return !completion(task_id).empty(); }, kWait, kPoll))
+  ASSERT_TRUE(waitForRunEnd(task_id))
       << step << ": the run sent again never ended";
-  const warden_test::RunResult started = started_.get();
-  EXPECT_EQ(0, started.exit_status) << started.output;
   checkFinished(task_id, step);
 }
 
@@ -295,9 +302,23 @@ bool RestoreCrashE2E::bringDriveBack() {
 }
 
 void RestoreCrashE2E::startService() {
-  // The control program waits a second at least before it looks whether the service runs; the
-  // run's download, held, says so sooner, so the test goes on meanwhile.
-  started_ = std::async(std::launch::async, [this] { return warden("start"); });
+  // Not by its control program, which waits a second at least before it looks whether the
+  // service runs: the run's download, held, says so sooner.
+  EXPECT_EQ(0, manager_->Start(warden_test::kServiceName));
+}
+
+std::string RestoreCrashE2E::runStatus(uint64_t task_id) const {
+  // The server's record of completions stays small, where its log of requests grows with every
+  // step.
+  std::string status;
+  for (const auto& completion : server_->eventLoop().completions()) {
+    if (completion.action == "restore" && completion.running_task_id == task_id) status = completion.status;
+  }
+  return status;
+}
+
+bool RestoreCrashE2E::waitForRunEnd(uint64_t task_id) {
+  return server_->eventLoop().waitUntil([&] { return !runStatus(task_id).empty(); }, kWait);
 }
 
 void RestoreCrashE2E::waitForEnd(pid_t service) {

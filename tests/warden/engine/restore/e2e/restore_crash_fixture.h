@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <future>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "tests/support/file_tree.h"
+#include "tests/support/scoped_env.h"
 #include "tests/support/scratch_mount.h"
 #include "tests/warden/engine/restore/e2e/restore_e2e_fixture.h"
 
@@ -90,7 +91,10 @@ class RestoreCrashE2E : public RestoreE2E, public ::testing::WithParamInterface<
   // The visible name beside the target that holds the old folder's files ("" when none).
   std::string besideName() const;
   bool warned(const std::string& name);
-  // Starts the installed service with its control program, which is waited for in started_.
+  // The status the run of the task ended with ("" while it has not), and a wait for it.
+  std::string runStatus(uint64_t task_id) const;
+  bool waitForRunEnd(uint64_t task_id);
+  // Starts the installed service, not waiting for it to run.
   void startService();
   // Waits until the killed service has ended and its manager says so.
   void waitForEnd(pid_t service);
@@ -108,7 +112,7 @@ class RestoreCrashE2E : public RestoreE2E, public ::testing::WithParamInterface<
   testsupport::FileTree made_again_;   // what the user made at the name, when they did
   testsupport::FileTree other_files_;  // what the other file system holds
   std::string beside_;                 // where the old folder's files went, when not at the name
-  std::future<warden_test::RunResult> started_;
+  std::vector<std::unique_ptr<testsupport::ScopedEnv>> service_env_;
 };
 
 std::string crashCaseName(const ::testing::TestParamInfo<CrashCase>& info);

@@ -62,10 +62,13 @@ const Changer kChangers[] = {
     {SYS_mkdirat, "mkdirat", At(0), {}, kNoFlags},
     {SYS_mknodat, "mknodat", At(0), {}, kNoFlags},
     {SYS_unlinkat, "unlinkat", At(0), {}, kNoFlags},
+#ifdef SYS_renameat
     {SYS_renameat, "renameat", At(0), At(2), kNoFlags},
+#endif
     {SYS_renameat2, "renameat2", At(0), At(2), kNoFlags},
     {SYS_linkat, "linkat", At(0), At(2), kNoFlags},
     {SYS_symlinkat, "symlinkat", At(1), {}, kNoFlags},
+// The calls that only some architectures keep beside their *at forms.
 #ifdef SYS_open
     {SYS_open, "open", Path(0), {}, 1},
     {SYS_creat, "creat", Path(0), {}, kNoFlags},

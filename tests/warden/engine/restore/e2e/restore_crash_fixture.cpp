@@ -256,13 +256,14 @@ bool RestoreCrashE2E::perturb(Perturbation perturbation, const Killed& killed) {
   }
   if (!killed.hidden) return false;
   EXPECT_TRUE(takeDriveAway());
-  // One start without the drive: its sweeps run (at start and before the run's download), then
-  // it is gone again before anything else could happen.
+  // One start without the drive: it sweeps before it reports running, then it is gone again;
+  // a run it began meanwhile waits at its download, before it could write or end.
   testserver::ActionRule hold;
   hold.hold = true;
   server_->setAction("restore/get_file", hold);
   startService();
-  EXPECT_TRUE(server_->waitForHeld(1, kWait)) << "the run without its drive never asked for its files";
+  EXPECT_TRUE(warden_test::waitUntil([&] { return query().state == platform::ServiceState::kRunning; }, kWait, kPoll))
+      << "the service never ran without its drive";
   const pid_t service = servicePid();
   crashService();
   waitForEnd(service);

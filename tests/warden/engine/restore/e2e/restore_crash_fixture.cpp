@@ -4,6 +4,7 @@
 #include <stdio.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 
@@ -87,7 +88,8 @@ void RestoreCrashE2E::TearDown() {
 
 bool RestoreCrashE2E::crashStep(int step, uint64_t* task) {
   // Where something of the agent's stands hidden after the kill, the drive is away for one start
-  // first: the start after it is to meet what it would have met after the kill alone.
+  // first (once for each such state): the start after it is to meet what it would have met after
+  // the kill alone.
   const Killed first = killAndFollow(step, Perturbation::kDriveAway, task);
   if (!first.killed || !skipped_.empty() || HasFatalFailure()) return first.killed;
   // A name that was taken before the run and is free after the kill may be made again.
@@ -233,7 +235,7 @@ RestoreCrashE2E::Killed RestoreCrashE2E::runKilledAt(int step, uint64_t task_id)
   waitForEnd(service);
   struct stat st;
   out.name_free = lstat(targetPath().c_str(), &st) != 0;
-  out.hidden = !testsupport::namesBelow(root_, kAgentHiddenPrefix).empty();
+  out.hidden = hiddenState();
   return out;
 }
 
@@ -254,7 +256,9 @@ bool RestoreCrashE2E::perturb(Perturbation perturbation, const Killed& killed) {
     case Perturbation::kDriveAway:
       break;
   }
-  if (!killed.hidden) return false;
+  // Once for each state a kill leaves hidden: a sweep meets the same entries at the same places
+  // after every other kill that leaves it.
+  if (killed.hidden.empty() || !away_states_.insert(killed.hidden).second) return false;
   EXPECT_TRUE(takeDriveAway());
   // One start without the drive: it sweeps before it reports running, then it is gone again;
   // a run it began meanwhile waits at its download, before it could write or end.
@@ -289,6 +293,26 @@ void RestoreCrashE2E::startAgainAndCheck(uint64_t task_id, const std::string& st
   ASSERT_TRUE(waitForRunEnd(task_id))
       << step << ": the run sent again never ended";
   checkFinished(task_id, step);
+}
+
+std::string RestoreCrashE2E::hiddenState() const {
+  std::vector<std::string> entries;
+  for (const std::string& path : testsupport::namesBelow(root_, kAgentHiddenPrefix)) {
+    // Each hidden name with its random part left out, and its kind.
+    std::string entry = path.substr(root_.size());
+    for (size_t at = entry.find(kAgentHiddenPrefix); at != std::string::npos; at = entry.find(kAgentHiddenPrefix, at + 1)) {
+      const size_t end = entry.find('/', at);
+      entry.replace(at, (end == std::string::npos ? entry.size() : end) - at, std::string(kAgentHiddenPrefix) + "*");
+    }
+    struct stat st;
+    entries.push_back(entry + (lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) ? "/" : ""));
+  }
+  if (entries.empty()) return "";
+  std::sort(entries.begin(), entries.end());
+  const testsupport::FileTree at = testsupport::treeAt(targetPath());
+  std::string state = at == old_ ? "old at the name" : at == new_ ? "new at the name" : at.empty() ? "name free" : "other";
+  for (const std::string& entry : entries) state += ", " + entry;
+  return state;
 }
 
 bool RestoreCrashE2E::takeDriveAway() {

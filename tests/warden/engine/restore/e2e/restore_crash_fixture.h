@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -56,7 +57,7 @@ class RestoreCrashE2E : public RestoreE2E, public ::testing::WithParamInterface<
     bool killed = false;
     std::string call;        // the call it was killed at
     bool name_free = false;  // nothing had the name afterwards
-    bool hidden = false;     // something of the agent's hidden stood on the drive afterwards
+    std::string hidden;      // what of the agent's stood hidden on the drive afterwards ("" for nothing)
   };
 
   // Sets up the drive and enrols the service; false (the test skipped) where this machine
@@ -76,6 +77,8 @@ class RestoreCrashE2E : public RestoreE2E, public ::testing::WithParamInterface<
   // Changes the world after the kill; false when the perturbation does not apply to what the
   // kill left.
   bool perturb(Perturbation perturbation, const Killed& killed);
+  // What stands hidden on the drive and at the name, told without the hidden names' random part.
+  std::string hiddenState() const;
   bool takeDriveAway();
   bool bringDriveBack();
   // The next start (whose run waits at its download), the checks of what its sweeps left, and
@@ -113,6 +116,7 @@ class RestoreCrashE2E : public RestoreE2E, public ::testing::WithParamInterface<
   testsupport::FileTree other_files_;  // what the other file system holds
   std::string beside_;                 // where the old folder's files went, when not at the name
   std::vector<std::unique_ptr<testsupport::ScopedEnv>> service_env_;
+  std::set<std::string> away_states_;  // the hidden states a start without the drive has met
 };
 
 std::string crashCaseName(const ::testing::TestParamInfo<CrashCase>& info);

@@ -23,6 +23,7 @@
 #include "platform/uikit/path_manager.h"
 #include "platform/uikit/single_application.h"
 #include "platform/uikit/style_manager.h"
+#include "platform/uikit/thai_dictionary.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ constexpr const char kLabelStyle[] = "QLabel { color: #505A64; }";
 constexpr int kRotatedLogCopies = 50;
 constexpr const char kAgentStyleSheet[] = "/agent.stylesheet";
 constexpr const char kComponentStyleSheet[] = "/component.harbrix.stylesheet";
+constexpr const char kThaiDictionaryFolder[] = "/thai";
 
 QString path(const char* key) { return UIPathManager::getInstance().getPath(QLatin1String(key)); }
 
@@ -56,6 +58,8 @@ int qMain(int argc, char** argv) {
   QtSingleApplication app(argc, argv, true);
   QLoggingCategory::setFilterRules(QStringLiteral("debug.message=false"));
   startup::initializePaths();
+  // Before any text is laid out: libthai reads its dictionary once.
+  uikit::useThaiDictionary(path(startup::kResourcePath) + QLatin1String(kThaiDictionaryFolder));
   InitializeWinsock();
   // No critical-error boxes to switch off: the system shows none for this process.
   app.setStyleSheet(QLatin1String(kLabelStyle));

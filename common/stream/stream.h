@@ -179,4 +179,5 @@ class PStream {
   StreamLimits m_limits;
   RecvBudget m_budget;
   bool m_dump = false;  // the debug dump is on for this exchange
+  bool m_keep_member_bytes = false;  // the member about to be received keeps bytes after a zero
 };

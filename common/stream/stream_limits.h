@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // Caps on what a peer may make a receiver hold. Every length a peer announces is checked
 // against them before memory is taken or a file is extended; a value over a cap ends the
@@ -19,9 +20,9 @@ struct StreamLimits {
   uint32_t max_depth = 64;
   // End of a received file region (offset plus length) in the target file.
   uint64_t max_file_bytes = 4ull << 40;
-  // A received string ends at its first zero byte. With this set, a string value (never a map
-  // key) that has other bytes than zeros after it keeps every announced byte instead, for a
-  // receiver that must see a name cut short by a zero byte and refuse it; a terminating zero, or
-  // zeros only, still end it.
-  bool keep_bytes_after_zero = false;
+  // A received string ends at its first zero byte. A string value of a map member with this
+  // key (none when empty) that has other bytes than zeros after it keeps every announced byte
+  // instead, for a receiver that must see a name cut short by a zero byte and refuse it; a
+  // terminating zero, or zeros only, still end it, and so does every other string.
+  std::string keep_bytes_after_zero_in;
 };

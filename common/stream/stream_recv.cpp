@@ -63,6 +63,9 @@ int PStream::RecvDispatch(WirePort& port, uint8_t tag, PObject& target) {
     return ERR_STREAM;
   }
   --m_budget.values_left;
+  // Only the member's own value keeps its bytes, never one nested in it.
+  const bool keep_bytes = m_keep_member_bytes;
+  m_keep_member_bytes = false;
   int rc = ERR_OK;
   switch (tag) {
     case wire::kTagNull:
@@ -72,7 +75,7 @@ int PStream::RecvDispatch(WirePort& port, uint8_t tag, PObject& target) {
     case wire::kTagString: {
       ResetCounters();
       std::string text;
-      rc = RecvStringBody(port, text, m_limits.keep_bytes_after_zero);
+      rc = RecvStringBody(port, text, keep_bytes);
       if (rc == ERR_OK) target = text;
       return rc;
     }
@@ -232,12 +235,14 @@ int PStream::RecvMap(WirePort& port, PObject::map_type& target) {
     rc = RecvKey(port, tag, key);
     if (rc != ERR_OK) return rc;
     PushKey(key);
+    m_keep_member_bytes = !m_limits.keep_bytes_after_zero_in.empty() && key == m_limits.keep_bytes_after_zero_in;
     // Senders write members in key order, so a new key usually belongs at the end; a key sent
     // twice is received into the member the first one made.
     PObject& member = !target.empty() && std::prev(target.end())->first < key
                           ? target.emplace_hint(target.end(), std::move(key), PObject())->second
                           : target[key];
     rc = RecvObject(port, member);
+    m_keep_member_bytes = false;
     if (rc != ERR_OK) return rc;
     PopKey();
   }

@@ -4,5 +4,7 @@
 
 QString literalToolTip(const QString& text) {
   if (!Qt::mightBeRichText(text)) return text;
-  return QStringLiteral("<qt>") + text.toHtmlEscaped() + QStringLiteral("</qt>");
+  // Escaped text loses its line breaks as rich text: they become breaks of the markup.
+  return QStringLiteral("<qt>") + text.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br/>")) +
+         QStringLiteral("</qt>");
 }

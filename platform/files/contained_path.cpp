@@ -23,6 +23,11 @@ int FolderOpenError(int parent, const std::string& name, int error, int not_fold
   return not_folder;
 }
 
+ContainedPath FolderOf(const ContainedPath& path) {
+  const size_t cut = path.relative.rfind('/');
+  return {path.root, cut == std::string::npos ? std::string() : path.relative.substr(0, cut)};
+}
+
 bool SplitRelativePath(const std::string& relative, std::vector<std::string>* names) {
   names->clear();
   if (relative.empty()) return true;
@@ -36,6 +41,24 @@ bool SplitRelativePath(const std::string& relative, std::vector<std::string>* na
     if (end == std::string::npos) return true;
     start = end + 1;
   }
+}
+
+int OpenFolderBelow(const ContainedPath& path, UniqueFd* folder) {
+  if (path.relative.empty()) {
+    if (path.root.empty() || path.root[0] != '/') return kErrorBadPathname;
+    UniqueFd root(open(path.root.c_str(), kFolderFlags));
+    if (!root.valid()) return FolderOpenError(AT_FDCWD, path.root, errno, kErrorDirectory);
+    *folder = std::move(root);
+    return kErrorSuccess;
+  }
+  UniqueFd parent;
+  std::string leaf;
+  const int rc = OpenParentBelow(path, &parent, &leaf);
+  if (rc != kErrorSuccess) return rc;
+  UniqueFd opened(openat(parent.get(), leaf.c_str(), kFolderFlags | O_NOFOLLOW));
+  if (!opened.valid()) return FolderOpenError(parent.get(), leaf, errno, kErrorDirectory);
+  *folder = std::move(opened);
+  return kErrorSuccess;
 }
 
 int OpenParentBelow(const ContainedPath& path, UniqueFd* parent, std::string* leaf) {

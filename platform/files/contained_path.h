@@ -16,6 +16,9 @@ struct ContainedPath {
   std::string relative;  // names below it joined by '/'; empty: the folder itself
 };
 
+// The folder that holds `path`: the root itself for a name directly in it.
+ContainedPath FolderOf(const ContainedPath& path);
+
 // The names of `relative`; false when one is empty, ".", ".." or holds a NUL byte.
 bool SplitRelativePath(const std::string& relative, std::vector<std::string>* names);
 
@@ -24,6 +27,10 @@ bool SplitRelativePath(const std::string& relative, std::vector<std::string>* na
 // 3 when a folder on the way is missing, 267 when a file is, 161 when the path is malformed
 // or names the root itself (no leaf).
 int OpenParentBelow(const ContainedPath& path, UniqueFd* parent, std::string* leaf);
+
+// Opens the folder `path` names (the root itself when `relative` is empty), with the same
+// results as OpenParentBelow.
+int OpenFolderBelow(const ContainedPath& path, UniqueFd* folder);
 
 // The Windows error of a failed no-follow open of the folder `name` in `parent` (AT_FDCWD for
 // a whole path) that set `error`: 1920 for a link, `not_folder` for anything else that is not

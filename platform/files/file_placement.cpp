@@ -8,6 +8,7 @@
 
 #include "platform/files/file_copy.h"
 #include "platform/files/folder_tree.h"
+#include "platform/files/mount_key.h"
 #include "platform/files/ordinary_access.h"
 #include "platform/files/unique_fd.h"
 #include "platform/files/windows_error.h"
@@ -17,10 +18,11 @@ namespace {
 
 constexpr mode_t kUnnamedMode = 0600;
 constexpr int kHiddenNameTries = 8;
-// Not a Windows error: the file is on another file system and has to be copied.
-constexpr int kAcrossSystems = -1;
 
 enum class Standing { kNothing, kFile, kFolder };
+
+// Every step below returns 0 or an errno value (EXDEV: the file is on another file system and
+// has to be copied); MoveFileBelow alone turns it into a Windows error.
 
 // The name to place and the folder it is in.
 struct Target {
@@ -30,12 +32,14 @@ struct Target {
   HiddenNameLedger& hidden;
 };
 
-int RenameError(int error) {
-  if (error == EXDEV) return kAcrossSystems;
+// The Windows error of a placement that failed with `error`.
+int PlacementError(int error) {
   if (error == EEXIST) return kErrorAlreadyExists;
   if (error == ENOENT) return kErrorFileNotFound;
   return WindowsFileError(error);
 }
+
+int ErrnoOf(bool done) { return done ? 0 : errno; }
 
 bool Unsupported(int error) { return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP; }
 
@@ -46,10 +50,31 @@ int TakeOn(int fd, int parent) {
   return TakeFolderOwner(fd, parent);
 }
 
+// A file system that keeps no links: a FAT file system under FUSE answers ENOSYS.
+bool NoLinks(int error) { return error == EPERM || error == EOPNOTSUPP || error == EMLINK || error == ENOSYS; }
+
+// Where a file system can neither refuse to replace nor link, the name is first taken by an
+// empty file of the agent's own, made exclusively, which the rename then replaces: a file made
+// under the name meanwhile makes that fail instead of being replaced. 0 or an errno value.
+int RenameOverPlaceholder(int from_dir, const char* from_name, int to_dir, const char* to_name) {
+  UniqueFd placeholder(openat(to_dir, to_name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kUnnamedMode));
+  if (!placeholder.valid()) return errno;
+  struct stat own;
+  const bool known = fstat(placeholder.get(), &own) == 0;
+  placeholder.reset();
+  struct stat now;
+  const bool still_own = known && fstatat(to_dir, to_name, &now, AT_SYMLINK_NOFOLLOW) == 0 &&
+                         now.st_dev == own.st_dev && now.st_ino == own.st_ino;
+  if (still_own && renameat(from_dir, from_name, to_dir, to_name) == 0) return 0;
+  const int error = still_own ? errno : EEXIST;
+  if (still_own) unlinkat(to_dir, to_name, 0);
+  return error;
+}
+
 // Gives `from_name` of `from_dir` the name `to_name` of `to_dir` without ever replacing
 // anything there: a rename that refuses to replace, else a link (which never replaces) and the
-// removal of the old name; a file system with neither (FAT keeps no links) gets a plain rename
-// of a name seen free. 0 or an errno value.
+// removal of the old name, else (FAT keeps no links) a rename over a placeholder of its own.
+// 0 or an errno value.
 int PutUnderNewName(int from_dir, const char* from_name, int to_dir, const char* to_name) {
   if (renameat2(from_dir, from_name, to_dir, to_name, RENAME_NOREPLACE) == 0) return 0;
   if (!Unsupported(errno)) return errno;
@@ -58,11 +83,8 @@ int PutUnderNewName(int from_dir, const char* from_name, int to_dir, const char*
     unlinkat(from_dir, from_name, 0);
     return 0;
   }
-  if (errno != EPERM && errno != EOPNOTSUPP && errno != EMLINK) return errno;
-  struct stat st;
-  if (fstatat(to_dir, to_name, &st, AT_SYMLINK_NOFOLLOW) == 0) return EEXIST;
-  if (errno != ENOENT) return errno;
-  return renameat(from_dir, from_name, to_dir, to_name) == 0 ? 0 : errno;
+  if (!NoLinks(errno)) return errno;
+  return RenameOverPlaceholder(from_dir, from_name, to_dir, to_name);
 }
 
 // Links the open unnamed file `fd` as `name` of `parent`. 0 or an errno value.
@@ -74,108 +96,148 @@ int LinkUnnamed(int fd, int parent, const std::string& name) {
   return linkat(AT_FDCWD, self.c_str(), parent, name.c_str(), AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
 }
 
-// Makes a new hidden name in the target's folder with `make` (0 or an errno value; EEXIST: the
-// name was taken meanwhile, and another is tried), recorded in the ledger first.
+// The inodes that tell later what is the agent's under a hidden name standing in for the folder
+// at the target: that folder, and the agent's file that replaces it.
+struct StandIn {
+  ino_t folder;
+  ino_t file;
+};
+
+// Makes a hidden name in the target's folder with `make` (EEXIST: the name was taken meanwhile,
+// and another is tried), recorded in the ledger first.
 template <typename Make>
-int MakeHidden(const Target& t, const std::string& original, std::string* name, Make make) {
+int MakeStandIn(const Target& t, const StandIn& ids, std::string* name, Make make) {
   for (int i = 0; i < kHiddenNameTries; ++i) {
-    const int rc = t.hidden.reserve(t.parent, t.folder, original, name);
-    if (rc != kErrorSuccess) return rc;
+    const int reserved = t.hidden.reserveStandIn(t.parent, t.folder, t.leaf, ids.folder, ids.file, name);
+    if (reserved != 0) return reserved;
     const int error = make(*name);
-    if (error == 0) return kErrorSuccess;
+    if (error == 0) return 0;
     t.hidden.strike(t.folder, *name);
-    if (error != EEXIST) return RenameError(error);
+    if (error != EEXIST) return error;
   }
-  return kErrorAlreadyExists;
+  return EEXIST;
 }
 
-// The complete file `hidden`, beside the folder that has the target's name, takes its place.
-int ReplaceFolder(const Target& t, const std::string& hidden) {
-  // A folder that could only go in part is left whole, and the file does not take its name.
-  const int deletable = CheckTreeDeletableAt(t.parent, t.leaf);
-  if (deletable != kErrorSuccess) return deletable;
-  if (renameat2(t.parent, hidden.c_str(), t.parent, t.leaf.c_str(), RENAME_EXCHANGE) == 0) {
-    // What of the old folder cannot go now is recorded, and goes with the next sweep.
-    DeleteTreeAt(t.parent, hidden);
-    return kErrorSuccess;
-  }
-  if (!Unsupported(errno)) return RenameError(errno);
+// A hidden name of the target's folder is struck off once nothing has it any more.
+void StrikeIfGone(const Target& t, const std::string& name) {
+  struct stat st;
+  if (fstatat(t.parent, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT) t.hidden.strike(t.folder, name);
+}
+
+// The folder replaced, now under the hidden name `name`, goes; what of it cannot go now stays
+// recorded, and the sweep gives it back to be seen.
+void DeleteReplaced(const Target& t, const std::string& name) {
+  if (DeleteTreeAt(t.parent, name) == kErrorSuccess) t.hidden.strike(t.folder, name);
+}
+
+// Where the file system cannot swap two names (FUSE such as ntfs-3g): the folder is set aside
+// under a second hidden name while the file beside it takes its name, and gets its name back
+// when the file cannot.
+int SetAside(const Target& t, const StandIn& ids, const std::string& beside) {
   std::string aside;
-  const int rc = MakeHidden(t, t.leaf, &aside, [&](const std::string& name) {
-    return renameat(t.parent, t.leaf.c_str(), t.parent, name.c_str()) == 0 ? 0 : errno;
+  int rc = MakeStandIn(t, ids, &aside, [&](const std::string& name) {
+    return ErrnoOf(renameat(t.parent, t.leaf.c_str(), t.parent, name.c_str()) == 0);
   });
-  if (rc != kErrorSuccess) return rc;
-  const int error = PutUnderNewName(t.parent, hidden.c_str(), t.parent, t.leaf.c_str());
-  if (error != 0) {
-    renameat(t.parent, aside.c_str(), t.parent, t.leaf.c_str());
-    return RenameError(error);
+  if (rc != 0) return rc;
+  struct stat st;
+  // What was set aside is the folder looked at, not something that took its name meanwhile.
+  if (fstatat(t.parent, aside.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || st.st_ino != ids.folder) rc = EBUSY;
+  if (rc == 0) rc = PutUnderNewName(t.parent, beside.c_str(), t.parent, t.leaf.c_str());
+  if (rc != 0) {
+    if (PutUnderNewName(t.parent, aside.c_str(), t.parent, t.leaf.c_str()) == 0) t.hidden.strike(t.folder, aside);
+    return rc;
   }
-  DeleteTreeAt(t.parent, aside);
-  return kErrorSuccess;
+  StrikeIfGone(t, beside);
+  DeleteReplaced(t, aside);
+  return 0;
 }
 
-// The file hidden beside its target takes the target's name.
-int NameHidden(const Target& t, const std::string& hidden, Standing standing) {
-  switch (standing) {
-    case Standing::kNothing:
-      return RenameError(PutUnderNewName(t.parent, hidden.c_str(), t.parent, t.leaf.c_str()));
-    case Standing::kFile:
-      return renameat(t.parent, hidden.c_str(), t.parent, t.leaf.c_str()) == 0 ? kErrorSuccess : RenameError(errno);
-    case Standing::kFolder:
-      return ReplaceFolder(t, hidden);
+// The agent's complete file `name` of the open folder `dir` (on the target's mount) takes the
+// place of the folder at the target, which then goes whole: the file is put beside it under a
+// hidden name, and the two are swapped in one step. Every hidden name is recorded first with
+// the inodes of the folder and the file, so that a sweep after a crash deletes the folder only
+// once the file stands at its name.
+int ReplaceFolder(const Target& t, int dir, const std::string& name) {
+  // A folder that could only go in part, or that holds another file system, stays whole.
+  const int deletable = CheckTreeDeletableAt(t.parent, t.leaf);
+  if (deletable != 0) return deletable;
+  struct stat folder;
+  struct stat file;
+  if (fstatat(t.parent, t.leaf.c_str(), &folder, AT_SYMLINK_NOFOLLOW) != 0 ||
+      fstatat(dir, name.c_str(), &file, AT_SYMLINK_NOFOLLOW) != 0) {
+    return errno;
   }
-  return kErrorInvalidParameter;
+  const StandIn ids{folder.st_ino, file.st_ino};
+  std::string beside;
+  int rc = MakeStandIn(t, ids, &beside, [&](const std::string& hidden) {
+    return PutUnderNewName(dir, name.c_str(), t.parent, hidden.c_str());
+  });
+  if (rc != 0) return rc;
+  if (renameat2(t.parent, beside.c_str(), t.parent, t.leaf.c_str(), RENAME_EXCHANGE) == 0) {
+    DeleteReplaced(t, beside);
+    return 0;
+  }
+  rc = Unsupported(errno) ? SetAside(t, ids, beside) : errno;
+  if (rc != 0 && unlinkat(t.parent, beside.c_str(), 0) == 0) t.hidden.strike(t.folder, beside);
+  return rc;
 }
 
 // Within one file system: the file is renamed (a folder in the way is replaced from beside it).
 int PlaceByRename(const std::string& from, const Target& t, Standing standing) {
-  if (standing == Standing::kNothing) {
-    const int error = PutUnderNewName(AT_FDCWD, from.c_str(), t.parent, t.leaf.c_str());
-    return error == 0 ? kErrorSuccess : RenameError(error);
-  }
-  if (standing == Standing::kFile) {
-    return renameat(AT_FDCWD, from.c_str(), t.parent, t.leaf.c_str()) == 0 ? kErrorSuccess : RenameError(errno);
-  }
-  std::string hidden;
-  bool across = false;
-  const int rc = MakeHidden(t, std::string(), &hidden, [&](const std::string& name) {
-    const int error = PutUnderNewName(AT_FDCWD, from.c_str(), t.parent, name.c_str());
-    across = error == EXDEV;
-    return error;
-  });
-  if (across) return kAcrossSystems;
-  if (rc != kErrorSuccess) return rc;
-  const int placed = ReplaceFolder(t, hidden);
-  if (placed != kErrorSuccess) unlinkat(t.parent, hidden.c_str(), 0);
-  return placed;
+  if (standing == Standing::kNothing) return PutUnderNewName(AT_FDCWD, from.c_str(), t.parent, t.leaf.c_str());
+  if (standing == Standing::kFile) return ErrnoOf(renameat(AT_FDCWD, from.c_str(), t.parent, t.leaf.c_str()) == 0);
+  return ReplaceFolder(t, AT_FDCWD, from);
 }
 
-// Across file systems: the whole file, synced, under its name, or nothing there.
-int CopyInto(int in, const Target& t, Standing standing) {
-  std::string hidden;
-  UniqueFd out(openat(t.parent, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, kUnnamedMode));
-  if (!out.valid()) {
-    if (!Unsupported(errno) && errno != EISDIR) return WindowsFileError(errno);
-    const int rc = MakeHidden(t, std::string(), &hidden, [&](const std::string& name) {
-      out = UniqueFd(openat(t.parent, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kUnnamedMode));
-      return out.valid() ? 0 : errno;
-    });
-    if (rc != kErrorSuccess) return rc;
+// The copy's bytes, its mode and owner; its data synced through `sync` when one is given.
+int FillCopy(int in, int out, int parent, FileSystemSync* sync) {
+  int rc = ErrnoOf(CopyFileData(in, out) == 0);
+  if (rc == 0) rc = TakeOn(out, parent);
+  if (rc == 0 && sync != nullptr) rc = sync->syncFile(out);
+  return rc;
+}
+
+// The whole file `name` of the folder `dir` takes the target's name.
+int NameFrom(const Target& t, int dir, const std::string& name, Standing standing) {
+  switch (standing) {
+    case Standing::kNothing:
+      return PutUnderNewName(dir, name.c_str(), t.parent, t.leaf.c_str());
+    case Standing::kFile:
+      return ErrnoOf(renameat(dir, name.c_str(), t.parent, t.leaf.c_str()) == 0);
+    case Standing::kFolder:
+      return ReplaceFolder(t, dir, name);
   }
-  int error = CopyFileData(in, out.get()) == 0 ? 0 : errno;
-  if (error == 0) error = TakeOn(out.get(), t.parent);
-  if (error == 0 && fsync(out.get()) != 0) error = errno;
-  if (error == 0 && hidden.empty() && standing == Standing::kNothing) {
-    error = LinkUnnamed(out.get(), t.parent, t.leaf);
-    return error == 0 ? kErrorSuccess : RenameError(error);
+  return EINVAL;
+}
+
+// Across file systems: the whole file under its name, or nothing there; its data synced first
+// through `sync` when one is given. A new name is linked from an unnamed file; where the file
+// needs a name before its own (it replaces something, or the file system has no unnamed
+// files), it is assembled in the ledger's staging folder on the target's mount.
+int CopyInto(int in, const Target& t, Standing standing, FileSystemSync* sync) {
+  if (standing == Standing::kNothing) {
+    UniqueFd out(openat(t.parent, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, kUnnamedMode));
+    if (out.valid()) {
+      const int rc = FillCopy(in, out.get(), t.parent, sync);
+      return rc != 0 ? rc : LinkUnnamed(out.get(), t.parent, t.leaf);
+    }
+    if (!Unsupported(errno) && errno != EISDIR) return errno;
   }
-  int rc = error == 0 ? kErrorSuccess : WindowsFileError(error);
-  if (rc == kErrorSuccess && hidden.empty()) {
-    rc = MakeHidden(t, std::string(), &hidden, [&](const std::string& name) { return LinkUnnamed(out.get(), t.parent, name); });
+  int staging = -1;
+  int rc = t.hidden.stagingFor(t.parent, t.folder, &staging);
+  if (rc != 0) return rc;
+  std::string name;
+  UniqueFd out;
+  for (int i = 0; i < kHiddenNameTries && !out.valid(); ++i) {
+    name = t.hidden.stagingName();
+    out = UniqueFd(openat(staging, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kUnnamedMode));
+    if (!out.valid() && errno != EEXIST) return errno;
   }
-  if (rc == kErrorSuccess && out.reset() != 0) rc = WindowsFileError(errno);
-  if (rc == kErrorSuccess) rc = NameHidden(t, hidden, standing);
-  if (rc != kErrorSuccess && !hidden.empty()) unlinkat(t.parent, hidden.c_str(), 0);
+  if (!out.valid()) return EEXIST;
+  rc = FillCopy(in, out.get(), t.parent, sync);
+  if (rc == 0 && out.reset() != 0) rc = errno;
+  if (rc == 0) rc = NameFrom(t, staging, name, standing);
+  if (rc != 0) unlinkat(staging, name.c_str(), 0);
   return rc;
 }
 
@@ -185,9 +247,13 @@ Standing StandingAt(int parent, const std::string& leaf) {
   return S_ISDIR(st.st_mode) ? Standing::kFolder : Standing::kFile;
 }
 
-ContainedPath FolderOf(const ContainedPath& path) {
-  const size_t cut = path.relative.rfind('/');
-  return {path.root, cut == std::string::npos ? std::string() : path.relative.substr(0, cut)};
+// Whether a rename may carry the open file into the open folder: only another mount refuses it
+// for sure (overlayfs gives files another device number than their folder).
+bool MayRename(int file, int folder) {
+  MountKey from;
+  MountKey to;
+  if (MountKeyAt(file, "", &from) != 0 || MountKeyAt(folder, "", &to) != 0 || from.device == to.device) return true;
+  return from.mount == 0 || to.mount == 0 || from.mount == to.mount;
 }
 
 }  // namespace
@@ -198,25 +264,33 @@ int MoveFileBelow(const std::string& from, const ContainedPath& to, bool replace
   const int opened = OpenParentBelow(to, &parent, &leaf);
   if (opened != kErrorSuccess) return opened;
   UniqueFd in(open(from.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
-  if (!in.valid()) return RenameError(errno);
+  if (!in.valid()) return PlacementError(errno);
   const int error = TakeOn(in.get(), parent.get());
   if (error != 0) return WindowsFileError(error);
   const Target target{parent.get(), FolderOf(to), leaf, aids.hidden};
   const Standing standing = StandingAt(parent.get(), leaf);
   if (standing != Standing::kNothing && !replace) return kErrorAlreadyExists;
-  // What replaces a file must be on disk before the old one goes; where the folder's file
-  // system is not synced whole, every file placed there is synced as it is placed.
-  const bool sync_now = standing != Standing::kNothing || !FileSystemSync::WholeSystemSyncs(parent.get());
-  if (sync_now && fsync(in.get()) != 0) return WindowsFileError(errno);
-  int rc = PlaceByRename(from, target, standing);
-  if (rc == kAcrossSystems) {
-    rc = CopyInto(in.get(), target, standing);
-    // Placed whole: a temporary that cannot be deleted now goes with the next sweep.
-    if (rc == kErrorSuccess) unlink(from.c_str());
-  }
-  if (rc != kErrorSuccess) return rc == kAcrossSystems ? WindowsFileError(EXDEV) : rc;
+  // Noted before anything changes: a file that then takes its name is never reported failed
+  // for want of a note.
   const int noted = aids.changed.note(parent.get());
-  return noted == 0 ? kErrorSuccess : WindowsFileError(noted);
+  if (noted != 0) return PlacementError(noted);
+  // A file on another mount is copied, and never moved a step before that is known.
+  const bool across = !MayRename(in.get(), parent.get());
+  // The data is synced once, right before it replaces something or takes a name on a file
+  // system that syncfs does not cover; else the sync before the report covers it. A copy
+  // across file systems syncs the copy, never the temporary it is deleted with.
+  const bool sync = standing != Standing::kNothing || !FileSystemSync::WholeSystemSyncs(parent.get());
+  if (sync && !across) {
+    const int synced = aids.changed.syncFile(in.get());
+    if (synced != 0) return PlacementError(synced);
+  }
+  int rc = across ? EXDEV : PlaceByRename(from, target, standing);
+  if (rc == EXDEV) {
+    rc = CopyInto(in.get(), target, standing, sync ? &aids.changed : nullptr);
+    // Placed whole: a temporary that cannot be deleted now goes with the next sweep.
+    if (rc == 0) unlink(from.c_str());
+  }
+  return rc == 0 ? kErrorSuccess : PlacementError(rc);
 }
 
 }  // namespace platform

@@ -10,17 +10,24 @@
 // folder, as a restore on Windows leaves it: with the ordinary mode and the owner and group of
 // the folder it lands in (ordinary_access.h). No name below the folder ever stands for a file
 // half written, and nothing is removed before what replaces it stands complete beside it:
-// - on the same file system the file is renamed (its data synced first when it replaces
-//   something); where a file system refuses to rename without replacing (FUSE such as ntfs-3g,
-//   NFS), it is linked under the name and its old name removed, for a link never replaces;
-// - across file systems its bytes go into an unnamed file in the target's own folder (or, where
-//   there are none, a hidden one), which is synced and only then takes the name;
+// - on the same file system the file is renamed; where a file system refuses to rename without
+//   replacing (FUSE such as ntfs-3g, NFS), it is linked under the name and its old name
+//   removed, for a link never replaces; where it keeps no links either (FAT under FUSE), the
+//   name is first taken by an empty file made exclusively, which the rename then replaces;
+// - across file systems its bytes go into an unnamed file in the target's own folder, or where
+//   it needs a name first (it replaces something, or the file system has no unnamed files) a
+//   file of the ledger's staging folder on that mount, which only then takes the name;
+// - the data is synced once (through the FileSystemSync), right before it replaces something or
+//   takes a name on a file system that syncfs does not cover; else the sync before the report
+//   covers it, and a temporary deleted after its copy is never synced;
 // - a folder of the target's name is swapped with the complete file in one step and then
 //   deleted; where swapping is refused it is set aside under a hidden name while the file takes
 //   its name, and given its name back when the file cannot; a folder that could only go in part
-//   (something in it immutable) is not replaced at all.
-// Hidden names are the ledger's (hidden_names.h). The folder the name lands in is noted in the
-// FileSystemSync; the new name is durable only once that has synced.
+//   (something in it immutable) or that holds a mount point (170) is not replaced at all, and
+//   no deletion ever enters another file system.
+// Hidden names are the ledger's (hidden_names.h), each recorded with what proves later what is
+// the agent's under it. The folder the name lands in is noted in the FileSystemSync before
+// anything in it changes; the new name is durable only once that has synced.
 namespace platform {
 
 struct PlacementAids {

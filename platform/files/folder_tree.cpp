@@ -11,6 +11,7 @@
 
 #include <vector>
 
+#include "platform/files/mount_key.h"
 #include "platform/files/ordinary_access.h"
 #include "platform/files/windows_error.h"
 
@@ -49,83 +50,104 @@ int OpenOrMakeFolder(int parent, const std::string& name, UniqueFd* out, bool* e
   return kErrorSuccess;
 }
 
-int RemoveEntry(int parent, const std::string& name, int depth);
+int RemoveEntry(int parent, const std::string& name, int depth, const MountKey& tree);
 
-// The names in the folder open as `folder`, but "." and "..".
+// The names in the folder open as `folder`, but "." and "..": 0 or an errno value.
 int ListNames(int folder, std::vector<std::string>* names) {
   const int listing = dup(folder);
-  if (listing < 0) return WindowsFileError(errno);
+  if (listing < 0) return errno;
   DIR* dir = fdopendir(listing);
   if (dir == nullptr) {
     const int error = errno;
     close(listing);
-    return WindowsFileError(error);
+    return error;
   }
   while (const dirent* entry = readdir(dir)) {
     const std::string name = entry->d_name;
     if (name != "." && name != "..") names->push_back(name);
   }
   closedir(dir);
-  return kErrorSuccess;
+  return 0;
 }
 
 // Empties the folder open as `folder`.
-int RemoveContents(int folder, int depth) {
+int RemoveContents(int folder, int depth, const MountKey& tree) {
   std::vector<std::string> names;
   const int listed = ListNames(folder, &names);
-  if (listed != kErrorSuccess) return listed;
+  if (listed != 0) return WindowsFileError(listed);
   for (const std::string& name : names) {
-    const int rc = RemoveEntry(folder, name, depth + 1);
+    const int rc = RemoveEntry(folder, name, depth + 1, tree);
     if (rc != kErrorSuccess && rc != kErrorFileNotFound) return rc;
   }
   return kErrorSuccess;
 }
 
-int RemoveEntry(int parent, const std::string& name, int depth) {
+// The type of the entry `name` of `parent` when it is on the mount `tree`: a mount point (or
+// anything on another file system) is never entered nor removed, and fails the walk with EBUSY.
+int EntryOnTree(int parent, const std::string& name, const MountKey& tree, mode_t* mode) {
+  MountKey key;
+  const int error = MountKeyAt(parent, name.c_str(), &key, mode);
+  if (error != 0) return error;
+  return key == tree ? 0 : EBUSY;
+}
+
+int RemoveEntry(int parent, const std::string& name, int depth, const MountKey& tree) {
   if (depth > kMaxDepth) return kErrorFilenameTooLong;
-  struct stat st;
-  if (fstatat(parent, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-    return errno == ENOENT ? kErrorFileNotFound : WindowsFileError(errno);
-  }
-  if (!S_ISDIR(st.st_mode)) {
+  mode_t mode = 0;
+  const int error = EntryOnTree(parent, name, tree, &mode);
+  if (error != 0) return error == ENOENT ? kErrorFileNotFound : WindowsFileError(error);
+  if (!S_ISDIR(mode)) {
     return unlinkat(parent, name.c_str(), 0) == 0 ? kErrorSuccess : WindowsFileError(errno);
   }
   UniqueFd folder(openat(parent, name.c_str(), kFolderFlags));
   if (!folder.valid()) return FolderOpenError(parent, name, errno, kErrorDirectory);
-  const int rc = RemoveContents(folder.get(), depth);
+  const int rc = RemoveContents(folder.get(), depth, tree);
   if (rc != kErrorSuccess) return rc;
   folder.reset();
   return unlinkat(parent, name.c_str(), AT_REMOVEDIR) == 0 ? kErrorSuccess : WindowsFileError(errno);
 }
 
+// Removes the entry `name` of `parent` with all it holds, on the mount of `parent` only.
+int RemoveTree(int parent, const std::string& name) {
+  MountKey tree;
+  const int error = MountKeyAt(parent, "", &tree);
+  return error == 0 ? RemoveEntry(parent, name, 0, tree) : WindowsFileError(error);
+}
+
 // Whether the entry `name` of `parent` and everything in it can be deleted, as far as flags
-// tell (an immutable or append-only entry cannot be, nor anything in such a folder).
-int CheckDeletable(int parent, const std::string& name, int depth) {
-  if (depth > kMaxDepth) return kErrorFilenameTooLong;
-  struct stat st;
-  if (fstatat(parent, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return WindowsFileError(errno);
+// tell (an immutable or append-only entry cannot be, nor anything in such a folder, nor a
+// folder that holds a mount point): 0 or an errno value.
+int CheckDeletable(int parent, const std::string& name, int depth, const MountKey& tree) {
+  if (depth > kMaxDepth) return ENAMETOOLONG;
+  mode_t mode = 0;
+  const int error = EntryOnTree(parent, name, tree, &mode);
+  if (error != 0) return error;
   // Links and special files are not opened; their folder's flags decide for them.
-  if (!S_ISDIR(st.st_mode) && !S_ISREG(st.st_mode)) return kErrorSuccess;
+  if (!S_ISDIR(mode) && !S_ISREG(mode)) return 0;
   UniqueFd entry(openat(parent, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-  if (!entry.valid()) return WindowsFileError(errno);
+  if (!entry.valid()) return errno;
   int flags = 0;
   if (ioctl(entry.get(), FS_IOC_GETFLAGS, &flags) == 0 && (flags & (FS_IMMUTABLE_FL | FS_APPEND_FL)) != 0) {
-    return kErrorAccessDenied;
+    return EPERM;
   }
-  if (!S_ISDIR(st.st_mode)) return kErrorSuccess;
+  if (!S_ISDIR(mode)) return 0;
   std::vector<std::string> names;
   const int listed = ListNames(entry.get(), &names);
-  if (listed != kErrorSuccess) return listed;
+  if (listed != 0) return listed;
   for (const std::string& inner : names) {
-    const int rc = CheckDeletable(entry.get(), inner, depth + 1);
-    if (rc != kErrorSuccess) return rc;
+    const int rc = CheckDeletable(entry.get(), inner, depth + 1, tree);
+    if (rc != 0) return rc;
   }
-  return kErrorSuccess;
+  return 0;
 }
 
 }  // namespace
 
-int CheckTreeDeletableAt(int parent, const std::string& name) { return CheckDeletable(parent, name, 0); }
+int CheckTreeDeletableAt(int parent, const std::string& name) {
+  MountKey tree;
+  const int error = MountKeyAt(parent, "", &tree);
+  return error == 0 ? CheckDeletable(parent, name, 0, tree) : error;
+}
 
 int CreateDirectoryTree(const ContainedPath& path, FileSystemSync* changed) {
   std::vector<std::string> names;
@@ -153,7 +175,7 @@ int DeleteTree(const ContainedPath& path) {
   return DeleteTreeAt(parent.get(), leaf);
 }
 
-int DeleteTreeAt(int parent, const std::string& name) { return RemoveEntry(parent, name, 0); }
+int DeleteTreeAt(int parent, const std::string& name) { return RemoveTree(parent, name); }
 
 bool PathExistsBelow(const ContainedPath& path) {
   if (path.relative.empty()) {
@@ -180,11 +202,11 @@ int EmptyFolderExcept(const std::string& path, const std::string& keep) {
   if (!folder.valid()) return errno == ENOENT ? kErrorSuccess : FolderOpenError(AT_FDCWD, path, errno, kErrorDirectory);
   std::vector<std::string> names;
   const int listed = ListNames(folder.get(), &names);
-  if (listed != kErrorSuccess) return listed;
+  if (listed != 0) return WindowsFileError(listed);
   int first_error = kErrorSuccess;
   for (const std::string& name : names) {
     if (name == keep) continue;
-    const int rc = RemoveEntry(folder.get(), name, 0);
+    const int rc = RemoveTree(folder.get(), name);
     if (rc != kErrorSuccess && rc != kErrorFileNotFound && first_error == kErrorSuccess) first_error = rc;
   }
   return first_error;

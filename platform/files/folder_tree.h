@@ -18,9 +18,10 @@ namespace platform {
 int CreateDirectoryTree(const ContainedPath& path, FileSystemSync* changed = nullptr);
 
 // Deletes what the path names: a file or link (the link itself), or a folder with everything
-// in it; links inside are removed, never followed. 0, 2 when nothing has that name, else the
-// error of the first step that failed (what was deleted before it stays deleted). The root
-// itself is never deleted (161).
+// in it; links inside are removed, never followed, and nothing on another mount than the
+// folder that holds the path is entered or removed (a mount point met fails it with 170). 0, 2
+// when nothing has that name, else the error of the first step that failed (what was deleted
+// before it stays deleted). The root itself is never deleted (161).
 int DeleteTree(const ContainedPath& path);
 
 // DeleteTree for the entry `name` of the open folder `parent`: 0, 2 when nothing has that
@@ -28,8 +29,10 @@ int DeleteTree(const ContainedPath& path);
 int DeleteTreeAt(int parent, const std::string& name);
 
 // Whether the entry `name` of the open folder `parent` (a folder with everything in it) could be
-// deleted, as far as its flags tell: 0, 5 when something in it is immutable or append-only, else
-// the error met. It takes no lock: what changes meanwhile is not seen.
+// deleted, as far as its flags tell: 0, EPERM when something in it is immutable or append-only,
+// EBUSY when it is or holds a mount point (another file system, or a bind mount), else the
+// errno value met (not a Windows error: its caller, the placement, maps it once). It
+// takes no lock: what changes meanwhile is not seen.
 int CheckTreeDeletableAt(int parent, const std::string& name);
 
 // Whether something (file, folder or link) has that name, reached without following links.

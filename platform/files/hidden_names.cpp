@@ -2,51 +2,28 @@
 
 #include <errno.h>
 #include <fcntl.h>
-#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <map>
 #include <random>
-#include <tuple>
-#include <vector>
 
 #include "platform/files/folder_tree.h"
+#include "platform/files/mount_key.h"
 #include "platform/files/unique_fd.h"
 #include "platform/files/windows_error.h"
 
 namespace platform {
 namespace {
 
-// A record is five fields, each ended by a zero byte (no field can hold one): the operation,
-// the drive folder, the folder below it, the hidden name, and the name it stands in for.
-constexpr char kAdded = '+';
-constexpr char kStruck = '-';
-constexpr size_t kRecordFields = 5;
-constexpr mode_t kLedgerMode = 0600;
 constexpr int kRandomLength = 8;
 constexpr int kNameTries = 32;
 constexpr char kNameAlphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-constexpr size_t kReadChunk = 64 * 1024;
-
-struct Entry {
-  std::string root;
-  std::string folder;
-  std::string name;
-};
-
-bool operator<(const Entry& a, const Entry& b) {
-  return std::tie(a.root, a.folder, a.name) < std::tie(b.root, b.folder, b.name);
-}
-
-std::string RecordOf(char op, const ContainedPath& where, const std::string& name, const std::string& original) {
-  std::string record;
-  for (const std::string& field : {std::string(1, op), where.root, where.relative, name, original}) {
-    record += field;
-    record += '\0';
-  }
-  return record;
-}
+constexpr mode_t kStagingMode = 0700;
+// Staging folders held open at once (one per mount a restore writes to; more are rare).
+constexpr size_t kMaxStaging = 4;
+// A ledger past this size with fewer live names is written anew with those alone.
+constexpr size_t kCompactBytes = 64 * 1024;
+constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 
 std::string RandomName() {
   static thread_local std::mt19937 random(std::random_device{}());
@@ -56,145 +33,232 @@ std::string RandomName() {
   return name;
 }
 
-int WriteAll(int fd, const std::string& bytes) {
-  for (size_t done = 0; done < bytes.size();) {
-    const ssize_t put = write(fd, bytes.data() + done, bytes.size() - done);
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) return put < 0 ? errno : EIO;
-    done += static_cast<size_t>(put);
-  }
-  return 0;
-}
-
-int SyncFolderOf(const std::string& path) {
-  const size_t cut = path.rfind('/');
-  const std::string folder = cut == std::string::npos || cut == 0 ? (cut == 0 ? "/" : ".") : path.substr(0, cut);
-  UniqueFd fd(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (!fd.valid() || fsync(fd.get()) != 0) return errno;
-  return 0;
-}
-
-// The live entries of the ledger's bytes (a record cut short by a crash was never acted on).
-std::map<Entry, std::string> LiveEntries(const std::string& bytes) {
-  std::vector<std::string> fields;
-  std::map<Entry, std::string> live;
-  size_t start = 0;
-  for (size_t end = bytes.find('\0'); end != std::string::npos; end = bytes.find('\0', start)) {
-    fields.push_back(bytes.substr(start, end - start));
-    start = end + 1;
-    if (fields.size() < kRecordFields) continue;
-    const Entry entry{fields[1], fields[2], fields[3]};
-    if (fields[0] == std::string(1, kAdded)) live[entry] = fields[4];
-    if (fields[0] == std::string(1, kStruck)) live.erase(entry);
-    fields.clear();
-  }
-  return live;
-}
-
-// Handles one recorded name: true when it is dealt with (gone, given back, or never there).
-bool SweepEntry(const Entry& entry, const std::string& original, int* first_error) {
-  // Only names of the agent's own make: a ledger that says otherwise is not believed.
-  if (entry.name.compare(0, sizeof(kHiddenNamePrefix) - 1, kHiddenNamePrefix) != 0) return true;
-  UniqueFd parent;
-  std::string leaf;
-  const ContainedPath path{entry.root, entry.folder.empty() ? entry.name : entry.folder + "/" + entry.name};
-  int rc = OpenParentBelow(path, &parent, &leaf);
-  if (rc == kErrorPathNotFound) return true;
-  struct stat st;
-  if (rc == kErrorSuccess && fstatat(parent.get(), leaf.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-    if (errno == ENOENT) return true;
-    rc = WindowsFileError(errno);
-  }
-  if (rc == kErrorSuccess && S_ISDIR(st.st_mode) && !original.empty()) {
-    struct stat taken;
-    if (fstatat(parent.get(), original.c_str(), &taken, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT) {
-      rc = renameat(parent.get(), leaf.c_str(), parent.get(), original.c_str()) == 0 ? kErrorSuccess
-                                                                                     : WindowsFileError(errno);
-      if (rc == kErrorSuccess) return true;
-    }
-  }
-  if (rc == kErrorSuccess) {
-    rc = DeleteTreeAt(parent.get(), leaf);
-    if (rc == kErrorSuccess || rc == kErrorFileNotFound) return true;
-  }
-  if (*first_error == kErrorSuccess) *first_error = rc;
-  return false;
-}
-
-}  // namespace
-
-int HiddenNameLedger::append(const std::string& record) {
-  bool made = true;
-  UniqueFd fd(open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kLedgerMode));
-  if (!fd.valid() && errno == EEXIST) {
-    made = false;
-    fd = UniqueFd(open(path_.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC));
-  }
-  if (!fd.valid()) return WindowsFileError(errno);
-  int error = WriteAll(fd.get(), record);
-  if (error == 0 && (made ? fsync(fd.get()) : fdatasync(fd.get())) != 0) error = errno;
-  if (error == 0 && fd.reset() != 0) error = errno;
-  if (error == 0 && made) error = SyncFolderOf(path_);
-  return error == 0 ? kErrorSuccess : WindowsFileError(error);
-}
-
-int HiddenNameLedger::reserve(int folder, const ContainedPath& where, const std::string& original,
-                              std::string* name) {
-  std::lock_guard<std::mutex> lock(mutex_);
+// A hidden name that `folder` does not hold now; EEXIST when none was found.
+int FreeHiddenName(int folder, std::string* name) {
   for (int i = 0; i < kNameTries; ++i) {
     *name = RandomName();
     struct stat st;
     if (fstatat(folder, name->c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) continue;
-    if (errno != ENOENT) return WindowsFileError(errno);
-    return append(RecordOf(kAdded, where, *name, original));
+    return errno == ENOENT ? 0 : errno;
   }
-  return kErrorAlreadyExists;
+  return EEXIST;
+}
+
+}  // namespace
+
+struct HiddenNameLedger::Staging {
+  MountKey mount;
+  HiddenRecord entry;
+  UniqueFd location;  // the folder the staging folder is in
+  UniqueFd folder;
+};
+
+HiddenNameLedger::HiddenNameLedger(std::string path) : log_(std::move(path), kMaxLedgerBytes) {}
+
+HiddenNameLedger::~HiddenNameLedger() { releaseStaging(); }
+
+int HiddenNameLedger::load(bool make) {
+  if (log_.isOpen()) return 0;
+  FramedLog::Opened opened;
+  const int error = log_.open(&opened, make);
+  if (!opened.set_aside.empty()) refused_ = opened.set_aside;
+  if (opened.cut) cut_ = log_.path();
+  if (error != 0) return error;
+  live_.clear();
+  for (const std::string& payload : opened.records) {
+    HiddenRecord entry;
+    bool struck = false;
+    if (!DecodeHiddenRecord(payload, &entry, &struck)) continue;
+    if (struck) {
+      live_.erase(HiddenRecordKey(entry));
+    } else {
+      live_[HiddenRecordKey(entry)] = entry;
+    }
+  }
+  return 0;
+}
+
+int HiddenNameLedger::record(const HiddenRecord& entry, bool sync) {
+  int error = load();
+  if (error != 0) return error;
+  const std::string payload = EncodeHiddenRecord(entry, false);
+  error = log_.append(payload, sync);
+  if (error == EFBIG) {
+    // Written anew with the live names alone, then once more.
+    std::vector<std::string> payloads;
+    for (const auto& live : live_) payloads.push_back(EncodeHiddenRecord(live.second, false));
+    error = log_.rewrite(payloads);
+    if (error == 0) error = log_.append(payload, sync);
+  }
+  if (error == 0) live_[HiddenRecordKey(entry)] = entry;
+  return error;
+}
+
+int HiddenNameLedger::strikeLocked(const HiddenRecord& entry) {
+  if (live_.erase(HiddenRecordKey(entry)) == 0) return 0;
+  // Not synced: a name that comes back after a crash is found gone, and struck then.
+  if (live_.empty()) return log_.clear();
+  int error = log_.append(EncodeHiddenRecord(entry, true), false);
+  if (error == 0 && log_.size() > kCompactBytes) {
+    std::vector<std::string> payloads;
+    for (const auto& live : live_) payloads.push_back(EncodeHiddenRecord(live.second, false));
+    error = log_.rewrite(payloads);
+  }
+  return error;
+}
+
+int HiddenNameLedger::reserveStandIn(int folder, const ContainedPath& where, const std::string& original,
+                                     ino_t replaced, ino_t file, std::string* name) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  HiddenRecord entry;
+  int error = SetHiddenFolder(folder, &entry);
+  if (error == 0) error = FreeHiddenName(folder, name);
+  if (error != 0) return error;
+  entry.kind = HiddenKind::kStandIn;
+  entry.folder = where;
+  entry.name = *name;
+  entry.original = original;
+  entry.inode = replaced;
+  entry.file_inode = file;
+  return record(entry, true);
 }
 
 int HiddenNameLedger::strike(const ContainedPath& where, const std::string& name) {
   std::lock_guard<std::mutex> lock(mutex_);
-  return append(RecordOf(kStruck, where, name, std::string()));
+  HiddenRecord entry;
+  entry.folder = where;
+  entry.name = name;
+  return strikeLocked(entry);
 }
 
-int HiddenNameLedger::sweep() {
+int HiddenNameLedger::stagingFor(int parent, const ContainedPath& where, int* folder) {
   std::lock_guard<std::mutex> lock(mutex_);
-  std::string bytes;
-  {
-    UniqueFd fd(open(path_.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
-    if (!fd.valid()) return errno == ENOENT ? kErrorSuccess : WindowsFileError(errno);
-    char chunk[kReadChunk];
-    for (;;) {
-      const ssize_t got = read(fd.get(), chunk, sizeof(chunk));
-      if (got < 0 && errno == EINTR) continue;
-      if (got < 0) return WindowsFileError(errno);
-      if (got == 0) break;
-      bytes.append(chunk, static_cast<size_t>(got));
+  MountKey mount;
+  int error = MountKeyAt(parent, "", &mount);
+  if (error != 0) return error;
+  for (auto it = staging_.begin(); it != staging_.end(); ++it) {
+    if ((*it)->mount != mount) continue;
+    // A staging folder inside a folder that a restore replaced went with it: another is made.
+    struct stat st;
+    if (fstat((*it)->folder.get(), &st) == 0 && st.st_nlink > 0) {
+      *folder = (*it)->folder.get();
+      return 0;
     }
+    releaseOne(**it);
+    staging_.erase(it);
+    break;
   }
+  if (staging_.size() >= kMaxStaging) {
+    releaseOne(*staging_.front());
+    staging_.erase(staging_.begin());
+  }
+  std::unique_ptr<Staging> made;
+  // In the drive's folder it is out of the way of every folder a restore may replace.
+  UniqueFd root(open(where.root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  MountKey root_mount;
+  error = ENOENT;
+  if (root.valid() && MountKeyAt(root.get(), "", &root_mount) == 0 && root_mount == mount) {
+    error = makeStaging(root.get(), {where.root, std::string()}, &made);
+  }
+  if (error != 0) error = makeStaging(parent, where, &made);
+  if (error != 0) return error;
+  made->mount = mount;
+  *folder = made->folder.get();
+  staging_.push_back(std::move(made));
+  return 0;
+}
+
+int HiddenNameLedger::makeStaging(int location, const ContainedPath& where, std::unique_ptr<Staging>* made) {
+  HiddenRecord entry;
+  int error = SetHiddenFolder(location, &entry);
+  if (error != 0) return error;
+  entry.kind = HiddenKind::kStaging;
+  entry.folder = where;
+  error = EEXIST;
+  for (int i = 0; i < kNameTries && error == EEXIST; ++i) {
+    error = FreeHiddenName(location, &entry.name);
+    // Recorded before it is made, and again with its inode once it is, before it holds anything.
+    if (error == 0) error = record(entry, true);
+    if (error != 0) return error;
+    error = mkdirat(location, entry.name.c_str(), kStagingMode) == 0 ? 0 : errno;
+    if (error != 0) strikeLocked(entry);
+  }
+  if (error != 0) return error;
+  auto staging = std::make_unique<Staging>();
+  staging->folder = UniqueFd(openat(location, entry.name.c_str(), kFolderFlags));
+  staging->location = UniqueFd(dup(location));
+  struct stat made_st;
+  error = staging->folder.valid() && staging->location.valid() && fstat(staging->folder.get(), &made_st) == 0 ? 0 : errno;
+  if (error == 0) {
+    entry.inode = made_st.st_ino;
+    error = record(entry, true);
+  }
+  if (error != 0) {
+    unlinkat(location, entry.name.c_str(), AT_REMOVEDIR);
+    strikeLocked(entry);
+    return error;
+  }
+  staging->entry = entry;
+  *made = std::move(staging);
+  return 0;
+}
+
+std::string HiddenNameLedger::stagingName() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return "f" + std::to_string(next_name_++);
+}
+
+void HiddenNameLedger::releaseOne(Staging& staging) {
+  struct stat st;
+  const char* name = staging.entry.name.c_str();
+  staging.folder.reset();
+  // Only while it is still the folder made; what cannot go now goes with the next sweep.
+  if (fstatat(staging.location.get(), name, &st, AT_SYMLINK_NOFOLLOW) == 0 && st.st_ino == staging.entry.inode &&
+      S_ISDIR(st.st_mode) && DeleteTreeAt(staging.location.get(), staging.entry.name) != kErrorSuccess) {
+    return;
+  }
+  strikeLocked(staging.entry);
+}
+
+void HiddenNameLedger::releaseStaging() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  for (auto& staging : staging_) releaseOne(*staging);
+  staging_.clear();
+}
+
+int HiddenNameLedger::sweep(SweepReport* report) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  const int loaded = load(false);
+  report->refused = refused_;
+  report->cut = cut_;
+  refused_.clear();
+  cut_.clear();
+  // No ledger: nothing was ever left hidden.
+  if (loaded == ENOENT) return kErrorSuccess;
+  if (loaded != 0) return WindowsFileError(loaded);
   int first_error = kErrorSuccess;
-  std::string kept;
-  for (const auto& live : LiveEntries(bytes)) {
-    if (!SweepEntry(live.first, live.second, &first_error)) {
-      kept += RecordOf(kAdded, {live.first.root, live.first.folder}, live.first.name, live.second);
+  std::vector<std::string> kept;
+  for (auto it = live_.begin(); it != live_.end();) {
+    int error = kErrorSuccess;
+    if (SweepHiddenEntry(it->second, report, &error)) {
+      it = live_.erase(it);
+      continue;
     }
+    ++report->waiting;
+    if (first_error == kErrorSuccess) first_error = error;
+    kept.push_back(EncodeHiddenRecord(it->second, false));
+    ++it;
   }
-  // The names left are written anew beside the ledger and take its place in one step.
-  const std::string fresh = path_ + ".new";
-  unlink(fresh.c_str());
-  if (kept.empty()) {
-    if (unlink(path_.c_str()) != 0 && errno != ENOENT) return WindowsFileError(errno);
-    const int synced = SyncFolderOf(path_);
-    return first_error != kErrorSuccess ? first_error : (synced == 0 ? kErrorSuccess : WindowsFileError(synced));
-  }
-  UniqueFd out(open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kLedgerMode));
-  int error = out.valid() ? WriteAll(out.get(), kept) : errno;
-  if (error == 0 && fsync(out.get()) != 0) error = errno;
-  if (error == 0 && out.reset() != 0) error = errno;
-  if (error == 0 && rename(fresh.c_str(), path_.c_str()) != 0) error = errno;
-  if (error == 0) error = SyncFolderOf(path_);
-  if (error != 0) unlink(fresh.c_str());
-  if (first_error != kErrorSuccess) return first_error;
-  return error == 0 ? kErrorSuccess : WindowsFileError(error);
+  // A ledger with nothing to keep goes; it is made again when a name is next recorded.
+  const int written = kept.empty() ? log_.remove() : log_.rewrite(kept);
+  return first_error != kErrorSuccess ? first_error : WindowsFileError(written);
+}
+
+std::string HiddenNameLedger::takeRefused() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  std::string refused;
+  refused.swap(refused_);
+  return refused;
 }
 
 }  // namespace platform

@@ -1,12 +1,11 @@
 #include "platform/files/ordinary_access.h"
 
 #include <errno.h>
+#include <fcntl.h>
+#include <stdlib.h>
+#include <string.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <fstream>
-#include <stdexcept>
-#include <string>
 
 namespace platform {
 namespace {
@@ -15,19 +14,28 @@ constexpr unsigned kFallbackUmask = 022;
 constexpr char kStatusFile[] = "/proc/self/status";
 constexpr char kUmaskField[] = "Umask:";
 constexpr int kOctal = 8;
+// /proc/self/status is a few KiB; the umask is on its first lines.
+constexpr size_t kStatusBytes = 4096;
 
-// umask() would set it while reading it, which other threads could see in between.
+// umask() would set it while reading it, which other threads could see in between. Read with
+// plain calls: out of descriptors, the fallback is taken without a stream that never opened.
 unsigned ReadUmask() {
-  std::ifstream status(kStatusFile);
-  for (std::string line; std::getline(status, line);) {
-    if (line.compare(0, sizeof(kUmaskField) - 1, kUmaskField) != 0) continue;
-    try {
-      return static_cast<unsigned>(std::stoul(line.substr(sizeof(kUmaskField) - 1), nullptr, kOctal)) & 0777;
-    } catch (const std::exception&) {
-      break;
-    }
+  const int fd = open(kStatusFile, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return kFallbackUmask;
+  char text[kStatusBytes + 1];
+  size_t got = 0;
+  while (got < kStatusBytes) {
+    const ssize_t n = read(fd, text + got, kStatusBytes - got);
+    if (n <= 0) break;
+    got += static_cast<size_t>(n);
   }
-  return kFallbackUmask;
+  close(fd);
+  text[got] = '\0';
+  const char* field = strstr(text, kUmaskField);
+  if (field == nullptr) return kFallbackUmask;
+  char* end = nullptr;
+  const unsigned long mask = strtoul(field + sizeof(kUmaskField) - 1, &end, kOctal);
+  return end == field + sizeof(kUmaskField) - 1 ? kFallbackUmask : static_cast<unsigned>(mask) & 0777;
 }
 
 }  // namespace

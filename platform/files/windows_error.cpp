@@ -21,6 +21,7 @@ int WindowsFileError(int error) {
     case ENAMETOOLONG: return kErrorFilenameTooLong;
     case ENOTDIR: return kErrorDirectory;
     case ELOOP: return kErrorCantAccessFile;
+    case EBUSY: return kErrorBusy;
     default: return kErrorWriteFault;
   }
 }

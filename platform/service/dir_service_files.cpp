@@ -9,6 +9,8 @@
 #include <map>
 #include <sstream>
 
+#include "platform/files/durable_write.h"
+
 namespace platform {
 namespace dir_service_files {
 namespace {
@@ -16,22 +18,11 @@ namespace {
 constexpr mode_t kPrivateFileMode = 0600;
 constexpr int kDecimal = 10;
 
-int WriteAll(int fd, const std::string& text) {
-  size_t done = 0;
-  while (done < text.size()) {
-    ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return -errno;
-    done += static_cast<size_t>(n);
-  }
-  return 0;
-}
-
 int WriteFile(const std::string& path, const std::string& text, int extra_flags) {
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | extra_flags,
                   kPrivateFileMode);
   if (fd < 0) return -errno;
-  int rc = WriteAll(fd, text);
+  int rc = -WriteAll(fd, text);
   if (::close(fd) != 0 && rc == 0) rc = -errno;
   if (rc != 0) ::unlink(path.c_str());
   return rc;

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "platform/files/durable_write.h"
 #include "platform/files/unique_fd.h"
 #include "platform/sysinfo/product_uuid.h"
 
@@ -44,30 +45,6 @@ int ReadCapped(int fd, std::string* text) {
   return 0;
 }
 
-int WriteAll(int fd, const std::string& text) {
-  size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return n < 0 ? -errno : -EIO;
-    done += static_cast<size_t>(n);
-  }
-  return 0;
-}
-
-std::string FolderOf(const std::string& path) {
-  const size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-// The folder's entries reach the disk: a name just given survives a power cut.
-int SyncFolder(const std::string& folder) {
-  UniqueFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (!fd.valid()) return -errno;
-  return ::fsync(fd.get()) == 0 ? 0 : -errno;
-}
-
 }  // namespace
 
 int ReadKeptIdentity(const std::string& path, std::string* uuid) {
@@ -100,13 +77,13 @@ int KeepIdentity(const std::string& path, const std::string& uuid) {
   UniqueFd fd(::mkostemp(temporary.data(), O_CLOEXEC));
   if (!fd.valid()) return -errno;
   int rc = ::fchmod(fd.get(), kKeptIdentityFileMode) == 0 ? 0 : -errno;
-  if (rc == 0) rc = WriteAll(fd.get(), normal + "\n");
+  if (rc == 0) rc = -WriteAll(fd.get(), normal + "\n");
   if (rc == 0 && ::fsync(fd.get()) != 0) rc = -errno;
   if (fd.reset() != 0 && rc == 0) rc = -errno;
   // link() never replaces: a file that another start made meanwhile stays the identity.
   if (rc == 0 && ::link(temporary.c_str(), path.c_str()) != 0) rc = -errno;
   ::unlink(temporary.c_str());
-  if (rc == 0) rc = SyncFolder(FolderOf(path));
+  if (rc == 0) rc = -SyncFolderOf(path);
   return rc;
 }
 

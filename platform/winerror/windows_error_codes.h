@@ -17,6 +17,8 @@ constexpr int kErrorInvalidParameter = 87;
 constexpr int kErrorDiskFull = 112;
 constexpr int kErrorInvalidName = 123;
 constexpr int kErrorDirNotEmpty = 145;
+// In use: a mount point, which no deletion enters.
+constexpr int kErrorBusy = 170;
 constexpr int kErrorBadPathname = 161;
 constexpr int kErrorAlreadyExists = 183;
 constexpr int kErrorFilenameTooLong = 206;

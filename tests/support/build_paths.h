@@ -16,5 +16,6 @@ extern const char kLanternProgram[];      // the tray program
 extern const char kLanternResources[];    // the tray program's resources, beside it when installed
 extern const char kUikitSecondInstance[]; // a second process of the UI layer's single-application tests
 extern const char kNtfsInspect[];         // the NTFS image inspection tool
+extern const char kPlacementProbe[];      // places one file, for tests that watch its system calls
 
 }  // namespace testsupport

@@ -2,7 +2,6 @@
 
 #include <stdlib.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,10 +12,8 @@
 namespace testsupport {
 namespace {
 
-constexpr char kTmpfs[] = "tmpfs";
-constexpr char kNtfs[] = "ntfs";
-constexpr char kVfat[] = "vfat";
 constexpr int kOctalEscapeDigits = 3;
+constexpr int kNoMount = -1;
 // Device numbers held aside at most while a FUSE file system is mounted anew.
 constexpr size_t kHeldDevices = 8;
 constexpr uint64_t kHolderSize = 1 << 20;
@@ -36,7 +33,7 @@ unsigned long deviceOf(const std::string& path) {
   return stat(path.c_str(), &st) == 0 ? static_cast<unsigned long>(st.st_dev) : 0;
 }
 
-// A mount point as /proc/self/mountinfo writes it: space, tab, newline and backslash as \\ooo.
+// A mount point as /proc/self/mountinfo writes it: space, tab, newline and backslash as \ooo.
 std::string unescaped(const std::string& field) {
   std::string out;
   for (size_t i = 0; i < field.size(); ++i) {
@@ -50,36 +47,51 @@ std::string unescaped(const std::string& field) {
   return out;
 }
 
-// Where the root of the file system `device` is mounted, other than on `besides`; empty when
-// nowhere.
-std::string mountedRootOf(unsigned long device, const std::string& besides) {
+// Calls `each(id, mount point)` for every line of /proc/self/mountinfo, in order.
+template <typename Each>
+void forEachMount(Each each) {
   std::ifstream info("/proc/self/mountinfo");
-  const std::string wanted = std::to_string(major(device)) + ":" + std::to_string(minor(device));
   for (std::string line; std::getline(info, line);) {
     std::istringstream fields(line);
-    std::string id, parent, numbers, root, point;
-    if (!(fields >> id >> parent >> numbers >> root >> point) || numbers != wanted || root != "/") continue;
-    const std::string path = unescaped(point);
-    if (path != besides) return path;
+    int id = kNoMount;
+    std::string parent, numbers, root, point;
+    if (fields >> id >> parent >> numbers >> root >> point) each(id, unescaped(point));
   }
-  return "";
+}
+
+// The id of the mount last made on `folder` (the one that shows there), or kNoMount.
+int topMountOn(const std::string& folder) {
+  std::error_code ec;
+  const std::string wanted = std::filesystem::canonical(folder, ec).string();
+  int found = kNoMount;
+  forEachMount([&](int id, const std::string& point) {
+    if (point == wanted) found = id;
+  });
+  return found;
+}
+
+std::string privateFolder(const char* name) {
+  std::string folder = std::filesystem::temp_directory_path().string() + "/" + name + "-XXXXXX";
+  return mkdtemp(&folder[0]) != nullptr ? folder : std::string();
 }
 
 }  // namespace
 
-ScratchMount::ScratchMount(std::string mountPoint, std::string image, std::string type)
-    : mountPoint_(std::move(mountPoint)), image_(std::move(image)), type_(std::move(type)) {
+ScratchMount::ScratchMount(std::string mountPoint, std::string image, std::vector<std::string> mountCommand, Kind kind)
+    : mountPoint_(std::move(mountPoint)), image_(std::move(image)), mountCommand_(std::move(mountCommand)), kind_(kind) {
+  mountId_ = topMountOn(mountPoint_);
   device_ = deviceOf(mountPoint_);
 }
 
 std::unique_ptr<ScratchMount> ScratchMount::Tmpfs(const std::string& mountPoint, uint64_t size, std::string* why) {
   std::error_code ec;
   std::filesystem::create_directories(mountPoint, ec);
-  if (!run({"mount", "-t", "tmpfs", "-o", "size=" + std::to_string(size), "tmpfs", mountPoint}, why)) {
+  const std::vector<std::string> command = {"mount", "-t", "tmpfs", "-o", "size=" + std::to_string(size), "tmpfs", mountPoint};
+  if (!run(command, why)) {
     *why = "mounting a tmpfs is not permitted here: " + *why;
     return nullptr;
   }
-  return std::unique_ptr<ScratchMount>(new ScratchMount(mountPoint, "", kTmpfs));
+  return std::unique_ptr<ScratchMount>(new ScratchMount(mountPoint, "", command, Kind::kTmpfs));
 }
 
 std::unique_ptr<ScratchMount> ScratchMount::Ntfs(const std::string& mountPoint, uint64_t size, std::string* why) {
@@ -93,12 +105,33 @@ std::unique_ptr<ScratchMount> ScratchMount::Ntfs(const std::string& mountPoint, 
   if (!run({"truncate", "-s", std::to_string(size), image}, why) || !run({"mkntfs", "-F", "-Q", "-q", image}, why)) {
     return nullptr;
   }
-  if (!run({"ntfs-3g", image, mountPoint}, why)) {
+  const std::vector<std::string> command = {"ntfs-3g", image, mountPoint};
+  if (!run(command, why)) {
     *why = "FUSE is not usable here (ntfs-3g could not mount the image): " + *why;
     std::filesystem::remove(image, ec);
     return nullptr;
   }
-  return std::unique_ptr<ScratchMount>(new ScratchMount(mountPoint, image, kNtfs));
+  return std::unique_ptr<ScratchMount>(new ScratchMount(mountPoint, image, command, Kind::kFuse));
+}
+
+std::unique_ptr<ScratchMount> ScratchMount::Ext4(const std::string& mountPoint, uint64_t size, std::string* why) {
+  if (!haveProgram("mkfs.ext4")) {
+    *why = "mkfs.ext4 is missing";
+    return nullptr;
+  }
+  const std::string image = mountPoint + ".img";
+  std::error_code ec;
+  std::filesystem::create_directories(mountPoint, ec);
+  if (!run({"truncate", "-s", std::to_string(size), image}, why) || !run({"mkfs.ext4", "-q", "-F", "-i", "4096", image}, why)) {
+    return nullptr;
+  }
+  const std::vector<std::string> command = {"mount", "-o", "loop", image, mountPoint};
+  if (!run(command, why)) {
+    *why = "an ext4 image cannot be loop-mounted here: " + *why;
+    std::filesystem::remove(image, ec);
+    return nullptr;
+  }
+  return std::unique_ptr<ScratchMount>(new ScratchMount(mountPoint, image, command, Kind::kImage));
 }
 
 std::unique_ptr<ScratchMount> ScratchMount::Vfat(const std::string& mountPoint, uint64_t size, std::string* why) {
@@ -110,37 +143,66 @@ std::unique_ptr<ScratchMount> ScratchMount::Vfat(const std::string& mountPoint, 
   std::error_code ec;
   std::filesystem::create_directories(mountPoint, ec);
   if (!run({"truncate", "-s", std::to_string(size), image}, why) || !run({"mkfs.vfat", image}, why)) return nullptr;
-  if (!run({"mount", "-o", "loop", image, mountPoint}, why)) {
+  const std::vector<std::string> command = {"mount", "-o", "loop", image, mountPoint};
+  if (!run(command, why)) {
     *why = "a FAT image cannot be loop-mounted here: " + *why;
     std::filesystem::remove(image, ec);
     return nullptr;
   }
-  return std::unique_ptr<ScratchMount>(new ScratchMount(mountPoint, image, kVfat));
+  return std::unique_ptr<ScratchMount>(new ScratchMount(mountPoint, image, command, Kind::kImage));
 }
 
-std::string ScratchMount::where() const { return away_.empty() ? mountedRootOf(device_, kept_) : ""; }
+std::unique_ptr<ScratchMount> ScratchMount::Bind(const std::string& source, const std::string& mountPoint,
+                                                 std::string* why) {
+  std::error_code ec;
+  std::filesystem::create_directories(mountPoint, ec);
+  const std::vector<std::string> command = {"mount", "--bind", source, mountPoint};
+  if (!run(command, why)) {
+    *why = "a bind mount is not permitted here: " + *why;
+    return nullptr;
+  }
+  return std::unique_ptr<ScratchMount>(new ScratchMount(mountPoint, "", command, Kind::kBind));
+}
+
+std::string ScratchMount::where() const {
+  if (!away_.empty()) return "";
+  // A mount that could not be told apart when it was made is taken to be where it was made.
+  if (mountId_ == kNoMount) return mountPoint_;
+  std::string found;
+  forEachMount([&](int id, const std::string& point) {
+    if (id == mountId_) found = point;
+  });
+  return found;
+}
 
 bool ScratchMount::setReadOnly(bool readOnly) {
   std::string why;
   return run({"mount", "-o", readOnly ? "remount,ro" : "remount,rw", mountPoint_}, &why);
 }
 
-bool ScratchMount::mountImage(const std::string& on, std::string* why) const {
-  if (type_ == kNtfs) return run({"ntfs-3g", image_, on}, why);
-  return run({"mount", "-o", "loop", image_, on}, why);
+bool ScratchMount::mountOn(const std::string& on, std::string* why) {
+  std::vector<std::string> command = mountCommand_;
+  command.back() = on;
+  // Another mount that sat in its place meanwhile may have taken the folder with it.
+  std::error_code ec;
+  std::filesystem::create_directories(on, ec);
+  if (!run(command, why)) return false;
+  mountId_ = topMountOn(on);
+  device_ = deviceOf(on);
+  return true;
 }
 
-bool ScratchMount::mountAnew(const std::string& on) {
+bool ScratchMount::mountFuseAnew(const std::string& on) {
   std::string why;
   const unsigned long before = device_;
   // Each holder keeps one device number taken, so that the next mount cannot have it.
   std::vector<std::unique_ptr<ScratchMount>> holders;
   for (;;) {
-    if (!mountImage(on, &why)) return false;
-    if (type_ != kNtfs || deviceOf(on) != before || holders.size() == kHeldDevices) return true;
+    if (!mountOn(on, &why)) return false;
+    if (device_ != before || holders.size() == kHeldDevices) return true;
     if (!run({"umount", on}, &why)) return false;
-    std::string folder = std::filesystem::temp_directory_path().string() + "/scratch-holder-XXXXXX";
-    if (mkdtemp(&folder[0]) == nullptr) return false;
+    const std::string folder = privateFolder("scratch-holder");
+    if (folder.empty()) return false;
     holders.push_back(Tmpfs(folder, kHolderSize, &why));
     if (!holders.back()) return false;
   }
@@ -150,9 +212,9 @@ bool ScratchMount::unmount() {
   const std::string at = where();
   std::string why;
   if (at.empty()) return false;
-  if (type_ == kTmpfs) {
-    std::string folder = std::filesystem::temp_directory_path().string() + "/scratch-kept-XXXXXX";
-    if (mkdtemp(&folder[0]) == nullptr) return false;
+  if (kind_ == Kind::kTmpfs) {
+    const std::string folder = privateFolder("scratch-kept");
+    if (folder.empty()) return false;
     if (!run({"mount", "--bind", at, folder}, &why)) {
       std::filesystem::remove(folder);
       return false;
@@ -167,15 +229,15 @@ bool ScratchMount::unmount() {
 bool ScratchMount::mountAgain() {
   if (away_.empty()) return false;
   std::string why;
-  if (type_ == kTmpfs) {
+  if (kind_ == Kind::kTmpfs) {
     if (!run({"mount", "--bind", kept_, away_}, &why) || !run({"umount", kept_}, &why)) return false;
     std::error_code ec;
     std::filesystem::remove(kept_, ec);
     kept_.clear();
-  } else if (!mountAnew(away_)) {
+    mountId_ = topMountOn(away_);
+  } else if (!(kind_ == Kind::kFuse ? mountFuseAnew(away_) : mountOn(away_, &why))) {
     return false;
   }
-  device_ = deviceOf(away_);
   away_.clear();
   return true;
 }

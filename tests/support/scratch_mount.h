@@ -4,20 +4,25 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace testsupport {
 
 // A small file system mounted on a folder of the test: a tmpfs of a given size, an NTFS image
 // made with mkntfs and mounted with ntfs-3g (FUSE: no unnamed files, no renames that refuse to
-// replace), or a FAT image. Unmounted (wherever its folder is by then), and its image removed,
-// when the object goes.
+// replace), an ext4 or FAT image, or a folder bound on another. Unmounted (wherever its folder is
+// by then), and its image removed, when the object goes.
 class ScratchMount {
  public:
   // Null, with `why` saying what failed, when it cannot be made or mounting is not permitted.
   static std::unique_ptr<ScratchMount> Tmpfs(const std::string& mountPoint, uint64_t size, std::string* why);
   static std::unique_ptr<ScratchMount> Ntfs(const std::string& mountPoint, uint64_t size, std::string* why);
+  // An ext4 file system in an image file (an inode for every 4 KiB), loop-mounted.
+  static std::unique_ptr<ScratchMount> Ext4(const std::string& mountPoint, uint64_t size, std::string* why);
   // A FAT file system (no links, no modes) in an image file, loop-mounted.
   static std::unique_ptr<ScratchMount> Vfat(const std::string& mountPoint, uint64_t size, std::string* why);
+  // The folder `source` mounted again on `mountPoint`: the same file system through another mount.
+  static std::unique_ptr<ScratchMount> Bind(const std::string& source, const std::string& mountPoint, std::string* why);
   ~ScratchMount();
   ScratchMount(const ScratchMount&) = delete;
   ScratchMount& operator=(const ScratchMount&) = delete;
@@ -30,22 +35,27 @@ class ScratchMount {
   // Makes the mounted file system read-only (true) or writable again (false); true on success.
   bool setReadOnly(bool readOnly);
 
-  // Takes the file system away from its folder, keeping what it holds, and puts it back on the
-  // same folder: a drive that is not there for a while. An image is unmounted for real, and a
-  // FUSE file system (ntfs-3g) comes back with another device number, as one mounted anew at
-  // boot may; a tmpfs stays mounted on a private folder meanwhile, with its own. Mounts inside
-  // it must be taken away first. True on success.
+  // Takes the file system away from its folder, as a drive unplugged or not yet mounted at boot,
+  // and mounts it again on that folder with what it held: an image is unmounted for real, and
+  // ntfs-3g's comes back with another device number, as a FUSE file system mounted anew may; a
+  // tmpfs stays mounted on a private folder meanwhile, and a bound folder is bound again. Mounts
+  // inside it must be taken away first. True on success.
   bool unmount();
   bool mountAgain();
 
  private:
-  ScratchMount(std::string mountPoint, std::string image, std::string type);
-  bool mountImage(const std::string& on, std::string* why) const;
-  bool mountAnew(const std::string& on);
+  enum class Kind { kTmpfs, kFuse, kImage, kBind };
+
+  ScratchMount(std::string mountPoint, std::string image, std::vector<std::string> mountCommand, Kind kind);
+  // Runs the mount command with `on` as its mount point, and notes the new mount.
+  bool mountOn(const std::string& on, std::string* why);
+  bool mountFuseAnew(const std::string& on);
 
   std::string mountPoint_;
-  std::string image_;  // empty for tmpfs
-  std::string type_;   // "tmpfs", "ntfs" or "vfat"
+  std::string image_;  // empty for tmpfs and bind mounts
+  std::vector<std::string> mountCommand_;  // its mount point last
+  Kind kind_;
+  int mountId_ = -1;  // /proc/self/mountinfo's id of the mount (-1: not found when it was made)
   unsigned long device_ = 0;  // the mounted file system's st_dev
   std::string away_;  // while unmounted: the folder to mount it on again
   std::string kept_;  // while a tmpfs is unmounted: the private folder it stays mounted on

@@ -83,7 +83,7 @@ Received download(uint16_t port, const PObject& request, bool tls = false) {
   Received got;
   Client client;
   StreamLimits limits = client.stream.GetLimits();
-  limits.keep_bytes_after_zero = true;  // every path as it was sent
+  limits.keep_bytes_after_zero_in = "path";  // every path as it was sent
   client.stream.SetLimits(limits);
   if (!client.connect(port) || (tls && client.encrypt() != 0) || client.send(request) != 0) {
     got.closed = true;

@@ -1,12 +1,12 @@
 #include "warden/db/database_files.h"
 
-#include <fcntl.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 
+#include "platform/files/durable_write.h"
 #include "warden/db/sqlite_util.h"
 #include "warden/log/log.h"
 
@@ -24,16 +24,6 @@ RenameFunction g_rename = &std::rename;
 int removeIfPresent(const std::string& path) {
   if (::unlink(path.c_str()) == 0 || errno == ENOENT) return 0;
   return -1;
-}
-
-// Makes the renames in the folder of `path` durable.
-void syncFolderOf(const std::string& path) {
-  std::string::size_type slash = path.rfind('/');
-  std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
 }
 
 }  // namespace
@@ -125,7 +115,8 @@ int moveDatabaseFiles(const std::string& source, const std::string& destination)
       return -1;
     }
   }
-  syncFolderOf(destination);
+  // The renames are durable only once their folder is synced; a failure here is no lost data.
+  platform::SyncFolderOf(destination);
   return 0;
 }
 

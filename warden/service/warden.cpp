@@ -121,6 +121,9 @@ int Warden::start() {
     return -1;
   }
   warnOfRefusedMachineKeys();
+  // What a killed restore left hidden in drive folders, once the activity log can tell what was
+  // given back.
+  sweepRestoreHiddenNames(data_dir, machineDriveFolders());
   // Before any backup runs: what a killed service left of a snapshot it was making.
   removeSnapshotLeftovers(SystemDB::instance(), data_dir);
   // Without a status or a connection the agent still runs: the desktop program can connect it.

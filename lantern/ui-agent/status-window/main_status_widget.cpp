@@ -116,8 +116,9 @@ MainStatusWidget::MainStatusWidget(QWidget* parent) : QWidget(parent) {
   m_cb_icon = new QLabel;
   m_cb_icon->setPixmap(scaledImage(QStringLiteral("g_icon_server"), side));
   m_server_info = new QLabel(titleHtml(QLatin1String(kHeadingColour), LoadStr(desc_server_info)));
-  m_address = new QLabel(lineHtml(LoadStr(desc_address) + QLatin1Char(':')));
-  m_user = new QLabel(lineHtml(LoadStr(desc_username) + QLatin1Char(':')));
+  // Each caption comes with its colon from the text table: the languages write it differently.
+  m_address = new QLabel(lineHtml(LoadStr(desc_address_caption)));
+  m_user = new QLabel(lineHtml(LoadStr(desc_username_caption)));
   m_address_value = new QLabel;
   m_user_value = new QLabel;
   m_address_value->setObjectName(QLatin1String(kAddressValueName));
@@ -214,16 +215,16 @@ void MainStatusWidget::updateStatus(ServiceStatus status, const PObject& content
 }
 
 void MainStatusWidget::updateIdleInfo(const PObject& content) {
-  m_detail_info->setText(QString());
   m_login_portal_btn->show();
   const PObject& result = content["last_backup_result"];
   const QString outcome = QString::fromStdString(result["last_backup_status"].asString());
 
-  bool last_written = false;
+  // The lines are put together before they go into the box: the box's own HTML of an empty text
+  // is an empty paragraph, which would push the next backup one line down.
+  QString details;
   if (result.hasMember("last_success_time") && result["last_success_time"].asUInt64() != 0) {
-    m_detail_info->setText(lineHtml(LoadStr(desc_last_backup_time) + QLatin1Char('\n')) +
-                           lineHtml(localTime(result["last_success_time"].asUInt64())));
-    last_written = true;
+    details = lineHtml(LoadStr(desc_last_backup_time) + QLatin1Char('\n')) +
+              lineHtml(localTime(result["last_success_time"].asUInt64()));
   }
 
   if (outcome == QLatin1String("complete")) {
@@ -239,11 +240,10 @@ void MainStatusWidget::updateIdleInfo(const PObject& content) {
   }
 
   if (content.hasMember("next_backup_time") && content["next_backup_time"].asInt64() != 0) {
-    m_detail_info->setText(m_detail_info->toHtml() + (last_written ? QStringLiteral("\n") : QString()) +
-                           lineHtml(LoadStr(desc_next_backup_time) + QLatin1Char('\n')) +
-                           lineHtml(localTime(content["next_backup_time"].asUInt64())));
+    details += lineHtml(LoadStr(desc_next_backup_time) + QLatin1Char('\n')) +
+               lineHtml(localTime(content["next_backup_time"].asUInt64()));
   }
-  if (m_detail_info->toPlainText().isEmpty()) m_detail_info->setText(LoadStr(desc_no_schedule));
+  m_detail_info->setText(details.isEmpty() ? LoadStr(desc_no_schedule) : details);
 }
 
 void MainStatusWidget::updateTransferInfo(const PObject& content) {

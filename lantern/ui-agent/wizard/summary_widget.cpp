@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "lantern/ui-agent/error_helper.h"
 #include "lantern/ui-agent/global_connecter.h"
@@ -80,17 +81,24 @@ SummaryWidget::SummaryWidget(QWidget* parent) : QWidget(parent) {
   const int names[] = {desc_address,          desc_username,          desc_template_name,
                        desc_backup_share_dest, desc_backup_source,    desc_backup_type,
                        desc_permissioned_user, desc_permissioned_group, desc_retention_policy};
-  // The value takes what the page leaves beside the name.
-  const int value_width = dpi.scaled(kWidth) - 2 * dpi.scaled(kMargin) - dpi.scaled(kValueWidth) -
-                          static_cast<int>(kRowSpacing * dpi.getDPI());
   const QList<DisplayLabel*> all = rows();
+  // The names take kValueWidth, or less where every name of the language is shorter: the value
+  // takes what the page leaves beside them, and the retention policy's rules, one a line, then
+  // fit their line in more languages.
+  int name_width = 0;
   for (int i = 0; i < all.size(); ++i) {
     all[i]->setDescription(LoadStr(names[i]));
-    all[i]->setSpacing(kRowSpacing);
+    all[i]->description()->ensurePolished();
+    name_width = std::max(name_width, all[i]->description()->sizeHint().width());
+  }
+  name_width = std::min(name_width, dpi.scaled(kValueWidth));
+  const int value_width =
+      dpi.scaled(kWidth) - 2 * dpi.scaled(kMargin) - name_width - static_cast<int>(kRowSpacing * dpi.getDPI());
+  for (DisplayLabel* row : all) {
+    row->setSpacing(kRowSpacing);
     // Values come from the server: shown as written, never as markup.
-    if (all[i] != m_backup_type_label) all[i]->value()->setTextFormat(Qt::PlainText);
-    all[i]->setMetrics(dpi.scaled(kValueWidth), value_width, dpi.scaled(kRowHeight), dpi.scaled(kMaxRowHeight),
-                       dpi.scaled(kRowPadding));
+    if (row != m_backup_type_label) row->value()->setTextFormat(Qt::PlainText);
+    row->setMetrics(name_width, value_width, dpi.scaled(kRowHeight), dpi.scaled(kMaxRowHeight), dpi.scaled(kRowPadding));
   }
   // The page's own words are shown whole, on more lines where a language needs them.
   for (DisplayLabel* row : {m_backup_source, m_backup_type_label, m_retention_policy}) row->setValueWraps(true);
@@ -201,12 +209,15 @@ void SummaryWidget::setRetentionPolicy(const QString& policy) {
     for (const auto& rule : rules) {
       if (!object.contains(QLatin1String(rule.key))) continue;
       const QJsonValue count = object.value(QLatin1String(rule.key));
-      lines << LoadStr(rule.description) + QLatin1Char(' ') + (count.isString() ? count.toString() : QString()) +
-                   QLatin1Char(' ') + LoadStr(rule.unit);
+      // The count stays on the line of its unit and of the words before it.
+      lines << LoadStr(rule.description) + QChar(QChar::Nbsp) + (count.isString() ? count.toString() : QString()) +
+                   QChar(QChar::Nbsp) + LoadStr(rule.unit);
     }
   }
   if (lines.isEmpty()) lines << none();
-  const QString text = joined(lines);
+  // One rule a line: each is a clause of its own, written to start a line in every language, and
+  // no language's comma then stands beside another's.
+  const QString text = lines.join(QLatin1Char('\n'));
   m_retention_policy->setValue(text);
   m_retention_policy->setToolTip(literalToolTip(text));
 }

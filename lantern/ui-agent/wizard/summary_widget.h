@@ -19,8 +19,9 @@ class SummaryWidget : public QWidget {
 
  public:
   enum UserInputState { USI_NONE = 0, USI_BACKUP = 1 };
-  // Design pixels: the page's width (the wizard fixes it), the width of a row's name and of the
-  // values from the server, which are cut to it.
+  // Design pixels: the page's width (the wizard fixes it), the width of a row's name at most
+  // (less where the language's names are all shorter) and of the values from the server, which
+  // are cut to it.
   static constexpr int kWidth = 608;
   static constexpr int kValueWidth = 270;
   static constexpr const char kBackupTypeLinkName[] = "summary_backup_type_link";

@@ -118,44 +118,66 @@ TEST(StreamGolden, ReceivedStringEndsAtItsFirstZeroByteButConsumesAllItsBytes) {
 }
 
 // A string ends at its first zero byte, keys included, whatever the receiver asks; one that
-// asks keeps a value whose zero byte hides other bytes, so that it can refuse it.
-TEST(StreamGolden, AStringEndsAtItsFirstZeroUnlessItHidesBytesBehindIt) {
+// asks keeps the value of the member it names whole when its zero byte hides other bytes, so
+// that it can refuse it. No other string keeps them: not another member, not a string alone,
+// not one nested inside the member.
+TEST(StreamGolden, AStringEndsAtItsFirstZeroUnlessItIsTheNamedMemberAndHidesBytes) {
   struct Case {
     const char* hex;
-    bool keep;
+    const char* keep_in;
+    const char* member;  // the string read: the value alone, or the member's value
     std::string value;
   };
   const Case cases[] = {
-      {"10 00 03 61 00 62", true, std::string("a\0b", 3)},
-      {"10 00 03 61 00 62", false, "a"},
-      {"10 00 02 61 00", true, "a"},
-      {"10 00 03 61 00 00", true, "a"},
-      {"10 00 02 00 00", true, ""},
-      {"42 10 00 02 6B 00 10 00 02 76 00 40", true, ""},
-      {"42 10 00 03 6B 00 6A 01 01 07 40", true, ""},
+      {"42 10 00 01 6B 10 00 03 61 00 62 40", "k", "k", std::string("a\0b", 3)},
+      {"42 10 00 01 6B 10 00 03 61 00 62 40", "", "k", "a"},
+      {"42 10 00 01 6A 10 00 03 61 00 62 40", "k", "j", "a"},
+      {"42 10 00 01 6B 10 00 02 61 00 40", "k", "k", "a"},
+      {"42 10 00 01 6B 10 00 03 61 00 00 40", "k", "k", "a"},
+      {"42 10 00 01 6B 10 00 02 00 00 40", "k", "k", ""},
+      {"10 00 03 61 00 62", "k", "", "a"},
+      {"42 10 00 02 6B 00 10 00 02 76 00 40", "k", "k", "v"},
+      // The key "k\0j" arrives as "k": its value is the member's, and keeps its bytes.
+      {"42 10 00 03 6B 00 6A 10 00 03 61 00 62 40", "k", "k", std::string("a\0b", 3)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.hex);
     MemoryPort port(Bytes(std::string(c.hex) + " 01 01 07"));
     PStream stream;
     StreamLimits limits = stream.GetLimits();
-    limits.keep_bytes_after_zero = c.keep;
+    limits.keep_bytes_after_zero_in = c.keep_in;
     stream.SetLimits(limits);
     PObject value;
     ASSERT_EQ(PStream::ERR_OK, stream.Recv(port, value));
-    if (value.isMap()) {
-      // The keys "k\0" and "k\0j" both arrive as "k".
-      ASSERT_EQ(std::vector<std::string>{"k"}, value.getMembers());
-      if (value["k"].isString()) {
-        EXPECT_EQ("v", value["k"].asString());
-      }
-    } else {
+    if (*c.member == '\0') {
       EXPECT_EQ(c.value, value.asString());
+    } else {
+      ASSERT_EQ(std::vector<std::string>{c.member}, value.getMembers()) << "a key ends at its zero byte";
+      EXPECT_EQ(c.value, value[c.member].asString());
     }
     PObject next;
     ASSERT_EQ(PStream::ERR_OK, stream.Recv(port, next));
     EXPECT_EQ(7u, next.asInteger()) << "every announced byte is consumed";
   }
+}
+
+// A string nested in the named member, in an array, and in a member after the named one all
+// end at their first zero byte.
+TEST(StreamGolden, OnlyTheNamedMembersOwnStringKeepsItsBytes) {
+  // {"k": {"m": "a\0b"}, "l": ["a\0b"], "p": "a\0b"}, by hand.
+  MemoryPort port(Bytes("42 10 00 01 6B 42 10 00 01 6D 10 00 03 61 00 62 40"
+                        "   10 00 01 6C 41 10 00 03 61 00 62 40"
+                        "   10 00 01 70 10 00 03 61 00 62 40"));
+  PStream stream;
+  StreamLimits limits = stream.GetLimits();
+  limits.keep_bytes_after_zero_in = "k";
+  stream.SetLimits(limits);
+  PObject value;
+  ASSERT_EQ(PStream::ERR_OK, stream.Recv(port, value));
+  EXPECT_EQ("a", value["k"]["m"].asString());
+  ASSERT_EQ(1u, value["l"].asArray().size());
+  EXPECT_EQ("a", value["l"].asArray()[0].asString());
+  EXPECT_EQ("a", value["p"].asString());
 }
 
 TEST(StreamGolden, LeadingUnderscoreOfAKeyIsDroppedOnTheWire) {

@@ -18,16 +18,13 @@
 #include "lantern/ui-agent/wizard/wizard.h"
 #include "platform/uikit/message_box.h"
 #include "platform/uikit/velm_message_sheet.h"
-#include "platform/uikit/velm_input_sheet.h"
 #include "tests/lantern/support/controller_fixture.h"
-#include "tests/support/qt_sheet_driver.h"
 #include <QTest>
 #include "tests/support/file_text.h"
 
 namespace {
 
 constexpr const char kStoredProxyPassword[] = "placeholder-of-the-stored-password";
-constexpr int kLogoutAnswerDelayMs = 2000;
 
 PObject StepError(int code) {
   PObject reply;
@@ -115,8 +112,7 @@ TEST_F(ControllerCommands, EditConnectionWithCodeAndAnotherServerThenSuccess) {
     checked_form = true;
     Field(dialog, EditConnectionWidget::kPasswordName)->setText(QStringLiteral("pw2"));
     // The code goes out with the form; that address belongs to another server.
-    testsupport::WhenShown(QLatin1String(VelmInputSheet::kObjectName), [this](QWidget*) { answer("redirect", StepError(53250)); });
-    answerOtp(QStringLiteral("654321"), true);
+    answerOtp(QStringLiteral("654321"), true, [this] { answer("redirect", StepError(53250)); });
     answerMessageBox(&other_server);
     whenTrue([&] { return !other_server.isEmpty() && !MessageBoxShowing(); }, [this, dialog] {
       EXPECT_TRUE(dialog->isVisible());
@@ -159,11 +155,11 @@ TEST_F(ControllerCommands, EditConnectionKeepsItsBusySheetThroughTheResendWithTh
   whenTrue([this] { return Showing(manager->editConnectionDialog()); }, [&] {
     UserInputDialog* dialog = manager->editConnectionDialog();
     Field(dialog, EditConnectionWidget::kPasswordName)->setText(QStringLiteral("pw2"));
-    // The answer to the request with the code comes late enough to press OK meanwhile.
-    testsupport::WhenShown(QLatin1String(VelmInputSheet::kObjectName), [this](QWidget*) {
-      warden->script("redirect", {Succeeded(), kLogoutAnswerDelayMs, false});
+    // The answer to the request with the code waits until OK has been pressed meanwhile.
+    answerOtp(QStringLiteral("654321"), true, [this] {
+      answer("redirect", Succeeded());
+      warden->hold("redirect");
     });
-    answerOtp(QStringLiteral("654321"), true);
     whenTrue([this] { return requestsOf("redirect").size() == 2; }, [&, dialog] {
       EXPECT_TRUE(dialog->processingSheet()->isVisible());
       EXPECT_TRUE(dialog->processingSheet()->isRunning());
@@ -173,6 +169,7 @@ TEST_F(ControllerCommands, EditConnectionKeepsItsBusySheetThroughTheResendWithTh
       QTest::keyClick(Field(dialog, EditConnectionWidget::kPasswordName), Qt::Key_Return);
       EXPECT_TRUE(dialog->processingSheet()->isVisible());
       pressed_during_resend = true;
+      warden->release("redirect");
     });
     ClickOk(dialog);
   });
@@ -217,9 +214,9 @@ TEST_F(ControllerCommands, LogoutWithCodeBlocksTheStatusWindowThenTheWizardRetur
   EXPECT_EQ(manager->authAdminDialog(), nullptr);
 
   answer("auth_admin", AdminError(4101));
-  // The answer to logout comes late enough for the blocked status window to be seen also on a
-  // loaded machine.
-  warden->script("logout", {PObject(), kLogoutAnswerDelayMs, false});
+  // The answer to logout waits until the test has seen the status window blocked.
+  answer("logout", PObject());
+  warden->hold("logout");
   bool blocked = false;
   QString confirm_text;
   answerMessageBox(&confirm_text, true);
@@ -236,21 +233,20 @@ TEST_F(ControllerCommands, LogoutWithCodeBlocksTheStatusWindowThenTheWizardRetur
     whenTrue([this] { return requestsOf("auth_admin").size() == 1 && !manager->authAdminDialog()->processingSheet()->isVisible(); },
              [&, dialog] {
                EXPECT_TRUE(dialog->isVisible());
-               testsupport::WhenShown(QLatin1String(VelmInputSheet::kObjectName), [this](QWidget*) { answer("auth_admin", PObject()); });
-               answerOtp(QStringLiteral("777"), true);
-               // Once logout is on its way, the status window is blocked until its answer.
-               // Any sheet of the window: an earlier one may be kept hidden beside it.
-               whenTrue([this] {
-                          for (VelmMessageSheet* sheet : manager->mainWindow()->findChildren<VelmMessageSheet*>()) {
-                            if (sheet->isVisible()) return true;
-                          }
-                          return false;
-                        },
-                        [&] {
-                          blocked = true;
-                          EXPECT_EQ(manager->tray()->state(), SystemTray::S_INIT);
-                          answer("get_status", [] { PObject r; r["status"] = SS_AUTH_IDLE; return r; }());
-                        });
+               answerOtp(QStringLiteral("777"), true, [this] { answer("auth_admin", PObject()); });
+               // Once logout is on its way, the status window is blocked until its answer: a sheet
+               // of the window shows (a status answer already on its way may take it down again
+               // before a poll would see it, so its show event is watched).
+               whenShowing([this](QWidget* shown) {
+                             return qobject_cast<VelmMessageSheet*>(shown) != nullptr &&
+                                    shown->window() == manager->mainWindow();
+                           },
+                           [&](QWidget*) {
+                             blocked = true;
+                             EXPECT_EQ(manager->tray()->state(), SystemTray::S_INIT);
+                             answer("get_status", [] { PObject r; r["status"] = SS_AUTH_IDLE; return r; }());
+                             warden->release("logout");
+                           });
                ClickOk(dialog);
              });
     ClickOk(dialog);

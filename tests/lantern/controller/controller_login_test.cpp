@@ -13,10 +13,8 @@
 #include "lantern/ui-agent/wizard/summary_widget.h"
 #include "lantern/ui-agent/wizard/wizard.h"
 #include "lantern/ui-agent/windows/system_tray.h"
-#include "platform/uikit/velm_input_sheet.h"
 #include "tests/lantern/support/controller_fixture.h"
 #include "tests/support/file_text.h"
-#include "tests/support/qt_sheet_driver.h"
 
 namespace {
 
@@ -61,8 +59,7 @@ TEST_F(ControllerLogin, TwoStepCodeThenSummaryThenConfirmConnects) {
   startUnconnected();
   answer("redirect", AuthFailed(4101));
   // The prompt shows once warden asked for the code; from then on it takes the login.
-  testsupport::WhenShown(QLatin1String(VelmInputSheet::kObjectName), [this](QWidget*) { answer("redirect", Offer()); });
-  answerOtp(QStringLiteral("123456"), true);
+  answerOtp(QStringLiteral("123456"), true, [this] { answer("redirect", Offer()); });
   fillAndConnect();
   ASSERT_TRUE(waitUntil([this] { return manager->wizard()->currentPage() == Wizard::PT_SUMMARY; }));
 

@@ -112,6 +112,7 @@ class TextFitting : public ::testing::TestWithParam<Case> {
 
   void SetUp() override {
     ASSERT_TRUE(m_translator.load(QStringLiteral(":/") + QLatin1String(GetParam().language) + QStringLiteral(".qm")));
+    m_whole_words = lanterntest::wordsKeptWhole(QLatin1String(GetParam().language));
     QCoreApplication::installTranslator(&m_translator);
     setenv(DPIinfo::kScaleVariable, std::to_string(GetParam().factor).c_str(), 1);
     // A screen of factor 2 has twice the dots per inch: its point sizes are twice as many pixels.
@@ -140,6 +141,8 @@ class TextFitting : public ::testing::TestWithParam<Case> {
     QApplication::processEvents();
     const QStringList cut = lanterntest::textsThatDoNotFit(window, may_elide);
     EXPECT_TRUE(cut.isEmpty()) << what << ":\n  " << cut.join(QStringLiteral("\n  ")).toStdString();
+    const QStringList parted = lanterntest::linesEndingInsideWords(window, m_whole_words);
+    EXPECT_TRUE(parted.isEmpty()) << what << ": lines end inside a word:\n  " << parted.join(QStringLiteral("\n  ")).toStdString();
     const QStringList unnamed = lanterntest::fieldsWithoutLabel(window);
     EXPECT_TRUE(unnamed.isEmpty()) << what << ": fields without a label: " << unnamed.join(QStringLiteral(", ")).toStdString();
   }
@@ -168,6 +171,7 @@ class TextFitting : public ::testing::TestWithParam<Case> {
 
   QTranslator m_translator;
   QFont m_font;
+  QStringList m_whole_words;
 };
 
 TEST_P(TextFitting, StatusWindowInEveryState) {
@@ -192,6 +196,9 @@ TEST_P(TextFitting, StatusWindowInEveryState) {
     QApplication::processEvents();
     const QStringList cut = lanterntest::textsThatDoNotFit(window.statusWidget(), values);
     EXPECT_TRUE(cut.isEmpty()) << "error " << code << ":\n  " << cut.join(QStringLiteral("\n  ")).toStdString();
+    const QStringList parted = lanterntest::linesEndingInsideWords(window.statusWidget(), m_whole_words);
+    EXPECT_TRUE(parted.isEmpty()) << "error " << code << ": lines end inside a word:\n  "
+                                  << parted.join(QStringLiteral("\n  ")).toStdString();
   }
   window.hide();
 }

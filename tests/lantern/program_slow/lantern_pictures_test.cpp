@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
-#include <cstdio>
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -46,25 +46,24 @@ std::string fileBytes(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// Saves `window` once two pictures taken one after the other are the same: a window still being
-// laid out or painted is not what a person looks at.
+// Saves `window` once a picture of it is one taken before: a window still being laid out or
+// painted is not what a person looks at. Not only the one just before: a field's blinking caret
+// makes two steady pictures, and on a loaded machine each picture may take as long as the caret
+// stays, so that pictures one after the other would always differ.
 bool saveSteadyPicture(const std::string& window, const std::string& path) {
-  const std::string previous = path + ".previous.png";
-  const auto take = [&window](const std::string& png) {
-    return testsupport::runProgram({"import", "-define", "png:exclude-chunks=date,time", "-window", window, png}) == 0;
+  const auto take = [&window, &path] {
+    return testsupport::runProgram({"import", "-define", "png:exclude-chunks=date,time", "-window", window, path}) == 0;
   };
-  if (!take(previous)) return false;
-  const bool steady = waitUntil(
+  std::vector<std::string> seen;
+  return waitUntil(
       [&] {
-        if (!take(path)) return false;
+        if (!take()) return false;
         const std::string now = fileBytes(path);
-        const bool same = now == fileBytes(previous);
-        std::ofstream(previous, std::ios::binary) << now;
-        return same;
+        if (std::find(seen.begin(), seen.end(), now) != seen.end()) return true;
+        seen.push_back(now);
+        return false;
       },
       kSteadyLimit);
-  std::remove(previous.c_str());
-  return steady;
 }
 
 PObject offer() {

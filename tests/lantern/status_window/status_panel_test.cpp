@@ -1,10 +1,13 @@
 // The status panel for each class of status, driven through the status store.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTextDocument>
+#include <QTextBlock>
 #include <QTextEdit>
+#include <QTranslator>
 #include <cstdlib>
 #include <ctime>
 
@@ -81,6 +84,47 @@ TEST_F(StatusPanel, IdleCases) {
     const QString text = details();
     const QString expected = QString::fromUtf8(c.details);
     EXPECT_EQ(text.simplified(), expected.simplified()) << c.title << " " << c.last << " " << c.next;
+  }
+}
+
+// Cancelled or never run, with a schedule: the next backup is the box's first line, not the
+// second after an empty one.
+TEST_F(StatusPanel, WithoutALastBackupTheNextBackupStartsOnTheFirstLine) {
+  const QTextEdit* box = panel.findChild<QTextEdit*>();
+  for (const char* outcome : {"cancel", "failure", ""}) {
+    panel.updateStatus(SS_IDLE, idle(outcome, 0, 1700086400));
+    EXPECT_EQ(box->document()->blockCount(), 2) << outcome;
+    EXPECT_EQ(box->document()->firstBlock().text().trimmed(), QStringLiteral("Next backup time:")) << outcome;
+    EXPECT_EQ(box->document()->lastBlock().text(), QStringLiteral("2023-11-15 22:13")) << outcome;
+  }
+  panel.updateStatus(SS_IDLE, idle("complete", 1700000000, 1700086400));
+  EXPECT_EQ(box->document()->blockCount(), 4);
+  EXPECT_EQ(box->document()->firstBlock().text().trimmed(), QStringLiteral("Last backup time:"));
+}
+
+// The captions of address and user name carry the colon of the language: the translation's own,
+// never one added to it.
+TEST_F(StatusPanel, CaptionsCarryTheColonOfTheLanguage) {
+  const struct {
+    const char* language;
+    const char* address;
+    const char* user;
+  } cases[] = {
+      {"enu", "Server address:", "Username:"},
+      {"cht", "\xe4\xbc\xba\xe6\x9c\x8d\xe5\x99\xa8\xe4\xbd\x8d\xe5\x9d\x80\xef\xbc\x9a",
+       "\xe4\xbd\xbf\xe7\x94\xa8\xe8\x80\x85\xe5\x90\x8d\xe7\xa8\xb1\xef\xbc\x9a"},
+      {"fre", "Adresse du serveur :", "Nom d'utilisateur :"},
+  };
+  for (const auto& c : cases) {
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(QStringLiteral(":/") + QLatin1String(c.language) + QStringLiteral(".qm")));
+    QCoreApplication::installTranslator(&translator);
+    MainStatusWidget translated;
+    QCoreApplication::removeTranslator(&translator);
+    QStringList captions;
+    for (const QLabel* label : translated.findChildren<QLabel*>()) captions << shownText(label->text());
+    EXPECT_TRUE(captions.contains(QString::fromUtf8(c.address))) << c.language;
+    EXPECT_TRUE(captions.contains(QString::fromUtf8(c.user))) << c.language;
   }
 }
 

@@ -40,6 +40,33 @@ QTimer* NewStep() {
   return timer;
 }
 
+// Watches the show events of the whole application for one widget; deletes itself after it.
+class ShowWatch : public QObject {
+ public:
+  ShowWatch(std::function<bool(QWidget*)> matches, std::function<void(QWidget*)> action)
+      : QObject(QCoreApplication::instance()), m_matches(std::move(matches)), m_action(std::move(action)) {
+    setObjectName(QLatin1String(kStepName));
+    QCoreApplication::instance()->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (m_done || event->type() != QEvent::Show || !watched->isWidgetType()) return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    if (!m_matches(widget)) return false;
+    m_done = true;
+    QCoreApplication::instance()->removeEventFilter(this);
+    deleteLater();
+    m_action(widget);
+    return false;
+  }
+
+ private:
+  std::function<bool(QWidget*)> m_matches;
+  std::function<void(QWidget*)> m_action;
+  bool m_done = false;
+};
+
 void ResetStore() {
   ServiceStatusManager& store = ServiceStatusManager::getInstance();
   store.clearConnectionInfo();
@@ -84,8 +111,8 @@ void ControllerFixture::SetUp() {
 }
 
 void ControllerFixture::TearDown() {
-  for (QTimer* step : QCoreApplication::instance()->findChildren<QTimer*>(QLatin1String(kStepName),
-                                                                          Qt::FindDirectChildrenOnly)) {
+  for (QObject* step : QCoreApplication::instance()->findChildren<QObject*>(QLatin1String(kStepName),
+                                                                            Qt::FindDirectChildrenOnly)) {
     delete step;
   }
   manager.reset();
@@ -185,8 +212,13 @@ void ControllerFixture::whenTrue(std::function<bool()> condition, std::function<
   timer->start(kStepMs);
 }
 
-void ControllerFixture::answerOtp(const QString& code, bool confirm) {
+void ControllerFixture::whenShowing(std::function<bool(QWidget*)> matches, std::function<void(QWidget*)> action) {
+  new ShowWatch(std::move(matches), std::move(action));
+}
+
+void ControllerFixture::answerOtp(const QString& code, bool confirm, std::function<void()> first) {
   testsupport::WhenShown(QLatin1String(VelmInputSheet::kObjectName), [=](QWidget* sheet) {
+    if (first) first();
     sheet->findChild<QLineEdit*>(QLatin1String(VelmInputSheet::kEditName))->setText(code);
     const char* button = confirm ? VelmInputSheet::kOkButtonName : VelmInputSheet::kCancelButtonName;
     sheet->findChild<QPushButton*>(QLatin1String(button))->click();

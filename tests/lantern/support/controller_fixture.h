@@ -79,10 +79,15 @@ class ControllerFixture : public ::testing::Test {
   static void answerMessageBox(QString* text, bool accept = true);
   // The next warning sheet that shows over a window: its text into `text`, then OK.
   static void answerWarningSheet(QString* text);
-  // The next two-step code prompt: types `code` and confirms, or cancels when `confirm` is false.
-  static void answerOtp(const QString& code, bool confirm);
+  // The next two-step code prompt: types `code` and confirms, or cancels when `confirm` is false;
+  // `first` runs as the prompt shows, before that (warden's next answer scripted then comes only
+  // after the request that brought the prompt).
+  static void answerOtp(const QString& code, bool confirm, std::function<void()> first = {});
   // Runs `action` from the event loop (also a modal one) once `condition` holds.
   static void whenTrue(std::function<bool()> condition, std::function<void()> action);
+  // Runs `action` once, as the first widget that `matches` is shown (inside its show event, so
+  // also a widget that is hidden again at once is seen). For what a poll could miss.
+  static void whenShowing(std::function<bool(QWidget*)> matches, std::function<void(QWidget*)> action);
   // Starts the controller with a stored connection and waits for polling.
   void startConnected();
 

@@ -34,7 +34,11 @@ FakeWarden::FakeWarden()
 }
 
 FakeWarden::~FakeWarden() {
-  m_stop = true;
+  {
+    // Under the lock, so that a held answer cannot miss the wake-up.
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_stop = true;
+  }
   m_changed.notify_all();
   m_thread.join();
   m_memory->Close();
@@ -43,6 +47,19 @@ FakeWarden::~FakeWarden() {
 void FakeWarden::script(const std::string& action, Script script) {
   std::lock_guard<std::mutex> lock(m_mutex);
   m_scripts[action] = std::move(script);
+}
+
+void FakeWarden::hold(const std::string& action) {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  m_held.insert(action);
+}
+
+void FakeWarden::release(const std::string& action) {
+  {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_held.erase(action);
+  }
+  m_changed.notify_all();
 }
 
 FakeWarden::Script FakeWarden::scriptFor(const std::string& action) const {
@@ -127,6 +144,11 @@ void FakeWarden::serveOne(int socket) {
     m_requests.push_back(request);
   }
   m_changed.notify_all();
+  const std::string action = read["action"].asString();
+  {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_changed.wait(lock, [&] { return m_stop.load() || m_held.count(action) == 0; });
+  }
   if (script.delay_ms > 0) {
     std::unique_lock<std::mutex> lock(m_mutex);
     m_changed.wait_for(lock, std::chrono::milliseconds(script.delay_ms), [this] { return m_stop.load(); });

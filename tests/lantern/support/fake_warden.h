@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -39,6 +40,10 @@ class FakeWarden {
   int port() const { return m_port.load(); }
 
   void script(const std::string& action, Script script);
+  // Requests of `action` are recorded as they come, and their answers wait until release() (or
+  // the fake's end): a test can then look at what a waiting program shows.
+  void hold(const std::string& action);
+  void release(const std::string& action);
   // Stops listening; the shared memory keeps the old port, so connections are refused.
   void refuse();
   // Listens on a new port and publishes it. The new port.
@@ -70,6 +75,7 @@ class FakeWarden {
   mutable std::mutex m_mutex;  // guards the fields below
   mutable std::condition_variable m_changed;
   std::map<std::string, Script> m_scripts;
+  std::set<std::string> m_held;
   std::vector<PObject> m_requests;
   Command m_command = Command::kNone;
 

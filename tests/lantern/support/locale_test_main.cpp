@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "lantern/ui-agent/texts/strtab.h"
+#include "tests/lantern/support/thai_dictionary_of_build.h"
 #include "tests/support/qt_lsan_suppressions.h"
 #include "tests/support/runtime_folder.h"
 
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
   unsetenv("FC_LANG");
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   testsupport::RuntimeFolder runtime;
+  lanterntest::UseThaiDictionaryOfBuild();
   QApplication app(argc, argv);
   StrTable::InitStrTable();
   testing::InitGoogleTest(&argc, argv);

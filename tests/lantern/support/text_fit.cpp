@@ -11,7 +11,9 @@
 #include <QStyleOptionFrame>
 #include <QTableWidget>
 #include <QTextDocument>
+#include <QTextBlock>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QWidget>
 #include <climits>
 #include <cmath>
@@ -141,7 +143,73 @@ QPair<int, int> rowSpan(const QWidget* row, const QWidget* frame, QString* name)
   return span;
 }
 
+// Where the lines of `layout` end, as indexes into its text, offset by `offset`.
+void addLineEnds(const QTextLayout& layout, int offset, QList<int>* ends) {
+  for (int i = 0; i < layout.lineCount(); ++i) {
+    ends->append(offset + layout.lineAt(i).textStart() + layout.lineAt(i).textLength());
+  }
+}
+
+// Where a word-wrapped label's lines of plain text end: the text laid out in its font at the
+// width of its contents, as the label draws it.
+QList<int> labelLineEnds(const QLabel* label) {
+  QTextLayout layout(label->text(), label->font());
+  QTextOption option;
+  option.setWrapMode(QTextOption::WordWrap);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(label->contentsRect().width());
+  }
+  layout.endLayout();
+  QList<int> ends;
+  addLineEnds(layout, 0, &ends);
+  return ends;
+}
+
+QList<int> textBoxLineEnds(const QTextEdit* box) {
+  QList<int> ends;
+  for (QTextBlock block = box->document()->firstBlock(); block.isValid(); block = block.next()) {
+    if (block.layout() != nullptr) addLineEnds(*block.layout(), block.position(), &ends);
+  }
+  return ends;
+}
+
+void checkWholeWords(const QString& text, const QList<int>& ends, const QStringList& words, QStringList* out) {
+  for (const QString& word : words) {
+    for (int at = text.indexOf(word); at >= 0; at = text.indexOf(word, at + 1)) {
+      for (int end : ends) {
+        if (end > at && end < at + word.size()) out->append(text.left(end) + QStringLiteral(" / ") + text.mid(end));
+      }
+    }
+  }
+}
+
 }  // namespace
+
+QStringList wordsKeptWhole(const QString& language) {
+  if (language != QLatin1String("tha")) return {};
+  return {QString::fromUtf8("\xe0\xb8\x9c\xe0\xb8\xb9\xe0\xb9\x89\xe0\xb8\x94\xe0\xb8\xb9\xe0\xb9\x81"
+                            "\xe0\xb8\xa5\xe0\xb8\xa3\xe0\xb8\xb0\xe0\xb8\x9a\xe0\xb8\x9a")};
+}
+
+QStringList linesEndingInsideWords(QWidget* window, const QStringList& words) {
+  QStringList out;
+  if (words.isEmpty()) return out;
+  QList<QWidget*> widgets = window->findChildren<QWidget*>();
+  widgets.prepend(window);
+  for (QWidget* widget : widgets) {
+    if (!widget->isVisible()) continue;
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+      const bool rich = label->textFormat() == Qt::RichText ||
+                        (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+      if (label->wordWrap() && !rich) checkWholeWords(label->text(), labelLineEnds(label), words, &out);
+    } else if (auto* box = qobject_cast<QTextEdit*>(widget)) {
+      checkWholeWords(box->document()->toPlainText(), textBoxLineEnds(box), words, &out);
+    }
+  }
+  return out;
+}
 
 QStringList rowsThatTouch(const QList<const QWidget*>& rows, int min_gap) {
   QStringList out;

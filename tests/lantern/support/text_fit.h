@@ -24,4 +24,13 @@ QStringList rowsThatTouch(const QList<const QWidget*>& rows, int min_gap);
 // field): once text is typed a placeholder is gone, and nothing would say what the field holds.
 QStringList fieldsWithoutLabel(QWidget* window);
 
+// Words that no line may end inside, though a language's line breaker parts them: the Thai
+// dictionary of the breaker (libthai) parts "administrator" (person-who-looks-after-system)
+// after its first syllable, which leaves a reader a dangling "person who".
+QStringList wordsKeptWhole(const QString& language);
+
+// The lines of `window`'s visible word-wrapped plain-text labels and text boxes that end inside
+// one of `words`, one entry each, the text with " / " where its line ends.
+QStringList linesEndingInsideWords(QWidget* window, const QStringList& words);
+
 }  // namespace lanterntest

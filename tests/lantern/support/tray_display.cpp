@@ -22,7 +22,9 @@ constexpr char kServer[] = "Xvfb";
 constexpr char kScreen[] = "1024x768x24";
 // The descriptor on which the server writes its display number once it accepts clients.
 constexpr int kDisplayFd = 3;
-constexpr int kServerStartMs = 20000;
+// Generous, as for the program's own server: a loaded machine may take many seconds to start it.
+constexpr int kServerStartMs = 60000;
+constexpr int kServerAttempts = 3;
 constexpr int kStopPolls = 100;
 constexpr useconds_t kStopPollUs = 20000;
 constexpr int kExecFailure = 127;
@@ -93,15 +95,24 @@ std::string readDisplayNumber(int fd) {
 
 }  // namespace
 
-std::string TrayDisplay::start() {
+std::string TrayDisplay::startServer() {
   int fds[2];
-  if (::pipe2(fds, O_CLOEXEC) != 0) return "no pipe for the X server's display number";
+  if (::pipe2(fds, O_CLOEXEC) != 0) return "";
   server_ = spawnQuiet(
       {kServer, "-displayfd", std::to_string(kDisplayFd), "-screen", "0", kScreen, "-nolisten", "tcp", "-noreset"},
       fds[1]);
   ::close(fds[1]);
   const std::string number = server_ > 0 ? readDisplayNumber(fds[0]) : std::string();
   ::close(fds[0]);
+  if (number.empty()) stopChild(&server_);
+  return number;
+}
+
+std::string TrayDisplay::start() {
+  // Servers started at the same moment may pick the same free display; the one that loses its
+  // lock ends at once, and another try picks the next display.
+  std::string number;
+  for (int attempt = 0; attempt < kServerAttempts && number.empty(); ++attempt) number = startServer();
   if (number.empty()) {
     stop();
     return "Xvfb did not start";

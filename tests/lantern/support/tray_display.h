@@ -23,6 +23,9 @@ class TrayDisplay {
   void stop();
 
  private:
+  // Starts the server once: its display number, or "" when it ended or said nothing in time.
+  std::string startServer();
+
   pid_t server_ = -1;
   pid_t tray_area_ = -1;
 };

@@ -66,7 +66,7 @@ class EscapingTranslator : public QTranslator {
 };
 
 TEST(StrTableTest, RowsAreNumberedInKeyOrder) {
-  EXPECT_EQ(NUM_STRING_IDS, 484u);
+  EXPECT_EQ(NUM_STRING_IDS, 486u);
   EXPECT_EQ(act_about, 0u);
   EXPECT_EQ(act_help, 1u);
   EXPECT_EQ(retention_years, NUM_STRING_IDS - 1);
@@ -85,7 +85,7 @@ TEST(StrTableTest, LookupIgnoresCaseAndReportsUnknownKeys) {
   } cases[] = {
       {"act_about", 0},
       {"ACT_ABOUT", 0},
-      {"RETENTION_YEARS", 483},
+      {"RETENTION_YEARS", 485},
       {"retention_years", static_cast<int>(NUM_STRING_IDS) - 1},
       {"Desc_Status_Error", static_cast<int>(desc_status_error)},
       {"no_such_row", -1},
@@ -102,7 +102,7 @@ TEST(StrTableTest, EnglishWithoutTranslatorKeepsNoBreakSpacesAndSharedTexts) {
   EXPECT_EQ(LoadStr(gfs_days), QStringLiteral("days"));
   EXPECT_EQ(LoadStr(retention_days), QStringLiteral("days"));
   EXPECT_EQ(LoadStr(err_create_task_share),
-            QStringLiteral("Failed to create a task. The desination does not exist. Please contact the admin for help."));
+            QStringLiteral("Failed to create a task. The destination does not exist. Please contact the admin for help."));
   int ending_in_no_break_space = 0;
   for (uint32_t i = 0; i < NUM_STRING_IDS; ++i) {
     if (LoadStr(static_cast<int>(i)).endsWith(QChar(0x00A0))) ++ending_in_no_break_space;
@@ -140,7 +140,7 @@ TEST(StrTableTest, FrenchIsTranslatedToo) {
 // text, keeps its named markers, and English maps each text to itself.
 TEST(StrTableTest, EveryLanguageFileTranslatesEveryDistinctText) {
   const std::set<std::string> texts = DistinctTexts();
-  EXPECT_EQ(texts.size(), 467u);
+  EXPECT_EQ(texts.size(), 469u);
   for (const char* code : kLanguages) {
     SCOPED_TRACE(code);
     auto translator = LoadLanguage(QString::fromLatin1(code));

@@ -74,12 +74,17 @@ TEST(SummaryRows, RetentionPolicies) {
       {R"({"keep_all":true,"keep_days":"30"})", "Keep all versions", 1},
       {R"({"keep_all":false})", "None", 1},
       {R"({"keep_all":false,"keep_days":"30","gfs_weeks":"4"})",
-       "Keep all the versions for 30 days, Keep the latest version of the week for 4 weeks", 2},
-      {R"({"keep_days":30})", "Keep all the versions for  days", 1},
+       "Keep all the versions for\xc2\xa0" "30\xc2\xa0" "days\n"
+       "Keep the latest version of the week for\xc2\xa0" "4\xc2\xa0weeks",
+       2},
+      // A count that is not a text: the unit follows the words with nothing between.
+      {R"({"keep_days":30})", "Keep all the versions for\xc2\xa0\xc2\xa0" "days", 1},
       {R"({"gfs_years":"1","gfs_months":"2","gfs_weeks":"3","gfs_days":"4","keep_days":"5"})",
-       "Keep all the versions for 5 days, Keep the latest version of the day for 4 days, Keep the latest version of "
-       "the week for 3 weeks, Keep the latest version of the month for 2 months, Keep the latest version of the "
-       "year for 1 years",
+       "Keep all the versions for\xc2\xa0" "5\xc2\xa0" "days\n"
+       "Keep the latest version of the day for\xc2\xa0" "4\xc2\xa0" "days\n"
+       "Keep the latest version of the week for\xc2\xa0" "3\xc2\xa0weeks\n"
+       "Keep the latest version of the month for\xc2\xa0" "2\xc2\xa0months\n"
+       "Keep the latest version of the year for\xc2\xa0" "1\xc2\xa0years",
        5},
       {"not json", "None", 1},
       {"[1,2]", "None", 1},

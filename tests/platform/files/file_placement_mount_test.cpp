@@ -77,9 +77,12 @@ TEST_P(MountedPlacement, NewFilesOverwriteAndSkipLeaveWholeFilesOnly) {
   EXPECT_EQ("overwritten", testsupport::readFile(drive_ + "/new.txt"));
   EXPECT_EQ(big, testsupport::readFile(drive_ + "/big.bin"));
   EXPECT_EQ("a file now", testsupport::readFile(drive_ + "/docs"));
+  // The staging folder of copies across file systems lasts as long as the ledger's run.
+  hidden_.releaseStaging();
   EXPECT_EQ((std::vector<std::string>{"big.bin", "docs", "new.txt"}), testsupport::folderNames(drive_)) << "nothing hidden stays";
-  EXPECT_EQ(0, changed_.syncAll());
-  EXPECT_EQ(platform::kErrorSuccess, hidden_.sweep());
+  EXPECT_EQ(0, changed_.syncAll().error);
+  platform::SweepReport report;
+  EXPECT_EQ(platform::kErrorSuccess, hidden_.sweep(&report));
   EXPECT_EQ((std::vector<std::string>{"big.bin", "docs", "new.txt"}), testsupport::folderNames(drive_));
 }
 
@@ -103,49 +106,11 @@ TEST(FilePlacementMount, AFolderStaysWholeWhenItsReplacementDoesNotFit) {
   platform::HiddenNameLedger hidden(dir.file("hidden-names"));
   platform::FileSystemSync changed;
   EXPECT_NE(platform::kErrorSuccess, platform::MoveFileBelow(dir.file("temp"), {drive, "docs"}, true, {hidden, changed}));
+  hidden.releaseStaging();
   for (const char* name : {"docs/a.txt", "docs/b.txt", "docs/sub/c.txt"}) {
     EXPECT_EQ(name, testsupport::readFile(drive + "/" + name));
   }
   EXPECT_EQ(std::vector<std::string>{"docs"}, testsupport::folderNames(drive));
-}
-
-// The ledger's sweep removes what the agent made and recorded, gives a folder set aside its
-// name back, and touches nothing else, however alike its name.
-TEST(HiddenNameLedger, SweepRemovesOnlyWhatWasRecordedAndPutsFoldersBack) {
-  testsupport::TempDir dir;
-  testsupport::TempDir drive;
-  platform::HiddenNameLedger ledger(dir.file("hidden-names"));
-  const std::string prefix = platform::kHiddenNamePrefix;
-  ASSERT_TRUE(testsupport::writeFile(drive.file(prefix + "notmine0"), "a user's file"));
-  ASSERT_EQ(0, mkdir(drive.file("sub").c_str(), 0755));
-  int folder = open(drive.path().c_str(), O_RDONLY | O_DIRECTORY);
-  ASSERT_GE(folder, 0);
-  int sub = open(drive.file("sub").c_str(), O_RDONLY | O_DIRECTORY);
-  ASSERT_GE(sub, 0);
-  std::string copy;
-  std::string aside;
-  std::string struck;
-  std::string never;
-  ASSERT_EQ(platform::kErrorSuccess, ledger.reserve(sub, {drive.path(), "sub"}, "", &copy));
-  ASSERT_TRUE(testsupport::writeFile(drive.file("sub/" + copy), "half a copy"));
-  ASSERT_EQ(0, mkdir(drive.file("docs").c_str(), 0755));
-  ASSERT_TRUE(testsupport::writeFile(drive.file("docs/keep.txt"), "keep"));
-  ASSERT_EQ(platform::kErrorSuccess, ledger.reserve(folder, {drive.path(), ""}, "docs", &aside));
-  ASSERT_EQ(0, rename(drive.file("docs").c_str(), drive.file(aside).c_str()));
-  ASSERT_EQ(platform::kErrorSuccess, ledger.reserve(folder, {drive.path(), ""}, "", &struck));
-  ASSERT_TRUE(testsupport::writeFile(drive.file(struck), "made by someone else meanwhile"));
-  ASSERT_EQ(platform::kErrorSuccess, ledger.strike({drive.path(), ""}, struck));
-  ASSERT_EQ(platform::kErrorSuccess, ledger.reserve(folder, {drive.path(), ""}, "", &never));
-  close(folder);
-  close(sub);
-  EXPECT_EQ(0u, copy.rfind(prefix, 0));
-
-  EXPECT_EQ(platform::kErrorSuccess, platform::HiddenNameLedger(dir.file("hidden-names")).sweep());
-  EXPECT_EQ(std::vector<std::string>{}, testsupport::folderNames(drive.file("sub")));
-  EXPECT_EQ("keep", testsupport::readFile(drive.file("docs/keep.txt")));
-  EXPECT_EQ("a user's file", testsupport::readFile(drive.file(prefix + "notmine0")));
-  EXPECT_EQ("made by someone else meanwhile", testsupport::readFile(drive.file(struck)));
-  EXPECT_EQ(std::vector<std::string>{}, testsupport::folderNames(dir.path())) << "the ledger is empty and gone";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -122,6 +123,32 @@ TEST_F(FilePlacementTest, APlacedFileTakesTheFolderOwnerAndTheOrdinaryMode) {
   EXPECT_EQ(0644u & ~mask, st.st_mode & 07777);
 }
 
+// Whichever step runs out of descriptors, a placement reported failed has left the name as it
+// was: nothing it needs after the file took the name can fail it.
+TEST_F(FilePlacementTest, APlacementShortOfDescriptorsIsPlacedOrLeavesTheNameFree) {
+  constexpr int kMostDescriptorsUsed = 8;
+  struct rlimit saved;
+  ASSERT_EQ(0, getrlimit(RLIMIT_NOFILE, &saved));
+  const int lowest = dup(0);
+  ASSERT_GE(lowest, 0);
+  close(lowest);
+  for (int room = 0; room <= kMostDescriptorsUsed; ++room) {
+    const std::string name = "f" + std::to_string(room);
+    ASSERT_TRUE(testsupport::writeFile(outside_.file("temp"), "new"));
+    Aids aids;
+    struct rlimit tight = saved;
+    tight.rlim_cur = static_cast<rlim_t>(lowest + room);
+    ASSERT_EQ(0, setrlimit(RLIMIT_NOFILE, &tight));
+    const int rc = platform::MoveFileBelow(outside_.file("temp"), below(name), false, aids.get());
+    ASSERT_EQ(0, setrlimit(RLIMIT_NOFILE, &saved));
+    if (rc == platform::kErrorSuccess) {
+      EXPECT_EQ("new", testsupport::readFile(at(name))) << room;
+    } else {
+      EXPECT_FALSE(platform::PathExists(at(name))) << "reported failed, yet placed, with room for " << room;
+    }
+  }
+}
+
 // Across file systems the bytes are copied; whatever the outcome, no name in the target's
 // folder holds anything but a whole file.
 TEST(FilePlacement, MoveAcrossFileSystemsCopiesWhole) {
@@ -146,6 +173,8 @@ TEST(FilePlacement, MoveAcrossFileSystemsCopiesWhole) {
   ASSERT_TRUE(testsupport::writeFile(here.file("temp"), "replacement"));
   ASSERT_EQ(platform::kErrorSuccess, platform::MoveFileBelow(here.file("temp"), {there.path(), "taken"}, true, aids.get()));
   EXPECT_EQ("replacement", testsupport::readFile(there.file("taken")));
+  // The staging folder of copies across file systems lasts as long as the ledger's run.
+  aids.hidden.releaseStaging();
   EXPECT_EQ(2u, testsupport::folderNames(there.path()).size()) << "no temporary name stays beside them";
 }
 

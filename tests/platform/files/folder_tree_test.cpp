@@ -1,14 +1,18 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/files/folder_tree.h"
 #include "platform/files/move_file.h"
+#include "platform/files/unique_fd.h"
 #include "platform/files/windows_error.h"
 #include "tests/support/file_text.h"
+#include "tests/support/scratch_mount.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -147,5 +151,40 @@ TEST_F(FolderTreeTest, EmptyingAFolderKeepsOneNameAndFollowsNoLink) {
   EXPECT_EQ(platform::kErrorCantAccessFile, platform::EmptyFolderExcept(at("linked"), ""));
   EXPECT_EQ("keep", testsupport::readFile(outside_.file("keep")));
 }
+
+// Another file system, or the same one mounted a second time, inside a folder: no deletion nor
+// deletability check enters it, and what it holds stays whole.
+struct InnerMountCase {
+  const char* name;
+  bool bind;  // a bind mount of a folder of the same file system, else a tmpfs
+};
+
+void PrintTo(const InnerMountCase& c, std::ostream* out) { *out << c.name; }
+
+class FolderTreeMountTest : public FolderTreeTest, public ::testing::WithParamInterface<InnerMountCase> {};
+
+TEST_P(FolderTreeMountTest, NoDeletionEntersAMountPoint) {
+  ASSERT_EQ(platform::kErrorSuccess, platform::CreateDirectoryTree(below("docs/vol")));
+  ASSERT_TRUE(testsupport::writeFile(at("docs/a.txt"), "a"));
+  std::string why;
+  std::unique_ptr<testsupport::ScratchMount> mount =
+      GetParam().bind ? testsupport::ScratchMount::Bind(outside_.path(), at("docs/vol"), &why)
+                      : testsupport::ScratchMount::Tmpfs(at("docs/vol"), 1 << 20, &why);
+  if (!mount) GTEST_SKIP() << why;
+  const std::vector<std::string> kept = {"1.txt", "2.txt", "3.txt"};
+  for (const std::string& name : kept) ASSERT_TRUE(testsupport::writeFile(at("docs/vol/" + name), name));
+
+  platform::UniqueFd root(open(root_.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  EXPECT_EQ(EBUSY, platform::CheckTreeDeletableAt(root.get(), "docs"));
+  platform::UniqueFd docs(open(at("docs").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  EXPECT_EQ(EBUSY, platform::CheckTreeDeletableAt(docs.get(), "vol")) << "the mount point itself";
+  EXPECT_EQ(platform::kErrorBusy, platform::DeleteTree(below("docs")));
+  EXPECT_EQ(platform::kErrorBusy, platform::EmptyFolderExcept(at("docs"), ""));
+  for (const std::string& name : kept) EXPECT_EQ(name, testsupport::readFile(at("docs/vol/" + name))) << name;
+}
+
+const InnerMountCase kInnerMounts[] = {{"Tmpfs", false}, {"BindMount", true}};
+INSTANTIATE_TEST_SUITE_P(Table, FolderTreeMountTest, ::testing::ValuesIn(kInnerMounts),
+                         [](const ::testing::TestParamInfo<InnerMountCase>& param_info) { return param_info.param.name; });
 
 }  // namespace

@@ -64,9 +64,10 @@ bool FileRestoreContext::isIncomplete() const {
   return incomplete_;
 }
 
-void FileRestoreContext::addPlaced(const PlacedEntry& entry) {
+uint64_t FileRestoreContext::addPlaced(uint64_t id, int code, const std::string& target) {
   std::lock_guard<std::mutex> lock(mutex_);
-  placed_.push_back(entry);
+  placed_.push_back({id, code, target, ++last_ticket_});
+  return last_ticket_;
 }
 
 std::vector<FileRestoreContext::PlacedEntry> FileRestoreContext::getPlaced() const {
@@ -74,7 +75,11 @@ std::vector<FileRestoreContext::PlacedEntry> FileRestoreContext::getPlaced() con
   return placed_;
 }
 
-void FileRestoreContext::removePlaced(size_t count) {
+std::vector<FileRestoreContext::PlacedEntry> FileRestoreContext::takePlaced(uint64_t through) {
   std::lock_guard<std::mutex> lock(mutex_);
-  placed_.erase(placed_.begin(), placed_.begin() + static_cast<std::ptrdiff_t>(std::min(count, placed_.size())));
+  const auto end = std::find_if(placed_.begin(), placed_.end(),
+                                [through](const PlacedEntry& entry) { return entry.ticket > through; });
+  std::vector<PlacedEntry> taken(placed_.begin(), end);
+  placed_.erase(placed_.begin(), end);
+  return taken;
 }

@@ -39,17 +39,21 @@ class FileRestoreContext {
   void removeDoneIds(const std::map<uint64_t, int>& reported);
 
   // An entry the write stage restored (placed, skipped or made), waiting for the sync that puts
-  // it on disk before it may be reported: its id, outcome code and target.
+  // it on disk before it may be reported: its id, outcome code and target, and its ticket in
+  // changedFileSystems() (FileSystemSync::closeEntry).
   struct PlacedEntry {
     uint64_t id;
     int code;
     std::string target;
+    uint64_t ticket;
   };
-  void addPlaced(const PlacedEntry& entry);
+  // Records an entry restored: its ticket, greater than every one before; the entry is closed
+  // in changedFileSystems() under that ticket only after this returns.
+  uint64_t addPlaced(uint64_t id, int code, const std::string& target);
   // A copy of the entries waiting, oldest first.
   std::vector<PlacedEntry> getPlaced() const;
-  // Forgets the `count` oldest entries waiting (those of an earlier getPlaced, now synced).
-  void removePlaced(size_t count);
+  // Takes out the entries waiting whose ticket is at most `through`, oldest first.
+  std::vector<PlacedEntry> takePlaced(uint64_t through);
   // The file systems the run placed entries on. Valid for the life of the context.
   platform::FileSystemSync& changedFileSystems() { return changed_; }
 
@@ -77,6 +81,7 @@ class FileRestoreContext {
   FileRestoreTask restore_task_;  // guarded by mutex_
   std::map<uint64_t, int> done_ids_;  // guarded by mutex_
   std::vector<PlacedEntry> placed_;   // guarded by mutex_
+  uint64_t last_ticket_ = 0;          // guarded by mutex_
   platform::FileSystemSync changed_;  // guards itself
   std::string status_;          // guarded by mutex_
   bool incomplete_ = false;     // guarded by mutex_

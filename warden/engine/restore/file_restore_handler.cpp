@@ -46,11 +46,13 @@ int FileRestoreHandler::run(const RunningTask& task) {
   state.pushFinishedTask(task);
   state.setStatus(STATUS_SLOT_AGENT, SS_RESTORE, PObject());
 
-  // What an earlier run left hidden in drive folders goes before this one makes its own.
-  sweepRestoreHiddenNames(state.getDataDir());
+  // What an earlier run left hidden in drive folders goes before this one makes its own; a
+  // ledger that had to be refused leaves hidden names unswept, and the run cannot end complete.
+  if (sweepRestoreHiddenNames(state.getDataDir(), drives_) == HIDDEN_SWEEP_REFUSED) context_->markIncomplete();
   runPipeline();
-  // Whatever the end, no temporary file outlives its run but the one a later download of the
-  // same task may resume.
+  // Whatever the end, nothing hidden and no temporary file outlives its run but what a later
+  // download of the same task may resume, or what waits for its drive.
+  if (sweepRestoreHiddenNames(state.getDataDir(), drives_) == HIDDEN_SWEEP_REFUSED) context_->markIncomplete();
   sweepRestoreTempFiles(state.getDataDir(), state.getRestoreResumePoint());
 
   state.setStatus(STATUS_SLOT_AGENT, SS_IDLE, PObject());
@@ -112,8 +114,10 @@ void FileRestoreHandler::runPipeline() {
 }
 
 void FileRestoreHandler::reportFinishedEntries() {
-  // The last sync of the run: what it cannot put on disk is not reported restored.
-  if (settlePlacedEntries(*context_) != 0) failPlacedEntries(*context_);
+  // The last sync of the run settles every entry: what it cannot put on disk, or an earlier
+  // sync could not, is not reported restored.
+  settlePlacedEntries(*context_);
+  failPlacedEntries(*context_);
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(settings_.report_wait_seconds);
   for (;;) {
     const bool reported = updateDoneIds() == 0;

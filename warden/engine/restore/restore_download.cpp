@@ -13,6 +13,8 @@
 namespace {
 
 constexpr char kComponent[] = "running_task_file_restore";
+// The member of a piece that names its file.
+constexpr char kPathKey[] = "path";
 
 bool entryUsable(const ChannelPoolEntry& entry) {
   return entry.expiry != ChannelPoolEntry::kNoChannel && static_cast<uint32_t>(time(nullptr)) <= entry.expiry;
@@ -48,7 +50,7 @@ void RestoreDownload::run(const StopCheck& stopped, const Deliver& deliver) {
   // A path with other bytes hidden behind a zero byte must reach the write stage whole, to be
   // refused there; keys and every other string end at their first zero byte.
   StreamLimits limits = stream.GetLimits();
-  limits.keep_bytes_after_zero = true;
+  limits.keep_bytes_after_zero_in = kPathKey;
   stream.SetLimits(limits);
   ProtocolClient client(&stream, connection, context_.abortWord(), context_.abortWord());
   ChannelPoolEntry entry = connection.acquireChannel();

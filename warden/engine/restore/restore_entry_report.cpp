@@ -2,6 +2,9 @@
 
 #include <json/json.h>
 
+#include <cstdint>
+#include <set>
+
 #include "common/activity/log_type.h"
 #include "warden/control/activity_log.h"
 #include "warden/log/log.h"
@@ -15,6 +18,16 @@ constexpr int kFlagFailed = 1;
 
 }  // namespace
 
+namespace {
+
+void failEntry(FileRestoreContext& context, const FileRestoreContext::PlacedEntry& entry) {
+  context.markIncomplete();
+  WLOG_ERROR(kComponent, "FileRestoreWriteFileWorker: '%s' is not known to be on disk\n", entry.target.c_str());
+  reportRestoreEntry(context, entry.id, entry.target, velmhbx::PATH_RESTORE_ERROR, kFlagFailed);
+}
+
+}  // namespace
+
 void reportRestoreEntry(FileRestoreContext& context, uint64_t id, const std::string& target, int code,
                         int error_flag) {
   context.setDoneId(id, error_flag);
@@ -25,28 +38,28 @@ void reportRestoreEntry(FileRestoreContext& context, uint64_t id, const std::str
 }
 
 int settlePlacedEntries(FileRestoreContext& context, bool sync) {
-  const std::vector<FileRestoreContext::PlacedEntry> placed = context.getPlaced();
-  if (placed.empty()) return 0;
-  // Every entry copied was placed before its file system was noted, so the sync covers it.
-  const int error = sync ? context.changedFileSystems().syncAll() : 0;
-  if (error != 0) {
-    WLOG_ERROR(kComponent, "FileRestoreWriteFileWorker: syncing the restored files failed, %d\n", error);
-    return error;
+  if (context.getPlaced().empty()) return 0;
+  if (!sync) {
+    for (const FileRestoreContext::PlacedEntry& entry : context.takePlaced(UINT64_MAX)) {
+      reportRestoreEntry(context, entry.id, entry.target, entry.code, kFlagRestored);
+    }
+    return 0;
   }
-  context.removePlaced(placed.size());
-  for (const FileRestoreContext::PlacedEntry& entry : placed) {
-    reportRestoreEntry(context, entry.id, entry.target, entry.code, kFlagRestored);
+  const platform::FileSystemSync::Settled settled = context.changedFileSystems().syncAll();
+  if (settled.error != 0) {
+    WLOG_ERROR(kComponent, "FileRestoreWriteFileWorker: syncing the restored files failed, %d\n", settled.error);
   }
-  return 0;
+  const std::set<uint64_t> failed(settled.failed.begin(), settled.failed.end());
+  for (const FileRestoreContext::PlacedEntry& entry : context.takePlaced(settled.through)) {
+    if (failed.count(entry.ticket) != 0) {
+      failEntry(context, entry);
+    } else {
+      reportRestoreEntry(context, entry.id, entry.target, entry.code, kFlagRestored);
+    }
+  }
+  return settled.error;
 }
 
 void failPlacedEntries(FileRestoreContext& context) {
-  const std::vector<FileRestoreContext::PlacedEntry> placed = context.getPlaced();
-  if (placed.empty()) return;
-  context.removePlaced(placed.size());
-  context.markIncomplete();
-  for (const FileRestoreContext::PlacedEntry& entry : placed) {
-    WLOG_ERROR(kComponent, "FileRestoreWriteFileWorker: '%s' is not known to be on disk\n", entry.target.c_str());
-    reportRestoreEntry(context, entry.id, entry.target, velmhbx::PATH_RESTORE_ERROR, kFlagFailed);
-  }
+  for (const FileRestoreContext::PlacedEntry& entry : context.takePlaced(UINT64_MAX)) failEntry(context, entry);
 }

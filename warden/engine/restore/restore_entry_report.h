@@ -13,10 +13,11 @@ void reportRestoreEntry(FileRestoreContext& context, uint64_t id, const std::str
 
 // The entries the write stage restored become reportable (done ids and activity entries, as
 // above) once a sync of every file system they were placed on has put their data and names on
-// disk. 0, or the errno of a failed sync: they then wait for the next call. Without `sync` they
-// become reportable at once (only to measure what the syncs cost).
+// disk; those that a failed sync covered are reported failed instead (they may stand, but a
+// power cut could take them back), and the run is incomplete. 0, or the errno of the sync that
+// failed. Without `sync` they become reportable at once (only to measure what the syncs cost).
 int settlePlacedEntries(FileRestoreContext& context, bool sync = true);
 
 // The entries still waiting could not be made durable: each is reported failed and the run
-// incomplete (they may stand, but a power cut could take them back).
+// incomplete.
 void failPlacedEntries(FileRestoreContext& context);

@@ -14,6 +14,7 @@
 #include "platform/files/windows_error.h"
 #include "warden/engine/restore/restore_entry_report.h"
 #include "warden/engine/restore/restore_target.h"
+#include "warden/engine/restore/restore_temp_sweep.h"
 #include "warden/engine/restore/restore_unfinished.h"
 #include "warden/log/log.h"
 
@@ -24,12 +25,6 @@ constexpr char kSkip[] = "skip";
 constexpr char kWindowsSeparator = '\\';
 constexpr int kFlagRestored = 0;
 constexpr int kFlagFailed = 1;
-
-// The folder that holds `path`; the drive's root for a name directly in it.
-platform::ContainedPath parentOf(const platform::ContainedPath& path) {
-  const size_t cut = path.relative.rfind('/');
-  return {path.root, cut == std::string::npos ? std::string() : path.relative.substr(0, cut)};
-}
 
 // A file is named by its last name: a target that ends in a separator or "." names the
 // folder above, which a file must never take the place of.
@@ -134,7 +129,7 @@ RestoreFileWriter::Outcome RestoreFileWriter::writeFilePiece(const RestorePiece&
     return {velmhbx::PATH_RESTORE_ERROR, kFlagFailed};
   }
   state_.setRestoreResumePoint(FileRestoreResumePoint());
-  const platform::ContainedPath parent = parentOf(where);
+  const platform::ContainedPath parent = platform::FolderOf(where);
   const int error = parent.relative.empty() ? 0 : createDirectory(parent, target);
   if (error != 0) {
     noteWriteFailure(error);
@@ -191,13 +186,28 @@ RestoreFileWriter::Outcome RestoreFileWriter::placeFile(const std::string& temp,
   // A folder in the way goes only once the file stands complete beside it (file_placement.h).
   const int error =
       platform::MoveFileBelow(temp, where, exists, {hidden_, context_.changedFileSystems()});
+  noteRefusedLedger();
   if (error != platform::kErrorSuccess) {
+    if (error == platform::kErrorBusy) {
+      WLOG_ERROR(kComponent,
+                 "FileRestoreWriteFileWorker: '%s' is or holds a mount point (another file system): it is left whole, "
+                 "not replaced\n",
+                 target.c_str());
+    }
     WLOG_ERROR(kComponent, "FileRestoreWriteFileWorker: MoveFile '%s' -> '%s' failed, %d\n", temp.c_str(),
                target.c_str(), error);
     noteWriteFailure(error);
     return {velmhbx::PATH_RESTORE_ERROR, kFlagFailed};
   }
   return {exists ? velmhbx::PATH_RESTORE_OVERWRITE : velmhbx::PATH_RESTORE, kFlagRestored};
+}
+
+void RestoreFileWriter::noteRefusedLedger() {
+  const std::string set_aside = hidden_.takeRefused();
+  if (set_aside.empty()) return;
+  logRefusedHiddenNames(state_.getDataDir() + "/" + kHiddenNamesFileName, set_aside);
+  // The hidden names it held may stay hidden: no run that met it is complete.
+  context_.markIncomplete();
 }
 
 void RestoreFileWriter::noteWriteFailure(int error) {
@@ -237,9 +247,12 @@ bool RestoreFileWriter::isOwnResumePoint(const FileRestoreResumePoint& resume) c
 
 void RestoreFileWriter::finishEntry(uint64_t id, const std::string& target, const Outcome& outcome) {
   noteFinished(id);
+  platform::FileSystemSync& changed = context_.changedFileSystems();
   if (outcome.error_flag == kFlagRestored) {
-    context_.addPlaced({id, outcome.code, target});
+    // Recorded before it is closed, so that a sync that settles the ticket finds the entry.
+    changed.closeEntry(context_.addPlaced(id, outcome.code, target));
   } else {
+    changed.dropEntry();
     reportRestoreEntry(context_, id, target, outcome.code, outcome.error_flag);
   }
 }

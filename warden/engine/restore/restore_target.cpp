@@ -61,3 +61,14 @@ DriveFolderLookup machineDriveFolders() {
     return letter.size() == 1 && platform::DriveFolder(letter[0], folder) == ERR_OK;
   };
 }
+
+std::string windowsPathOf(const platform::ContainedPath& path, const DriveFolderLookup& drives) {
+  for (char letter = 'A'; letter <= 'Z'; ++letter) {
+    std::string folder;
+    if (!drives(std::string(1, letter), &folder) || folder != path.root) continue;
+    std::string shown = std::string(1, letter) + kDriveMark + kSeparator;
+    for (const char c : path.relative) shown += c == '/' ? kSeparator : c;
+    return shown;
+  }
+  return path.relative.empty() ? path.root : path.root + "/" + path.relative;
+}

@@ -32,3 +32,7 @@ RestoreTargetResult resolveRestoreTarget(const std::string& target, const DriveF
 // The drive folders of the machine description (platform::DriveFolder: a letter in either
 // case); no letter is mapped when there is no readable description.
 DriveFolderLookup machineDriveFolders();
+
+// The Windows path of an entry below a drive folder ("C:\r\docs"), by the first letter whose
+// folder it is; the path itself ('/'-joined) when no letter stands for that folder.
+std::string windowsPathOf(const platform::ContainedPath& path, const DriveFolderLookup& drives);

@@ -1,8 +1,10 @@
 // A file restore of 20,000 files of 4 KiB sent by a test server on 127.0.0.1, through the
 // restore's download, decompress and write stages, with the restored entries reported every
 // 300 ms as the run does: once after a sync of the file systems they were placed on (what the
-// service does), once without it. The paired run reports their ratio (target: the synced
-// restore takes at most 1.5 times as long).
+// service does), once without it. Two layouts: the drive folder on the data folder's file
+// system, and on a file system of its own (a loop-mounted ext4 image, as a drive usually is
+// apart from the service's data folder), where every file is copied across. The paired run
+// reports their ratio for each (target: the synced restore takes at most 1.5 times as long).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -11,12 +13,14 @@
 #include <string>
 #include <thread>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "bench/warden/engine/restore/restore_bench_server.h"
 #include "common/stream/stream.h"
 #include "testserver/core/action_table.h"
 #include "testserver/core/test_server.h"
+#include "tests/support/scratch_mount.h"
 #include "tests/support/temp_dir.h"
 #include "warden/engine/restore/file_restore_context.h"
 #include "warden/engine/restore/restore_entry_report.h"
@@ -32,6 +36,8 @@ constexpr size_t kFileBytes = 4096;
 constexpr int kReportMilliseconds = 300;
 constexpr int kPollMilliseconds = 10;
 constexpr double kTargetRatio = 1.5;
+// Room for the files of both runs and the file system's own.
+constexpr uint64_t kDriveImageBytes = 512ull << 20;
 
 // The server's side: every file in one raw piece, then {"has_more": false}.
 testserver::HandlerResult streamFiles(testserver::ActionContext& ctx) {
@@ -88,7 +94,22 @@ double runRestore(const std::string& drive, bool sync) {
   return seconds;
 }
 
-void BM_SyncedToUnsyncedRestore(benchmark::State& state) {
+// A folder for the runs' drives: in `data`'s file system, or on a new ext4 of its own.
+struct DriveLayout {
+  DriveLayout(const testsupport::TempDir& data, bool apart, std::string* why) {
+    if (!apart) {
+      folder = data.file("drives");
+      if (mkdir(folder.c_str(), 0755) != 0) folder.clear();
+      return;
+    }
+    mount = testsupport::ScratchMount::Ext4(data.file("drive-fs"), kDriveImageBytes, why);
+    if (mount) folder = mount->path();
+  }
+  std::unique_ptr<testsupport::ScratchMount> mount;
+  std::string folder;  // empty when the file system could not be made
+};
+
+void BM_SyncedToUnsyncedRestore(benchmark::State& state, bool apart) {
   RestoreBenchServer server(streamFiles);
   if (server.server == nullptr) {
     state.SkipWithError("test server did not start");
@@ -98,14 +119,24 @@ void BM_SyncedToUnsyncedRestore(benchmark::State& state) {
   double unsynced_seconds = 0;
   for (auto _ : state) {
     testsupport::TempDir data;
-    testsupport::TempDir unsynced_drive;
-    testsupport::TempDir synced_drive;
+    std::string why;
+    const DriveLayout drives(data, apart, &why);
+    if (drives.folder.empty()) {
+      state.SkipWithError(why.c_str());
+      return;
+    }
+    const std::string unsynced_drive = drives.folder + "/unsynced";
+    const std::string synced_drive = drives.folder + "/synced";
+    if (mkdir(unsynced_drive.c_str(), 0755) != 0 || mkdir(synced_drive.c_str(), 0755) != 0) {
+      state.SkipWithError("the drive folders could not be made");
+      return;
+    }
     ServiceState::getInstance().setDataDir(data.path());
     // Each run starts with nothing dirty, so neither pays for the other's writes.
     sync();
-    const double u = runRestore(unsynced_drive.path(), false);
+    const double u = runRestore(unsynced_drive, false);
     sync();
-    const double s = runRestore(synced_drive.path(), true);
+    const double s = runRestore(synced_drive, true);
     if (u < 0 || s < 0) {
       state.SkipWithError("a restore failed");
       return;
@@ -118,10 +149,14 @@ void BM_SyncedToUnsyncedRestore(benchmark::State& state) {
   state.counters["synced_s"] = synced_seconds / runs;
   const double ratio = unsynced_seconds > 0 ? synced_seconds / unsynced_seconds : 0;
   state.counters["ratio_target_at_most_1.5"] = ratio;
-  std::printf("restore of %d files of %zu bytes: unsynced %.2f s, synced %.2f s, ratio %.2f (target: at most %.1f)\n",
-              kFiles, kFileBytes, unsynced_seconds / runs, synced_seconds / runs, ratio, kTargetRatio);
+  std::printf("restore of %d files of %zu bytes, drive %s: unsynced %.2f s, synced %.2f s, ratio %.2f (target: at most %.1f)\n",
+              kFiles, kFileBytes, apart ? "on a file system of its own" : "beside the data folder",
+              unsynced_seconds / runs, synced_seconds / runs, ratio, kTargetRatio);
 }
-BENCHMARK(BM_SyncedToUnsyncedRestore)->Iterations(3)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_SyncedToUnsyncedRestore, drive_beside_data, false)
+    ->Iterations(3)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_SyncedToUnsyncedRestore, drive_on_its_own_file_system, true)
+    ->Iterations(3)->UseRealTime()->Unit(benchmark::kSecond);
 
 }  // namespace
 

@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Change the backup type</source>
@@ -66,6 +66,10 @@
     <message>
         <source>Server address</source>
         <translation>服务器地址</translation>
+    </message>
+    <message>
+        <source>Server address:</source>
+        <translation>服务器地址：</translation>
     </message>
     <message>
         <source>Canceled</source>
@@ -232,6 +236,10 @@
         <translation>用户名</translation>
     </message>
     <message>
+        <source>Username:</source>
+        <translation>用户名：</translation>
+    </message>
+    <message>
         <source>Connecting to server... </source>
         <translation>正在连接服务器... </translation>
     </message>
@@ -284,7 +292,7 @@
         <translation>由于发生意外错误，无法创建任务。请联系 Velmarin 技术支持。</translation>
     </message>
     <message>
-        <source>Failed to create a task. The desination does not exist. Please contact the admin for help.</source>
+        <source>Failed to create a task. The destination does not exist. Please contact the admin for help.</source>
         <translation>无法创建任务。目标不存在。请联系管理员寻求帮助。</translation>
     </message>
     <message>

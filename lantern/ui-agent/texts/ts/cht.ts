@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>確定</translation>
     </message>
     <message>
         <source>Change the backup type</source>
@@ -66,6 +66,10 @@
     <message>
         <source>Server address</source>
         <translation>伺服器位址</translation>
+    </message>
+    <message>
+        <source>Server address:</source>
+        <translation>伺服器位址：</translation>
     </message>
     <message>
         <source>Canceled</source>
@@ -232,6 +236,10 @@
         <translation>使用者名稱</translation>
     </message>
     <message>
+        <source>Username:</source>
+        <translation>使用者名稱：</translation>
+    </message>
+    <message>
         <source>Connecting to server... </source>
         <translation>正在連線至伺服器... </translation>
     </message>
@@ -284,7 +292,7 @@
         <translation>發生未預期的錯誤，無法建立任務。請聯絡 Velmarin 技術支援。</translation>
     </message>
     <message>
-        <source>Failed to create a task. The desination does not exist. Please contact the admin for help.</source>
+        <source>Failed to create a task. The destination does not exist. Please contact the admin for help.</source>
         <translation>無法建立任務。目的地不存在。請聯絡管理員尋求協助。</translation>
     </message>
     <message>

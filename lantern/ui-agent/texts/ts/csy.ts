@@ -68,6 +68,10 @@
         <translation>Adresa serveru</translation>
     </message>
     <message>
+        <source>Server address:</source>
+        <translation>Adresa serveru:</translation>
+    </message>
+    <message>
         <source>Canceled</source>
         <translation>Zrušeno</translation>
     </message>
@@ -232,6 +236,10 @@
         <translation>Uživatelské jméno</translation>
     </message>
     <message>
+        <source>Username:</source>
+        <translation>Uživatelské jméno:</translation>
+    </message>
+    <message>
         <source>Connecting to server... </source>
         <translation>Připojování k serveru... </translation>
     </message>
@@ -284,7 +292,7 @@
         <translation>Úlohu nelze vytvořit kvůli neočekávané chybě. Kontaktujte technickou podporu Velmarin.</translation>
     </message>
     <message>
-        <source>Failed to create a task. The desination does not exist. Please contact the admin for help.</source>
+        <source>Failed to create a task. The destination does not exist. Please contact the admin for help.</source>
         <translation>Úlohu se nepodařilo vytvořit. Cíl neexistuje. Požádejte o pomoc správce.</translation>
     </message>
     <message>

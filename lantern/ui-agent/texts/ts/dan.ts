@@ -68,6 +68,10 @@
         <translation>Serveradresse</translation>
     </message>
     <message>
+        <source>Server address:</source>
+        <translation>Serveradresse:</translation>
+    </message>
+    <message>
         <source>Canceled</source>
         <translation>Annulleret</translation>
     </message>
@@ -232,6 +236,10 @@
         <translation>Brugernavn</translation>
     </message>
     <message>
+        <source>Username:</source>
+        <translation>Brugernavn:</translation>
+    </message>
+    <message>
         <source>Connecting to server... </source>
         <translation>Opretter forbindelse til serveren... </translation>
     </message>
@@ -284,7 +292,7 @@
         <translation>Opgaven kan ikke oprettes på grund af en uventet fejl. Kontakt den tekniske support hos Velmarin.</translation>
     </message>
     <message>
-        <source>Failed to create a task. The desination does not exist. Please contact the admin for help.</source>
+        <source>Failed to create a task. The destination does not exist. Please contact the admin for help.</source>
         <translation>Opgaven kunne ikke oprettes. Destinationen findes ikke. Kontakt administratoren for at få hjælp.</translation>
     </message>
     <message>

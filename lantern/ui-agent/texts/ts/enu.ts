@@ -68,6 +68,10 @@
         <translation>Server address</translation>
     </message>
     <message>
+        <source>Server address:</source>
+        <translation>Server address:</translation>
+    </message>
+    <message>
         <source>Canceled</source>
         <translation>Canceled</translation>
     </message>
@@ -232,6 +236,10 @@
         <translation>Username</translation>
     </message>
     <message>
+        <source>Username:</source>
+        <translation>Username:</translation>
+    </message>
+    <message>
         <source>Connecting to server... </source>
         <translation>Connecting to server... </translation>
     </message>
@@ -284,8 +292,8 @@
         <translation>The task cannot be created due to an unexpected error. Please contact Velmarin Technical Support.</translation>
     </message>
     <message>
-        <source>Failed to create a task. The desination does not exist. Please contact the admin for help.</source>
-        <translation>Failed to create a task. The desination does not exist. Please contact the admin for help.</translation>
+        <source>Failed to create a task. The destination does not exist. Please contact the admin for help.</source>
+        <translation>Failed to create a task. The destination does not exist. Please contact the admin for help.</translation>
     </message>
     <message>
         <source>The current device has been removed from the server. Please contact your administrator for further assistance.</source>

@@ -68,6 +68,10 @@
         <translation>Adresse du serveur</translation>
     </message>
     <message>
+        <source>Server address:</source>
+        <translation>Adresse du serveur :</translation>
+    </message>
+    <message>
         <source>Canceled</source>
         <translation>Annulée</translation>
     </message>
@@ -232,6 +236,10 @@
         <translation>Nom d'utilisateur</translation>
     </message>
     <message>
+        <source>Username:</source>
+        <translation>Nom d'utilisateur :</translation>
+    </message>
+    <message>
         <source>Connecting to server... </source>
         <translation>Connexion au serveur... </translation>
     </message>
@@ -284,7 +292,7 @@
         <translation>La tâche ne peut pas être créée en raison d'une erreur inattendue. Veuillez contacter le support technique de Velmarin.</translation>
     </message>
     <message>
-        <source>Failed to create a task. The desination does not exist. Please contact the admin for help.</source>
+        <source>Failed to create a task. The destination does not exist. Please contact the admin for help.</source>
         <translation>Impossible de créer la tâche. La destination n'existe pas. Veuillez contacter l'administrateur.</translation>
     </message>
     <message>

@@ -68,6 +68,10 @@
         <translation>Serveradresse</translation>
     </message>
     <message>
+        <source>Server address:</source>
+        <translation>Serveradresse:</translation>
+    </message>
+    <message>
         <source>Canceled</source>
         <translation>Abgebrochen</translation>
     </message>
@@ -232,6 +236,10 @@
         <translation>Benutzername</translation>
     </message>
     <message>
+        <source>Username:</source>
+        <translation>Benutzername:</translation>
+    </message>
+    <message>
         <source>Connecting to server... </source>
         <translation>Verbindung zum Server wird hergestellt... </translation>
     </message>
@@ -284,7 +292,7 @@
         <translation>Die Aufgabe kann wegen eines unerwarteten Fehlers nicht erstellt werden. Bitte wenden Sie sich an den technischen Support von Velmarin.</translation>
     </message>
     <message>
-        <source>Failed to create a task. The desination does not exist. Please contact the admin for help.</source>
+        <source>Failed to create a task. The destination does not exist. Please contact the admin for help.</source>
         <translation>Die Aufgabe konnte nicht erstellt werden. Das Ziel existiert nicht. Bitte wenden Sie sich an den Administrator.</translation>
     </message>
     <message>

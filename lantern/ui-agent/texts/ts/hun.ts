@@ -68,6 +68,10 @@
         <translation>Kiszolgáló címe</translation>
     </message>
     <message>
+        <source>Server address:</source>
+        <translation>Kiszolgáló címe:</translation>
+    </message>
+    <message>
         <source>Canceled</source>
         <translation>Megszakítva</translation>
     </message>
@@ -232,6 +236,10 @@
         <translation>Felhasználónév</translation>
     </message>
     <message>
+        <source>Username:</source>
+        <translation>Felhasználónév:</translation>
+    </message>
+    <message>
         <source>Connecting to server... </source>
         <translation>Kapcsolódás a kiszolgálóhoz... </translation>
     </message>
@@ -284,7 +292,7 @@
         <translation>Váratlan hiba miatt a feladat nem hozható létre. Forduljon a Velmarin műszaki támogatásához.</translation>
     </message>
     <message>
-        <source>Failed to create a task. The desination does not exist. Please contact the admin for help.</source>
+        <source>Failed to create a task. The destination does not exist. Please contact the admin for help.</source>
         <translation>Nem sikerült létrehozni a feladatot. A célhely nem létezik. Forduljon a rendszergazdához.</translation>
     </message>
     <message>

@@ -68,6 +68,10 @@
         <translation>Indirizzo del server</translation>
     </message>
     <message>
+        <source>Server address:</source>
+        <translation>Indirizzo del server:</translation>
+    </message>
+    <message>
         <source>Canceled</source>
         <translation>Annullato</translation>
     </message>
@@ -232,6 +236,10 @@
         <translation>Nome utente</translation>
     </message>
     <message>
+        <source>Username:</source>
+        <translation>Nome utente:</translation>
+    </message>
+    <message>
         <source>Connecting to server... </source>
         <translation>Connessione al server in corso... </translation>
     </message>
@@ -284,7 +292,7 @@
         <translation>Impossibile creare l'attività a causa di un errore imprevisto. Contattare il supporto tecnico di Velmarin.</translation>
     </message>
     <message>
-        <source>Failed to create a task. The desination does not exist. Please contact the admin for help.</source>
+        <source>Failed to create a task. The destination does not exist. Please contact the admin for help.</source>
         <translation>Impossibile creare l'attività. La destinazione non esiste. Contattare l'amministratore.</translation>
     </message>
     <message>

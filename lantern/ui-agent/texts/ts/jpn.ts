@@ -68,6 +68,10 @@
         <translation>サーバー アドレス</translation>
     </message>
     <message>
+        <source>Server address:</source>
+        <translation>サーバー アドレス:</translation>
+    </message>
+    <message>
         <source>Canceled</source>
         <translation>キャンセル済み</translation>
     </message>
@@ -232,6 +236,10 @@
         <translation>ユーザー名</translation>
     </message>
     <message>
+        <source>Username:</source>
+        <translation>ユーザー名:</translation>
+    </message>
+    <message>
         <source>Connecting to server... </source>
         <translation>サーバーに接続しています... </translation>
     </message>
@@ -284,7 +292,7 @@
         <translation>予期しないエラーのため、タスクを作成できません。Velmarin テクニカル サポートにお問い合わせください。</translation>
     </message>
     <message>
-        <source>Failed to create a task. The desination does not exist. Please contact the admin for help.</source>
+        <source>Failed to create a task. The destination does not exist. Please contact the admin for help.</source>
         <translation>タスクを作成できませんでした。バックアップ先が存在しません。管理者にお問い合わせください。</translation>
     </message>
     <message>

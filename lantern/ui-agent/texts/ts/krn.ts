@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>확인</translation>
     </message>
     <message>
         <source>Change the backup type</source>
@@ -66,6 +66,10 @@
     <message>
         <source>Server address</source>
         <translation>서버 주소</translation>
+    </message>
+    <message>
+        <source>Server address:</source>
+        <translation>서버 주소:</translation>
     </message>
     <message>
         <source>Canceled</source>
@@ -232,6 +236,10 @@
         <translation>사용자 이름</translation>
     </message>
     <message>
+        <source>Username:</source>
+        <translation>사용자 이름:</translation>
+    </message>
+    <message>
         <source>Connecting to server... </source>
         <translation>서버에 연결하는 중... </translation>
     </message>
@@ -284,7 +292,7 @@
         <translation>예기치 않은 오류로 인해 작업을 생성할 수 없습니다. Velmarin 기술 지원에 문의하십시오.</translation>
     </message>
     <message>
-        <source>Failed to create a task. The desination does not exist. Please contact the admin for help.</source>
+        <source>Failed to create a task. The destination does not exist. Please contact the admin for help.</source>
         <translation>작업을 생성하지 못했습니다. 대상이 존재하지 않습니다. 관리자에게 도움을 요청하십시오.</translation>
     </message>
     <message>

@@ -68,6 +68,10 @@
         <translation>Serveradres</translation>
     </message>
     <message>
+        <source>Server address:</source>
+        <translation>Serveradres:</translation>
+    </message>
+    <message>
         <source>Canceled</source>
         <translation>Geannuleerd</translation>
     </message>
@@ -232,6 +236,10 @@
         <translation>Gebruikersnaam</translation>
     </message>
     <message>
+        <source>Username:</source>
+        <translation>Gebruikersnaam:</translation>
+    </message>
+    <message>
         <source>Connecting to server... </source>
         <translation>Verbinding maken met server... </translation>
     </message>
@@ -284,7 +292,7 @@
         <translation>De taak kan niet worden gemaakt vanwege een onverwachte fout. Neem contact op met de technische ondersteuning van Velmarin.</translation>
     </message>
     <message>
-        <source>Failed to create a task. The desination does not exist. Please contact the admin for help.</source>
+        <source>Failed to create a task. The destination does not exist. Please contact the admin for help.</source>
         <translation>Kan de taak niet maken. Het doel bestaat niet. Neem contact op met de beheerder voor hulp.</translation>
     </message>
     <message>

@@ -68,6 +68,10 @@
         <translation>Serveradresse</translation>
     </message>
     <message>
+        <source>Server address:</source>
+        <translation>Serveradresse:</translation>
+    </message>
+    <message>
         <source>Canceled</source>
         <translation>Avbrutt</translation>
     </message>
@@ -232,6 +236,10 @@
         <translation>Brukernavn</translation>
     </message>
     <message>
+        <source>Username:</source>
+        <translation>Brukernavn:</translation>
+    </message>
+    <message>
         <source>Connecting to server... </source>
         <translation>Kobler til serveren ... </translation>
     </message>
@@ -284,7 +292,7 @@
         <translation>Oppgaven kan ikke opprettes på grunn av en uventet feil. Kontakt Velmarins tekniske støtte.</translation>
     </message>
     <message>
-        <source>Failed to create a task. The desination does not exist. Please contact the admin for help.</source>
+        <source>Failed to create a task. The destination does not exist. Please contact the admin for help.</source>
         <translation>Kan ikke opprette oppgaven. Målet finnes ikke. Kontakt administratoren for å få hjelp.</translation>
     </message>
     <message>

@@ -68,6 +68,10 @@
         <translation>Adres serwera</translation>
     </message>
     <message>
+        <source>Server address:</source>
+        <translation>Adres serwera:</translation>
+    </message>
+    <message>
         <source>Canceled</source>
         <translation>Anulowano</translation>
     </message>
@@ -232,6 +236,10 @@
         <translation>Nazwa użytkownika</translation>
     </message>
     <message>
+        <source>Username:</source>
+        <translation>Nazwa użytkownika:</translation>
+    </message>
+    <message>
         <source>Connecting to server... </source>
         <translation>Łączenie z serwerem... </translation>
     </message>
@@ -284,7 +292,7 @@
         <translation>Nie można utworzyć zadania z powodu nieoczekiwanego błędu. Skontaktuj się z pomocą techniczną Velmarin.</translation>
     </message>
     <message>
-        <source>Failed to create a task. The desination does not exist. Please contact the admin for help.</source>
+        <source>Failed to create a task. The destination does not exist. Please contact the admin for help.</source>
         <translation>Nie można utworzyć zadania. Miejsce docelowe nie istnieje. Skontaktuj się z administratorem.</translation>
     </message>
     <message>

@@ -68,6 +68,10 @@
         <translation>Endereço do servidor</translation>
     </message>
     <message>
+        <source>Server address:</source>
+        <translation>Endereço do servidor:</translation>
+    </message>
+    <message>
         <source>Canceled</source>
         <translation>Cancelado</translation>
     </message>
@@ -232,6 +236,10 @@
         <translation>Nome de usuário</translation>
     </message>
     <message>
+        <source>Username:</source>
+        <translation>Nome de usuário:</translation>
+    </message>
+    <message>
         <source>Connecting to server... </source>
         <translation>Conectando ao servidor... </translation>
     </message>
@@ -284,7 +292,7 @@
         <translation>Não é possível criar a tarefa devido a um erro inesperado. Entre em contato com o Suporte Técnico da Velmarin.</translation>
     </message>
     <message>
-        <source>Failed to create a task. The desination does not exist. Please contact the admin for help.</source>
+        <source>Failed to create a task. The destination does not exist. Please contact the admin for help.</source>
         <translation>Falha ao criar a tarefa. O destino não existe. Entre em contato com o administrador para obter ajuda.</translation>
     </message>
     <message>

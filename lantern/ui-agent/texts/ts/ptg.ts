@@ -68,6 +68,10 @@
         <translation>Endereço do servidor</translation>
     </message>
     <message>
+        <source>Server address:</source>
+        <translation>Endereço do servidor:</translation>
+    </message>
+    <message>
         <source>Canceled</source>
         <translation>Cancelada</translation>
     </message>
@@ -232,6 +236,10 @@
         <translation>Nome de utilizador</translation>
     </message>
     <message>
+        <source>Username:</source>
+        <translation>Nome de utilizador:</translation>
+    </message>
+    <message>
         <source>Connecting to server... </source>
         <translation>A ligar ao servidor... </translation>
     </message>
@@ -284,7 +292,7 @@
         <translation>Não é possível criar a tarefa devido a um erro inesperado. Contacte o suporte técnico da Velmarin.</translation>
     </message>
     <message>
-        <source>Failed to create a task. The desination does not exist. Please contact the admin for help.</source>
+        <source>Failed to create a task. The destination does not exist. Please contact the admin for help.</source>
         <translation>Não foi possível criar a tarefa. O destino não existe. Contacte o administrador para obter ajuda.</translation>
     </message>
     <message>

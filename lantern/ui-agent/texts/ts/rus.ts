@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Change the backup type</source>
@@ -66,6 +66,10 @@
     <message>
         <source>Server address</source>
         <translation>Адрес сервера</translation>
+    </message>
+    <message>
+        <source>Server address:</source>
+        <translation>Адрес сервера:</translation>
     </message>
     <message>
         <source>Canceled</source>
@@ -232,6 +236,10 @@
         <translation>Имя пользователя</translation>
     </message>
     <message>
+        <source>Username:</source>
+        <translation>Имя пользователя:</translation>
+    </message>
+    <message>
         <source>Connecting to server... </source>
         <translation>Подключение к серверу... </translation>
     </message>
@@ -284,7 +292,7 @@
         <translation>Не удалось создать задачу из-за непредвиденной ошибки. Обратитесь в службу технической поддержки Velmarin.</translation>
     </message>
     <message>
-        <source>Failed to create a task. The desination does not exist. Please contact the admin for help.</source>
+        <source>Failed to create a task. The destination does not exist. Please contact the admin for help.</source>
         <translation>Не удалось создать задачу. Место назначения не существует. Обратитесь за помощью к администратору.</translation>
     </message>
     <message>

@@ -68,6 +68,10 @@
         <translation>Dirección del servidor</translation>
     </message>
     <message>
+        <source>Server address:</source>
+        <translation>Dirección del servidor:</translation>
+    </message>
+    <message>
         <source>Canceled</source>
         <translation>Cancelada</translation>
     </message>
@@ -232,6 +236,10 @@
         <translation>Nombre de usuario</translation>
     </message>
     <message>
+        <source>Username:</source>
+        <translation>Nombre de usuario:</translation>
+    </message>
+    <message>
         <source>Connecting to server... </source>
         <translation>Conectando con el servidor... </translation>
     </message>
@@ -284,7 +292,7 @@
         <translation>No se puede crear la tarea debido a un error inesperado. Póngase en contacto con el soporte técnico de Velmarin.</translation>
     </message>
     <message>
-        <source>Failed to create a task. The desination does not exist. Please contact the admin for help.</source>
+        <source>Failed to create a task. The destination does not exist. Please contact the admin for help.</source>
         <translation>No se pudo crear la tarea. El destino no existe. Póngase en contacto con el administrador.</translation>
     </message>
     <message>

@@ -68,6 +68,10 @@
         <translation>Serveradress</translation>
     </message>
     <message>
+        <source>Server address:</source>
+        <translation>Serveradress:</translation>
+    </message>
+    <message>
         <source>Canceled</source>
         <translation>Avbruten</translation>
     </message>
@@ -232,6 +236,10 @@
         <translation>Användarnamn</translation>
     </message>
     <message>
+        <source>Username:</source>
+        <translation>Användarnamn:</translation>
+    </message>
+    <message>
         <source>Connecting to server... </source>
         <translation>Ansluter till servern... </translation>
     </message>
@@ -284,7 +292,7 @@
         <translation>Aktiviteten kan inte skapas på grund av ett oväntat fel. Kontakta Velmarin teknisk support.</translation>
     </message>
     <message>
-        <source>Failed to create a task. The desination does not exist. Please contact the admin for help.</source>
+        <source>Failed to create a task. The destination does not exist. Please contact the admin for help.</source>
         <translation>Det gick inte att skapa aktiviteten. Målet finns inte. Kontakta administratören för att få hjälp.</translation>
     </message>
     <message>

@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>ตกลง</translation>
     </message>
     <message>
         <source>Change the backup type</source>
@@ -66,6 +66,10 @@
     <message>
         <source>Server address</source>
         <translation>ที่อยู่เซิร์ฟเวอร์</translation>
+    </message>
+    <message>
+        <source>Server address:</source>
+        <translation>ที่อยู่เซิร์ฟเวอร์:</translation>
     </message>
     <message>
         <source>Canceled</source>
@@ -232,6 +236,10 @@
         <translation>ชื่อผู้ใช้</translation>
     </message>
     <message>
+        <source>Username:</source>
+        <translation>ชื่อผู้ใช้:</translation>
+    </message>
+    <message>
         <source>Connecting to server... </source>
         <translation>กำลังเชื่อมต่อกับเซิร์ฟเวอร์... </translation>
     </message>
@@ -284,7 +292,7 @@
         <translation>ไม่สามารถสร้างงานได้เนื่องจากเกิดข้อผิดพลาดที่ไม่คาดคิด โปรดติดต่อฝ่ายสนับสนุนทางเทคนิคของ Velmarin</translation>
     </message>
     <message>
-        <source>Failed to create a task. The desination does not exist. Please contact the admin for help.</source>
+        <source>Failed to create a task. The destination does not exist. Please contact the admin for help.</source>
         <translation>ไม่สามารถสร้างงานได้ ไม่มีปลายทางอยู่ โปรดติดต่อผู้ดูแลระบบเพื่อขอความช่วยเหลือ</translation>
     </message>
     <message>

@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Change the backup type</source>
@@ -66,6 +66,10 @@
     <message>
         <source>Server address</source>
         <translation>Sunucu adresi</translation>
+    </message>
+    <message>
+        <source>Server address:</source>
+        <translation>Sunucu adresi:</translation>
     </message>
     <message>
         <source>Canceled</source>
@@ -232,6 +236,10 @@
         <translation>Kullanıcı adı</translation>
     </message>
     <message>
+        <source>Username:</source>
+        <translation>Kullanıcı adı:</translation>
+    </message>
+    <message>
         <source>Connecting to server... </source>
         <translation>Sunucuya bağlanılıyor... </translation>
     </message>
@@ -284,7 +292,7 @@
         <translation>Beklenmeyen bir hata nedeniyle görev oluşturulamıyor. Lütfen Velmarin Teknik Destek ile iletişime geçin.</translation>
     </message>
     <message>
-        <source>Failed to create a task. The desination does not exist. Please contact the admin for help.</source>
+        <source>Failed to create a task. The destination does not exist. Please contact the admin for help.</source>
         <translation>Görev oluşturulamadı. Hedef mevcut değil. Yardım için lütfen yöneticiyle iletişime geçin.</translation>
     </message>
     <message>

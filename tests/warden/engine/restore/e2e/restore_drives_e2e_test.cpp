@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "tests/support/file_text.h"
-#include "tests/support/file_tree.h"
 #include "tests/support/scratch_mount.h"
 #include "tests/warden/engine/restore/e2e/restore_e2e_fixture.h"
 #include "tests/warden/support/polling.h"
@@ -25,9 +24,6 @@ constexpr uint64_t kTaskId = 95;
 constexpr uint64_t kSmallDrive = 8ull << 20;
 constexpr uint64_t kNtfsDrive = 32ull << 20;
 using Reported = std::map<uint64_t, std::vector<uint64_t>>;
-
-// Hidden names below `folder` (at any depth): the agent's own start with a dot too.
-std::vector<std::string> hiddenNames(const std::string& folder) { return testsupport::namesBelow(folder, "."); }
 
 // A folder replaced by a file too big for its drive stays whole, with its files; the run ends
 // in error.

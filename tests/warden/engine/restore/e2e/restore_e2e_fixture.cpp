@@ -11,6 +11,7 @@
 
 #include "platform/service/dir_service_files.h"
 #include "tests/support/file_text.h"
+#include "tests/support/file_tree.h"
 #include "tests/support/process.h"
 #include "tests/warden/engine/restore/e2e/read_trap.h"
 #include "tests/warden/support/polling.h"
@@ -225,6 +226,10 @@ bool RestoreE2E::isEmptyFolder(const std::string& folder) {
   }
   closedir(dir);
   return entries == 0;
+}
+
+std::vector<std::string> RestoreE2E::hiddenNames(const std::string& folder) {
+  return testsupport::namesBelow(folder, ".");
 }
 
 }  // namespace restore_e2e

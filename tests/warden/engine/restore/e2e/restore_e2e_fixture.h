@@ -78,6 +78,8 @@ class RestoreE2E : public warden_test::ServiceProcessTest {
   static std::vector<std::string> digests(const std::string& folder);
   // Whether a folder holds nothing.
   static bool isEmptyFolder(const std::string& folder);
+  // The names below `folder` (at any depth) that start with a dot, as the agent's hidden ones do.
+  static std::vector<std::string> hiddenNames(const std::string& folder);
 
   testsupport::TempDir served_;
   testsupport::TempDir drive_;

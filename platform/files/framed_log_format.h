@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// The layout of a framed log: records one after the other, each
+//   length   (4 bytes, little endian): the payload's byte count, at most kMaxRecordBytes
+//   checksum (4 bytes, little endian): CRC-32C of the length's 4 bytes and the payload
+//   payload  (length bytes)
+// A record cut short (a torn write) or whose checksum does not match ends the log: it and all
+// that follows are cut off, so no later record is ever read shifted.
+namespace platform {
+namespace framed_log {
+
+constexpr size_t kLengthOffset = 0;
+constexpr size_t kChecksumOffset = 4;
+constexpr size_t kHeaderBytes = 8;
+constexpr uint32_t kMaxRecordBytes = 64 * 1024;
+
+}  // namespace framed_log
+}  // namespace platform

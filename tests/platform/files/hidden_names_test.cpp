@@ -1,0 +1,206 @@
+#include "platform/files/hidden_names.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/files/framed_log.h"
+#include "platform/files/unique_fd.h"
+#include "platform/files/windows_error.h"
+#include "tests/support/file_text.h"
+#include "tests/support/scratch_mount.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+constexpr int kCycles = 500;
+
+off_t SizeOf(const std::string& path) {
+  struct stat st;
+  return lstat(path.c_str(), &st) == 0 ? st.st_size : -1;
+}
+
+std::vector<std::string> HiddenIn(const std::string& folder) {
+  std::vector<std::string> found;
+  for (const std::string& name : testsupport::folderNames(folder)) {
+    if (platform::IsHiddenName(name)) found.push_back(name);
+  }
+  return found;
+}
+
+class HiddenNamesTest : public ::testing::Test {
+ protected:
+  std::string ledger() const { return data_.file("hidden-names"); }
+  platform::UniqueFd openFolder(const std::string& path) const {
+    return platform::UniqueFd(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  }
+  platform::SweepReport sweep() {
+    platform::HiddenNameLedger hidden(ledger());
+    platform::SweepReport report;
+    EXPECT_EQ(platform::kErrorSuccess, hidden.sweep(&report));
+    return report;
+  }
+
+  testsupport::TempDir data_;
+  testsupport::TempDir drive_;
+};
+
+// A name is needed only while its entry may exist: struck once it is gone, the ledger stays a
+// few records long however many names a restore makes.
+TEST_F(HiddenNamesTest, StruckNamesKeepTheLedgerSmall) {
+  platform::HiddenNameLedger hidden(ledger());
+  platform::UniqueFd folder = openFolder(drive_.path());
+  std::string lasting;
+  ASSERT_EQ(0, hidden.reserveStandIn(folder.get(), {drive_.path(), ""}, "docs", 1, 2, &lasting));
+  const off_t one = SizeOf(ledger());
+  off_t largest = 0;
+  for (int i = 0; i < kCycles; ++i) {
+    std::string name;
+    ASSERT_EQ(0, hidden.reserveStandIn(folder.get(), {drive_.path(), ""}, "docs", 1, 2, &name));
+    ASSERT_EQ(0, hidden.strike({drive_.path(), ""}, name));
+    largest = std::max(largest, SizeOf(ledger()));
+  }
+  EXPECT_LE(largest, static_cast<off_t>(64 * 1024 + 1024)) << "written anew with the live names alone";
+  ASSERT_EQ(0, hidden.strike({drive_.path(), ""}, lasting));
+  EXPECT_EQ(0, SizeOf(ledger())) << "emptied once no name is left";
+  EXPECT_GT(one, 0);
+}
+
+// Files copied across file systems are assembled in one staging folder per mount: in the
+// drive's folder when it is on that mount, else in the folder written to; they go with the run.
+TEST_F(HiddenNamesTest, OneStagingFolderPerMountGoesWithTheRun) {
+  ASSERT_EQ(0, mkdir(drive_.file("a").c_str(), 0755));
+  ASSERT_EQ(0, mkdir(drive_.file("b").c_str(), 0755));
+  std::string why;
+  auto inner = testsupport::ScratchMount::Tmpfs(drive_.file("inner"), 1 << 20, &why);
+  if (!inner) GTEST_SKIP() << why;
+  ASSERT_EQ(0, mkdir(drive_.file("inner/c").c_str(), 0755));
+  {
+    platform::HiddenNameLedger hidden(ledger());
+    int first = -1;
+    int second = -1;
+    int other = -1;
+    ASSERT_EQ(0, hidden.stagingFor(openFolder(drive_.file("a")).get(), {drive_.path(), "a"}, &first));
+    ASSERT_EQ(0, hidden.stagingFor(openFolder(drive_.file("b")).get(), {drive_.path(), "b"}, &second));
+    EXPECT_EQ(first, second);
+    ASSERT_EQ(0, hidden.stagingFor(openFolder(drive_.file("inner/c")).get(), {drive_.path(), "inner/c"}, &other));
+    EXPECT_NE(first, other);
+    EXPECT_EQ(1u, HiddenIn(drive_.path()).size());
+    EXPECT_EQ(1u, HiddenIn(drive_.file("inner/c")).size());
+    platform::UniqueFd made(openat(first, hidden.stagingName().c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+    EXPECT_TRUE(made.valid());
+  }
+  EXPECT_TRUE(HiddenIn(drive_.path()).empty());
+  EXPECT_TRUE(HiddenIn(drive_.file("inner/c")).empty());
+  EXPECT_EQ(0, SizeOf(ledger()));
+}
+
+// A staging folder that went meanwhile (with a folder a restore replaced) is made again.
+TEST_F(HiddenNamesTest, AStagingFolderThatWentIsMadeAgain) {
+  platform::HiddenNameLedger hidden(ledger());
+  int staging = -1;
+  ASSERT_EQ(0, hidden.stagingFor(openFolder(drive_.path()).get(), {drive_.path(), ""}, &staging));
+  const std::vector<std::string> made = HiddenIn(drive_.path());
+  ASSERT_EQ(1u, made.size());
+  ASSERT_EQ(0, rmdir(drive_.file(made[0]).c_str()));
+  ASSERT_EQ(0, hidden.stagingFor(openFolder(drive_.path()).get(), {drive_.path(), ""}, &staging));
+  platform::UniqueFd file(openat(staging, hidden.stagingName().c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+  EXPECT_TRUE(file.valid());
+  EXPECT_EQ(1u, HiddenIn(drive_.path()).size());
+}
+
+// Killed while staging folders stand, the service leaves them hidden: the sweep takes each with
+// what it holds; one made but not yet known by its inode goes only while empty.
+TEST_F(HiddenNamesTest, ASweepAfterAKillTakesTheStagingFolders) {
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    auto* hidden = new platform::HiddenNameLedger(ledger());
+    int staging = -1;
+    const int folder = open(drive_.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool made = hidden->stagingFor(folder, {drive_.path(), ""}, &staging) == 0 &&
+                      testsupport::writeFile("/proc/self/fd/" + std::to_string(staging) + "/f0", "half a copy");
+    // Killed: nothing of the ledger's own cleaning runs.
+    _exit(made ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(child, waitpid(child, &status, 0));
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  ASSERT_EQ(1u, HiddenIn(drive_.path()).size());
+
+  // Two more, as the sweep meets them when a kill came between the folder and its inode.
+  platform::FramedLog log(ledger(), platform::kMaxLedgerBytes);
+  platform::FramedLog::Opened opened;
+  ASSERT_EQ(0, log.open(&opened));
+  platform::UniqueFd folder = openFolder(drive_.path());
+  for (const char* name : {"emptyfolder", "notempty"}) {
+    platform::HiddenRecord made;
+    ASSERT_EQ(0, platform::SetHiddenFolder(folder.get(), &made));
+    made.folder = {drive_.path(), ""};
+    made.name = std::string(platform::kHiddenNamePrefix) + name;
+    ASSERT_EQ(0, mkdir(drive_.file(made.name).c_str(), 0700));
+    ASSERT_EQ(0, log.append(platform::EncodeHiddenRecord(made, false), true));
+  }
+  const std::string someone = drive_.file(std::string(platform::kHiddenNamePrefix) + "notempty/x");
+  ASSERT_TRUE(testsupport::writeFile(someone, "not the agent's"));
+
+  sweep();
+  EXPECT_EQ(std::vector<std::string>{std::string(platform::kHiddenNamePrefix) + "notempty"}, HiddenIn(drive_.path()));
+  EXPECT_EQ("not the agent's", testsupport::readFile(someone));
+}
+
+// A ledger replaced by a link, a FIFO or a huge file is set aside unread and told once; the
+// names recorded after it are kept in a new one.
+TEST_F(HiddenNamesTest, ARefusedLedgerIsToldOnceAndANewOneBegins) {
+  ASSERT_EQ(0, mkfifo(ledger().c_str(), 0600));
+  platform::HiddenNameLedger hidden(ledger());
+  platform::UniqueFd folder = openFolder(drive_.path());
+  ASSERT_EQ(0, mkdir(drive_.file("docs").c_str(), 0755));
+  std::string name;
+  ASSERT_EQ(0, hidden.reserveStandIn(folder.get(), {drive_.path(), ""}, "docs", 1, 2, &name));
+  EXPECT_EQ(ledger() + ".refused", hidden.takeRefused());
+  EXPECT_EQ("", hidden.takeRefused());
+  struct stat st;
+  ASSERT_EQ(0, lstat((ledger() + ".refused").c_str(), &st));
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+  EXPECT_GT(SizeOf(ledger()), 0);
+
+  ASSERT_EQ(0, symlink("/etc/passwd", (ledger() + ".link").c_str()));
+  ASSERT_EQ(0, rename((ledger() + ".link").c_str(), ledger().c_str()));
+  platform::HiddenNameLedger again(ledger());
+  platform::SweepReport report;
+  EXPECT_EQ(platform::kErrorSuccess, again.sweep(&report));
+  EXPECT_EQ(ledger() + ".refused-1", report.refused);
+}
+
+// A record torn by a short write is cut off; the names recorded before it are swept as ever.
+TEST_F(HiddenNamesTest, ATornRecordLeavesTheNamesBeforeItWhole) {
+  ASSERT_EQ(0, mkdir(drive_.file("docs").c_str(), 0755));
+  ASSERT_TRUE(testsupport::writeFile(drive_.file("docs/keep.txt"), "keep"));
+  std::string aside;
+  {
+    platform::HiddenNameLedger hidden(ledger());
+    struct stat docs;
+    ASSERT_EQ(0, lstat(drive_.file("docs").c_str(), &docs));
+    ASSERT_EQ(0, hidden.reserveStandIn(openFolder(drive_.path()).get(), {drive_.path(), ""}, "docs", docs.st_ino, 2, &aside));
+  }
+  ASSERT_EQ(0, rename(drive_.file("docs").c_str(), drive_.file(aside).c_str()));
+  const std::string whole = testsupport::readFile(ledger());
+  const std::string torn = platform::FrameRecord(std::string(200, 'x')).substr(0, 50);
+  ASSERT_TRUE(testsupport::writeFile(ledger(), whole + torn));
+
+  const platform::SweepReport report = sweep();
+  EXPECT_EQ(ledger(), report.cut);
+  EXPECT_EQ("keep", testsupport::readFile(drive_.file("docs/keep.txt")));
+  EXPECT_TRUE(HiddenIn(drive_.path()).empty());
+  EXPECT_EQ(-1, SizeOf(ledger())) << "nothing left to keep";
+}
+
+}  // namespace

@@ -1,0 +1,279 @@
+// The sweep of the hidden names that a folder's replacement leaves when the service is killed at
+// any step of it, and the world changes before the next start: the name made again by its user,
+// a mount point inside the folder, the drive away or another file system in its place. The
+// folder's files are always found again under a name that can be seen, nothing on another file
+// system is touched, and nothing hidden stays once the drive is back.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/files/hidden_names.h"
+#include "platform/files/unique_fd.h"
+#include "platform/files/windows_error.h"
+#include "tests/support/file_text.h"
+#include "tests/support/process.h"
+#include "tests/support/scratch_mount.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+constexpr char kFolder[] = "docs";
+constexpr char kKept[] = "docs (kept by restore)";
+constexpr char kNewFile[] = "the restored file";
+const std::vector<std::string> kFolderFiles = {"a.txt", "in/b.txt"};
+
+ino_t InodeOf(const std::string& path) {
+  struct stat st;
+  return lstat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+// Hidden names anywhere below `folder`.
+std::vector<std::string> HiddenBelow(const std::string& folder) {
+  std::vector<std::string> found;
+  for (const std::string& name : testsupport::folderNames(folder)) {
+    const std::string path = folder + "/" + name;
+    if (platform::IsHiddenName(name)) found.push_back(path);
+    struct stat st;
+    if (lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+      for (const std::string& inner : HiddenBelow(path)) found.push_back(inner);
+    }
+  }
+  return found;
+}
+
+// A drive folder with the folder "docs" (two files) that the agent's file "f.tmp" is to replace,
+// and the two hidden names that stand in for it: `beside` for the file, `aside` for the folder.
+class SweepFixture {
+ public:
+  explicit SweepFixture(std::string drive) : drive_(std::move(drive)) {}
+
+  std::string at(const std::string& relative) const { return drive_ + "/" + relative; }
+  std::string ledger() const { return data_.file("hidden-names"); }
+
+  void makeFolderAndFile() {
+    ASSERT_EQ(0, mkdir(at(kFolder).c_str(), 0755));
+    ASSERT_EQ(0, mkdir(at("docs/in").c_str(), 0755));
+    for (const std::string& name : kFolderFiles) ASSERT_TRUE(testsupport::writeFile(at("docs/" + name), name));
+    ASSERT_TRUE(testsupport::writeFile(at("f.tmp"), kNewFile));
+  }
+
+  // Records both names as the placement does, each before it is made.
+  void reserve() {
+    platform::HiddenNameLedger hidden(ledger());
+    platform::UniqueFd folder(open(drive_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    ASSERT_TRUE(folder.valid());
+    const ino_t replaced = InodeOf(at(kFolder));
+    const ino_t file = InodeOf(at("f.tmp"));
+    ASSERT_EQ(0, hidden.reserveStandIn(folder.get(), {drive_, ""}, kFolder, replaced, file, &beside_));
+    ASSERT_EQ(0, hidden.reserveStandIn(folder.get(), {drive_, ""}, kFolder, replaced, file, &aside_));
+  }
+
+  platform::SweepReport sweep(int expected = platform::kErrorSuccess) {
+    platform::HiddenNameLedger hidden(ledger());
+    platform::SweepReport report;
+    EXPECT_EQ(expected, hidden.sweep(&report));
+    return report;
+  }
+
+  void expectFolderFilesIn(const std::string& folder) const {
+    for (const std::string& name : kFolderFiles) EXPECT_EQ(name, testsupport::readFile(at(folder + "/" + name))) << folder;
+  }
+  bool ledgerGone() const { return access(ledger().c_str(), F_OK) != 0; }
+
+  const std::string& beside() const { return beside_; }
+  const std::string& aside() const { return aside_; }
+
+ private:
+  testsupport::TempDir data_;
+  std::string drive_;
+  std::string beside_;
+  std::string aside_;
+};
+
+bool Move(const std::string& from, const std::string& to) { return rename(from.c_str(), to.c_str()) == 0; }
+
+// Where the service was killed, and what happened before it started again.
+struct CrashCase {
+  const char* name;
+  bool file_beside;    // the file is under its hidden name (else still where it was, or at "docs")
+  bool file_placed;    // the file stands at "docs"
+  bool folder_aside;   // the folder is under its hidden name (else at "docs")
+  bool made_again;     // its user made a new folder "docs" (where the name was free)
+  const char* folder_found;  // where the folder's files are after the sweep ("" when it went)
+};
+
+void PrintTo(const CrashCase& c, std::ostream* out) { *out << c.name; }
+
+class HiddenSweepCrash : public ::testing::TestWithParam<CrashCase> {
+ protected:
+  testsupport::TempDir drive_;
+  SweepFixture world_{drive_.path()};
+};
+
+TEST_P(HiddenSweepCrash, TheFolderIsFoundAgainAndNothingHiddenStays) {
+  const CrashCase& c = GetParam();
+  world_.makeFolderAndFile();
+  world_.reserve();
+  if (c.folder_aside) {
+    ASSERT_TRUE(Move(world_.at(kFolder), world_.at(world_.aside())));
+  }
+  if (c.file_beside) {
+    ASSERT_EQ(0, link(world_.at("f.tmp").c_str(), world_.at(world_.beside()).c_str()));
+  }
+  if (c.file_placed) {
+    ASSERT_EQ(0, link(world_.at("f.tmp").c_str(), world_.at(kFolder).c_str()));
+  }
+  ASSERT_EQ(0, unlink(world_.at("f.tmp").c_str()));
+  if (c.made_again) {
+    ASSERT_EQ(0, mkdir(world_.at(kFolder).c_str(), 0755));
+    ASSERT_TRUE(testsupport::writeFile(world_.at("docs/mine.txt"), "made since"));
+  }
+
+  const platform::SweepReport report = world_.sweep();
+  EXPECT_EQ(std::vector<std::string>{}, HiddenBelow(drive_.path()));
+  EXPECT_TRUE(world_.ledgerGone());
+  EXPECT_EQ(0u, report.waiting);
+  const std::string found = c.folder_found;
+  if (!found.empty()) world_.expectFolderFilesIn(found);
+  if (c.file_placed) {
+    EXPECT_EQ(kNewFile, testsupport::readFile(world_.at(kFolder)));
+  }
+  if (c.made_again) {
+    EXPECT_EQ("made since", testsupport::readFile(world_.at("docs/mine.txt")));
+  }
+  const bool given_back = c.folder_aside && !(c.file_placed && found.empty());
+  ASSERT_EQ(given_back ? 1u : 0u, report.kept.size());
+  if (given_back) {
+    EXPECT_EQ(found, report.kept[0].where.relative);
+    EXPECT_EQ(kFolder, report.kept[0].original.relative);
+  }
+}
+
+const CrashCase kCrashCases[] = {
+    {"BeforeTheFileWasBeside", false, false, false, false, "docs"},
+    {"TheFileBeside", true, false, false, false, "docs"},
+    {"TheFolderSetAside", true, false, true, false, "docs"},
+    {"TheFolderSetAsideAndTheNameMadeAgain", true, false, true, true, kKept},
+    {"TheFolderSetAsideAndTheNameStillEmptyThenMadeAgain", false, false, true, true, kKept},
+    {"TheFileLinkedUnderTheNameNotYetUnlinkedBeside", true, true, true, false, ""},
+    {"SwappedOrPlaced", false, true, true, false, ""},
+};
+INSTANTIATE_TEST_SUITE_P(Table, HiddenSweepCrash, ::testing::ValuesIn(kCrashCases),
+                         [](const ::testing::TestParamInfo<CrashCase>& param_info) { return param_info.param.name; });
+
+// The agent's file no longer stands at the name (its user put another one there): the folder
+// is not deleted, but kept beside it.
+TEST(HiddenSweep, AFolderGoesOnlyWhileTheAgentsOwnFileStandsAtItsName) {
+  testsupport::TempDir drive;
+  SweepFixture world(drive.path());
+  world.makeFolderAndFile();
+  world.reserve();
+  ASSERT_TRUE(Move(world.at(kFolder), world.at(world.aside())));
+  ASSERT_TRUE(testsupport::writeFile(world.at(kFolder), "another file of the user's"));
+  const platform::SweepReport report = world.sweep();
+  world.expectFolderFilesIn(kKept);
+  EXPECT_EQ("another file of the user's", testsupport::readFile(world.at(kFolder)));
+  EXPECT_EQ(1u, report.kept.size());
+  EXPECT_EQ(std::vector<std::string>{}, HiddenBelow(drive.path()));
+}
+
+// A folder that holds another file system is never entered: it is kept, mount and all, beside
+// the agent's file.
+TEST(HiddenSweep, AFolderHoldingAMountPointIsKeptWhole) {
+  testsupport::TempDir drive;
+  SweepFixture world(drive.path());
+  world.makeFolderAndFile();
+  ASSERT_EQ(0, mkdir(world.at("docs/vol").c_str(), 0755));
+  std::string why;
+  auto mount = testsupport::ScratchMount::Tmpfs(world.at("docs/vol"), 1 << 20, &why);
+  if (!mount) GTEST_SKIP() << why;
+  for (const char* name : {"1.txt", "2.txt", "3.txt"}) ASSERT_TRUE(testsupport::writeFile(world.at("docs/vol/") + name, name));
+  world.reserve();
+  ASSERT_TRUE(Move(world.at(kFolder), world.at(world.aside())));
+  ASSERT_TRUE(Move(world.at("f.tmp"), world.at(kFolder)));
+  const platform::SweepReport report = world.sweep();
+  world.expectFolderFilesIn(kKept);
+  for (const char* name : {"1.txt", "2.txt", "3.txt"}) {
+    EXPECT_EQ(name, testsupport::readFile(world.at(std::string(kKept) + "/vol/" + name))) << name;
+  }
+  EXPECT_EQ(1u, report.kept.size());
+  // The mount moved with its folder: taken down where it is now.
+  EXPECT_EQ(0, testsupport::runProgram({"umount", world.at(std::string(kKept) + "/vol")}));
+}
+
+// Names the sweep finds but did not make, or that were struck off, are never touched, however
+// alike; an entry that is no longer the one recorded is not the agent's.
+TEST(HiddenSweep, OnlyTheEntriesRecordedAreTouched) {
+  testsupport::TempDir drive;
+  SweepFixture world(drive.path());
+  world.makeFolderAndFile();
+  world.reserve();
+  const std::string lookalike = std::string(platform::kHiddenNamePrefix) + "notmine0";
+  ASSERT_TRUE(testsupport::writeFile(world.at(lookalike), "a user's file"));
+  ASSERT_EQ(0, mkdir(world.at(world.aside()).c_str(), 0755));
+  ASSERT_TRUE(testsupport::writeFile(world.at(world.aside() + "/x"), "another folder under the name"));
+  ASSERT_TRUE(testsupport::writeFile(world.at(world.beside()), "another file under the name"));
+  world.sweep();
+  EXPECT_EQ("a user's file", testsupport::readFile(world.at(lookalike)));
+  EXPECT_EQ("another folder under the name", testsupport::readFile(world.at(world.aside() + "/x")));
+  EXPECT_EQ("another file under the name", testsupport::readFile(world.at(world.beside())));
+  world.expectFolderFilesIn(kFolder);
+  EXPECT_TRUE(world.ledgerGone());
+}
+
+// The drive is away at the sweep (not mounted yet, unplugged), or another file system sits in
+// its place: the names wait, and once the drive is back the folder gets its name again.
+struct AwayCase {
+  const char* name;
+  bool other_in_place;  // a tmpfs with a folder of the drive folder's name is mounted meanwhile
+};
+
+void PrintTo(const AwayCase& c, std::ostream* out) { *out << c.name; }
+
+class HiddenSweepAway : public ::testing::TestWithParam<AwayCase> {};
+
+TEST_P(HiddenSweepAway, NamesWaitForTheirDriveAndItsFolderComesBack) {
+  testsupport::TempDir dir;
+  std::string why;
+  auto mount = testsupport::ScratchMount::Ntfs(dir.file("ntfs"), 16ull << 20, &why);
+  if (!mount) GTEST_SKIP() << why;
+  const std::string drive = mount->path() + "/drive";
+  ASSERT_EQ(0, mkdir(drive.c_str(), 0755));
+  SweepFixture world(drive);
+  world.makeFolderAndFile();
+  world.reserve();
+  ASSERT_TRUE(Move(world.at(kFolder), world.at(world.aside())));
+  ASSERT_TRUE(Move(world.at("f.tmp"), world.at(world.beside())));
+
+  ASSERT_TRUE(mount->unmount());
+  {
+    std::unique_ptr<testsupport::ScratchMount> other;
+    if (GetParam().other_in_place) {
+      other = testsupport::ScratchMount::Tmpfs(mount->path(), 1 << 20, &why);
+      ASSERT_TRUE(other) << why;
+      ASSERT_EQ(0, mkdir(drive.c_str(), 0755));
+    }
+    const platform::SweepReport report = world.sweep();
+    EXPECT_EQ(2u, report.waiting);
+    EXPECT_TRUE(report.kept.empty());
+    EXPECT_FALSE(world.ledgerGone());
+  }
+  ASSERT_TRUE(mount->mountAgain());
+  const platform::SweepReport report = world.sweep();
+  EXPECT_EQ(0u, report.waiting);
+  world.expectFolderFilesIn(kFolder);
+  EXPECT_EQ(1u, report.kept.size());
+  EXPECT_EQ(std::vector<std::string>{}, HiddenBelow(drive));
+  EXPECT_TRUE(world.ledgerGone());
+}
+
+const AwayCase kAwayCases[] = {{"DriveAway", false}, {"AnotherFileSystemInItsPlace", true}};
+INSTANTIATE_TEST_SUITE_P(Table, HiddenSweepAway, ::testing::ValuesIn(kAwayCases),
+                         [](const ::testing::TestParamInfo<AwayCase>& param_info) { return param_info.param.name; });
+
+}  // namespace

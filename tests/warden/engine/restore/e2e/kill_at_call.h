@@ -1,0 +1,27 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+#include <thread>
+
+// Kills a running process, as a power cut would, at the entry of the first call of `call` that
+// names `name` (strace's inject, with its path filter): that call and all after it never run.
+// The tracer ends with the process; the object waits for it.
+namespace restore_e2e {
+
+class KillAtCall {
+ public:
+  KillAtCall() = default;
+  ~KillAtCall();
+  KillAtCall(const KillAtCall&) = delete;
+  KillAtCall& operator=(const KillAtCall&) = delete;
+
+  // Attaches to `pid` (all its threads); "" once it is traced, else why it cannot be here.
+  std::string attach(pid_t pid, const std::string& call, const std::string& name, const std::string& log);
+
+ private:
+  std::thread tracer_;
+};
+
+}  // namespace restore_e2e

@@ -69,7 +69,7 @@ std::vector<std::string> SyscallKill::calls() {
 void SyscallKill::trace(std::string* why) {
   // With EXITKILL a test that dies leaves no thread stopped at a call for good.
   if (ptrace(PTRACE_SEIZE, tid_, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL) != 0) {
-    *why = std::string("tracing the service's thread is not permitted here: ") + strerror(errno);
+    *why = std::string("tracing a thread is not permitted here: ") + strerror(errno);
     finish();
     return;
   }
@@ -82,7 +82,7 @@ void SyscallKill::trace(std::string* why) {
   }
   changed_.notify_all();
   if (!interrupted) {
-    *why = std::string("cannot stop the service's thread: ") + strerror(errno);
+    *why = std::string("cannot stop the traced thread: ") + strerror(errno);
     finish();
     return;
   }

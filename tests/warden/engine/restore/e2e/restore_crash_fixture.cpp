@@ -27,8 +27,6 @@ constexpr size_t kOldSize = 40 * 1024;
 constexpr unsigned kNewSeed = 21;
 constexpr unsigned kOldSeed = 22;
 constexpr int kOtherFiles = 3;
-constexpr auto kPoll = std::chrono::milliseconds(20);
-constexpr char kMadeAgain[] = "made again by the user";
 // The service's own log and databases are written from every thread in every run.
 constexpr char kLogName[] = "log.txt";
 constexpr char kDatabaseMark[] = ".sqlite";
@@ -81,7 +79,7 @@ void RestoreCrashE2E::TearDown() {
   const pid_t pid = servicePid();
   RestoreE2E::TearDown();
   // A file system still in use by a service on its way out cannot be unmounted.
-  if (pid > 0) warden_test::waitUntil([pid] { return processEnded(pid); }, kWait, kPoll);
+  if (pid > 0) warden_test::waitUntil([pid] { return processEnded(pid); }, kWait, kCrashPoll);
   other_system_.reset();
   drive_mount_.reset();
 }
@@ -216,7 +214,7 @@ RestoreCrashE2E::Killed RestoreCrashE2E::runKilledAt(int step, uint64_t task_id)
   std::string error;
   EXPECT_TRUE(testserver::jsonToPObject(task, listed, error)) << error;
   server_->eventLoop().addRunningTask(listed);
-  const bool ended = warden_test::waitUntil([&] { return trap->caught() || !runStatus(task_id).empty(); }, kWait, kPoll);
+  const bool ended = warden_test::waitUntil([&] { return trap->caught() || !runStatus(task_id).empty(); }, kWait, kCrashPoll);
   EXPECT_TRUE(ended) << "the run neither wrote its file nor ended";
   testsupport::SyscallKill* killer = trap->killer();
   if (trap->caught() && killer == nullptr) {
@@ -239,43 +237,6 @@ RestoreCrashE2E::Killed RestoreCrashE2E::runKilledAt(int step, uint64_t task_id)
   return out;
 }
 
-bool RestoreCrashE2E::perturb(Perturbation perturbation, const Killed& killed) {
-  switch (perturbation) {
-    case Perturbation::kNothing:
-      return true;
-    case Perturbation::kNameMadeAgain:
-      if (!killed.name_free) return false;
-      if (isFolderShape()) {
-        fs::create_directories(targetPath());
-        EXPECT_TRUE(testsupport::writeFile(targetPath() + "/mine.txt", kMadeAgain));
-      } else {
-        EXPECT_TRUE(testsupport::writeFile(targetPath(), kMadeAgain));
-      }
-      made_again_ = testsupport::treeAt(targetPath());
-      return true;
-    case Perturbation::kDriveAway:
-      break;
-  }
-  // Once for each state a kill leaves hidden: a sweep meets the same entries at the same places
-  // after every other kill that leaves it.
-  if (killed.hidden.empty() || !away_states_.insert(killed.hidden).second) return false;
-  EXPECT_TRUE(takeDriveAway());
-  // One start without the drive: it sweeps before it reports running, then it is gone again;
-  // a run it began meanwhile waits at its download, before it could write or end.
-  testserver::ActionRule hold;
-  hold.hold = true;
-  server_->setAction("restore/get_file", hold);
-  startService();
-  EXPECT_TRUE(warden_test::waitUntil([&] { return query().state == platform::ServiceState::kRunning; }, kWait, kPoll))
-      << "the service never ran without its drive";
-  const pid_t service = servicePid();
-  crashService();
-  waitForEnd(service);
-  server_->releaseAll();
-  EXPECT_TRUE(bringDriveBack());
-  return true;
-}
-
 void RestoreCrashE2E::startAgainAndCheck(uint64_t task_id, const std::string& step) {
   testserver::ActionRule hold;
   hold.hold = true;
@@ -293,37 +254,6 @@ void RestoreCrashE2E::startAgainAndCheck(uint64_t task_id, const std::string& st
   ASSERT_TRUE(waitForRunEnd(task_id))
       << step << ": the run sent again never ended";
   checkFinished(task_id, step);
-}
-
-std::string RestoreCrashE2E::hiddenState() const {
-  std::vector<std::string> entries;
-  for (const std::string& path : testsupport::namesBelow(root_, kAgentHiddenPrefix)) {
-    // Each hidden name with its random part left out, and its kind.
-    std::string entry = path.substr(root_.size());
-    for (size_t at = entry.find(kAgentHiddenPrefix); at != std::string::npos; at = entry.find(kAgentHiddenPrefix, at + 1)) {
-      const size_t end = entry.find('/', at);
-      entry.replace(at, (end == std::string::npos ? entry.size() : end) - at, std::string(kAgentHiddenPrefix) + "*");
-    }
-    struct stat st;
-    entries.push_back(entry + (lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) ? "/" : ""));
-  }
-  if (entries.empty()) return "";
-  std::sort(entries.begin(), entries.end());
-  const testsupport::FileTree at = testsupport::treeAt(targetPath());
-  std::string state = at == old_ ? "old at the name" : at == new_ ? "new at the name" : at.empty() ? "name free" : "other";
-  for (const std::string& entry : entries) state += ", " + entry;
-  return state;
-}
-
-bool RestoreCrashE2E::takeDriveAway() {
-  if (other_system_ && !other_system_->unmount()) return false;
-  if (drive_mount_) return drive_mount_->unmount();
-  return ::rename(root_.c_str(), (root_ + ".away").c_str()) == 0;
-}
-
-bool RestoreCrashE2E::bringDriveBack() {
-  const bool back = drive_mount_ ? drive_mount_->mountAgain() : ::rename((root_ + ".away").c_str(), root_.c_str()) == 0;
-  return back && (!other_system_ || other_system_->mountAgain());
 }
 
 void RestoreCrashE2E::startService() {
@@ -348,7 +278,7 @@ bool RestoreCrashE2E::waitForRunEnd(uint64_t task_id) {
 
 void RestoreCrashE2E::waitForEnd(pid_t service) {
   EXPECT_TRUE(warden_test::waitUntil(
-      [&] { return processEnded(service) && query().state == platform::ServiceState::kStopped; }, kWait, kPoll))
+      [&] { return processEnded(service) && query().state == platform::ServiceState::kStopped; }, kWait, kCrashPoll))
       << "the killed service " << service << " never ended: " << testsupport::readFile(procStatus(service));
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <set>
@@ -23,6 +24,8 @@ namespace restore_e2e {
 
 // Every name the agent hides in a user's folder starts so.
 constexpr char kAgentHiddenPrefix[] = ".harbrix-restore-";
+// How often the test looks again at what it waits for without an event to wait on.
+constexpr auto kCrashPoll = std::chrono::milliseconds(20);
 
 // What stands at the name before the run: nothing, a file, a folder, or a folder that holds the
 // mount point of another file system (which must not be replaced).
@@ -74,8 +77,8 @@ class RestoreCrashE2E : public RestoreE2E, public ::testing::WithParamInterface<
   // Whether a call on this whole path is a step: on the drive, or on the agent's bookkeeping in
   // the data folder (not its temporaries, log or databases).
   bool counts(const std::string& path) const;
-  // Changes the world after the kill; false when the perturbation does not apply to what the
-  // kill left.
+  // Changes the world after the kill (restore_crash_world.cpp); false when the perturbation does
+  // not apply to what the kill left.
   bool perturb(Perturbation perturbation, const Killed& killed);
   // What stands hidden on the drive and at the name, told without the hidden names' random part.
   std::string hiddenState() const;

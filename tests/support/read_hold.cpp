@@ -15,14 +15,17 @@ constexpr size_t kEventBuffer = 4096;
 
 }  // namespace
 
-std::unique_ptr<ReadHold> ReadHold::Make(const std::string& path, bool children, Action action, std::string* why) {
-  const int group = fanotify_init(FAN_CLASS_CONTENT | FAN_CLOEXEC, O_RDONLY | O_LARGEFILE);
+std::unique_ptr<ReadHold> ReadHold::Make(const std::string& path, bool children, Action action, std::string* why,
+                                         Held held) {
+  const bool opens = held == Held::kOpens;
+  const int group =
+      fanotify_init(FAN_CLASS_CONTENT | FAN_CLOEXEC | (opens ? FAN_REPORT_TID : 0), O_RDONLY | O_LARGEFILE);
   if (group < 0) {
     *why = std::string("fanotify permission events are not permitted here: ") + strerror(errno);
     return nullptr;
   }
-  const uint64_t mask = FAN_ACCESS_PERM | (children ? FAN_EVENT_ON_CHILD : 0);
-  if (fanotify_mark(group, FAN_MARK_ADD, mask, AT_FDCWD, path.c_str()) != 0) {
+  const uint64_t event = opens ? FAN_OPEN_PERM : FAN_ACCESS_PERM;
+  if (fanotify_mark(group, FAN_MARK_ADD, event | (children ? FAN_EVENT_ON_CHILD : 0), AT_FDCWD, path.c_str()) != 0) {
     *why = "cannot watch " + path + ": " + strerror(errno);
     close(group);
     return nullptr;
@@ -33,10 +36,11 @@ std::unique_ptr<ReadHold> ReadHold::Make(const std::string& path, bool children,
     close(group);
     return nullptr;
   }
-  return std::unique_ptr<ReadHold>(new ReadHold(group, wake, std::move(action)));
+  return std::unique_ptr<ReadHold>(new ReadHold(group, wake, event, std::move(action)));
 }
 
-ReadHold::ReadHold(int group, int wake, Action action) : group_(group), wake_(wake), action_(std::move(action)) {
+ReadHold::ReadHold(int group, int wake, uint64_t mask, Action action)
+    : group_(group), mask_(mask), wake_(wake), action_(std::move(action)) {
   thread_ = std::thread([this] { watch(); });
 }
 
@@ -65,7 +69,7 @@ void ReadHold::watch() {
       fanotify_event_metadata event;
       memcpy(&event, buffer + at, sizeof(event));
       if (event.event_len < sizeof(event) || at + static_cast<ssize_t>(event.event_len) > got) break;
-      if ((event.mask & FAN_ACCESS_PERM) != 0) {
+      if ((event.mask & mask_) != 0) {
         action_(event.pid);
         fanotify_response response{event.fd, FAN_ALLOW};
         (void)!write(group_, &response, sizeof(response));

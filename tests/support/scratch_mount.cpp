@@ -1,11 +1,22 @@
 #include "tests/support/scratch_mount.h"
 
+#include <stdlib.h>
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "tests/support/process.h"
 
 namespace testsupport {
 namespace {
+
+constexpr int kOctalEscapeDigits = 3;
+constexpr int kNoMount = -1;
+// Device numbers held aside at most while a FUSE file system is mounted anew.
+constexpr size_t kHeldDevices = 8;
+constexpr uint64_t kHolderSize = 1 << 20;
 
 bool run(const std::vector<std::string>& argv, std::string* why) {
   std::string output;
@@ -17,7 +28,60 @@ bool run(const std::vector<std::string>& argv, std::string* why) {
   return false;
 }
 
+unsigned long deviceOf(const std::string& path) {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0 ? static_cast<unsigned long>(st.st_dev) : 0;
+}
+
+// A mount point as /proc/self/mountinfo writes it: space, tab, newline and backslash as \ooo.
+std::string unescaped(const std::string& field) {
+  std::string out;
+  for (size_t i = 0; i < field.size(); ++i) {
+    if (field[i] == '\\' && i + kOctalEscapeDigits < field.size()) {
+      out += static_cast<char>(std::stoi(field.substr(i + 1, kOctalEscapeDigits), nullptr, 8));
+      i += kOctalEscapeDigits;
+    } else {
+      out += field[i];
+    }
+  }
+  return out;
+}
+
+// Calls `each(id, mount point)` for every line of /proc/self/mountinfo, in order.
+template <typename Each>
+void forEachMount(Each each) {
+  std::ifstream info("/proc/self/mountinfo");
+  for (std::string line; std::getline(info, line);) {
+    std::istringstream fields(line);
+    int id = kNoMount;
+    std::string parent, numbers, root, point;
+    if (fields >> id >> parent >> numbers >> root >> point) each(id, unescaped(point));
+  }
+}
+
+// The id of the mount last made on `folder` (the one that shows there), or kNoMount.
+int topMountOn(const std::string& folder) {
+  std::error_code ec;
+  const std::string wanted = std::filesystem::canonical(folder, ec).string();
+  int found = kNoMount;
+  forEachMount([&](int id, const std::string& point) {
+    if (point == wanted) found = id;
+  });
+  return found;
+}
+
+std::string privateFolder(const char* name) {
+  std::string folder = std::filesystem::temp_directory_path().string() + "/" + name + "-XXXXXX";
+  return mkdtemp(&folder[0]) != nullptr ? folder : std::string();
+}
+
 }  // namespace
+
+ScratchMount::ScratchMount(std::string mountPoint, std::string image, std::vector<std::string> mountCommand, Kind kind)
+    : mountPoint_(std::move(mountPoint)), image_(std::move(image)), mountCommand_(std::move(mountCommand)), kind_(kind) {
+  mountId_ = topMountOn(mountPoint_);
+  device_ = deviceOf(mountPoint_);
+}
 
 std::unique_ptr<ScratchMount> ScratchMount::Tmpfs(const std::string& mountPoint, uint64_t size, std::string* why) {
   std::error_code ec;
@@ -27,7 +91,7 @@ std::unique_ptr<ScratchMount> ScratchMount::Tmpfs(const std::string& mountPoint,
     *why = "mounting a tmpfs is not permitted here: " + *why;
     return nullptr;
   }
-  return std::unique_ptr<ScratchMount>(new ScratchMount(mountPoint, "", command));
+  return std::unique_ptr<ScratchMount>(new ScratchMount(mountPoint, "", command, Kind::kTmpfs));
 }
 
 std::unique_ptr<ScratchMount> ScratchMount::Ntfs(const std::string& mountPoint, uint64_t size, std::string* why) {
@@ -47,7 +111,7 @@ std::unique_ptr<ScratchMount> ScratchMount::Ntfs(const std::string& mountPoint, 
     std::filesystem::remove(image, ec);
     return nullptr;
   }
-  return std::unique_ptr<ScratchMount>(new ScratchMount(mountPoint, image, command));
+  return std::unique_ptr<ScratchMount>(new ScratchMount(mountPoint, image, command, Kind::kFuse));
 }
 
 std::unique_ptr<ScratchMount> ScratchMount::Ext4(const std::string& mountPoint, uint64_t size, std::string* why) {
@@ -67,7 +131,7 @@ std::unique_ptr<ScratchMount> ScratchMount::Ext4(const std::string& mountPoint, 
     std::filesystem::remove(image, ec);
     return nullptr;
   }
-  return std::unique_ptr<ScratchMount>(new ScratchMount(mountPoint, image, command));
+  return std::unique_ptr<ScratchMount>(new ScratchMount(mountPoint, image, command, Kind::kImage));
 }
 
 std::unique_ptr<ScratchMount> ScratchMount::Vfat(const std::string& mountPoint, uint64_t size, std::string* why) {
@@ -85,7 +149,7 @@ std::unique_ptr<ScratchMount> ScratchMount::Vfat(const std::string& mountPoint, 
     std::filesystem::remove(image, ec);
     return nullptr;
   }
-  return std::unique_ptr<ScratchMount>(new ScratchMount(mountPoint, image, command));
+  return std::unique_ptr<ScratchMount>(new ScratchMount(mountPoint, image, command, Kind::kImage));
 }
 
 std::unique_ptr<ScratchMount> ScratchMount::Bind(const std::string& source, const std::string& mountPoint,
@@ -97,24 +161,18 @@ std::unique_ptr<ScratchMount> ScratchMount::Bind(const std::string& source, cons
     *why = "a bind mount is not permitted here: " + *why;
     return nullptr;
   }
-  return std::unique_ptr<ScratchMount>(new ScratchMount(mountPoint, "", command));
+  return std::unique_ptr<ScratchMount>(new ScratchMount(mountPoint, "", command, Kind::kBind));
 }
 
-bool ScratchMount::unmount() {
-  std::string why;
-  if (!run({"umount", mountPoint_}, &why)) return false;
-  mounted_ = false;
-  return true;
-}
-
-bool ScratchMount::mountAgain() {
-  std::string why;
-  // Another mount that sat in its place meanwhile may have taken the folder with it.
-  std::error_code ec;
-  std::filesystem::create_directories(mountPoint_, ec);
-  if (!run(mountCommand_, &why)) return false;
-  mounted_ = true;
-  return true;
+std::string ScratchMount::where() const {
+  if (!away_.empty()) return "";
+  // A mount that could not be told apart when it was made is taken to be where it was made.
+  if (mountId_ == kNoMount) return mountPoint_;
+  std::string found;
+  forEachMount([&](int id, const std::string& point) {
+    if (id == mountId_) found = point;
+  });
+  return found;
 }
 
 bool ScratchMount::setReadOnly(bool readOnly) {
@@ -122,9 +180,76 @@ bool ScratchMount::setReadOnly(bool readOnly) {
   return run({"mount", "-o", readOnly ? "remount,ro" : "remount,rw", mountPoint_}, &why);
 }
 
-ScratchMount::~ScratchMount() {
-  if (mounted_) runProgram({"umount", mountPoint_});
+bool ScratchMount::mountOn(const std::string& on, std::string* why) {
+  std::vector<std::string> command = mountCommand_;
+  command.back() = on;
+  // Another mount that sat in its place meanwhile may have taken the folder with it.
   std::error_code ec;
+  std::filesystem::create_directories(on, ec);
+  if (!run(command, why)) return false;
+  mountId_ = topMountOn(on);
+  device_ = deviceOf(on);
+  return true;
+}
+
+bool ScratchMount::mountFuseAnew(const std::string& on) {
+  std::string why;
+  const unsigned long before = device_;
+  // Each holder keeps one device number taken, so that the next mount cannot have it.
+  std::vector<std::unique_ptr<ScratchMount>> holders;
+  for (;;) {
+    if (!mountOn(on, &why)) return false;
+    if (device_ != before || holders.size() == kHeldDevices) return true;
+    if (!run({"umount", on}, &why)) return false;
+    const std::string folder = privateFolder("scratch-holder");
+    if (folder.empty()) return false;
+    holders.push_back(Tmpfs(folder, kHolderSize, &why));
+    if (!holders.back()) return false;
+  }
+}
+
+bool ScratchMount::unmount() {
+  const std::string at = where();
+  std::string why;
+  if (at.empty()) return false;
+  if (kind_ == Kind::kTmpfs) {
+    const std::string folder = privateFolder("scratch-kept");
+    if (folder.empty()) return false;
+    if (!run({"mount", "--bind", at, folder}, &why)) {
+      std::filesystem::remove(folder);
+      return false;
+    }
+    kept_ = folder;
+  }
+  if (!run({"umount", at}, &why)) return false;
+  away_ = at;
+  return true;
+}
+
+bool ScratchMount::mountAgain() {
+  if (away_.empty()) return false;
+  std::string why;
+  if (kind_ == Kind::kTmpfs) {
+    if (!run({"mount", "--bind", kept_, away_}, &why) || !run({"umount", kept_}, &why)) return false;
+    std::error_code ec;
+    std::filesystem::remove(kept_, ec);
+    kept_.clear();
+    mountId_ = topMountOn(away_);
+  } else if (!(kind_ == Kind::kFuse ? mountFuseAnew(away_) : mountOn(away_, &why))) {
+    return false;
+  }
+  away_.clear();
+  return true;
+}
+
+ScratchMount::~ScratchMount() {
+  const std::string at = where();
+  if (!at.empty()) runProgram({"umount", at});
+  std::error_code ec;
+  if (!kept_.empty()) {
+    runProgram({"umount", kept_});
+    std::filesystem::remove(kept_, ec);
+  }
   std::filesystem::remove(mountPoint_, ec);
   if (!image_.empty()) std::filesystem::remove(image_, ec);
 }

@@ -10,7 +10,8 @@ namespace testsupport {
 
 // A small file system mounted on a folder of the test: a tmpfs of a given size, an NTFS image
 // made with mkntfs and mounted with ntfs-3g (FUSE: no unnamed files, no renames that refuse to
-// replace), or a FAT image. Unmounted, and its image removed, when the object goes.
+// replace), an ext4 or FAT image, or a folder bound on another. Unmounted (wherever its folder is
+// by then), and its image removed, when the object goes.
 class ScratchMount {
  public:
   // Null, with `why` saying what failed, when it cannot be made or mounting is not permitted.
@@ -26,22 +27,38 @@ class ScratchMount {
   ScratchMount(const ScratchMount&) = delete;
   ScratchMount& operator=(const ScratchMount&) = delete;
 
+  // The folder it was mounted on first.
   const std::string& path() const { return mountPoint_; }
+  // The folder it is mounted on now: a folder above it may have been renamed since. Empty when
+  // it is not mounted.
+  std::string where() const;
   // Makes the mounted file system read-only (true) or writable again (false); true on success.
   bool setReadOnly(bool readOnly);
-  // Takes the file system away, as a drive unplugged or not yet mounted at boot, and mounts it
-  // again (an image comes back with what it held, a tmpfs or a bind mount as new); true on success.
+
+  // Takes the file system away from its folder, as a drive unplugged or not yet mounted at boot,
+  // and mounts it again on that folder with what it held: an image is unmounted for real, and
+  // ntfs-3g's comes back with another device number, as a FUSE file system mounted anew may; a
+  // tmpfs stays mounted on a private folder meanwhile, and a bound folder is bound again. Mounts
+  // inside it must be taken away first. True on success.
   bool unmount();
   bool mountAgain();
 
  private:
-  ScratchMount(std::string mountPoint, std::string image, std::vector<std::string> mountCommand)
-      : mountPoint_(std::move(mountPoint)), image_(std::move(image)), mountCommand_(std::move(mountCommand)) {}
+  enum class Kind { kTmpfs, kFuse, kImage, kBind };
+
+  ScratchMount(std::string mountPoint, std::string image, std::vector<std::string> mountCommand, Kind kind);
+  // Runs the mount command with `on` as its mount point, and notes the new mount.
+  bool mountOn(const std::string& on, std::string* why);
+  bool mountFuseAnew(const std::string& on);
 
   std::string mountPoint_;
-  std::string image_;  // empty for tmpfs
-  std::vector<std::string> mountCommand_;
-  bool mounted_ = true;
+  std::string image_;  // empty for tmpfs and bind mounts
+  std::vector<std::string> mountCommand_;  // its mount point last
+  Kind kind_;
+  int mountId_ = -1;  // /proc/self/mountinfo's id of the mount (-1: not found when it was made)
+  unsigned long device_ = 0;  // the mounted file system's st_dev
+  std::string away_;  // while unmounted: the folder to mount it on again
+  std::string kept_;  // while a tmpfs is unmounted: the private folder it stays mounted on
 };
 
 }  // namespace testsupport

@@ -11,6 +11,7 @@
 
 #include "platform/service/dir_service_files.h"
 #include "tests/support/file_text.h"
+#include "tests/support/file_tree.h"
 #include "tests/support/process.h"
 #include "tests/warden/engine/restore/e2e/read_trap.h"
 #include "tests/warden/support/polling.h"
@@ -228,16 +229,7 @@ bool RestoreE2E::isEmptyFolder(const std::string& folder) {
 }
 
 std::vector<std::string> RestoreE2E::hiddenNames(const std::string& folder) {
-  std::vector<std::string> found;
-  for (const std::string& name : testsupport::folderNames(folder)) {
-    const std::string path = folder + "/" + name;
-    if (name[0] == '.') found.push_back(path);
-    struct stat st;
-    if (lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
-      for (const std::string& inner : hiddenNames(path)) found.push_back(inner);
-    }
-  }
-  return found;
+  return testsupport::namesBelow(folder, ".");
 }
 
 }  // namespace restore_e2e

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tests/support/file_tree.h"
+#include "tests/support/scoped_env.h"
+#include "tests/support/scratch_mount.h"
+#include "tests/warden/engine/restore/e2e/restore_e2e_fixture.h"
+
+// The real warden program killed at each step of placing one restored file, over whatever a
+// user may have at the name, on drives laid out as users have them; after each kill the world
+// changes (or not), the service starts again and the run is sent again. What must hold each
+// time: at the name the whole old entry or the whole new file, the old folder's files under a
+// visible name, nothing hidden left, nothing on another file system touched, and what the user
+// made meanwhile kept.
+namespace restore_e2e {
+
+// Every name the agent hides in a user's folder starts so.
+constexpr char kAgentHiddenPrefix[] = ".harbrix-restore-";
+// How often the test looks again at what it waits for without an event to wait on.
+constexpr auto kCrashPoll = std::chrono::milliseconds(20);
+
+// What stands at the name before the run: nothing, a file, a folder, or a folder that holds the
+// mount point of another file system (which must not be replaced).
+enum class CrashShape { kNewFile, kOverFile, kOverFolder, kOverMountFolder };
+// Where the drive is: beside the data folder on one file system, on another file system (a
+// tmpfs), or on ntfs-3g (FUSE: no unnamed files, no rename that swaps or refuses to replace).
+enum class CrashLayout { kSameSystem, kOtherSystem, kNtfs3g };
+// What happens between the kill and the next start.
+enum class Perturbation { kNothing, kNameMadeAgain, kDriveAway };
+
+struct CrashCase {
+  CrashShape shape;
+  CrashLayout layout;
+};
+
+class RestoreCrashE2E : public RestoreE2E, public ::testing::WithParamInterface<CrashCase> {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Kills a new run at the step-th counted call of its write stage, changes the world as the
+  // kill allows, starts the service again, checks what its sweeps left, and checks the run sent
+  // again once it ended (task ids from ++*task). False when the run went through without the
+  // kill.
+  bool crashStep(int step, uint64_t* task);
+
+  std::string skipped_;  // why the test cannot run here
+
+ private:
+  // How a run that was to be killed at a step ended.
+  struct Killed {
+    bool killed = false;
+    std::string call;        // the call it was killed at
+    bool name_free = false;  // nothing had the name afterwards
+    std::string hidden;      // what of the agent's stood hidden on the drive afterwards ("" for nothing)
+  };
+
+  // Sets up the drive and enrols the service; false (the test skipped) where this machine
+  // cannot mount.
+  bool prepare();
+  // Puts the shape's old entry at the name for a new run.
+  void resetShape();
+  void makeOld();
+  // One kill at the step, the perturbation (nothing where it does not apply) and what follows.
+  Killed killAndFollow(int step, Perturbation perturbation, uint64_t* task);
+  // Lists a new restore task and kills the service at the step-th counted call of its write
+  // stage; a run that went through is left to finish.
+  Killed runKilledAt(int step, uint64_t task_id);
+  // Whether a call on this whole path is a step: on the drive, or on the agent's bookkeeping in
+  // the data folder (not its temporaries, log or databases).
+  bool counts(const std::string& path) const;
+  // Changes the world after the kill (restore_crash_world.cpp); false when the perturbation does
+  // not apply to what the kill left.
+  bool perturb(Perturbation perturbation, const Killed& killed);
+  // What stands hidden on the drive and at the name, told without the hidden names' random part.
+  std::string hiddenState() const;
+  bool takeDriveAway();
+  bool bringDriveBack();
+  // The next start (whose run waits at its download), the checks of what its sweeps left, and
+  // the run sent again, finished and checked.
+  void startAgainAndCheck(uint64_t task_id, const std::string& step);
+  // The checks (restore_crash_checks.cpp) of a run that went through to its end.
+  void checkFinished(uint64_t task_id, const std::string& step);
+  // What the name, the folder and the drive hold now: at the name the whole old entry, the whole
+  // new file or what the user made there; the old folder's files at the name or beside it under
+  // a visible name that a warning names; nothing else in the folder; nothing hidden; no
+  // temporary; the other file system as it was.
+  void checkState(const std::string& when, bool finished);
+  // The visible name beside the target that holds the old folder's files ("" when none).
+  std::string besideName() const;
+  bool warned(const std::string& name);
+  // The status the run of the task ended with ("" while it has not), and a wait for it.
+  std::string runStatus(uint64_t task_id) const;
+  bool waitForRunEnd(uint64_t task_id);
+  // Starts the installed service, not waiting for it to run.
+  void startService();
+  // Waits until the killed service has ended and its manager says so.
+  void waitForEnd(pid_t service);
+  std::string targetPath() const { return folder_ + "/docs"; }
+  bool isFolderShape() const;
+
+  std::string root_;    // the drive C:, canonical
+  std::string folder_;  // the restore's destination folder on it
+  std::string data_canonical_;
+  std::string temp_canonical_;
+  std::unique_ptr<testsupport::ScratchMount> drive_mount_;
+  std::unique_ptr<testsupport::ScratchMount> other_system_;  // mounted in the old folder
+  testsupport::FileTree old_;
+  testsupport::FileTree new_;
+  testsupport::FileTree made_again_;   // what the user made at the name, when they did
+  testsupport::FileTree other_files_;  // what the other file system holds
+  std::string beside_;                 // where the old folder's files went, when not at the name
+  std::vector<std::unique_ptr<testsupport::ScopedEnv>> service_env_;
+  std::set<std::string> away_states_;  // the hidden states a start without the drive has met
+};
+
+std::string crashCaseName(const ::testing::TestParamInfo<CrashCase>& info);
+
+}  // namespace restore_e2e

@@ -1,0 +1,53 @@
+// The placement of a restored file, killed at each of its steps in turn, as SQLite tests its own:
+// the real warden program is killed as its write stage enters its 1st, 2nd, 3rd... call that
+// changes a file system, until a run goes through without the kill. After each kill the world
+// changes or not (the user makes the name again where it was free; the drive is away for one
+// start wherever something of the agent's stood hidden on it), the service starts, and the run
+// is sent again. Each time: at the name the whole old entry or the whole new file, the old
+// folder's files under a visible name, nothing hidden left, nothing on another file system
+// touched, and what the user made kept.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/warden/engine/restore/e2e/restore_crash_fixture.h"
+
+namespace restore_e2e {
+namespace {
+
+constexpr uint64_t kFirstCrashTask = 200;
+// Far more steps than any placement takes: a run that never goes through fails here.
+constexpr int kMostSteps = 80;
+
+TEST_P(RestoreCrashE2E, KilledAtEveryStepOfThePlacement) {
+  uint64_t task = kFirstCrashTask;
+  for (int step = 1; step <= kMostSteps; ++step) {
+    const bool killed = crashStep(step, &task);
+    if (!skipped_.empty()) GTEST_SKIP() << skipped_;
+    ASSERT_FALSE(HasFatalFailure());
+    if (!killed) {
+      finish();
+      return;
+    }
+  }
+  FAIL() << "the run never went through without a kill";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, RestoreCrashE2E,
+    ::testing::Values(CrashCase{CrashShape::kNewFile, CrashLayout::kSameSystem},
+                      CrashCase{CrashShape::kNewFile, CrashLayout::kOtherSystem},
+                      CrashCase{CrashShape::kNewFile, CrashLayout::kNtfs3g},
+                      CrashCase{CrashShape::kOverFile, CrashLayout::kSameSystem},
+                      CrashCase{CrashShape::kOverFile, CrashLayout::kOtherSystem},
+                      CrashCase{CrashShape::kOverFile, CrashLayout::kNtfs3g},
+                      CrashCase{CrashShape::kOverFolder, CrashLayout::kSameSystem},
+                      CrashCase{CrashShape::kOverFolder, CrashLayout::kOtherSystem},
+                      CrashCase{CrashShape::kOverFolder, CrashLayout::kNtfs3g},
+                      CrashCase{CrashShape::kOverMountFolder, CrashLayout::kSameSystem},
+                      CrashCase{CrashShape::kOverMountFolder, CrashLayout::kOtherSystem},
+                      CrashCase{CrashShape::kOverMountFolder, CrashLayout::kNtfs3g}),
+    crashCaseName);
+
+}  // namespace
+}  // namespace restore_e2e

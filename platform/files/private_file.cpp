@@ -60,4 +60,15 @@ int CreateFileAfresh(const std::string& path, unsigned mode) {
   return open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
 }
 
+int CreatePrivateFileIfAbsent(const std::string& path) {
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kPrivateFileMode);
+  if (fd < 0) return errno == EEXIST ? 0 : -1;
+  close(fd);
+  return 0;
+}
+
+int RemoveFileIfPresent(const std::string& path) {
+  return unlink(path.c_str()) == 0 || errno == ENOENT ? 0 : -1;
+}
+
 }  // namespace platform

@@ -4,9 +4,10 @@
 #include <cstdint>
 #include <string>
 
-// Folders and files that hold data on the agent's own account before it is placed (restore
-// temporaries): the folder is 0700 and this user's, each file is made anew (never taken over
-// through a link or an existing name) with mode 0600. Results are 0 or a Windows error.
+// Folders and files that hold data on the agent's own account: restore temporaries before they
+// are placed, and the agent's databases. The folder is 0700 and this user's, each file is made
+// anew (never taken over through a link or an existing name) with mode 0600. Results are 0 or a
+// Windows error unless a function says otherwise.
 namespace platform {
 
 constexpr unsigned kPrivateFolderMode = 0700;
@@ -27,5 +28,12 @@ int WriteFileAt(const std::string& path, bool create_new, uint64_t offset, const
 // first (a folder is left and fails the create), and the create never follows a link. The
 // descriptor (close-on-exec), or -1 with errno set.
 int CreateFileAfresh(const std::string& path, unsigned mode);
+
+// Makes `path` an empty file with mode 0600 unless something stands at the name already (that
+// is left as it is), never through a link. 0, or -1 with errno set.
+int CreatePrivateFileIfAbsent(const std::string& path);
+
+// Removes the file or link `path`; a name already free counts as removed. 0, or -1 with errno set.
+int RemoveFileIfPresent(const std::string& path);
 
 }  // namespace platform

@@ -30,14 +30,18 @@ std::string imageIn(const std::string& backing) { return backing + "/image"; }
 
 }  // namespace
 
-bool StarvedMount::mountBacking(const std::string& backing, uint64_t size, std::string* why) {
+std::unique_ptr<StarvedMount> StarvedMount::withBacking(const std::string& mountPoint, uint64_t size, std::string* why) {
+  std::unique_ptr<StarvedMount> mount(new StarvedMount(mountPoint, mountPoint + ".backing"));
   std::error_code ec;
-  std::filesystem::create_directories(backing, ec);
-  if (!run({"mount", "-t", "tmpfs", "-o", "size=" + std::to_string(size + kBackingSlack), "tmpfs", backing}, why)) {
+  std::filesystem::create_directories(mountPoint, ec);
+  std::filesystem::create_directories(mount->backing_, ec);
+  if (!run({"mount", "-t", "tmpfs", "-o", "size=" + std::to_string(size + kBackingSlack), "tmpfs", mount->backing_},
+           why)) {
     *why = "mounting a tmpfs is not permitted here: " + *why;
-    return false;
+    return nullptr;
   }
-  return run({"truncate", "-s", std::to_string(size), imageIn(backing)}, why);
+  if (!run({"truncate", "-s", std::to_string(size), imageIn(mount->backing_)}, why)) return nullptr;
+  return mount;
 }
 
 std::unique_ptr<StarvedMount> StarvedMount::Ext4(const std::string& mountPoint, uint64_t size, std::string* why) {
@@ -45,10 +49,8 @@ std::unique_ptr<StarvedMount> StarvedMount::Ext4(const std::string& mountPoint, 
     *why = "mkfs.ext4 or losetup is missing";
     return nullptr;
   }
-  std::unique_ptr<StarvedMount> mount(new StarvedMount(mountPoint, mountPoint + ".backing"));
-  std::error_code ec;
-  std::filesystem::create_directories(mountPoint, ec);
-  if (!mountBacking(mount->backing_, size, why)) return nullptr;
+  std::unique_ptr<StarvedMount> mount = withBacking(mountPoint, size, why);
+  if (!mount) return nullptr;
   // No journal: a journal that cannot be written would turn the file system read-only instead.
   const std::string image = imageIn(mount->backing_);
   if (!run({"mkfs.ext4", "-q", "-F", "-O", "^has_journal", "-E", "lazy_itable_init=0", image}, why)) return nullptr;
@@ -64,10 +66,8 @@ std::unique_ptr<StarvedMount> StarvedMount::Ntfs(const std::string& mountPoint, 
     *why = "mkntfs, ntfs-3g or losetup is missing";
     return nullptr;
   }
-  std::unique_ptr<StarvedMount> mount(new StarvedMount(mountPoint, mountPoint + ".backing"));
-  std::error_code ec;
-  std::filesystem::create_directories(mountPoint, ec);
-  if (!mountBacking(mount->backing_, size, why)) return nullptr;
+  std::unique_ptr<StarvedMount> mount = withBacking(mountPoint, size, why);
+  if (!mount) return nullptr;
   const std::string image = imageIn(mount->backing_);
   if (!run({"mkntfs", "-F", "-Q", "-q", image}, why)) return nullptr;
   std::string loop;

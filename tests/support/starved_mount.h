@@ -28,8 +28,9 @@ class StarvedMount {
 
  private:
   StarvedMount(std::string mountPoint, std::string backing) : mountPoint_(std::move(mountPoint)), backing_(std::move(backing)) {}
-  // The tmpfs that holds the image, `size` bytes for the file system and room for nothing else.
-  static bool mountBacking(const std::string& backing, uint64_t size, std::string* why);
+  // An object for `mountPoint` (made if missing) with its tmpfs mounted, holding an image of
+  // `size` bytes for the file system and room for nothing else. Null, with `why`, on failure.
+  static std::unique_ptr<StarvedMount> withBacking(const std::string& mountPoint, uint64_t size, std::string* why);
 
   std::string mountPoint_;
   std::string backing_;  // the tmpfs mount holding "image"

@@ -1,12 +1,12 @@
 #include "warden/db/database_files.h"
 
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 
 #include "platform/files/durable_write.h"
+#include "platform/files/private_file.h"
 #include "warden/db/sqlite_util.h"
 #include "warden/log/log.h"
 
@@ -21,11 +21,6 @@ const char* const kCompanions[] = {"-journal", "-wal", "-shm"};
 
 RenameFunction g_rename = &std::rename;
 
-int removeIfPresent(const std::string& path) {
-  if (::unlink(path.c_str()) == 0 || errno == ENOENT) return 0;
-  return -1;
-}
-
 }  // namespace
 
 RenameFunction setRenameFunction(RenameFunction fn) {
@@ -35,9 +30,9 @@ RenameFunction setRenameFunction(RenameFunction fn) {
 }
 
 int deleteDatabaseFiles(const std::string& path) {
-  int result = removeIfPresent(path);
+  int result = platform::RemoveFileIfPresent(path);
   for (const char* suffix : kCompanions) {
-    if (removeIfPresent(path + suffix) != 0) result = -1;
+    if (platform::RemoveFileIfPresent(path + suffix) != 0) result = -1;
   }
   return result;
 }
@@ -94,7 +89,7 @@ int moveDatabaseFiles(const std::string& source, const std::string& destination)
   if (!sqlite_util::fileExists(source)) return 0;
   if (settleDatabase(source) != 0 || settleDatabase(destination) != 0) return -1;
   for (const char* suffix : kCompanions) {
-    if (removeIfPresent(destination + suffix) != 0) {
+    if (platform::RemoveFileIfPresent(destination + suffix) != 0) {
       WLOG_ERROR(kComponent, "Failed to delete '%s%s' (%x)\n", destination.c_str(), suffix,
                  errno);
       return -1;

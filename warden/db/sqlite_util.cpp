@@ -1,26 +1,13 @@
 #include "warden/db/sqlite_util.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
-
+#include "platform/files/private_file.h"
 #include "warden/db/busy_wait.h"
 
 namespace sqlite_util {
 
-namespace {
-constexpr mode_t kPrivateFileMode = 0600;
-}  // namespace
-
-int createPrivateFile(const std::string& path) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                  kPrivateFileMode);
-  if (fd < 0) return errno == EEXIST ? 0 : -1;
-  ::close(fd);
-  return 0;
-}
+int createPrivateFile(const std::string& path) { return platform::CreatePrivateFileIfAbsent(path); }
 
 bool fileExists(const std::string& path) {
   struct stat st;

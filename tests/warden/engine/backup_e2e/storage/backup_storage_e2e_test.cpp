@@ -24,7 +24,7 @@ namespace backup_e2e {
 namespace {
 
 constexpr char kOtherTask[] = "5f0c6a1e-e2e0-4b7d-9c21-backup-b";
-constexpr uint64_t kStoreFileSystem = 256ull << 20;
+constexpr uint64_t kShadowDriveSize = 256ull << 20;
 
 // A folder mounted again at another place (mount --bind); unmounted when the object goes.
 class BindMount {
@@ -73,7 +73,7 @@ class StorageFaults : public BackupE2E {
   }
 
   // Mounts of the test; they outlive the service, which TearDown stops (the bind goes first).
-  std::unique_ptr<testsupport::ScratchMount> store_;
+  std::unique_ptr<testsupport::ScratchMount> shadowDrive_;
   std::unique_ptr<BindMount> bound_;
 };
 
@@ -133,9 +133,9 @@ TEST_F(StorageFaults, ARecordThatCannotBeReadDeletesNothingAndIsNamed) {
 // rows were made. Nothing is deleted; mounted again, the other task's incremental finds its base.
 TEST_F(StorageFaults, AShadowFolderWhoseFileSystemIsNotMountedDeletesNothing) {
   std::string why;
-  store_ = testsupport::ScratchMount::Tmpfs(dir_.file("store"), kStoreFileSystem, &why);
-  if (!store_) GTEST_SKIP() << why;
-  const std::string kept = store_->path() + "/shadow";
+  shadowDrive_ = testsupport::ScratchMount::Tmpfs(dir_.file("shadow-drive"), kShadowDriveSize, &why);
+  if (!shadowDrive_) GTEST_SKIP() << why;
+  const std::string kept = shadowDrive_->path() + "/shadow";
   std::filesystem::create_directories(kept);
   std::filesystem::create_directories(shadowFolder());
   bound_ = BindMount::Make(kept, shadowFolder(), &why);
@@ -200,8 +200,8 @@ TEST_F(StorageFaults, ACopyThatFillsItsFileSystemSaysWhichIsFull) {
   constexpr uint64_t kSmallFileSystem = 4ull << 20;
   constexpr uint64_t kLargeBound = 1ull << 30;
   std::string why;
-  store_ = testsupport::ScratchMount::Tmpfs(shadowFolder(), kSmallFileSystem, &why);
-  if (!store_) GTEST_SKIP() << why;
+  shadowDrive_ = testsupport::ScratchMount::Tmpfs(shadowFolder(), kSmallFileSystem, &why);
+  if (!shadowDrive_) GTEST_SKIP() << why;
   ASSERT_NO_FATAL_FAILURE(describe("shadow_storage_max_bytes", Json::UInt64(kLargeBound)));
   ASSERT_TRUE(source_->put(0, "fill.bin", SourceDisk::randomBytes(kSmallFileSystem * 2, 5)));
   startWith(TaskFlags{true, false});

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <QThread>
 #include <chrono>
@@ -35,6 +36,9 @@ class StatusWorkerTest : public lanterntest::LoopbackFixture {
       worker_thread.wait();
       delete worker;
     }
+    // The worker's announcements reach the hub queued on this thread: those still queued are
+    // delivered now, not into the next test's spy.
+    QCoreApplication::sendPostedEvents();
     LoopbackFixture::TearDown();
   }
 

@@ -6,8 +6,10 @@
 // language, so labelled slow.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -50,20 +52,26 @@ std::string fileBytes(const std::string& path) {
 // painted is not what a person looks at. Not only the one just before: a field's blinking caret
 // makes two steady pictures, and on a loaded machine each picture may take as long as the caret
 // stays, so that pictures one after the other would always differ.
+// The pictures are taken into a file of this process's own and the steady one renamed over
+// `path`: another run of the same test beside it saves the same name.
 bool saveSteadyPicture(const std::string& window, const std::string& path) {
-  const auto take = [&window, &path] {
-    return testsupport::runProgram({"import", "-define", "png:exclude-chunks=date,time", "-window", window, path}) == 0;
+  const std::string taken = path + "." + std::to_string(getpid()) + ".taking.png";
+  const auto take = [&window, &taken] {
+    return testsupport::runProgram({"import", "-define", "png:exclude-chunks=date,time", "-window", window, taken}) == 0;
   };
   std::vector<std::string> seen;
-  return waitUntil(
+  const bool steady = waitUntil(
       [&] {
         if (!take()) return false;
-        const std::string now = fileBytes(path);
+        const std::string now = fileBytes(taken);
         if (std::find(seen.begin(), seen.end(), now) != seen.end()) return true;
         seen.push_back(now);
         return false;
       },
       kSteadyLimit);
+  if (steady) return std::rename(taken.c_str(), path.c_str()) == 0;
+  std::remove(taken.c_str());
+  return false;
 }
 
 PObject offer() {

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -31,9 +30,9 @@
 #include "platform/uikit/component_strings.h"
 #include "platform/uikit/velm_message_sheet.h"
 #include "tests/lantern/support/text_fit.h"
+#include "tests/lantern/support/picture_file.h"
 #include "tests/lantern/support/ui_resources.h"
 #include "tests/lantern/support/window_fixtures.h"
-#include "tests/support/build_paths.h"
 #include "tests/support/qt_sheet_driver.h"
 
 namespace language_pictures {
@@ -47,14 +46,12 @@ constexpr quint64 kLastBackup = 1765700000ULL;
 constexpr char kFiveRules[] = R"({"keep_days":"30","gfs_days":"7","gfs_weeks":"4","gfs_months":"12","gfs_years":"3"})";
 
 QString pictureFile(const QString& language, const QString& what) {
-  const QString folder = QString::fromUtf8(testsupport::kBinaryDir) + QStringLiteral("/lantern_pictures/languages");
-  QDir().mkpath(folder);
-  return folder + QLatin1Char('/') + language + QLatin1Char('_') + what + QStringLiteral(".png");
+  return lanterntest::PictureFolder(QStringLiteral("languages")) + QLatin1Char('/') + language + QLatin1Char('_') + what + QStringLiteral(".png");
 }
 
 void savePicture(QWidget& widget, const QString& language, const QString& what) {
   QApplication::processEvents();
-  EXPECT_TRUE(widget.grab().save(pictureFile(language, what))) << what.toStdString();
+  EXPECT_TRUE(lanterntest::SavePicture(widget.grab(), pictureFile(language, what))) << what.toStdString();
 }
 
 class LanguagePictures : public ::testing::TestWithParam<const char*> {

@@ -3,7 +3,6 @@
 // check of the GUI.
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QImage>
 #include <QPixmap>
 #include <QTest>
@@ -19,19 +18,17 @@
 #include "lantern/ui-agent/windows/update_status_dialog.h"
 #include "lantern/ui-agent/wizard/wizard.h"
 #include "platform/uikit/dpi_info.h"
+#include "tests/lantern/support/picture_file.h"
 #include "tests/lantern/support/ui_resources.h"
 #include "tests/lantern/support/window_fixtures.h"
-#include "tests/support/build_paths.h"
 
 namespace {
 
 QString saved(QWidget& widget, const QString& name) {
   widget.show();
   EXPECT_TRUE(QTest::qWaitForWindowExposed(&widget));
-  const QString folder = QString::fromUtf8(testsupport::kBinaryDir) + QStringLiteral("/lantern_pictures");
-  QDir().mkpath(folder);
-  const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".png");
-  EXPECT_TRUE(widget.grab().save(path));
+  const QString path = lanterntest::PictureFolder() + QLatin1Char('/') + name + QStringLiteral(".png");
+  EXPECT_TRUE(lanterntest::SavePicture(widget.grab(), path));
   return path;
 }
 
@@ -116,7 +113,7 @@ TEST_F(WindowPictures, FormsAtTwo) {
   setenv(DPIinfo::kScaleVariable, "2", 1);
   saveForms(QStringLiteral("_factor2"));
   unsetenv(DPIinfo::kScaleVariable);
-  const QString folder = QString::fromUtf8(testsupport::kBinaryDir) + QStringLiteral("/lantern_pictures/");
+  const QString folder = lanterntest::PictureFolder() + QLatin1Char('/');
   EXPECT_EQ(QImage(folder + QStringLiteral("edit_connection_factor2.png")).size(),
             QSize(2 * EditConnectionWidget::kDialogWidth, 2 * EditConnectionWidget::kDialogHeight));
   EXPECT_EQ(QImage(folder + QStringLiteral("proxy_settings_factor2.png")).size(),

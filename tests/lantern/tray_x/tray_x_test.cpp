@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -23,8 +22,8 @@
 #include "lantern/ui-agent/texts/strtab.h"
 #include "lantern/ui-agent/windows/system_tray.h"
 #include "tests/lantern/support/tray_display.h"
+#include "tests/lantern/support/picture_file.h"
 #include "tests/lantern/support/ui_resources.h"
-#include "tests/support/build_paths.h"
 #include "tests/support/process.h"
 
 namespace {
@@ -82,9 +81,7 @@ QAction* entry(const QMenu* menu, int text_id) {
 
 // Saves the open menu beside the other windows' pictures (lantern_pictures/).
 void savePicture(QMenu* menu, const QString& name) {
-  const QString folder = QString::fromUtf8(testsupport::kBinaryDir) + QStringLiteral("/lantern_pictures");
-  QDir().mkpath(folder);
-  EXPECT_TRUE(menu->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png")));
+  EXPECT_TRUE(lanterntest::SavePicture(menu->grab(), lanterntest::PictureFolder() + QLatin1Char('/') + name + QStringLiteral(".png")));
 }
 
 int menuCount() {

@@ -75,6 +75,15 @@ std::string depthFault(const std::string& text, int max_depth) {
   return std::string();
 }
 
+// Where the first NUL byte stands, as an error line; "" when there is none.
+std::string nulFault(const std::string& text) {
+  const size_t nul = text.find('\0');
+  if (nul == std::string::npos) return std::string();
+  TextCursor cursor(text);
+  for (size_t i = 0; i < nul; ++i) cursor.step();
+  return cursor.place() + ": a NUL byte, which JSON text never holds";
+}
+
 // jsoncpp's first error ("* Line 3, Column 7\n  Missing ...\n") as one line.
 std::string oneLine(const std::string& errors) {
   const size_t at = errors.find(kJsoncppPlace);
@@ -92,7 +101,8 @@ std::string oneLine(const std::string& errors) {
 }  // namespace
 
 bool parse(const std::string& text, const Options& options, Json::Value* out, std::string* error) {
-  std::string fault = depthFault(text, options.max_depth);
+  std::string fault = options.reject_trailing_text ? nulFault(text) : std::string();
+  if (fault.empty()) fault = depthFault(text, options.max_depth);
   if (fault.empty()) {
     Json::CharReaderBuilder builder;
     builder["stackLimit"] = options.max_depth + kStackLimitMargin;

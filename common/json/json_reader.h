@@ -14,7 +14,8 @@ struct Options {
   // Objects and arrays nested deeper than this are refused (the outermost is level 1).
   int max_depth = 64;
   bool reject_duplicate_keys = false;
-  // Text after the value (other than blanks and comments) is refused.
+  // Text after the value (other than blanks and comments) is refused, and so is a NUL byte
+  // anywhere (JSON text never holds one, and jsoncpp takes it for the end of the text).
   bool reject_trailing_text = false;
   // On a fault other than the nesting, `out` keeps what was read before it, for readers that
   // use what they can of a damaged text.

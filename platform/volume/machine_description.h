@@ -47,9 +47,11 @@ struct MachineDescription {
 std::string MachineDescriptionPath();
 
 // 0 with the description; ERR_NOENT when there is no description file; ERR_INVAL when it is
-// not valid JSON (a duplicate key or nesting deeper than 16 levels included), too large, or
-// without its disks and their paths, and then `fault` (when given) says why in one line: the
-// JSON error with its line and column, or the key and the value refused and what it must be.
+// not valid JSON (a duplicate key, nesting deeper than 16 levels, text after the value and a NUL
+// byte included), holds a NUL character in a key or string (a path would be cut short), too
+// large, or without its disks and their paths, and then `fault` (when given) says why in one
+// line: the JSON error with its line and column, or the key and the value refused and what it
+// must be.
 int LoadMachineDescription(MachineDescription* out, std::string* fault = nullptr);
 int ParseMachineDescription(const std::string& text, MachineDescription* out, std::string* fault = nullptr);
 

@@ -48,6 +48,31 @@ bool fault(const std::string& key, const Json::Value* value, const std::string& 
   return false;
 }
 
+// A NUL character in a name or a string (JSON's "\u0000") would cut the text short wherever it
+// becomes a path; the first one refuses the description.
+bool nulFree(const Json::Value& json, const std::string& where, std::string* why) {
+  const auto withNul = [](const std::string& text) { return text.find('\0') != std::string::npos; };
+  if (json.isString()) {
+    return !withNul(json.asString()) || fault(where, &json, "no string may hold a NUL character", why);
+  }
+  if (json.isArray()) {
+    for (Json::ArrayIndex i = 0; i < json.size(); ++i) {
+      if (!nulFree(json[i], where + "[" + std::to_string(i) + "]", why)) return false;
+    }
+  }
+  if (json.isObject()) {
+    for (const std::string& key : json.getMemberNames()) {
+      if (withNul(key)) {
+        *why = (where.empty() ? std::string("the description") : "'" + where + "'") + " has the key " +
+               jsonText(Json::Value(key)) + ": no key may hold a NUL character";
+        return false;
+      }
+      if (!nulFree(json[key], where.empty() ? key : where + "." + key, why)) return false;
+    }
+  }
+  return true;
+}
+
 bool parseMountPaths(const Json::Value& json, std::vector<std::string>* out) {
   if (!json.isArray() || json.size() > kMaxMountPaths) {
     return false;
@@ -161,6 +186,7 @@ bool parseRoot(const std::string& text, MachineDescription* out, std::string* wh
   json_reader::Options options;
   options.max_depth = kMaxJsonDepth;
   options.reject_duplicate_keys = true;
+  options.reject_trailing_text = true;
   Json::Value parsed_root;
   std::string error;
   if (!json_reader::parse(text, options, &parsed_root, &error)) {
@@ -172,6 +198,7 @@ bool parseRoot(const std::string& text, MachineDescription* out, std::string* wh
     *why = "not a JSON object";
     return false;
   }
+  if (!nulFree(root, "", why)) return false;
   const Json::Value& disks = root["disks"];
   if (!disks.isArray() || disks.size() > kMaxDisks) {
     return fault("disks", memberOf(root, "disks"), "a list of at most " + std::to_string(kMaxDisks) + " disks is required", why);

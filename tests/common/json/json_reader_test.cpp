@@ -52,7 +52,13 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"syntax", "{\"a\": [1 2]}", {}, "line 1, column 10: Missing ',' or ']' in array declaration"},
         RefusedCase{"empty", "", {}, "line 1, column 1: Syntax error: value, object or array expected."},
         RefusedCase{"duplicate_key", "{\"a\": 1,\n \"a\": 2}", strict(), "line 2, column 2: Duplicate key: 'a'"},
-        RefusedCase{"trailing_text", "{} x", strict(), "line 1, column 4: Extra non-whitespace after JSON value."}),
+        RefusedCase{"trailing_text", "{} x", strict(), "line 1, column 4: Extra non-whitespace after JSON value."},
+        RefusedCase{"second_value", "{}\n{}", strict(), "line 2, column 1: Extra non-whitespace after JSON value."},
+        // jsoncpp alone reads a NUL byte as the end of the text, and one in a string as a character
+        RefusedCase{"nul_after_the_value", std::string("{}\n\0x", 5), strict(),
+                    "line 2, column 1: a NUL byte, which JSON text never holds"},
+        RefusedCase{"nul_in_a_string", std::string("{\"a\": \"b\0c\"}", 12), strict(),
+                    "line 1, column 9: a NUL byte, which JSON text never holds"}),
     [](const ::testing::TestParamInfo<RefusedCase>& param) { return std::string(param.param.name); });
 
 // Brackets inside strings and comments are no nesting; the deepest allowed nesting reads.

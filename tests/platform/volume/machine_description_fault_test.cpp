@@ -60,6 +60,17 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedText{"invalid_json", "{\"disks\": [{\"path\": \"/a\"}\n",
                     "not valid JSON: line 2, column 1: Missing ',' or ']' in array declaration"},
         RefusedText{"not_an_object", "[]", "not a JSON object"},
+        RefusedText{"nul_in_a_disk_path", R"({"disks": [{"path": "/a"}, {"path": "/images/disk.raw\u0000.old"}]})",
+                    "'disks[1].path' is \"/images/disk.raw\\u0000.old\": no string may hold a NUL character"},
+        RefusedText{"nul_in_a_drive_folder", R"({"disks": [], "drives": {"C": "/srv/c\u0000/x"}})",
+                    "'drives.C' is \"/srv/c\\u0000/x\": no string may hold a NUL character"},
+        RefusedText{"nul_in_a_key", R"({"disks": [], "drives\u0000": {}})",
+                    "the description has the key \"drives\\u0000\": no key may hold a NUL character"},
+        RefusedText{"trailing_text", "{\"disks\": []}\n]", "not valid JSON: line 2, column 1: Extra non-whitespace after JSON value."},
+        RefusedText{"a_second_object", "{\"disks\": []}\n{\"disks\": []}",
+                    "not valid JSON: line 2, column 1: Extra non-whitespace after JSON value."},
+        RefusedText{"raw_nul_after_the_object", std::string("{\"disks\": []}\0{\"disks\": [{}]}", 29),
+                    "not valid JSON: line 1, column 14: a NUL byte, which JSON text never holds"},
         RefusedText{"nested_100_levels", deep(100), "not valid JSON: line 1, column 45: nested deeper than 16 levels"}),
     [](const ::testing::TestParamInfo<RefusedText>& param) { return std::string(param.param.name); });
 

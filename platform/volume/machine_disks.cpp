@@ -6,11 +6,14 @@
 #include <map>
 #include <utility>
 
+#include "platform/volume/loop_backing.h"
+
 namespace platform {
 namespace {
 
-// What a disk entry names: its block device, or its file, once the path's links are followed;
-// the path's text when it cannot be looked at (an image not there yet is still one disk).
+// What a disk entry names: its block device, or its file, once the path's links are followed
+// (a loop device over a whole file names that file); the path's text when it cannot be looked
+// at (an image not there yet is still one disk).
 struct DiskIdentity {
   bool known = false;
   bool block = false;
@@ -34,6 +37,13 @@ DiskIdentity identityOf(const std::string& path) {
   identity.block = S_ISBLK(st.st_mode);
   identity.device = identity.block ? st.st_rdev : st.st_dev;
   identity.inode = st.st_ino;
+  // A loop device over a whole image is that image read through another name.
+  LoopBacking backing;
+  if (identity.block && LoopBackingOf(path, st.st_rdev, &backing)) {
+    identity.block = backing.rdevice != 0;
+    identity.device = identity.block ? backing.rdevice : backing.device;
+    identity.inode = backing.inode;
+  }
   return identity;
 }
 

@@ -15,11 +15,11 @@ struct RepeatedEntry {
 };
 
 // The description's disks, each read once: an entry whose image file or block device an
-// earlier entry names already (the same path, a link to it, another device node of it) is left
-// out with its mount paths, and a mount path that an earlier partition has is taken from the
-// later one. `repeats` (when given) receives what was left out, in description order. Entries
-// keep their order; a disk's number is its place in the result. Reads the status of each disk
-// path.
+// earlier entry names already (the same path, a link to it, another device node of it, a loop
+// device over the whole image) is left out with its mount paths, and a mount path that an
+// earlier partition has is taken from the later one. `repeats` (when given) receives what was
+// left out, in description order. Entries keep their order; a disk's number is its place in the
+// result. Reads the status of each disk path, and asks each loop device what it reads.
 std::vector<DiskDescription> DistinctDisks(const std::vector<DiskDescription>& disks,
                                            std::vector<RepeatedEntry>* repeats = nullptr);
 

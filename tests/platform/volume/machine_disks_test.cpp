@@ -1,6 +1,6 @@
-// A disk the description names twice (the same path, a link to it, another device node of it)
-// is read once, and a mount path stays with the first partition that names it; what was left
-// out is said.
+// A disk the description names twice (the same path, a link to it, another device node of it, a
+// loop device over it) is read once, and a mount path stays with the first partition that names
+// it; what was left out is said.
 #include "platform/volume/machine_disks.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/loop_device.h"
 #include "tests/support/temp_dir.h"
 
 namespace machine_disks_test {
@@ -78,6 +79,26 @@ TEST_F(DistinctDisksTest, BlockDevicesCompareByTheirDeviceNumber) {
       {diskAt(node), diskAt(dir_.file("blk2")), diskAt(missing), diskAt(missing)}, &repeats);
   EXPECT_EQ(pathsOf(disks), (std::vector<std::string>{node, missing}));
   EXPECT_EQ(2u, repeats.size());
+}
+
+// A loop device over the whole of a listed image is that image again, on either side of it; one
+// over part of it (an offset) is a disk of its own.
+TEST_F(DistinctDisksTest, ALoopDeviceOverAListedImageIsThatImage) {
+  ASSERT_EQ(0, ::truncate(image_.c_str(), 1 << 20));
+  std::string why;
+  const auto whole = testsupport::LoopDevice::over(image_, {}, &why);
+  if (!whole) GTEST_SKIP() << why;
+  const auto part = testsupport::LoopDevice::over(image_, {"--offset", "4096"}, &why);
+  ASSERT_TRUE(part) << why;
+  std::vector<platform::RepeatedEntry> repeats;
+  auto disks = platform::DistinctDisks({diskAt(image_), diskAt(whole->path()), diskAt(part->path())}, &repeats);
+  EXPECT_EQ(pathsOf(disks), (std::vector<std::string>{image_, part->path()}));
+  ASSERT_EQ(1u, repeats.size());
+  EXPECT_EQ("disks[1] ('" + whole->path() + "')", repeats[0].repeat);
+  EXPECT_EQ("disks[0] ('" + image_ + "')", repeats[0].first);
+
+  disks = platform::DistinctDisks({diskAt(whole->path()), diskAt(dir_.file("link.raw"))});
+  EXPECT_EQ(pathsOf(disks), (std::vector<std::string>{whole->path()}));
 }
 
 // A mount path stays with the first partition that names it, also across disks and in another

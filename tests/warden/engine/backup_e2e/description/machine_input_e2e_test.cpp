@@ -1,15 +1,17 @@
 // What the real warden program makes of a damaged or odd machine description and snapshot
 // record: a description refused whole is named with its fault at start and at every run, JSON
-// nested far past its depth kills neither the start nor a run, and a disk named twice is read
-// once.
+// nested far past its depth kills neither the start nor a run, and a disk named twice (a loop
+// device over its image included) is read once.
 #include <gtest/gtest.h>
 #include <json/json.h>
 #include <unistd.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "tests/support/file_text.h"
+#include "tests/support/loop_device.h"
 #include "tests/support/process.h"
 #include "tests/warden/engine/backup_e2e/backup_e2e_fixture.h"
 #include "tests/warden/engine/backup_e2e/image_check.h"
@@ -38,6 +40,25 @@ class MachineInput : public BackupE2E {
     listBackup(id, 1, 0);
     if (!waitForCompletions(++runs_)) return "no completion";
     return completionStatuses().back();
+  }
+  // How many disk images the one run's device spec lists.
+  size_t imagesSent() const {
+    const std::vector<PObject> specs = backupRequests("update_device_spec");
+    if (specs.size() != 1u) return 0;
+    Json::Value spec;
+    if (!Json::Reader().parse(specs[0]["snapshot_info"].asString(), spec)) return 0;
+    return spec["device_spec"]["images"].size();
+  }
+  // The description with the first disk listed again under each of `paths`.
+  void listAgainAs(const std::vector<std::string>& paths) const {
+    Json::Value root;
+    ASSERT_TRUE(Json::Reader().parse(testsupport::readFile(description()), root));
+    for (const std::string& path : paths) {
+      Json::Value again = root["disks"][0];
+      again["path"] = path;
+      root["disks"].append(again);
+    }
+    ASSERT_TRUE(testsupport::writeFile(description(), Json::writeString(Json::StreamWriterBuilder(), root)));
   }
   // How many lines of the service's log hold `text`.
   size_t logLines(const std::string& text) const {
@@ -74,6 +95,13 @@ TEST_F(MachineInput, ADescriptionRefusedWholeIsNamedWithItsFaultAtStartAndAtEach
        "not valid JSON: line 2, column 2: Duplicate key: 'disks'"},
       {"invalid JSON", "{\"disks\": [{\"path\": \"" + disk() + "\"}]\n",
        "not valid JSON: line 2, column 1: Missing ',' or '}' in object declaration"},
+      // each of these would serve the disk itself if it were read leniently
+      {"a NUL in the disk path", "{\"disks\": [{\"path\": \"" + disk() + "\\u0000.old\"}]}",
+       "'disks[0].path' is \"" + disk() + "\\u0000.old\": no string may hold a NUL character"},
+      {"trailing garbage", "{\"disks\": [{\"path\": \"" + disk() + "\"}]}\n}",
+       "not valid JSON: line 2, column 1: Extra non-whitespace after JSON value."},
+      {"a second object", "{\"disks\": [{\"path\": \"" + disk() + "\"}]}{\"disks\": []}",
+       "not valid JSON: line 1, column " + std::to_string(disk().size() + 26) + ": Extra non-whitespace after JSON value."},
   };
   const auto line = [this](const RefusedCase& c) {
     return "Machine description '" + description() + "' is refused: " + c.fault;
@@ -120,21 +148,11 @@ TEST_F(MachineInput, NestedSnapshotRecordsKillNeitherARunNorItsCleanUp) {
 TEST_F(MachineInput, ADiskNamedTwiceIsReadOnce) {
   const std::string link = dir_.file("disk-link.img");
   ASSERT_EQ(0, ::symlink(disk().c_str(), link.c_str()));
-  Json::Value root;
-  ASSERT_TRUE(Json::Reader().parse(testsupport::readFile(description()), root));
-  Json::Value again = root["disks"][0];
-  root["disks"].append(again);
-  again["path"] = link;
-  root["disks"].append(again);
-  ASSERT_TRUE(testsupport::writeFile(description(), Json::writeString(Json::StreamWriterBuilder(), root)));
+  ASSERT_NO_FATAL_FAILURE(listAgainAs({disk(), link}));
 
   startWith(TaskFlags(true, false));
   ASSERT_NO_FATAL_FAILURE(runVersion(1, 0));
-  const std::vector<PObject> specs = backupRequests("update_device_spec");
-  ASSERT_EQ(1u, specs.size());
-  Json::Value spec;
-  ASSERT_TRUE(Json::Reader().parse(specs[0]["snapshot_info"].asString(), spec)) << specs[0]["snapshot_info"].asString();
-  EXPECT_EQ(1u, spec["device_spec"]["images"].size()) << spec["device_spec"].toStyledString();
+  EXPECT_EQ(1u, imagesSent());
   EXPECT_EQ(0, ::access(storedImage(1).c_str(), F_OK));
   EXPECT_NE(0, ::access((store_ + "/" + backup_e2e::kTaskUuid + "/1/1.img").c_str(), F_OK));
   EXPECT_NE(0, ::access((store_ + "/" + backup_e2e::kTaskUuid + "/1/2.img").c_str(), F_OK));
@@ -145,6 +163,25 @@ TEST_F(MachineInput, ADiskNamedTwiceIsReadOnce) {
                            " names already; it is left out"))
         << repeat << " (at start and at the run)";
   }
+  finish();
+}
+
+// The disk's image and a loop device over the whole of it, listed side by side: one image is
+// sent, and a warning names the loop device as a repeat.
+TEST_F(MachineInput, ALoopDeviceBesideItsImageIsReadOnce) {
+  std::string why;
+  const std::unique_ptr<testsupport::LoopDevice> loop = testsupport::LoopDevice::over(disk(), {}, &why);
+  if (!loop) GTEST_SKIP() << why;
+  ASSERT_NO_FATAL_FAILURE(listAgainAs({loop->path()}));
+
+  startWith(TaskFlags(true, false));
+  ASSERT_NO_FATAL_FAILURE(runVersion(1, 0));
+  EXPECT_EQ(1u, imagesSent());
+  EXPECT_NE(0, ::access((store_ + "/" + backup_e2e::kTaskUuid + "/1/1.img").c_str(), F_OK));
+  expectImageMatches(storedImage(1), *source_, dir_.path());
+  EXPECT_EQ(2u, logLines("Machine description '" + description() + "': disks[1] ('" + loop->path() +
+                         "') names what disks[0] ('" + disk() + "') names already; it is left out"))
+      << "at start and at the run";
   finish();
 }
 

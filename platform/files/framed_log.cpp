@@ -39,17 +39,6 @@ uint32_t ChecksumOf(const char* length, const char* payload, size_t size) {
 
 bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
-// Writes all of `bytes` at `offset`.
-int WriteAllAt(int fd, const std::string& bytes, off_t offset) {
-  for (size_t done = 0; done < bytes.size();) {
-    const ssize_t put = pwrite(fd, bytes.data() + done, bytes.size() - done, offset + static_cast<off_t>(done));
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) return put < 0 ? errno : EIO;
-    done += static_cast<size_t>(put);
-  }
-  return 0;
-}
-
 }  // namespace
 
 std::string FrameRecord(const std::string& payload) {
@@ -157,7 +146,7 @@ int FramedLog::append(const std::string& payload, bool sync) {
   if (payload.size() > framed_log::kMaxRecordBytes) return EINVAL;
   const std::string frame = FrameRecord(payload);
   if (size_ + frame.size() > max_bytes_) return EFBIG;
-  const int error = WriteAllAt(fd_.get(), frame, static_cast<off_t>(size_));
+  const int error = WriteAllAt(fd_.get(), frame, size_);
   if (error != 0) {
     // Nothing of a record that failed stays to be misread.
     if (ftruncate(fd_.get(), static_cast<off_t>(size_)) != 0) fd_.reset();

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/files/durable_write.h"
 #include "platform/files/unique_fd.h"
 #include "platform/files/file_copy.h"
 
@@ -27,6 +28,13 @@ int CopyAcross(const std::string& from, const std::string& to) {
   if (rc != 0) {
     unlink(to.c_str());
     errno = saved;
+    return -1;
+  }
+  // The copy's name stands on disk before the file it replaces goes.
+  const int sync_error = SyncFolderOf(to);
+  if (sync_error != 0) {
+    unlink(to.c_str());
+    errno = sync_error;
     return -1;
   }
   if (unlink(from.c_str()) != 0) {

@@ -11,7 +11,7 @@ bool PathExists(const std::string& path);
 
 // Gives the file `from` the name `to`, never replacing an existing `to` (then -1, EEXIST).
 // Across file systems the bytes are copied into a new file (mode 0600, created exclusively,
-// synced) and `from` is deleted. 0, or -1 with errno set and `from` left as it was.
+// synced, its folder synced) and `from` is deleted. 0, or -1 with errno set and `from` left as it was.
 int MoveFile(const std::string& from, const std::string& to);
 
 // Deletes the file (a link is removed, not followed). 0, or -1 with errno set.

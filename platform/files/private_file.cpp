@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "platform/files/contained_path.h"
+#include "platform/files/durable_write.h"
 #include "platform/files/unique_fd.h"
 #include "platform/files/windows_error.h"
 
@@ -43,14 +44,8 @@ int WriteFileAt(const std::string& path, bool create_new, uint64_t offset, const
   struct stat st;
   if (fstat(file.get(), &st) != 0) return WindowsFileError(errno);
   if (!S_ISREG(st.st_mode)) return kErrorAccessDenied;
-  const char* bytes = static_cast<const char*>(data);
-  size_t done = 0;
-  while (done < length) {
-    const ssize_t put = pwrite(file.get(), bytes + done, length - done, static_cast<off_t>(offset + done));
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) return put < 0 ? WindowsFileError(errno) : kErrorWriteFault;
-    done += static_cast<size_t>(put);
-  }
+  const int error = WriteAllAt(file.get(), data, length, offset);  // EIO, no progress: a write fault
+  if (error != 0) return WindowsFileError(error);
   return file.reset() == 0 ? kErrorSuccess : WindowsFileError(errno);
 }
 

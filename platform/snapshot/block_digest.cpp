@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/base/error_code.h"
+#include "platform/files/durable_write.h"
 #include "platform/snapshot/write_failure.h"
 #include "platform/snapshot/block_digest_format.h"
 #include "platform/snapshot/hole_cursor.h"
@@ -37,21 +38,6 @@ uint64_t getLe(const unsigned char* at, int bytes) {
     value = (value << 8) | at[i];
   }
   return value;
-}
-
-bool writeAll(int fd, const unsigned char* data, size_t length) {
-  size_t done = 0;
-  while (done < length) {
-    const ssize_t n = ::write(fd, data + done, length - done);
-    if (n < 0 && errno == EINTR) {
-      continue;
-    }
-    if (n <= 0) {
-      return false;
-    }
-    done += static_cast<size_t>(n);
-  }
-  return true;
 }
 
 // Fills `buffer` from `fd` at `offset`; the count read (short only at the end of the file).
@@ -132,8 +118,9 @@ int writeDigests(int in, uint64_t volumeSize, int out) {
   putLe(header + fmt::kVolumeSizeOffset, volumeSize, 8);
   const uint64_t count = (volumeSize + fmt::kBlockSize - 1) / fmt::kBlockSize;
   putLe(header + fmt::kBlockCountOffset, count, 8);
-  if (!writeAll(out, header, sizeof(header))) {
-    return WriteFailure(errno);
+  const int error = WriteAll(out, header, sizeof(header));
+  if (error != 0) {
+    return WriteFailure(error);
   }
   RunDigester digester(in);
   std::vector<unsigned char> digests(kBlocksPerRun * fmt::kDigestSize);
@@ -144,8 +131,9 @@ int writeDigests(int in, uint64_t volumeSize, int out) {
       return ERR_IO;
     }
     const uint64_t blocks = (want + fmt::kBlockSize - 1) / fmt::kBlockSize;
-    if (!writeAll(out, digests.data(), static_cast<size_t>(blocks * fmt::kDigestSize))) {
-      return WriteFailure(errno);
+    const int put = WriteAll(out, digests.data(), static_cast<size_t>(blocks * fmt::kDigestSize));
+    if (put != 0) {
+      return WriteFailure(put);
     }
   }
   return ERR_OK;
@@ -179,13 +167,13 @@ int WriteBlockDigests(const std::string& volumeFile, const std::string& digestFi
   if (::close(out) != 0 && rc == ERR_OK) {
     rc = WriteFailure(errno);
   }
-  if (rc == ERR_OK && std::rename(temp.c_str(), digestFile.c_str()) != 0) {
-    rc = ERR_IO;
-  }
   if (rc != ERR_OK) {
     ::unlink(temp.c_str());
+    return rc;
   }
-  return rc;
+  // Once renamed, the file is the caller's to remove, also when its folder could not be synced.
+  const int error = RenameIntoPlace(temp, digestFile);
+  return error == 0 ? ERR_OK : WriteFailure(error);
 }
 
 BlockDigestReader::~BlockDigestReader() {

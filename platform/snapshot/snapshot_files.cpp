@@ -8,6 +8,7 @@
 #include <cerrno>
 
 #include "common/base/error_code.h"
+#include "platform/files/durable_write.h"
 #include "platform/files/folder_files.h"
 #include "platform/files/unique_fd.h"
 #include "platform/snapshot/block_digest.h"
@@ -33,9 +34,8 @@ bool removeEntry(int dir, const std::string& name) {
 
 // 0, or what write_failure.h makes of the failure.
 int syncFile(const std::string& path) {
-  const UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
-  if (!fd.valid()) return ERR_IO;
-  return fsync(fd.get()) == 0 ? ERR_OK : WriteFailure(errno);
+  const int error = SyncFile(path);
+  return error == 0 ? ERR_OK : WriteFailure(error);
 }
 
 // A snapshot that filled the folder's file system (or its quota) is refused for want of room,

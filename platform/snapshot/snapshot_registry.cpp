@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/base/error_code.h"
+#include "platform/files/durable_write.h"
 #include "platform/files/parsed_file_cache.h"
 #include "platform/paths/data_directory.h"
 
@@ -21,7 +22,6 @@ constexpr const char* kShadowFolder = "shadow";
 constexpr const char* kRecordSuffix = ".json";
 constexpr const char* kVolumeSuffix = ".vol";
 constexpr const char* kDigestSuffix = ".digest";
-constexpr const char* kTempSuffix = ".tmp";
 constexpr size_t kMaxRecordBytes = 64 * 1024;
 // An Init looks up two records; a few more keep a backup's lookups from evicting each other.
 constexpr size_t kKeptParsedRecords = 8;
@@ -38,21 +38,6 @@ bool endsWith(const std::string& text, const std::string& suffix) {
 int readRecord(const std::string& path, SnapshotRecord* out) {
   thread_local ParsedFileCache<SnapshotRecord> kept(kKeptParsedRecords);
   return kept.load(path, kMaxRecordBytes, SnapshotRecordFromJson, out);
-}
-
-bool writeAll(int fd, const std::string& text) {
-  size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) {
-      continue;
-    }
-    if (n <= 0) {
-      return false;
-    }
-    done += static_cast<size_t>(n);
-  }
-  return true;
 }
 
 // Creates `path` and any missing parent, each private to the agent.
@@ -164,16 +149,8 @@ int SnapshotRegistry::write(const SnapshotRecord& record) const {
   if (!makeFolders(folder_)) {
     return ERR_IO;
   }
-  const std::string path = recordPath(record.id);
-  const std::string temp = path + kTempSuffix;
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC,
-                        kRecordMode);
-  if (fd < 0) {
-    return ERR_IO;
-  }
-  const bool ok = writeAll(fd, SnapshotRecordToJson(record)) && fsync(fd) == 0;
-  if (::close(fd) != 0 || !ok || std::rename(temp.c_str(), path.c_str()) != 0) {
-    ::unlink(temp.c_str());
+  const int error = ReplaceFile(recordPath(record.id), SnapshotRecordToJson(record), kRecordMode);
+  if (error != 0) {
     return ERR_IO;
   }
   return ERR_OK;

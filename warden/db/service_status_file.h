@@ -10,6 +10,7 @@ constexpr const char* kServiceStatusUpdateError = "update_error";
 
 constexpr const char* kServiceStatusFileName = "service-status";
 
-// Replaces the file's content with `text` (no line end), readable by everyone. A file that
-// cannot be written is silently left as it is (the data directory may not exist yet).
+// Replaces the file with one holding `text` (no line end), readable by everyone, whole and
+// durably. A file that cannot be written is silently left as it is (the data directory may
+// not exist yet).
 void writeServiceStatus(const std::string& data_dir, const std::string& text);

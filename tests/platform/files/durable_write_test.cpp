@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
+#include <cstdint>
 #include <string>
 #include <thread>
 
@@ -52,6 +55,45 @@ TEST(DurableWrite, WriteAllAndSyncFolderOfAFile) {
   EXPECT_EQ(ENOENT, platform::SyncFolderOf(dir.file("missing/f")));
   platform::UniqueFd readonly(open(dir.file("f").c_str(), O_RDONLY | O_CLOEXEC));
   EXPECT_EQ(EBADF, platform::WriteAll(readonly.get(), std::string("x")));
+}
+
+// At an offset the bytes land there and the descriptor's position stays; a range past what a
+// file offset holds is refused before anything is written.
+TEST(DurableWrite, WriteAllAtPutsTheBytesAtTheOffset) {
+  testsupport::TempDir dir;
+  platform::UniqueFd fd(open(dir.file("f").c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+  ASSERT_TRUE(fd.valid());
+  EXPECT_EQ(0, platform::WriteAll(fd.get(), std::string("abcdef")));
+  EXPECT_EQ(0, platform::WriteAllAt(fd.get(), std::string("XY"), 2));
+  EXPECT_EQ(6, lseek(fd.get(), 0, SEEK_CUR));
+  EXPECT_EQ("abXYef", testsupport::readFile(dir.file("f")));
+  EXPECT_EQ(EINVAL, platform::WriteAllAt(fd.get(), std::string("Z"), UINT64_MAX));
+  EXPECT_EQ("abXYef", testsupport::readFile(dir.file("f")));
+}
+
+// A file replaced whole takes its mode whatever the umask; a failure leaves the old file and no
+// temporary, and a link where the temporary goes is not followed.
+TEST(DurableWrite, ReplaceFileIsWholeOrNothing) {
+  testsupport::TempDir dir;
+  const std::string path = dir.file("status");
+  const mode_t umask_before = umask(077);
+  EXPECT_EQ(0, platform::ReplaceFile(path, "first", 0644));
+  umask(umask_before);
+  struct stat st;
+  ASSERT_EQ(0, stat(path.c_str(), &st));
+  EXPECT_EQ(0644u, st.st_mode & 07777);
+  EXPECT_EQ("first", testsupport::readFile(path));
+
+  ASSERT_TRUE(testsupport::writeFile(dir.file("elsewhere"), "theirs"));
+  ASSERT_EQ(0, symlink(dir.file("elsewhere").c_str(), (path + ".tmp").c_str()));
+  EXPECT_EQ(ELOOP, platform::ReplaceFile(path, "second", 0644));
+  EXPECT_EQ("first", testsupport::readFile(path));
+  EXPECT_EQ("theirs", testsupport::readFile(dir.file("elsewhere")));
+  ASSERT_EQ(0, unlink((path + ".tmp").c_str()));
+
+  ASSERT_EQ(0, mkdir(dir.file("folder").c_str(), 0700));  // a rename cannot replace a folder
+  EXPECT_NE(0, platform::ReplaceFile(dir.file("folder"), "x", 0644));
+  EXPECT_NE(0, access(dir.file("folder.tmp").c_str(), F_OK));
 }
 
 }  // namespace

@@ -1,9 +1,5 @@
 #include "warden/engine/backup/disk_area_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cinttypes>
 #include <algorithm>
@@ -12,8 +8,10 @@
 #include <vector>
 
 #include "platform/device/device_reader.h"
+#include "platform/files/durable_write.h"
 #include "platform/files/move_file.h"
 #include "platform/files/private_file.h"
+#include "platform/files/unique_fd.h"
 #include "warden/engine/backup/interval_type.h"
 #include "warden/log/log.h"
 
@@ -25,18 +23,6 @@ constexpr unsigned kAreaFileMode = 0600;
 // Areas are copied a piece at a time: a buffer as large as the largest area (16 MiB) would be
 // zeroed and faulted in at every snapshot, which on some machines costs more than the copy.
 constexpr uint64_t kCopyPieceBytes = 0x100000;
-
-// Writes all of `size` bytes; false with errno.
-bool writeAll(int fd, const char* bytes, size_t size, size_t* written) {
-  *written = 0;
-  while (*written < size) {
-    const ssize_t n = ::write(fd, bytes + *written, size - *written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    *written += static_cast<size_t>(n);
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -95,8 +81,8 @@ int copyDiskArea(const DiskAreaFileNaming& naming, int disk_number, uint64_t sta
     WLOG_ERROR(kComponent, "CreateFile for '%s' failed, %d\n", device.c_str(), open_error);
     return kDiskAreaFailed;
   }
-  const int fd = platform::CreateFileAfresh(*path, kAreaFileMode);
-  if (fd < 0) {
+  const platform::UniqueFd file(platform::CreateFileAfresh(*path, kAreaFileMode));
+  if (!file.valid()) {
     WLOG_ERROR(kComponent, "CreateFile for '%s' failed, %d\n", path->c_str(), errno);
     return kDiskAreaFailed;
   }
@@ -123,9 +109,10 @@ int copyDiskArea(const DiskAreaFileNaming& naming, int disk_number, uint64_t sta
       break;
     }
     size_t written = 0;
-    if (!writeAll(fd, buffer.data(), got, &written)) {
+    const int write_error = platform::WriteAll(file.get(), buffer.data(), got, &written);
+    if (write_error != 0) {
       if (written == 0) {
-        WLOG_ERROR(kComponent, "WriteFile '%s' failed, %d\n", path->c_str(), errno);
+        WLOG_ERROR(kComponent, "WriteFile '%s' failed, %d\n", path->c_str(), write_error);
       } else {
         WLOG_ERROR(kComponent, "WriteFile not complete dwRead=%zu, dwWrite=%zu\n", got, written);
       }
@@ -134,7 +121,6 @@ int copyDiskArea(const DiskAreaFileNaming& naming, int disk_number, uint64_t sta
     }
     position += got;
   }
-  ::close(fd);
   if (result != kDiskAreaCopied) {
     // The interval is read from the drive instead; a partial copy would only take up space.
     platform::DeleteFile(*path);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+// Runs `action` in a child process of the test (forked, so it may use whatever the test made)
+// under `strace -y -e trace=<calls>` and gives the calls it made, one "name(args) = result" line
+// each, descriptors shown with their paths ("fsync(5</tmp/x>) = 0"). The child ends with
+// _exit(0) after the action, without the test program's exit handlers. False, with `why` saying
+// why, when strace is missing or cannot trace here.
+bool TraceInChild(const std::function<void()>& action, const std::string& calls, std::vector<std::string>* lines,
+                  std::string* why);
+
+// The place of the first line at or after `from` that holds every one of `parts`; lines.size()
+// when there is none.
+size_t FindTraceLine(const std::vector<std::string>& lines, const std::vector<std::string>& parts, size_t from = 0);
+
+}  // namespace testsupport

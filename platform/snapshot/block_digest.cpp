@@ -168,8 +168,9 @@ int WriteBlockDigests(const std::string& volumeFile, const std::string& digestFi
   const int out = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC,
                          kDigestMode);
   if (out < 0) {
+    const int failure = WriteFailure(errno);
     ::close(in);
-    return ERR_IO;
+    return failure;
   }
   int rc = writeDigests(in, static_cast<uint64_t>(st.st_size), out);
   if (rc == ERR_OK && fsync(out) != 0) {
@@ -180,7 +181,7 @@ int WriteBlockDigests(const std::string& volumeFile, const std::string& digestFi
     rc = WriteFailure(errno);
   }
   if (rc == ERR_OK && std::rename(temp.c_str(), digestFile.c_str()) != 0) {
-    rc = ERR_IO;
+    rc = WriteFailure(errno);
   }
   if (rc != ERR_OK) {
     ::unlink(temp.c_str());

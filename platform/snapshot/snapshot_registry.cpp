@@ -13,6 +13,7 @@
 #include "common/base/error_code.h"
 #include "platform/files/parsed_file_cache.h"
 #include "platform/paths/data_directory.h"
+#include "platform/snapshot/write_failure.h"
 
 namespace platform {
 namespace {
@@ -155,26 +156,30 @@ bool SnapshotRegistry::hasDigests(const std::string& id) const {
   return stat(digestPath(id).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-int SnapshotRegistry::makeFolder() const { return makeFolders(folder_) ? ERR_OK : ERR_IO; }
+int SnapshotRegistry::makeFolder() const { return makeFolders(folder_) ? ERR_OK : WriteFailure(errno); }
 
 int SnapshotRegistry::write(const SnapshotRecord& record) const {
   if (!IsSnapshotIdText(record.id) || !IsSnapshotIdText(record.setId)) {
     return ERR_INVAL;
   }
   if (!makeFolders(folder_)) {
-    return ERR_IO;
+    return WriteFailure(errno);
   }
   const std::string path = recordPath(record.id);
   const std::string temp = path + kTempSuffix;
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC,
                         kRecordMode);
   if (fd < 0) {
-    return ERR_IO;
+    return WriteFailure(errno);
   }
   const bool ok = writeAll(fd, SnapshotRecordToJson(record)) && fsync(fd) == 0;
-  if (::close(fd) != 0 || !ok || std::rename(temp.c_str(), path.c_str()) != 0) {
+  // The first failure is the one told: a full file system is said as full, not as ERR_IO.
+  int failure = ok ? 0 : errno;
+  if (::close(fd) != 0 && failure == 0) failure = errno;
+  if (failure == 0 && std::rename(temp.c_str(), path.c_str()) != 0) failure = errno;
+  if (failure != 0) {
     ::unlink(temp.c_str());
-    return ERR_IO;
+    return WriteFailure(failure);
   }
   return ERR_OK;
 }

@@ -76,8 +76,10 @@ Finding examine(const std::string& path, const std::vector<std::string>& tables)
     }
     if (rc != SQLITE_DONE) {
       const int primary = sqlite3_extended_errcode(db) & 0xff;
-      const bool refused = primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
-      finding = found(refused ? Condition::kNotDatabase : Condition::kUnknown, sqlite3_errmsg(db));
+      Condition condition = Condition::kUnknown;
+      if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) condition = Condition::kNotDatabase;
+      if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) condition = Condition::kBusy;
+      finding = found(condition, sqlite3_errmsg(db));
     }
   }
   sqlite3_close(db);

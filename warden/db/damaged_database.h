@@ -15,7 +15,8 @@ enum class Condition {
   kSound,       // a database holding the tables asked for
   kNoTables,    // a database without them
   kNotDatabase, // SQLite cannot read it as a database (not one, or corrupt)
-  kUnknown,     // it could not be read for another reason (locked, unreadable): left alone
+  kBusy,        // another connection held it locked for as long as the service waits
+  kUnknown,     // it could not be read for another reason (unreadable): left alone
 };
 
 struct Finding {

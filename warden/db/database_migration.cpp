@@ -120,8 +120,9 @@ int runDatabaseMigration() {
       result = -1;
     } else {
       // What a crash left unreadable is out of the way before the first read of either.
-      database_check::setAsideDamagedDatabases(system_db, log_db);
-      if (database_check::systemDatabaseHoldsData(system_db) &&
+      if (database_check::setAsideDamagedDatabases(system_db, log_db) != 0) {
+        result = -1;
+      } else if (database_check::systemDatabaseHoldsData(system_db) &&
           (sqlite_util::fileExists(log_db) || !systemDatabaseIsCurrent(system_db))) {
         result = migrateCopies(data_dir, system_db, log_db);
       }

@@ -23,7 +23,7 @@ constexpr const char* kInitScript =
 
 // The schema is committed with every write synced (above), then checkpointed into the database
 // file itself, so that neither a power cut nor a WAL lost with a failing disk leaves a database
-// without its tables. Entries after it are worth less than the time a sync per entry costs.
+// without its tables. Later entries are not worth a sync each: they go on at NORMAL.
 constexpr const char* kSettleScript = "PRAGMA wal_checkpoint(TRUNCATE); PRAGMA synchronous = NORMAL;";
 
 constexpr const char* kInsert = "INSERT INTO log_table (type, event, time) VALUES (?1, ?2, ?3);";

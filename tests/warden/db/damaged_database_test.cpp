@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ struct ExamineCase {
   void (*make)(const std::string& path);
   Condition condition;
 };
+
+void PrintTo(const ExamineCase& c, std::ostream* out) { *out << c.name; }
 
 const ExamineCase kExamineCases[] = {
     {"Absent", [](const std::string&) {}, Condition::kAbsent},
@@ -63,8 +66,9 @@ TEST_P(Examine, TellsWhatTheFileHolds) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, Examine, ::testing::ValuesIn(kExamineCases),
-                         [](const ::testing::TestParamInfo<ExamineCase>& param) { return std::string(param.param.name); });
+std::string caseName(const ::testing::TestParamInfo<ExamineCase>& param) { return param.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Files, Examine, ::testing::ValuesIn(kExamineCases), caseName);
 
 // A 0-byte database beside a WAL: the WAL may hold everything, so it is never opened (which
 // would drop the WAL) and goes aside with it; so do the other companions.

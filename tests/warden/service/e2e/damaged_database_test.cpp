@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -50,7 +51,9 @@ std::vector<std::string> tablesOfFileAlone(const std::string& path, const std::s
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name;", -1, &st,
                            nullptr) == SQLITE_OK) {
-      while (sqlite3_step(st) == SQLITE_ROW) tables.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+      while (sqlite3_step(st) == SQLITE_ROW) {
+        tables.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+      }
     }
     sqlite3_finalize(st);
   }
@@ -82,6 +85,8 @@ struct DamageCase {
   bool set_aside;    // whether the file is set aside (a 0-byte system database counts as absent)
   const char* level;  // the level of the data log's line that names the file
 };
+
+void PrintTo(const DamageCase& c, std::ostream* out) { *out << c.name; }
 
 const DamageCase kCases[] = {
     {"LogZeroBytes", "log-db.sqlite", Damage::kZeroBytes, true, "[WARNING]"},
@@ -184,8 +189,9 @@ TEST_P(DamagedDatabaseStart, StartsTheServiceSaysSoAndKeepsTheFile) {
   EXPECT_EQ(aside, setAside(c.file)) << "nothing more is set aside at a clean stop";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DamagedDatabaseStart, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<DamageCase>& param) { return std::string(param.param.name); });
+std::string caseName(const ::testing::TestParamInfo<DamageCase>& param) { return param.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Cases, DamagedDatabaseStart, ::testing::ValuesIn(kCases), caseName);
 
 // A service killed while running, with the log database's WAL lost afterwards (a disk that kept
 // only what was synced): the schema made at its first start is in the database file itself, so

@@ -156,8 +156,9 @@ int WriteBlockDigests(const std::string& volumeFile, const std::string& digestFi
   const int out = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC,
                          kDigestMode);
   if (out < 0) {
+    const int failure = WriteFailure(errno);
     ::close(in);
-    return ERR_IO;
+    return failure;
   }
   int rc = writeDigests(in, static_cast<uint64_t>(st.st_size), out);
   if (rc == ERR_OK && fsync(out) != 0) {

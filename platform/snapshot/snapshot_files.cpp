@@ -62,8 +62,9 @@ int TakeVolumeSnapshot(const SnapshotRegistry& registry, ShadowStorageNotes& not
   if (!IsSnapshotIdText(record->id)) {
     return ERR_INVAL;
   }
-  if (registry.makeFolder() != ERR_OK) {
-    return ERR_IO;
+  const int made = registry.makeFolder();
+  if (made != ERR_OK) {
+    return isFull(made) ? refuseFull(registry, notes, made) : ERR_IO;
   }
   const std::string copy = registry.volumePath(record->id);
   // The digests are part of what a copy stores: one per block, beside it.
@@ -99,8 +100,8 @@ int TakeVolumeSnapshot(const SnapshotRegistry& registry, ShadowStorageNotes& not
     rc = WriteBlockDigests(copy, registry.digestPath(record->id));
     if (rc == ERR_OK) rc = syncFile(copy);
   }
-  if (rc == ERR_OK && registry.write(*record) != ERR_OK) {
-    rc = ERR_IO;
+  if (rc == ERR_OK) {
+    rc = registry.write(*record);
   }
   if (rc != ERR_OK) {
     RemoveSnapshotFiles(registry, record->id);

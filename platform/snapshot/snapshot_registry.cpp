@@ -14,6 +14,7 @@
 #include "platform/files/durable_write.h"
 #include "platform/files/parsed_file_cache.h"
 #include "platform/paths/data_directory.h"
+#include "platform/snapshot/write_failure.h"
 
 namespace platform {
 namespace {
@@ -140,18 +141,18 @@ bool SnapshotRegistry::hasDigests(const std::string& id) const {
   return stat(digestPath(id).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-int SnapshotRegistry::makeFolder() const { return makeFolders(folder_) ? ERR_OK : ERR_IO; }
+int SnapshotRegistry::makeFolder() const { return makeFolders(folder_) ? ERR_OK : WriteFailure(errno); }
 
 int SnapshotRegistry::write(const SnapshotRecord& record) const {
   if (!IsSnapshotIdText(record.id) || !IsSnapshotIdText(record.setId)) {
     return ERR_INVAL;
   }
   if (!makeFolders(folder_)) {
-    return ERR_IO;
+    return WriteFailure(errno);
   }
   const int error = ReplaceFile(recordPath(record.id), SnapshotRecordToJson(record), kRecordMode);
   if (error != 0) {
-    return ERR_IO;
+    return WriteFailure(error);
   }
   return ERR_OK;
 }

@@ -46,10 +46,12 @@ class SnapshotRegistry {
   bool keepsCopy(const SnapshotRecord& record) const;
   // Whether "<id>.digest" is there, as a regular file.
   bool hasDigests(const std::string& id) const;
-  // Creates the folder and its parents (0700) when needed. 0, ERR_IO.
+  // Creates the folder and its parents (0700) when needed. 0, or what write_failure.h makes of
+  // the failure (a full file system or quota told apart from ERR_IO).
   int makeFolder() const;
   // Writes (or replaces) a record, creating the folder and its parents (0700) when needed.
-  // 0, ERR_INVAL for a record with invalid identifiers, ERR_IO.
+  // 0, ERR_INVAL for a record with invalid identifiers, or what write_failure.h makes of the
+  // failure.
   int write(const SnapshotRecord& record) const;
 
  private:

@@ -13,6 +13,8 @@ constexpr const char* kComponent = "updater";
 constexpr const char* kScratchName = "temp.sqlite";
 constexpr const char* kReadLogVersion =
     "SELECT value FROM log_db.config_table WHERE key = 'release_version';";
+constexpr const char* kFindLogVersionTable =
+    "SELECT 1 FROM log_db.sqlite_master WHERE type = 'table' AND name = 'config_table';";
 constexpr const char* kReadSystemVersion =
     "SELECT value FROM system_db.system_table WHERE key = 'release_version';";
 
@@ -90,6 +92,16 @@ void AgentUpdaterBase::close() {
   db_ = nullptr;
 }
 
+int AgentUpdaterBase::hasLogVersionTable() {
+  sqlite_util::Statement st;
+  int rc = st.prepare(db_, kFindLogVersionTable);
+  if (rc == SQLITE_OK) rc = st.step();
+  if (rc == SQLITE_ROW) return 1;
+  if (rc == SQLITE_DONE) return 0;
+  WLOG_ERROR(kComponent, "sqlite3_prepare_v2(%s): %s (%d)\n", kFindLogVersionTable, sqlite3_errmsg(db_), rc);
+  return -1;
+}
+
 int AgentUpdaterBase::readVersion(const char* sql, bool optional, int* version) {
   sqlite_util::Statement st;
   int rc = st.prepare(db_, sql);
@@ -112,7 +124,15 @@ int AgentUpdaterBase::update() {
   }
   int log_version = 0;
   int system_version = 0;
-  int found = readVersion(kReadLogVersion, false, &log_version);
+  // A log database made afresh (the one before was set aside, or never made) has no version
+  // table until its first open, and the version to start from is not guessed.
+  int found = hasLogVersionTable();
+  if (found == 0) {
+    WLOG_ERROR(kComponent, "The log database '%s' holds no schema version, so the version of '%s' is not known\n",
+               log_db_path_.c_str(), system_db_path_.c_str());
+    found = -1;
+  }
+  if (found > 0) found = readVersion(kReadLogVersion, false, &log_version);
   if (found == 0) found = readVersion(kReadSystemVersion, true, &system_version);
   if (found < 0) {
     WLOG_ERROR(kComponent, "Failed to get current version\n");

@@ -47,6 +47,8 @@ class AgentUpdaterBase {
  private:
   int open();
   void close();
+  // 1 when the attached log database has its version table, 0 when not, -1 on error (logged).
+  int hasLogVersionTable();
   int readVersion(const char* sql, bool optional, int* version);
   int migrate(int system_version, int log_version);
 

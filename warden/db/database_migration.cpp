@@ -8,6 +8,7 @@
 #include "common/log/logger.h"
 #include "platform/paths/data_directory.h"
 #include "warden/db/agent_updater.h"
+#include "warden/db/database_check.h"
 #include "warden/db/database_files.h"
 #include "warden/db/service_status_file.h"
 #include "warden/db/sqlite_util.h"
@@ -112,14 +113,19 @@ int runDatabaseMigration() {
 
   writeServiceStatus(data_dir, kServiceStatusUpdating);
   int result = 0;
-  if (sqlite_util::fileExists(system_db) &&
-      (sqlite_util::fileExists(log_db) || !systemDatabaseIsCurrent(system_db))) {
+  if (sqlite_util::fileExists(system_db) || sqlite_util::fileExists(log_db)) {
     if (Logger::Initialize(Logger::FILE_LOGGER, data_dir + "/" + kLogFileName,
                            levelFilePath(data_dir), kRotatedLogCopies, Logger::ThreadSafe) != 0) {
       WLOG_ERROR(kComponent, "initialize log failed\n");
       result = -1;
     } else {
-      result = migrateCopies(data_dir, system_db, log_db);
+      // What a crash left unreadable is out of the way before the first read of either.
+      if (database_check::setAsideDamagedDatabases(system_db, log_db) != 0) {
+        result = -1;
+      } else if (database_check::systemDatabaseHoldsData(system_db) &&
+          (sqlite_util::fileExists(log_db) || !systemDatabaseIsCurrent(system_db))) {
+        result = migrateCopies(data_dir, system_db, log_db);
+      }
     }
     database_files::deleteDatabaseFiles(system_db + kBackupSuffix);
     database_files::deleteDatabaseFiles(log_db + kBackupSuffix);

@@ -12,7 +12,8 @@ constexpr const char* kBackupSuffix = ".bak";
 // (every committed change, nothing uncommitted), runs the update steps on them and moves them
 // over the databases only when every step succeeded; the copies are deleted in every outcome.
 // The "service-status" file says "updating" meanwhile and "running" or "update_error" after.
-// Starts and stops the logger itself (on "log.txt" in the data directory). Runs before any
+// Before anything reads them, a database that a crash left unusable is set aside and made again
+// (database_check.h). Starts and stops the logger itself (on "log.txt" in the data directory). Runs before any
 // other user of the databases exists.
 //
 // 0 when the databases are current afterwards (or there is no system database yet); -1 when

@@ -2,6 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+
+#include "platform/files/durable_write.h"
 #include "platform/files/private_file.h"
 #include "warden/db/busy_wait.h"
 
@@ -36,6 +39,15 @@ int openDatabase(const std::string& path, bool create, sqlite3** db, int* code,
   busy_wait::install(handle);
   *db = handle;
   return 0;
+}
+
+std::string fullStorageReason(sqlite3* db, int rc, const std::string& path) {
+  // SQLite says SQLITE_FULL for ENOSPC only; a used-up quota is an I/O error with its errno.
+  const int error = sqlite3_system_errno(db);
+  const std::string folder = platform::FolderOf(path);
+  if ((rc & 0xff) == SQLITE_FULL || error == ENOSPC) return "the file system holding '" + folder + "' is full";
+  if (error == EDQUOT) return "the quota on the file system holding '" + folder + "' is used up";
+  return "";
 }
 
 int exec(sqlite3* db, const char* sql, std::string* message) {

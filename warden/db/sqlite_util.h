@@ -28,6 +28,10 @@ int openDatabase(const std::string& path, bool create, sqlite3** db, int* code,
 // text goes to *message when given.
 int exec(sqlite3* db, const char* sql, std::string* message = nullptr);
 
+// When `rc`, a failed write on `db` (the database at `path`), came from a full file system or a
+// used-up quota: the line that says which, naming the database's folder; else "".
+std::string fullStorageReason(sqlite3* db, int rc, const std::string& path);
+
 // A prepared statement, finalized by its destructor. Not copyable.
 class Statement {
  public:

@@ -1,5 +1,6 @@
 #include "warden/db/system_db.h"
 
+#include "platform/files/durable_write.h"
 #include "warden/db/sqlite_util.h"
 #include "warden/db/system_db_schema.h"
 #include "warden/db/system_db_statements.h"
@@ -49,6 +50,10 @@ int SystemDB::init(const std::string& path) {
                path.c_str(), code, message.c_str());
     sqlite3_close(db);  // closing rolls back the unfinished script
     return -1;
+  }
+  // A database file made just now is kept only once its folder names it for good.
+  if (platform::SyncFolderOf(path) != 0) {
+    WLOG_WARNING(kComponent, "SystemDB: the folder of '%s' could not be synced\n", path.c_str());
   }
   db_ = db;
   path_ = path;

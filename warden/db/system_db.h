@@ -22,6 +22,9 @@
 // are serialised by the object's own mutex; the SQLite connection runs in serialized mode.
 class SystemDB {
  public:
+  // A write refused for want of room: the database's file system is full or its quota used up.
+  static constexpr int kStorageFull = -3;
+
   static SystemDB& instance();
 
   SystemDB() = default;
@@ -47,7 +50,9 @@ class SystemDB {
   // empty) in ascending id order. On a failure the records read so far stay.
   int getSnapshotList(const std::string& task_uuid, std::vector<SnapshotRecord>* list);
   // Adds a row for the record (its id is assigned by the database and not returned).
-  int addSnapshot(const SnapshotRecord& snapshot);
+  // kStorageFull when there is no room for it, with *full_reason (when given) saying which file
+  // system is full.
+  int addSnapshot(const SnapshotRecord& snapshot, std::string* full_reason = nullptr);
   int removeSnapshot(uint64_t id);
 
   // Writes task.task_uuid into the snapshot rows of task `task_id` taken under server `cb_id`.

@@ -42,7 +42,7 @@ int SystemDB::getSnapshotList(const std::string& task_uuid, std::vector<Snapshot
   return 0;
 }
 
-int SystemDB::addSnapshot(const SnapshotRecord& snapshot) {
+int SystemDB::addSnapshot(const SnapshotRecord& snapshot, std::string* full_reason) {
   std::lock_guard<std::mutex> lock(mutex_);
   if (db_ == nullptr) return -1;
   Statement st;
@@ -61,7 +61,11 @@ int SystemDB::addSnapshot(const SnapshotRecord& snapshot) {
   if (rc != SQLITE_DONE) {
     WLOG_ERROR(kComponent, "addSnapshot: sqlite3_exec failed (%d: %s)\n", rc,
                sqlite3_errmsg(db_));
-    return -1;
+    const std::string full = sqlite_util::fullStorageReason(db_, rc, path_);
+    if (full.empty()) return -1;
+    WLOG_ERROR(kComponent, "addSnapshot: %s\n", full.c_str());
+    if (full_reason != nullptr) *full_reason = full;
+    return kStorageFull;
   }
   return 0;
 }

@@ -3,6 +3,7 @@
 #include <json/json.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cinttypes>
 #include <ctime>
@@ -116,8 +117,11 @@ int SnapshotRunner::run() {
     removeWhatWasMade();
     return -1;
   }
-  if (services_.db->addSnapshot(snapshot_) != 0) {
+  std::string full;
+  const int added = services_.db->addSnapshot(snapshot_, &full);
+  if (added != 0) {
     WLOG_ERROR(kComponent, "Failed to addSnapshot\n");
+    if (added == SystemDB::kStorageFull) reportSnapshotsWithoutRoom(full);
     removeWhatWasMade();
     return -1;
   }
@@ -304,6 +308,28 @@ void SnapshotRunner::reportVolumeShortfall(const std::string& volume_name, int32
   event["error_code"] = hex(error_code);
   addActivityLog(velmhbx::PC_TAKE_SNAPSHOT_FINISH_ERROR, json_text::styled(event), true);
   context_->setStatus(BackupContext::kStatusPartial);
+}
+
+void SnapshotRunner::reportSnapshotsWithoutRoom(const std::string& reason) {
+  std::vector<std::string> said;
+  for (const DiskImage& image : snapshot_.disk_images) {
+    for (const SnapshotInterval& interval : image.intervals) {
+      if (interval.snapshot_id.empty() ||
+          std::find(said.begin(), said.end(), interval.volume_name) != said.end()) {
+        continue;
+      }
+      said.push_back(interval.volume_name);
+      Json::Value event;
+      event["running_task_id"] = static_cast<Json::Int>(
+          static_cast<uint32_t>(context_->getRunningTask().id & 0xffffffffu));
+      event["volume_name"] = volume_info_->getAliasName(interval.volume_name);
+      event["error_code"] = hex(platform::vss::kInsufficientStorage);
+      event["reason"] = reason;
+      WLOG_ERROR(kComponent, "snapshot of '%s' cannot be kept: %s\n", interval.volume_name.c_str(),
+                 reason.c_str());
+      addActivityLog(velmhbx::PC_TAKE_SNAPSHOT_FINISH_ERROR, json_text::styled(event), true);
+    }
+  }
 }
 
 void SnapshotRunner::dumpSnapshotSet(const SnapshotSet& set) const {

@@ -15,6 +15,7 @@
 #include "tests/support/disk_images.h"
 #include "tests/support/file_text.h"
 #include "tests/support/process.h"
+#include "tests/support/scratch_mount.h"
 #include "tests/support/scoped_env.h"
 #include "tests/support/temp_dir.h"
 #include "tests/warden/engine/backup/layout_disks.h"
@@ -122,6 +123,40 @@ class SnapshotRunnerTest : public ::testing::Test {
   BackupContext context_{db_, state_};
   std::shared_ptr<enginetest::FixedMapSource> maps_ = std::make_shared<enginetest::FixedMapSource>();
 };
+
+// The snapshot is taken, but its row finds the system database's file system full: the volume
+// is said with 8004231f and the full file system named, and nothing the run made stays.
+TEST_F(SnapshotRunnerTest, ARowWithoutRoomSaysWhichFileSystemIsFull) {
+  constexpr uint64_t kDatabaseDriveSize = 1u << 20;
+  const std::string disk = dir_.file("gpt.img");
+  std::string error;
+  ASSERT_TRUE(testsupport::makeGptTestDisk(disk, &error)) << error;
+  describe({{disk, {{3, "C:\\"}, {4, "D:\\"}}}});
+  task(velmhbx::CUSVOL, {"C:\\"}, false);
+  const std::string drive = dir_.file("database-drive");
+  auto mount = testsupport::ScratchMount::Tmpfs(drive, kDatabaseDriveSize, &error);
+  if (!mount) GTEST_SKIP() << error;
+  SystemDB full_db;
+  ASSERT_EQ(0, full_db.init(drive + "/system-db.sqlite"));
+  {
+    // Whatever room is left goes to a file of its own.
+    std::ofstream filler(drive + "/filler", std::ios::binary);
+    const std::string block(4096, 'f');
+    while (filler.write(block.data(), static_cast<std::streamsize>(block.size())) && filler.flush()) {
+    }
+  }
+  auto backend = std::make_shared<FakeSnapshotBackend>();
+  SnapshotRunner::Services with_full_db = services(backend);
+  with_full_db.db = &full_db;
+  {
+    SnapshotRunner runner(&context_, with_full_db);
+    EXPECT_EQ(-1, runner.run());
+  }
+  EXPECT_EQ(activities(), (std::vector<std::string>{"7002", "7003", "7004:8004231f"}));
+  EXPECT_NE(std::string::npos, log().find("the file system holding '" + drive + "' is full")) << log();
+  EXPECT_TRUE(dataFiles().empty());
+  EXPECT_TRUE(backend->snapshots().empty()) << "the snapshot that cannot be kept stays";
+}
 
 TEST_F(SnapshotRunnerTest, OneVolumeIsTakenAloneAndTheRowHoldsTheSnapshot) {
   const std::string disk = dir_.file("gpt.img");

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -153,11 +154,16 @@ TEST_F(WardenService, AStoredConnectionIsShownAndAuthenticatedAtStartUp) {
   stopAndUninstall();
 }
 
-// A database the migration cannot read ends the start: stopped with exit code -1, no listener,
-// no port.
+// A migration that cannot be made ends the start: stopped with exit code -1, no listener, no
+// port. (A system database of an older schema without the log database that holds its version:
+// where to start from is not guessed. A database a crash left unreadable is set aside instead.)
 TEST_F(WardenService, AFailedMigrationStopsTheServiceWithoutListening) {
   std::filesystem::create_directories(data_);
-  std::ofstream(data_ + "/system-db.sqlite") << std::string(8192, 'G');
+  sqlite3* old_schema = nullptr;
+  ASSERT_EQ(SQLITE_OK, sqlite3_open((data_ + "/system-db.sqlite").c_str(), &old_schema));
+  ASSERT_EQ(SQLITE_OK, sqlite3_exec(old_schema, "CREATE TABLE connection_table (id INTEGER PRIMARY KEY);", nullptr,
+                                    nullptr, nullptr));
+  ASSERT_EQ(SQLITE_OK, sqlite3_close(old_schema));
   ASSERT_EQ(0, warden("install").exit_status);
   RunResult run = warden("start");
   EXPECT_EQ(1, run.exit_status) << run.output;

@@ -218,5 +218,32 @@ TEST_F(StorageFaults, ACopyThatFillsItsFileSystemSaysWhichIsFull) {
   finish();
 }
 
+// The copy and its digests fit, the record after them does not: the shadow folder's file system
+// has no inode left for it (tmpfs counts its root and one inode per file). The volume fails with
+// 8004231f as for a copy that filled it, and the activity and the log say which file system is
+// full.
+TEST_F(StorageFaults, ARecordThatFindsItsFileSystemFullSaysWhichIsFull) {
+  // Its root, the copy and its digests.
+  constexpr int kInodesForTheCopy = 3;
+  std::string why;
+  shadowDrive_ = testsupport::ScratchMount::Tmpfs(shadowFolder(), kShadowDriveSize, &why);
+  if (!shadowDrive_) GTEST_SKIP() << why;
+  ASSERT_EQ(0, testsupport::runProgram({"mount", "-o", "remount,nr_inodes=" + std::to_string(kInodesForTheCopy),
+                                        shadowFolder()}));
+  startWith(TaskFlags{true, false});
+  EXPECT_NE("complete", completion(43, 1, 0));
+  const std::string full = "the file system holding '" + shadowFolder() + "' is full";
+  bool said = false;
+  for (const Json::Value& entry : activityOf(velmhbx::PC_TAKE_SNAPSHOT_FINISH_ERROR)) {
+    EXPECT_NE("8004230f", entry["error_code"].asString()) << entry.toStyledString();
+    said = said || (entry["error_code"].asString() == "8004231f" &&
+                    entry["reason"].asString().find(full) != std::string::npos);
+  }
+  EXPECT_TRUE(said) << "no activity 7004 with 8004231f saying: " << full;
+  EXPECT_TRUE(logHas(full)) << dataLog();
+  EXPECT_TRUE(testsupport::folderNames(shadowFolder()).empty()) << "a refused snapshot left files behind";
+  finish();
+}
+
 }  // namespace
 }  // namespace backup_e2e

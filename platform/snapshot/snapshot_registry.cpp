@@ -13,6 +13,7 @@
 #include "common/base/error_code.h"
 #include "platform/files/parsed_file_cache.h"
 #include "platform/paths/data_directory.h"
+#include "platform/snapshot/storage_mark.h"
 
 namespace platform {
 namespace {
@@ -90,9 +91,12 @@ int SnapshotRegistry::list(std::vector<SnapshotRecord>* out, RegistryListing* ho
     if (how != nullptr) *how = listing;
     return errno == ENOENT ? ERR_OK : ERR_IO;
   }
-  struct stat folder {};
-  bool whole = fstat(dirfd(dir), &folder) == 0;
-  listing.device = static_cast<uint64_t>(folder.st_dev);
+  listing.folder = true;
+  // Read through the listing's own descriptor: a file system mounted over the folder meanwhile
+  // cannot lend its mark to what was listed.
+  const int marked = ReadStorageMarkAt(dirfd(dir), &listing.mark);
+  listing.markUnreadable = marked != ERR_OK && marked != ERR_NOENT;
+  bool whole = true;
   std::vector<SnapshotRecord> records;
   for (errno = 0; whole; errno = 0) {
     const dirent* entry = readdir(dir);
@@ -155,7 +159,10 @@ bool SnapshotRegistry::hasDigests(const std::string& id) const {
   return stat(digestPath(id).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-int SnapshotRegistry::makeFolder() const { return makeFolders(folder_) ? ERR_OK : ERR_IO; }
+int SnapshotRegistry::makeFolder() const {
+  if (!makeFolders(folder_)) return ERR_IO;
+  return MarkStorageFolder(folder_, nullptr) == ERR_OK ? ERR_OK : ERR_IO;
+}
 
 int SnapshotRegistry::write(const SnapshotRecord& record) const {
   if (!IsSnapshotIdText(record.id) || !IsSnapshotIdText(record.setId)) {

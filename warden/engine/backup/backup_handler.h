@@ -62,7 +62,7 @@ class BackupHandler : public RunningTaskHandler {
   void warnIfBaseIsGone(const BackupTask& backup);
   // Whether every shadow copy of `record` (paths looked up again) opens for reading.
   bool shadowCopiesOpen(const SnapshotRecord& record) const;
-  // Says at the run (activity 1105) why the snapshot records and their copies are kept.
+  // Says at the run (activity 1000) why the snapshot records and their copies are kept.
   StorageRefusalTeller storageTeller() const;
   // Whether the last listing of `shadow_copy`, which lacked a shadow copy, speaks for the
   // records (shadow_storage_gate.h): only then is the copy gone.

@@ -65,7 +65,8 @@ StorageRefusalTeller BackupHandler::storageTeller() const {
     event["running_task_id"] =
         static_cast<Json::Int>(static_cast<uint32_t>(context_->getRunningTask().id & 0xffffffffu));
     event["reason"] = refusal;
-    addActivityLog(velmhbx::TASK_WARNING, json_text::styled(event), true);
+    // An error of the agent's storage, not of the task: the run goes on without what it keeps.
+    addActivityLog(velmhbx::INTERNAL_ERROR, json_text::styled(event), true);
   };
 }
 

@@ -108,7 +108,7 @@ ShadowStorageVerdict judgeShadowListing(SystemDB& db, const platform::vss::Listi
     if (!verdict.speaks) {
       sayStorageRefusal(db, kept + "|" + listing.storageProblem,
              "Snapshot records kept: their shadow copies are on the shadow storage " + describeShadowStorage(kept) + ", and " +
-                 listing.storageProblem + " (is its file system mounted?)",
+                 listing.storageProblem + " (is the shadow folder's file system mounted?)",
              tell);
     }
     return verdict;
@@ -139,9 +139,9 @@ ShadowStorageVerdict judgeShadowListing(SystemDB& db, const platform::vss::Listi
   std::string text = "Snapshot records kept: their shadow copies are on the shadow storage " + describeShadowStorage(kept) +
                      ", but the one at '" + place + "' bears " + here;
   if (verdict.elsewhere) {
-    text += " and holds none of them. Mount the file system that holds them at '" + place +
-            "' again to use them; if it is lost for good, each task's next incremental reads every used block, "
-            "and a task's records go when the server no longer has the task";
+    text += " and holds none of them (is the shadow folder's file system mounted?). Mount the file system that "
+            "holds them at '" + place + "' again to use them; if it is lost for good, each task's next incremental "
+            "reads every used block, and a task's records go when the server no longer has the task";
   }
   sayStorageRefusal(db, kept + "|" + listing.storageMark + "|" + place, text, tell);
   return verdict;

@@ -35,7 +35,7 @@ void removeUnnamedShadowCopies(SystemDB& db, const std::set<std::string>& named,
     sayStorageRefusal(db, kept + "|sweep|" + registry.folder(),
                       "Shadow copies kept: the shadow folder '" + registry.folder() +
                           "' does not bear the mark of the shadow storage " + describeShadowStorage(kept) +
-                          " that the snapshot records' copies are on (is its file system mounted?)",
+                          " that the snapshot records' copies are on (is the shadow folder's file system mounted?)",
                       tell);
   } else if (rc != ERR_OK) {
     WLOG_ERROR(kComponent, "Some shadow copies that no record names could not be deleted\n");

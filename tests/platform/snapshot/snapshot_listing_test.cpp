@@ -164,7 +164,9 @@ TEST_F(SnapshotListingTest, AListingSaysWhenItsStorageCannotBeKnown) {
     bool problem;
   };
   const std::vector<Case> cases = {
-      {"dangling link", [&](const std::string& folder) { ASSERT_EQ(0, symlink(dir_.file("unmounted").c_str(), folder.c_str())); }, true},
+      {"dangling link",
+       [&](const std::string& folder) { ASSERT_EQ(0, symlink(dir_.file("unmounted").c_str(), folder.c_str())); },
+       true},
       {"missing folder", [](const std::string&) {}, true},
       {"garbled mark", [](const std::string& folder) {
          ASSERT_EQ(0, mkdir(folder.c_str(), 0700));

@@ -75,7 +75,8 @@ bool BackupHandler::listingSpeaks(ShadowCopy& shadow_copy) {
   std::map<std::string, std::wstring> live;
   std::vector<SnapshotRecord> records;
   // The gate judges the listing for every task's records, as read now.
-  if (!listing.whole || !shadow_copy.listSnapshots(&live) || services_.db->getSnapshotList(std::string(), &records) != 0) {
+  if (!listing.whole || !shadow_copy.listSnapshots(&live) ||
+      services_.db->getSnapshotList(std::string(), &records) != 0) {
     return false;
   }
   return judgeShadowListing(*services_.db, shadow_copy.lastListing(), records, live, storageTeller()).speaks;
@@ -89,9 +90,10 @@ void BackupHandler::warnIfBaseIsGone(const BackupTask& backup) {
   if (found == 1 && shadowCopiesOpen(base)) return;
   // Whatever kept the base from being found (gone, or missing from a listing that cannot say
   // so), the read finds no base to compare against.
-  const char* reason = found == 1 ? "the base version's snapshot cannot be opened: this version reads every used block"
-                       : found == 0 ? "the base version's snapshot is gone: this version reads every used block"
-                                    : "the base version's snapshot cannot be found: this version reads every used block";
+  const char* reason =
+      found == 1   ? "the base version's snapshot cannot be opened: this version reads every used block"
+      : found == 0 ? "the base version's snapshot is gone: this version reads every used block"
+                   : "the base version's snapshot cannot be found: this version reads every used block";
   WLOG_WARNING(kComponent, "The snapshot of base version %lld of task '%s' cannot be used (%s)\n",
                static_cast<long long>(backup.base_version_id), backup.task_uuid.c_str(), reason);
   Json::Value event;

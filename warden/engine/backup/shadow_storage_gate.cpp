@@ -80,9 +80,9 @@ ShadowStorageVerdict judgeShadowListing(SystemDB& db, const platform::vss::Listi
                                         const std::map<std::string, std::wstring>& live,
                                         const StorageRefusalTeller& tell) {
   ShadowStorageVerdict verdict;
-  // A provider whose list is the system's own is known by nothing else; its problems, if any,
-  // are the caller's to say.
+  // What keeps a listing from being whole is the caller's to say.
   if (!listing.whole) return verdict;
+  // A provider whose list is the system's own is known by nothing else.
   if (listing.storagePlace.empty()) {
     verdict.speaks = true;
     return verdict;
@@ -107,9 +107,10 @@ ShadowStorageVerdict judgeShadowListing(SystemDB& db, const platform::vss::Listi
     verdict.speaks = !any_named;
     if (!verdict.speaks) {
       sayStorageRefusal(db, kept + "|" + listing.storageProblem,
-             "Snapshot records kept: their shadow copies are on the shadow storage " + describeShadowStorage(kept) + ", and " +
-                 listing.storageProblem + " (is the shadow folder's file system mounted?)",
-             tell);
+                        "Snapshot records kept: their shadow copies are on the shadow storage " +
+                            describeShadowStorage(kept) + ", and " + listing.storageProblem +
+                            " (is the shadow folder's file system mounted?)",
+                        tell);
     }
     return verdict;
   }
@@ -123,7 +124,8 @@ ShadowStorageVerdict judgeShadowListing(SystemDB& db, const platform::vss::Listi
     std::string mark = listing.storageMark;
     if (mark.empty() && platform::MarkStorageFolder(place, &mark) != ERR_OK) {
       sayStorageRefusal(db, kept + "|unmarkable|" + place,
-             "Snapshot records kept: the shadow storage at '" + place + "' cannot be marked as theirs", tell);
+                        "Snapshot records kept: the shadow storage at '" + place + "' cannot be marked as theirs",
+                        tell);
       return verdict;
     }
     if (db.setSystemValue(kMarkKey, mark) != 0) return verdict;
@@ -136,8 +138,8 @@ ShadowStorageVerdict judgeShadowListing(SystemDB& db, const platform::vss::Listi
   }
   verdict.elsewhere = !any_listed;
   const std::string here = listing.storageMark.empty() ? "no mark" : "mark " + listing.storageMark;
-  std::string text = "Snapshot records kept: their shadow copies are on the shadow storage " + describeShadowStorage(kept) +
-                     ", but the one at '" + place + "' bears " + here;
+  std::string text = "Snapshot records kept: their shadow copies are on the shadow storage " +
+                     describeShadowStorage(kept) + ", but the one at '" + place + "' bears " + here;
   if (verdict.elsewhere) {
     text += " and holds none of them (is the shadow folder's file system mounted?). Mount the file system that "
             "holds them at '" + place + "' again to use them; if it is lost for good, each task's next incremental "

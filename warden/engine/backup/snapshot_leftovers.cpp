@@ -27,7 +27,8 @@ void removeUnnamedShadowCopies(SystemDB& db, const std::set<std::string>& named,
   if (kept.empty() && !named.empty()) {
     // Records made before storages were marked: the gate of the records' listing learns their
     // storage first.
-    WLOG_INFO(kComponent, "Shadow copies that no record names are kept: the records' shadow storage is not known yet\n");
+    WLOG_INFO(kComponent,
+              "Shadow copies that no record names are kept: the records' shadow storage is not known yet\n");
     return;
   }
   const int rc = platform::RemoveSnapshotsExcept(registry, named, kept);

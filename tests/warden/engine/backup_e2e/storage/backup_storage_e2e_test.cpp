@@ -4,8 +4,10 @@
 // or cannot be opened is said, and a copy that fills its file system says which.
 #include <gtest/gtest.h>
 #include <json/json.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -93,10 +95,26 @@ class StorageFaults : public BackupE2E {
     if (!waitForCompletions(++runs_)) return "no completion";
     return completionStatuses().back();
   }
+  // The ERROR lines of the log that hold `text`.
+  size_t errorLines(const std::string& text) const {
+    const std::string log = dataLog();
+    size_t count = 0;
+    for (size_t at = 0; at < log.size();) {
+      const size_t end = std::min(log.find('\n', at), log.size());
+      const std::string line = log.substr(at, end - at);
+      count += line.find("[ERROR]") != std::string::npos && line.find(text) != std::string::npos;
+      at = end + 1;
+    }
+    return count;
+  }
+  void sql(const std::string& statement) {
+    ASSERT_EQ(0, testsupport::runProgram({"sqlite3", data_ + "/system-db.sqlite", statement})) << statement;
+  }
   // Whether an activity entry (1000) said which shadow storage the rows are on.
   bool storageSaid() {
     for (const Json::Value& entry : activityOf(velmhbx::INTERNAL_ERROR)) {
-      if (entry["reason"].asString().find("on the shadow storage marked ") != std::string::npos) return true;
+      const std::string reason = entry["reason"].asString();
+      if (reason.find("their shadow copies are on the shadow storage ") != std::string::npos) return true;
     }
     return false;
   }
@@ -223,6 +241,7 @@ TEST_F(StorageFaults, AStandInWithTheShadowDevicesNumberDeletesNothing) {
   EXPECT_EQ(std::vector<int>{1}, versionsOf(kOtherTask)) << "a row went for a listing of a stand-in";
   EXPECT_TRUE(logHas("is the shadow folder's file system mounted?")) << dataLog();
   EXPECT_TRUE(storageSaid()) << "no activity 1000 naming the rows' shadow storage";
+  EXPECT_EQ(1u, errorLines("Mount the file system that holds them")) << "what to do is said once";
 
   ASSERT_EQ(0, warden("stop").exit_status);
   bound_ = BindMount::Make(kept, shadowFolder(), &why);
@@ -261,6 +280,38 @@ TEST_F(StorageFaults, AShadowFolderThatIsADanglingLinkDeletesNothing) {
   std::filesystem::rename(away, target);
   EXPECT_EQ("complete", completion(53, 3, 1, kOtherTask));
   EXPECT_TRUE(baseLostFor(kOtherTask, 3).empty()) << "the other task's base was not used";
+  finish();
+}
+
+// An installation from before storages were marked (its shadow folder bears no mark, the system
+// table holds the folder's device number): its storage is taken for the rows' only once every
+// copy they name is listed there; until then a row whose copy is missing is not deleted.
+TEST_F(StorageFaults, AnUnmarkedStorageIsAdoptedOnlyWhenItHoldsEveryRowsCopy) {
+  startWith(twoTasks());
+  EXPECT_EQ("complete", completion(51, 1, 0, kOtherTask));
+  ASSERT_NO_FATAL_FAILURE(runVersion(1, 0));
+  const std::vector<std::string> copies = copiesOf(kTaskUuid, 1);
+  ASSERT_FALSE(copies.empty());
+  ASSERT_EQ(0, warden("stop").exit_status);
+  struct stat folder {};
+  ASSERT_EQ(0, ::stat(shadowFolder().c_str(), &folder));
+  ASSERT_EQ(0, std::remove((shadowFolder() + "/storage-mark").c_str()));
+  ASSERT_NO_FATAL_FAILURE(sql("DELETE FROM system_table WHERE key = 'shadow_storage_id'; "
+                              "INSERT OR REPLACE INTO system_table (key, value) VALUES ('shadow_storage_device', '" +
+                              std::to_string(folder.st_dev) + "');"));
+  for (const std::string& id : copies) std::filesystem::rename(shadowFile(id, ".vol"), shadowFile(id, ".vol.away"));
+  ASSERT_EQ(0, warden("start").exit_status);
+
+  EXPECT_EQ("complete", completion(52, 2, 1, kOtherTask));
+  EXPECT_EQ(std::vector<int>{1}, versionsOf(kTaskUuid)) << "a row went for a storage not known to be its own";
+  EXPECT_TRUE(baseLostFor(kOtherTask, 2).empty()) << "the other task's base was not used";
+  EXPECT_TRUE(storageSaid()) << "no activity 1000 naming the rows' shadow storage";
+
+  for (const std::string& id : copies) std::filesystem::rename(shadowFile(id, ".vol.away"), shadowFile(id, ".vol"));
+  EXPECT_EQ("complete", completion(53, 3, 2, kOtherTask));
+  EXPECT_TRUE(logHas("holds the snapshot records' shadow copies")) << dataLog();
+  ASSERT_NO_FATAL_FAILURE(runVersion(2, 1));
+  EXPECT_TRUE(baseLostFor(kTaskUuid, 2).empty()) << "the task's base was not used";
   finish();
 }
 

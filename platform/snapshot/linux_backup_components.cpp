@@ -55,7 +55,13 @@ void listSnapshots(const SnapshotRegistry& registry, std::vector<SnapshotRecord>
                                      "' cannot be read to its end, or holds more than " +
                                      std::to_string(SnapshotRegistry::kMaxRecords) + " records");
   }
-  completeness->storage = listing.device;
+  completeness->storagePlace = registry.folder();
+  completeness->storageMark = listing.mark;
+  if (!listing.folder) {
+    completeness->storageProblem = "the shadow folder '" + registry.folder() + "' is not there";
+  } else if (listing.markUnreadable) {
+    completeness->storageProblem = "the mark of the shadow folder '" + registry.folder() + "' cannot be read";
+  }
   for (const std::string& path : listing.unreadable) {
     completeness->problems.push_back("the snapshot record '" + path + "' cannot be read");
   }

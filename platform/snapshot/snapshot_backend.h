@@ -34,9 +34,12 @@ struct ListingCompleteness {
   // One line for each thing that keeps it from being whole (a record that cannot be read, by
   // its name; a folder that could not be read to its end).
   std::vector<std::string> problems;
-  // Where the snapshots listed are kept (on Linux the file system of the provider's folder);
-  // 0 when the provider does not say. A snapshot made elsewhere cannot be missed here.
-  uint64_t storage = 0;
+  // Where the snapshots listed are kept, as the storage's own mark says (storage_mark.h), read
+  // where the list was read. A snapshot made on another storage cannot be missed here.
+  // Unsaid (a provider whose list is the system's own) when storagePlace is empty.
+  std::string storagePlace;    // the folder the list was read from
+  std::string storageMark;     // the mark it bears; empty when it bears none
+  std::string storageProblem;  // why its mark cannot be known (folder missing, mark unreadable)
 };
 
 class SnapshotEnumerator {

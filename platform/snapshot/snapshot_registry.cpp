@@ -14,6 +14,7 @@
 #include "platform/files/durable_write.h"
 #include "platform/files/parsed_file_cache.h"
 #include "platform/paths/data_directory.h"
+#include "platform/snapshot/storage_mark.h"
 #include "platform/snapshot/write_failure.h"
 
 namespace platform {
@@ -76,9 +77,12 @@ int SnapshotRegistry::list(std::vector<SnapshotRecord>* out, RegistryListing* ho
     if (how != nullptr) *how = listing;
     return errno == ENOENT ? ERR_OK : ERR_IO;
   }
-  struct stat folder {};
-  bool whole = fstat(dirfd(dir), &folder) == 0;
-  listing.device = static_cast<uint64_t>(folder.st_dev);
+  listing.folder = true;
+  // Read through the listing's own descriptor: a file system mounted over the folder meanwhile
+  // cannot lend its mark to what was listed.
+  const int marked = ReadStorageMarkAt(dirfd(dir), &listing.mark);
+  listing.markUnreadable = marked != ERR_OK && marked != ERR_NOENT;
+  bool whole = true;
   std::vector<SnapshotRecord> records;
   for (errno = 0; whole; errno = 0) {
     const dirent* entry = readdir(dir);
@@ -141,7 +145,10 @@ bool SnapshotRegistry::hasDigests(const std::string& id) const {
   return stat(digestPath(id).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-int SnapshotRegistry::makeFolder() const { return makeFolders(folder_) ? ERR_OK : WriteFailure(errno); }
+int SnapshotRegistry::makeFolder() const {
+  if (!makeFolders(folder_)) return WriteFailure(errno);
+  return MarkStorageFolder(folder_, nullptr) == ERR_OK ? ERR_OK : ERR_IO;
+}
 
 int SnapshotRegistry::write(const SnapshotRecord& record) const {
   if (!IsSnapshotIdText(record.id) || !IsSnapshotIdText(record.setId)) {

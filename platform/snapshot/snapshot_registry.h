@@ -14,11 +14,14 @@ namespace platform {
 // replaced by rename, so readers see the old or the new one whole.
 
 // What a listing could not read, and where it read: from a snapshot missing from a listing a
-// caller may conclude that it is gone only when nothing was unreadable and the folder is on the
-// file system the snapshot was made on.
+// caller may conclude that it is gone only when nothing was unreadable and the folder bears the
+// mark of the storage the snapshot was made on (storage_mark.h), read through the descriptor
+// the listing was read from.
 struct RegistryListing {
   std::vector<std::string> unreadable;  // record files there that cannot be read as records
-  uint64_t device = 0;                  // the file system of the folder (st_dev); 0 without one
+  bool folder = false;                  // the folder was there and opened
+  std::string mark;                     // the folder's mark; empty when it bears none
+  bool markUnreadable = false;          // it bears something that cannot be read as a mark
 };
 
 class SnapshotRegistry {
@@ -46,8 +49,9 @@ class SnapshotRegistry {
   bool keepsCopy(const SnapshotRecord& record) const;
   // Whether "<id>.digest" is there, as a regular file.
   bool hasDigests(const std::string& id) const;
-  // Creates the folder and its parents (0700) when needed. 0, or what write_failure.h makes of
-  // the failure (a full file system or quota told apart from ERR_IO).
+  // Creates the folder and its parents (0700) when needed, and marks it when it bears no mark
+  // (storage_mark.h). 0, what write_failure.h makes of a failure to make the folder (a full
+  // file system or quota told apart from ERR_IO), or ERR_IO when the mark cannot be written.
   int makeFolder() const;
   // Writes (or replaces) a record, creating the folder and its parents (0700) when needed.
   // 0, ERR_INVAL for a record with invalid identifiers, or what write_failure.h makes of the

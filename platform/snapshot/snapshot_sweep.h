@@ -14,6 +14,10 @@ namespace platform {
 // snapshot is being made meanwhile. A snapshot goes only while the sweep holds its copy's
 // exclusive lock (copy_lock.h): one a reader holds stays whole. 0; ERR_LOCKED_FILE when a
 // reader held one; ERR_IO when the folder cannot be listed or a file stays. A Windows port deletes the provider's persistent snapshots not kept instead.
-int RemoveSnapshotsExcept(const SnapshotRegistry& registry, const std::set<std::string>& keep);
+// With a `mark`, nothing is deleted (ERR_NOT_MOUNTED) unless the folder bears that mark
+// (storage_mark.h), read through the descriptor the folder is listed and emptied through: a
+// storage not mounted, or another one in its place, never loses what the records' storage holds.
+int RemoveSnapshotsExcept(const SnapshotRegistry& registry, const std::set<std::string>& keep,
+                          const std::string& mark = std::string());
 
 }  // namespace platform

@@ -18,6 +18,7 @@
 #include "platform/snapshot/linux_snapshot_backend.h"
 #include "platform/snapshot/shadow_storage.h"
 #include "platform/snapshot/snapshot_registry.h"
+#include "platform/snapshot/storage_mark.h"
 #include "platform/volume/volume_name.h"
 #include "tests/support/file_text.h"
 #include "tests/support/ntfs_disk.h"
@@ -120,10 +121,11 @@ TEST_F(CopiedSnapshotTest, ASourceWrittenDuringEveryCopyIsKeptButMarkedNotOfOneP
   EXPECT_EQ(record.method, SnapshotRecord::kCopy);
   EXPECT_NE(record.attributes & kAttrNotPointInTime, 0);
   EXPECT_TRUE(registry_->hasDigests(ids[0]));
-  // Only the last copy is kept.
+  // Only the last copy is kept (beside the storage's mark).
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(registry_->folder()),
                           std::filesystem::directory_iterator()),
-            3);
+            4);
+  EXPECT_TRUE(std::filesystem::exists(registry_->folder() + "/" + kStorageMarkName));
 
   // Once the source is quiet, a copy is of one point in time again.
   std::vector<std::string> quiet;

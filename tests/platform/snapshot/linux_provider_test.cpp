@@ -13,6 +13,7 @@
 #include "platform/snapshot/block_digest.h"
 #include "platform/snapshot/linux_snapshot_backend.h"
 #include "platform/snapshot/snapshot_registry.h"
+#include "platform/snapshot/storage_mark.h"
 #include "platform/volume/volume_name.h"
 #include "tests/support/file_text.h"
 #include "tests/support/ntfs_disk.h"
@@ -111,10 +112,13 @@ class LinuxProviderTest : public ::testing::TestWithParam<Storage> {
     struct stat st {};
     return lstat(path.c_str(), &st) == 0;
   }
+  // Nothing of a snapshot left: the storage's mark stays with its folder.
   bool folderEmpty() const {
     std::error_code ec;
-    return !std::filesystem::exists(registry_->folder()) ||
-           std::filesystem::is_empty(registry_->folder(), ec);
+    for (const auto& entry : std::filesystem::directory_iterator(registry_->folder(), ec)) {
+      if (entry.path().filename() != kStorageMarkName) return false;
+    }
+    return true;
   }
 
   testsupport::TempDir dir_;

@@ -1,12 +1,13 @@
 // What the Linux provider's listing of its snapshots says of itself: a record that cannot be
 // read is named and makes the list not whole, a snapshot whose copy is gone is not listed, and
-// the list says which file system it was read from.
+// the list says which storage it was read from: the mark found through the folder it listed.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <set>
@@ -18,6 +19,8 @@
 #include "platform/snapshot/shadow_storage.h"
 #include "platform/snapshot/snapshot_record.h"
 #include "platform/snapshot/snapshot_registry.h"
+#include "platform/snapshot/snapshot_sweep.h"
+#include "platform/snapshot/storage_mark.h"
 #include "tests/support/temp_dir.h"
 
 namespace platform {
@@ -62,10 +65,10 @@ class SnapshotListingTest : public ::testing::Test {
     return ids;
   }
 
-  uint64_t folderDevice() const {
-    struct stat st {};
-    EXPECT_EQ(0, stat(registry_.folder().c_str(), &st));
-    return static_cast<uint64_t>(st.st_dev);
+  std::string mark() const {
+    std::string out;
+    EXPECT_EQ(MarkStorageFolder(registry_.folder(), &out), ERR_OK);
+    return out;
   }
 
   testsupport::TempDir dir_;
@@ -74,23 +77,27 @@ class SnapshotListingTest : public ::testing::Test {
 
 TEST_F(SnapshotListingTest, AWholeListingSaysWhereItWasRead) {
   for (int n = 1; n <= 2; ++n) ASSERT_NO_FATAL_FAILURE(make(n));
+  const std::string here = mark();
   vss::ListingCompleteness completeness;
   EXPECT_EQ(query(&completeness), (std::set<std::string>{listedId(1), listedId(2)}));
   EXPECT_TRUE(completeness.whole);
   EXPECT_TRUE(completeness.problems.empty());
-  EXPECT_EQ(completeness.storage, folderDevice());
+  EXPECT_EQ(completeness.storagePlace, registry_.folder());
+  EXPECT_EQ(completeness.storageMark, here);
+  EXPECT_EQ(completeness.storageProblem, "");
 }
 
 // A record cut short is named, and the listing that lacks it is not whole; the others are listed.
 TEST_F(SnapshotListingTest, ARecordThatCannotBeReadIsNamedAndTheListingIsNotWhole) {
   for (int n = 1; n <= 3; ++n) ASSERT_NO_FATAL_FAILURE(make(n));
   std::filesystem::resize_file(registry_.recordPath(listedId(2)), 10);
+  const std::string here = mark();
   std::vector<SnapshotRecord> records;
   RegistryListing listing;
   ASSERT_EQ(registry_.list(&records, &listing), ERR_OK);
   EXPECT_EQ(records.size(), 2u);
   EXPECT_EQ(listing.unreadable, std::vector<std::string>{registry_.recordPath(listedId(2))});
-  EXPECT_EQ(listing.device, folderDevice());
+  EXPECT_EQ(listing.mark, here);
 
   vss::ListingCompleteness completeness;
   EXPECT_EQ(query(&completeness), (std::set<std::string>{listedId(1), listedId(3)}));
@@ -124,6 +131,74 @@ TEST_F(SnapshotListingTest, MoreRecordsThanTheCapAreNoWholeListing) {
   vss::ListingCompleteness completeness;
   query(&completeness);
   EXPECT_FALSE(completeness.whole);
+}
+
+// The mark is made once, durably, and kept: marking again reads it; a new folder made for a
+// snapshot bears one from the start.
+TEST_F(SnapshotListingTest, AStorageIsMarkedOnceAndKnownByItsMark) {
+  ASSERT_EQ(registry_.makeFolder(), ERR_OK);
+  std::string first;
+  {
+    std::vector<SnapshotRecord> records;
+    RegistryListing listing;
+    ASSERT_EQ(registry_.list(&records, &listing), ERR_OK);
+    first = listing.mark;
+  }
+  EXPECT_EQ(first.size(), 36u);
+  EXPECT_EQ(mark(), first);
+  SnapshotRegistry other(dir_.file("other"));
+  ASSERT_EQ(other.makeFolder(), ERR_OK);
+  std::string second;
+  ASSERT_EQ(MarkStorageFolder(other.folder(), &second), ERR_OK);
+  EXPECT_NE(second, first);
+  EXPECT_EQ(MarkStorageFolder(dir_.file("absent"), &second), ERR_NOENT);
+}
+
+// Where the storage cannot be known the listing says why: a folder not there (a link whose
+// target is not mounted lists as nothing at all) or a mark that is no mark. An unmarked folder
+// lists with no mark.
+TEST_F(SnapshotListingTest, AListingSaysWhenItsStorageCannotBeKnown) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::string& folder)> arrange;
+    bool problem;
+  };
+  const std::vector<Case> cases = {
+      {"dangling link",
+       [&](const std::string& folder) { ASSERT_EQ(0, symlink(dir_.file("unmounted").c_str(), folder.c_str())); },
+       true},
+      {"missing folder", [](const std::string&) {}, true},
+      {"garbled mark", [](const std::string& folder) {
+         ASSERT_EQ(0, mkdir(folder.c_str(), 0700));
+         std::ofstream(folder + "/" + kStorageMarkName) << "not a mark";
+       }, true},
+      {"unmarked folder", [](const std::string& folder) { ASSERT_EQ(0, mkdir(folder.c_str(), 0700)); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const SnapshotRegistry registry(dir_.file(std::string("case-") + c.name));
+    ASSERT_NO_FATAL_FAILURE(c.arrange(registry.folder()));
+    vss::LinuxBackupComponents session(registry.folder(), std::make_shared<ShadowStorageNotes>());
+    std::unique_ptr<vss::SnapshotEnumerator> snapshots;
+    ASSERT_EQ(session.InitializeForBackup(), vss::kOk);
+    ASSERT_EQ(session.Query(vss::Guid(), vss::kObjectNone, vss::kObjectSnapshot, &snapshots), vss::kOk);
+    const vss::ListingCompleteness completeness = snapshots->Completeness();
+    EXPECT_EQ(completeness.storageMark, "");
+    EXPECT_EQ(completeness.storagePlace, registry.folder());
+    EXPECT_EQ(!completeness.storageProblem.empty(), c.problem) << completeness.storageProblem;
+  }
+}
+
+// The sweep deletes what no record names only from the storage that bears the records' mark.
+TEST_F(SnapshotListingTest, TheSweepDeletesNothingFromAStorageWithoutTheMark) {
+  ASSERT_NO_FATAL_FAILURE(make(1));
+  const std::string here = mark();
+  EXPECT_EQ(RemoveSnapshotsExcept(registry_, {}, "00000000-0000-4000-8000-000000000001"), ERR_NOT_MOUNTED);
+  EXPECT_TRUE(std::filesystem::exists(registry_.volumePath(listedId(1))));
+  EXPECT_EQ(RemoveSnapshotsExcept(SnapshotRegistry(dir_.file("absent")), {}, here), ERR_NOT_MOUNTED);
+  EXPECT_EQ(RemoveSnapshotsExcept(registry_, {}, here), ERR_OK);
+  EXPECT_FALSE(std::filesystem::exists(registry_.volumePath(listedId(1))));
+  EXPECT_TRUE(std::filesystem::exists(registry_.folder() + "/" + kStorageMarkName));
 }
 
 }  // namespace

@@ -88,13 +88,14 @@ int BackupHandler::run(const RunningTask& task) {
   // would find. One the server refused leaves them its base.
   const BackupTask& backup = task.backup_task;
   if (reported_done_ && backup.base_version_id == 0 && backup.version_id > 0 && isSafeTaskUuid(backup.task_uuid)) {
-    removeRecordsBefore(*services_.db, backup.task_uuid, static_cast<uint64_t>(backup.version_id));
+    removeRecordsBefore(*services_.db, services_.backend, backup.task_uuid, static_cast<uint64_t>(backup.version_id),
+                        storageTeller());
   }
-  removeRecordsWithoutSnapshots(*services_.db, services_.backend);
+  removeRecordsWithoutSnapshots(*services_.db, services_.backend, storageTeller());
   // Whatever this run or an earlier one made and no record names (a failed snapshot, a copy
   // cut short by a kill, the files of the records just deleted) goes now, while no snapshot is
   // being made.
-  removeSnapshotLeftovers(*services_.db, services_.state->getDataDir());
+  removeSnapshotLeftovers(*services_.db, services_.state->getDataDir(), storageTeller());
   // Idle says the run is over, its clean-up included: what a caller reads of the records then
   // stays as it is until the next run.
   services_.state->setStatus(kStatusSlot, kSsIdle, PObject());
@@ -123,7 +124,8 @@ bool BackupHandler::prepareAndUpload(const RunningTask& task) {
     }
     // A base below 1 names no version: nothing is rotated for it.
     if (backup.base_version_id > 0 &&
-        !removeRecordsBefore(*services_.db, backup.task_uuid, static_cast<uint64_t>(backup.base_version_id))) {
+        !removeRecordsBefore(*services_.db, services_.backend, backup.task_uuid,
+                             static_cast<uint64_t>(backup.base_version_id), storageTeller())) {
       WLOG_ERROR(kComponent, "Failed to rotate snapshots from db\n");
       return false;
     }

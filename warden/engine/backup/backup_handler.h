@@ -5,11 +5,13 @@
 #include <memory>
 #include <string>
 
+#include "warden/engine/backup/shadow_storage_gate.h"
 #include "warden/engine/backup/snapshot_runner.h"
 #include "warden/engine/running_task_handler.h"
 #include "warden/records/snapshot_record.h"
 
 class BackupContext;
+class ShadowCopy;
 
 // One backup of one running task of type 0, from its first activity entry to the completion
 // report: the agent's status through the run, the rotation of old snapshot records, the
@@ -34,7 +36,8 @@ class BackupHandler : public RunningTaskHandler {
 
   // 1 with the record of that version (its shadow-copy paths looked up again when `remap`),
   // 0 when there is none or a shadow copy of it is gone (`alias` names its volume), -1 on error
-  // or when a shadow copy of it is missing from a listing that is not whole.
+  // or when a shadow copy of it is missing from a listing that does not speak for the records
+  // (not whole, or read from another storage than theirs: shadow_storage_gate.h).
   int findLastSnapshot(const std::string& task_uuid, int64_t version, SnapshotRecord& record, bool remap,
                        std::string& alias);
   int uploadDeviceSpec();
@@ -53,11 +56,17 @@ class BackupHandler : public RunningTaskHandler {
   // hold the next search's outcome. False when a record could not be removed.
   bool dropStaleRecords(const BackupTask& backup, SnapshotRecord& snapshot, int& found);
   int finish(bool failed);
-  // An incremental whose base snapshot is gone (removed to make room, lost, or its copy cannot
-  // be opened) reads every used block: the activity log says so, once per run.
+  // An incremental whose base snapshot cannot be used (gone, removed to make room, lost, its copy
+  // not found whatever the listing, or not opened) reads every used block: the activity log
+  // says so, once per run.
   void warnIfBaseIsGone(const BackupTask& backup);
   // Whether every shadow copy of `record` (paths looked up again) opens for reading.
   bool shadowCopiesOpen(const SnapshotRecord& record) const;
+  // Says at the run (activity 1000) why the snapshot records and their copies are kept.
+  StorageRefusalTeller storageTeller() const;
+  // Whether the last listing of `shadow_copy`, which lacked a shadow copy, speaks for the
+  // records (shadow_storage_gate.h): only then is the copy gone.
+  bool listingSpeaks(ShadowCopy& shadow_copy);
   void activity(int type, bool report, const std::string& volume_name = std::string(),
                 bool with_volume = false) const;
 

@@ -3,7 +3,9 @@
 #include <json/json.h>
 
 #include <cstring>
+#include <map>
 #include <memory>
+#include <vector>
 
 #include "common/activity/log_type.h"
 #include "platform/device/device_reader.h"
@@ -57,17 +59,43 @@ bool BackupHandler::shadowCopiesOpen(const SnapshotRecord& record) const {
   return true;
 }
 
+StorageRefusalTeller BackupHandler::storageTeller() const {
+  return [this](const std::string& refusal) {
+    Json::Value event;
+    event["running_task_id"] =
+        static_cast<Json::Int>(static_cast<uint32_t>(context_->getRunningTask().id & 0xffffffffu));
+    event["reason"] = refusal;
+    // An error of the agent's storage, not of the task: the run goes on without what it keeps.
+    addActivityLog(velmhbx::INTERNAL_ERROR, json_text::styled(event), true);
+  };
+}
+
+bool BackupHandler::listingSpeaks(ShadowCopy& shadow_copy) {
+  const platform::vss::ListingCompleteness listing = shadow_copy.lastListing();
+  std::map<std::string, std::wstring> live;
+  std::vector<SnapshotRecord> records;
+  // The gate judges the listing for every task's records, as read now.
+  if (!listing.whole || !shadow_copy.listSnapshots(&live) ||
+      services_.db->getSnapshotList(std::string(), &records) != 0) {
+    return false;
+  }
+  return judgeShadowListing(*services_.db, shadow_copy.lastListing(), records, live, storageTeller()).speaks;
+}
+
 void BackupHandler::warnIfBaseIsGone(const BackupTask& backup) {
   if (backup.base_version_id == 0) return;
   SnapshotRecord base;
   std::string alias;
   const int found = findLastSnapshot(backup.task_uuid, backup.base_version_id, base, true, alias);
-  // A base that might still be there (its shadow copies could not all be listed) was said in the
-  // log: the read finds out.
-  if (found < 0 || (found == 1 && shadowCopiesOpen(base))) return;
-  WLOG_WARNING(kComponent, "The snapshot of base version %lld of task '%s' is gone: version %lld reads every used block\n",
-               static_cast<long long>(backup.base_version_id), backup.task_uuid.c_str(),
-               static_cast<long long>(backup.version_id));
+  if (found == 1 && shadowCopiesOpen(base)) return;
+  // Whatever kept the base from being found (gone, or missing from a listing that cannot say
+  // so), the read finds no base to compare against.
+  const char* reason =
+      found == 1   ? "the base version's snapshot cannot be opened: this version reads every used block"
+      : found == 0 ? "the base version's snapshot is gone: this version reads every used block"
+                   : "the base version's snapshot cannot be found: this version reads every used block";
+  WLOG_WARNING(kComponent, "The snapshot of base version %lld of task '%s' cannot be used (%s)\n",
+               static_cast<long long>(backup.base_version_id), backup.task_uuid.c_str(), reason);
   Json::Value event;
   event["running_task_id"] =
       static_cast<Json::Int>(static_cast<uint32_t>(context_->getRunningTask().id & 0xffffffffu));
@@ -75,7 +103,7 @@ void BackupHandler::warnIfBaseIsGone(const BackupTask& backup) {
   event["task_uuid"] = backup.task_uuid;
   event["version_id"] = Json::Int64(backup.version_id);
   event["base_version_id"] = Json::Int64(backup.base_version_id);
-  event["reason"] = "the base version's snapshot is gone: this version reads every used block";
+  event["reason"] = reason;
   addActivityLog(velmhbx::TASK_WARNING, json_text::styled(event), true);
 }
 
@@ -109,14 +137,16 @@ int BackupHandler::findLastSnapshot(const std::string& task_uuid, int64_t versio
       WLOG_INFO(kComponent, "re-map snapshot id '%s' to path '%s'\n", interval.snapshot_id.c_str(),
                 interval.path.c_str());
       if (interval.path.empty()) {
+        // Gone only if a listing that speaks for the records lacks it (whole, and read from
+        // their storage); otherwise nothing can be concluded, and a record is never dropped on
+        // a guess.
+        const platform::vss::ListingCompleteness listing = shadow_copy.lastListing();
+        const bool speaks = listingSpeaks(shadow_copy);
         shadow_copy.destroyCOM();
-        // Gone only if a whole listing lacks it; otherwise nothing can be concluded, and a
-        // record is never dropped on a guess.
-        const platform::vss::ListingCompleteness& listing = shadow_copy.lastListing();
-        if (!listing.whole) {
+        if (!speaks) {
           for (const std::string& problem : listing.problems) WLOG_ERROR(kComponent, "%s\n", problem.c_str());
-          WLOG_ERROR(kComponent, "The shadow copy %s of version %lld cannot be told gone: its listing is not whole\n",
-                     interval.snapshot_id.c_str(), static_cast<long long>(version));
+          WLOG_ERROR(kComponent, "The shadow copy %s of version %lld cannot be told gone: its listing does not speak "
+                     "for the snapshot records\n", interval.snapshot_id.c_str(), static_cast<long long>(version));
           return -1;
         }
         alias = interval.alias_name;

@@ -10,6 +10,7 @@
 #include "platform/snapshot/vss_types.h"
 #include "warden/db/system_db.h"
 #include "warden/engine/backup/disk_area_file.h"
+#include "warden/engine/backup/shadow_storage_gate.h"
 #include "warden/engine/snapshot/contained_file_remove.h"
 #include "warden/log/log.h"
 #include "warden/records/snapshot_record.h"
@@ -18,9 +19,33 @@ namespace {
 
 constexpr const char* kComponent = "snapshot";
 
+// Only the storage that bears the records' mark is emptied of what they do not name: on another
+// one in its place (a file system not mounted, its mount point bare) nothing is theirs to judge.
+void removeUnnamedShadowCopies(SystemDB& db, const std::set<std::string>& named, const StorageRefusalTeller& tell) {
+  const platform::SnapshotRegistry registry(platform::SnapshotRegistry::DefaultFolder());
+  const std::string kept = keptShadowStorageMark(db);
+  if (kept.empty() && !named.empty()) {
+    // Records made before storages were marked: the gate of the records' listing learns their
+    // storage first.
+    WLOG_INFO(kComponent,
+              "Shadow copies that no record names are kept: the records' shadow storage is not known yet\n");
+    return;
+  }
+  const int rc = platform::RemoveSnapshotsExcept(registry, named, kept);
+  if (rc == ERR_NOT_MOUNTED) {
+    sayStorageRefusal(db, kept + "|sweep|" + registry.folder(),
+                      "Shadow copies kept: the shadow folder '" + registry.folder() +
+                          "' does not bear the mark of the shadow storage " + describeShadowStorage(kept) +
+                          " that the snapshot records' copies are on (is the shadow folder's file system mounted?)",
+                      tell);
+  } else if (rc != ERR_OK) {
+    WLOG_ERROR(kComponent, "Some shadow copies that no record names could not be deleted\n");
+  }
+}
+
 }  // namespace
 
-void removeSnapshotLeftovers(SystemDB& db, const std::string& data_dir) {
+void removeSnapshotLeftovers(SystemDB& db, const std::string& data_dir, const StorageRefusalTeller& tell) {
   std::vector<SnapshotRecord> records;
   // Every task's records: an empty uuid lists them all.
   if (db.getSnapshotList(std::string(), &records) != 0) {
@@ -40,10 +65,7 @@ void removeSnapshotLeftovers(SystemDB& db, const std::string& data_dir) {
       }
     }
   }
-  if (platform::RemoveSnapshotsExcept(platform::SnapshotRegistry(platform::SnapshotRegistry::DefaultFolder()),
-                                      snapshots) != ERR_OK) {
-    WLOG_ERROR(kComponent, "Some shadow copies that no record names could not be deleted\n");
-  }
+  removeUnnamedShadowCopies(db, snapshots, tell);
   std::vector<std::string> names;
   if (platform::ListRegularFiles(data_dir, &names) != ERR_OK) return;
   for (const std::string& name : names) {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "warden/engine/backup/shadow_storage_gate.h"
+
 class SystemDB;
 
 // Deletes what no snapshot record names: shadow copies with the files that a copy being made
@@ -9,4 +11,7 @@ class SystemDB;
 // every task count. Nothing is deleted when the records cannot be read. Call it only while no
 // snapshot is being made: at service start before the workers run, and at the end of a backup
 // run on the running-task thread, which is the only one that makes snapshots.
-void removeSnapshotLeftovers(SystemDB& db, const std::string& data_dir);
+// Shadow copies go only from the storage that bears the records' mark (shadow_storage_gate.h);
+// a refusal is logged and told to `tell`.
+void removeSnapshotLeftovers(SystemDB& db, const std::string& data_dir,
+                             const StorageRefusalTeller& tell = StorageRefusalTeller());

@@ -1,6 +1,7 @@
 #include "warden/engine/backup/snapshot_retention.h"
 
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -8,27 +9,15 @@
 #include "platform/snapshot/vss_types.h"
 #include "warden/control/snapshot_cleanup.h"
 #include "warden/db/system_db.h"
+#include "warden/engine/backup/shadow_storage_gate.h"
 #include "warden/engine/snapshot/shadow_copy.h"
 #include "warden/log/log.h"
 #include "warden/records/snapshot_record.h"
+#include "warden/records/task_info.h"
 
 namespace {
 
 constexpr char kComponent[] = "snapshot";
-
-// The shadow copies a record names, as lower-case GUID text.
-std::vector<std::string> shadowCopiesOf(const SnapshotRecord& record) {
-  std::vector<std::string> out;
-  for (const DiskImage& image : record.disk_images) {
-    for (const SnapshotInterval& interval : image.intervals) {
-      platform::vss::Guid id;
-      if (interval.type == SnapshotInterval::kShadowCopy && platform::vss::ParseGuid(interval.snapshot_id, &id)) {
-        out.push_back(platform::vss::GuidText(id));
-      }
-    }
-  }
-  return out;
-}
 
 bool allRecords(SystemDB& db, std::vector<SnapshotRecord>* records) {
   // An empty uuid lists every task's records.
@@ -44,10 +33,6 @@ void removeRecord(SystemDB& db, const SnapshotRecord& record) {
   }
 }
 
-// The shadow-copy storage (the provider's word for it: the file system of its folder) that the
-// records' shadow copies were made on, as the last whole listing that found all of them read it.
-constexpr char kStorageKey[] = "shadow_storage_device";
-
 // The records that name a shadow copy `live` lacks, each with the first one it lacks.
 std::vector<std::pair<const SnapshotRecord*, std::string>> withoutSnapshots(
     const std::vector<SnapshotRecord>& records, const std::map<std::string, std::wstring>& live) {
@@ -62,29 +47,61 @@ std::vector<std::pair<const SnapshotRecord*, std::string>> withoutSnapshots(
   return out;
 }
 
-// Whether a listing read from `storage` may speak for the records: it was read where they were
-// made. Where every record's shadow copy is listed, the listing's storage is where they are, and
-// it is kept as such.
-bool sameStorage(SystemDB& db, uint64_t storage, bool all_listed) {
-  if (storage == 0) return true;  // the provider does not say
-  const std::string here = std::to_string(storage);
-  std::string made;
-  if (db.getSystemValue(kStorageKey, &made) == 0 && made == here) return true;
-  if (all_listed) {
-    db.setSystemValue(kStorageKey, here);
-    return true;
+// Every task's records and whether the listing of shadow copies speaks for them (the gate,
+// shadow_storage_gate.h). False with the reason logged when it does not.
+bool listingSpeaks(SystemDB& db, const std::shared_ptr<platform::vss::SnapshotBackend>& backend,
+                   const StorageRefusalTeller& tell, std::vector<SnapshotRecord>* records,
+                   std::map<std::string, std::wstring>* live, ShadowStorageVerdict* verdict) {
+  platform::vss::ListingCompleteness listing;
+  {
+    ShadowCopy shadow_copy(backend);
+    if (!shadow_copy.listSnapshots(live, &listing)) {
+      WLOG_ERROR(kComponent, "Snapshot records kept: the shadow copies cannot be listed\n");
+      return false;
+    }
   }
-  WLOG_ERROR(kComponent, "Snapshot records kept: the shadow copies are listed from storage %s, the records' were made "
-             "on %s (is the shadow folder's file system mounted?)\n", here.c_str(), made.empty() ? "another" : made.c_str());
-  return false;
+  if (!allRecords(db, records)) return false;
+  // A shadow copy missing from a listing that is not whole may still be there.
+  for (const std::string& problem : listing.problems) {
+    WLOG_ERROR(kComponent, "Snapshot records kept: %s\n", problem.c_str());
+  }
+  *verdict = judgeShadowListing(db, listing, *records, *live, tell);
+  return verdict->speaks;
+}
+
+// Where the records' storage is not there, the records of a task the server no longer has go
+// with the task: nothing could ever use them, and their storage's leftovers go when it is back.
+void removeRecordsOfGoneTasks(SystemDB& db, const std::vector<SnapshotRecord>& records) {
+  std::vector<TaskInfo> tasks;
+  // An empty list may be one not received yet: it speaks for no task.
+  if (db.getTaskList(&tasks) != 0 || tasks.empty()) return;
+  std::set<std::string> current;
+  for (const TaskInfo& task : tasks) current.insert(task.task_uuid);
+  for (const SnapshotRecord& record : records) {
+    if (current.count(record.task_uuid) != 0) continue;
+    WLOG_INFO(kComponent, "Cleanup Snapshot %llu of task '%s': the server no longer has the task\n",
+              static_cast<unsigned long long>(record.id), record.task_uuid.c_str());
+    removeRecord(db, record);
+  }
 }
 
 }  // namespace
 
-bool removeRecordsBefore(SystemDB& db, const std::string& task_uuid, uint64_t version) {
+bool removeRecordsBefore(SystemDB& db, const std::shared_ptr<platform::vss::SnapshotBackend>& backend,
+                         const std::string& task_uuid, uint64_t version, const StorageRefusalTeller& tell) {
+  std::vector<SnapshotRecord> task_records;
+  if (db.getSnapshotList(task_uuid, &task_records) != 0) return false;
+  bool any = false;
+  for (const SnapshotRecord& record : task_records) {
+    any = any || (record.task_uuid == task_uuid && record.version_id < version);
+  }
+  if (!any) return true;
   std::vector<SnapshotRecord> records;
-  if (db.getSnapshotList(task_uuid, &records) != 0) return false;
-  for (const SnapshotRecord& record : records) {
+  std::map<std::string, std::wstring> live;
+  ShadowStorageVerdict verdict;
+  // The rows stay, and the run goes on, until a listing can speak for them.
+  if (!listingSpeaks(db, backend, tell, &records, &live, &verdict)) return true;
+  for (const SnapshotRecord& record : task_records) {
     if (record.task_uuid != task_uuid || record.version_id >= version) continue;
     WLOG_INFO(kComponent, "Cleanup Snapshot %llu\n", static_cast<unsigned long long>(record.id));
     removeRecord(db, record);
@@ -92,26 +109,16 @@ bool removeRecordsBefore(SystemDB& db, const std::string& task_uuid, uint64_t ve
   return true;
 }
 
-void removeRecordsWithoutSnapshots(SystemDB& db, const std::shared_ptr<platform::vss::SnapshotBackend>& backend) {
-  std::map<std::string, std::wstring> live;
-  platform::vss::ListingCompleteness listing;
+void removeRecordsWithoutSnapshots(SystemDB& db, const std::shared_ptr<platform::vss::SnapshotBackend>& backend,
+                                   const StorageRefusalTeller& tell) {
   std::vector<SnapshotRecord> records;
-  {
-    ShadowCopy shadow_copy(backend);
-    if (!shadow_copy.listSnapshots(&live, &listing)) {
-      WLOG_ERROR(kComponent, "Snapshot records kept: the shadow copies cannot be listed\n");
-      return;
-    }
-    if (!allRecords(db, &records)) return;
+  std::map<std::string, std::wstring> live;
+  ShadowStorageVerdict verdict;
+  if (!listingSpeaks(db, backend, tell, &records, &live, &verdict)) {
+    if (verdict.elsewhere) removeRecordsOfGoneTasks(db, records);
+    return;
   }
-  // A shadow copy missing from a listing that is not whole may still be there.
-  for (const std::string& problem : listing.problems) {
-    WLOG_ERROR(kComponent, "Snapshot records kept: %s\n", problem.c_str());
-  }
-  if (!listing.whole) return;
-  const auto gone = withoutSnapshots(records, live);
-  if (!sameStorage(db, listing.storage, gone.empty())) return;
-  for (const auto& [record, id] : gone) {
+  for (const auto& [record, id] : withoutSnapshots(records, live)) {
     WLOG_INFO(kComponent, "Cleanup Snapshot %llu of version %llu: its shadow copy %s is gone\n",
               static_cast<unsigned long long>(record->id), static_cast<unsigned long long>(record->version_id),
               id.c_str());

@@ -1,11 +1,13 @@
 // Snapshot records and shadow copies deleted by the real warden program only on a fact: earlier
-// versions once the server accepted a full, a row only when a whole listing read where the row
-// was made lacks its copy; a base whose copy is gone or cannot be opened is said, and a copy
-// that fills its file system says which.
+// versions once the server accepted a full, a row only when a whole listing read from the
+// storage that bears the rows' mark lacks its copy; a base whose copy is gone, cannot be found
+// or cannot be opened is said, and a copy that fills its file system says which.
 #include <gtest/gtest.h>
 #include <json/json.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -25,6 +27,8 @@ namespace {
 
 constexpr char kOtherTask[] = "5f0c6a1e-e2e0-4b7d-9c21-backup-b";
 constexpr uint64_t kShadowDriveSize = 256ull << 20;
+// The agent's status while no task runs.
+constexpr int kStatusIdle = 0x2000;
 
 // A folder mounted again at another place (mount --bind); unmounted when the object goes.
 class BindMount {
@@ -70,6 +74,57 @@ class StorageFaults : public BackupE2E {
     TaskFlags flags{true, false};
     flags.more_tasks = {kOtherTask};
     return flags;
+  }
+
+  // Lists version `version` over `base` as running task `id`, resumed (its row is looked up, no
+  // snapshot taken), and waits for its completion: the status reported, or "no completion".
+  std::string resumed(uint64_t id, int version, int base) {
+    PObject task;
+    task["id"] = static_cast<unsigned long long>(id);
+    task["type"] = 0;
+    task["status"] = 1;
+    PObject& backup = task["backup_task"];
+    backup["task_id"] = static_cast<unsigned long long>(kTaskId);
+    backup["task_name"] = "nightly";
+    backup["task_uuid"] = kTaskUuid;
+    backup["version_id"] = version;
+    backup["base_version_id"] = base;
+    backup["resume_info"] = "{\"offset\": 0}";
+    server_->eventLoop().addRunningTask(task);
+    server_->eventLoop().queueEvent("update_running_task");
+    if (!waitForCompletions(++runs_)) return "no completion";
+    return completionStatuses().back();
+  }
+  // The ERROR lines of the log that hold `text`.
+  size_t errorLines(const std::string& text) const {
+    const std::string log = dataLog();
+    size_t count = 0;
+    for (size_t at = 0; at < log.size();) {
+      const size_t end = std::min(log.find('\n', at), log.size());
+      const std::string line = log.substr(at, end - at);
+      count += line.find("[ERROR]") != std::string::npos && line.find(text) != std::string::npos;
+      at = end + 1;
+    }
+    return count;
+  }
+  void sql(const std::string& statement) {
+    ASSERT_EQ(0, testsupport::runProgram({"sqlite3", data_ + "/system-db.sqlite", statement})) << statement;
+  }
+  // Whether an activity entry (1000) said which shadow storage the rows are on.
+  bool storageSaid() {
+    for (const Json::Value& entry : activityOf(velmhbx::INTERNAL_ERROR)) {
+      const std::string reason = entry["reason"].asString();
+      if (reason.find("their shadow copies are on the shadow storage ") != std::string::npos) return true;
+    }
+    return false;
+  }
+  // The warnings (1105) that the version of the task read every used block.
+  std::vector<Json::Value> baseLostFor(const std::string& task_uuid, int version) {
+    std::vector<Json::Value> out;
+    for (const Json::Value& entry : activityOf(velmhbx::TASK_WARNING)) {
+      if (entry["task_uuid"].asString() == task_uuid && entry["version_id"].asInt() == version) out.push_back(entry);
+    }
+    return out;
   }
 
   // Mounts of the test; they outlive the service, which TearDown stops (the bind goes first).
@@ -154,6 +209,124 @@ TEST_F(StorageFaults, AShadowFolderWhoseFileSystemIsNotMountedDeletesNothing) {
   ASSERT_TRUE(bound_) << why;
   EXPECT_EQ("complete", completion(52, 2, 1, kOtherTask));
   EXPECT_TRUE(activityOf(velmhbx::TASK_WARNING).empty()) << "the other task's base was lost";
+  finish();
+}
+
+// The shadow file system not mounted at a start, its bare mount point on a file system that
+// shows the device number it had (a folder bound from the data file system, unbound): no row
+// or copy of any task is deleted, whether by the start's sweep, a run's listing or its
+// resumption; mounted again, each task's next incremental finds its base.
+TEST_F(StorageFaults, AStandInWithTheShadowDevicesNumberDeletesNothing) {
+  const std::string kept = dir_.file("shadow-fs");
+  std::filesystem::create_directories(kept);
+  std::filesystem::create_directories(shadowFolder());
+  std::string why;
+  bound_ = BindMount::Make(kept, shadowFolder(), &why);
+  if (!bound_) GTEST_SKIP() << why;
+  startWith(twoTasks());
+  EXPECT_EQ("complete", completion(51, 1, 0, kOtherTask));
+  ASSERT_NO_FATAL_FAILURE(runVersion(1, 0));
+  std::vector<std::string> copies = copiesOf(kTaskUuid, 1);
+  for (const std::string& id : copiesOf(kOtherTask, 1)) copies.push_back(id);
+  ASSERT_FALSE(copies.empty());
+
+  ASSERT_EQ(0, warden("stop").exit_status);
+  bound_.reset();
+  ASSERT_EQ(0, warden("start").exit_status);
+  ASSERT_TRUE(waitForStatus(kStatusIdle, kWait, kStep));
+  // The version found again, as a resumed run does: its copy is not where it is looked for.
+  EXPECT_EQ("error", resumed(61, 1, 0));
+  EXPECT_EQ("complete", completion(62, 2, 1));
+  EXPECT_EQ((std::vector<int>{1, 2}), versionsOf(kTaskUuid)) << "a row went for a listing of a stand-in";
+  EXPECT_EQ(std::vector<int>{1}, versionsOf(kOtherTask)) << "a row went for a listing of a stand-in";
+  EXPECT_TRUE(logHas("is the shadow folder's file system mounted?")) << dataLog();
+  EXPECT_TRUE(storageSaid()) << "no activity 1000 naming the rows' shadow storage";
+  EXPECT_EQ(1u, errorLines("Mount the file system that holds them")) << "what to do is said once";
+
+  ASSERT_EQ(0, warden("stop").exit_status);
+  bound_ = BindMount::Make(kept, shadowFolder(), &why);
+  ASSERT_TRUE(bound_) << why;
+  for (const std::string& id : copies) EXPECT_TRUE(std::filesystem::exists(shadowFile(id, ".vol"))) << id;
+  ASSERT_EQ(0, warden("start").exit_status);
+  ASSERT_TRUE(waitForStatus(kStatusIdle, kWait, kStep));
+  for (const std::string& id : copies) EXPECT_TRUE(std::filesystem::exists(shadowFile(id, ".vol"))) << id;
+  EXPECT_EQ("complete", completion(52, 2, 1, kOtherTask));
+  EXPECT_EQ("complete", completion(63, 3, 1));
+  EXPECT_TRUE(baseLostFor(kOtherTask, 2).empty()) << "the other task's base was not used";
+  EXPECT_TRUE(baseLostFor(kTaskUuid, 3).empty()) << "the task's base was not used";
+  finish();
+}
+
+// The shadow folder a link whose target is not mounted: it lists as nothing at all, which says
+// nothing of the records; an ERROR names the storage they are on, and nothing is deleted.
+TEST_F(StorageFaults, AShadowFolderThatIsADanglingLinkDeletesNothing) {
+  const std::string target = dir_.file("shadow-target");
+  std::filesystem::create_directories(target);
+  std::filesystem::create_directories(data_);
+  ASSERT_EQ(0, ::symlink(target.c_str(), shadowFolder().c_str()));
+  startWith(twoTasks());
+  EXPECT_EQ("complete", completion(51, 1, 0, kOtherTask));
+  ASSERT_NO_FATAL_FAILURE(runVersion(1, 0));
+  const std::string away = target + "-away";
+  std::filesystem::rename(target, away);
+
+  EXPECT_NE("complete", completion(52, 2, 1, kOtherTask));
+  EXPECT_EQ(std::vector<int>{1}, versionsOf(kTaskUuid)) << "a row went for a folder that is not there";
+  EXPECT_EQ(std::vector<int>{1}, versionsOf(kOtherTask)) << "a row went for a folder that is not there";
+  EXPECT_TRUE(logHas("Snapshot records kept: their shadow copies are on the shadow storage marked")) << dataLog();
+  EXPECT_TRUE(logHas("the shadow folder '" + shadowFolder() + "' is not there")) << dataLog();
+  EXPECT_TRUE(storageSaid()) << "no activity 1000 naming the rows' shadow storage";
+
+  std::filesystem::rename(away, target);
+  EXPECT_EQ("complete", completion(53, 3, 1, kOtherTask));
+  EXPECT_TRUE(baseLostFor(kOtherTask, 3).empty()) << "the other task's base was not used";
+  finish();
+}
+
+// An installation from before storages were marked (its shadow folder bears no mark, the system
+// table holds the folder's device number): its storage is taken for the rows' only once every
+// copy they name is listed there; until then a row whose copy is missing is not deleted.
+TEST_F(StorageFaults, AnUnmarkedStorageIsAdoptedOnlyWhenItHoldsEveryRowsCopy) {
+  startWith(twoTasks());
+  EXPECT_EQ("complete", completion(51, 1, 0, kOtherTask));
+  ASSERT_NO_FATAL_FAILURE(runVersion(1, 0));
+  const std::vector<std::string> copies = copiesOf(kTaskUuid, 1);
+  ASSERT_FALSE(copies.empty());
+  ASSERT_EQ(0, warden("stop").exit_status);
+  struct stat folder {};
+  ASSERT_EQ(0, ::stat(shadowFolder().c_str(), &folder));
+  ASSERT_EQ(0, std::remove((shadowFolder() + "/storage-mark").c_str()));
+  ASSERT_NO_FATAL_FAILURE(sql("DELETE FROM system_table WHERE key = 'shadow_storage_id'; "
+                              "INSERT OR REPLACE INTO system_table (key, value) VALUES ('shadow_storage_device', '" +
+                              std::to_string(folder.st_dev) + "');"));
+  for (const std::string& id : copies) std::filesystem::rename(shadowFile(id, ".vol"), shadowFile(id, ".vol.away"));
+  ASSERT_EQ(0, warden("start").exit_status);
+
+  EXPECT_EQ("complete", completion(52, 2, 1, kOtherTask));
+  EXPECT_EQ(std::vector<int>{1}, versionsOf(kTaskUuid)) << "a row went for a storage not known to be its own";
+  EXPECT_TRUE(baseLostFor(kOtherTask, 2).empty()) << "the other task's base was not used";
+  EXPECT_TRUE(storageSaid()) << "no activity 1000 naming the rows' shadow storage";
+
+  for (const std::string& id : copies) std::filesystem::rename(shadowFile(id, ".vol.away"), shadowFile(id, ".vol"));
+  EXPECT_EQ("complete", completion(53, 3, 2, kOtherTask));
+  EXPECT_TRUE(logHas("holds the snapshot records' shadow copies")) << dataLog();
+  ASSERT_NO_FATAL_FAILURE(runVersion(2, 1));
+  EXPECT_TRUE(baseLostFor(kTaskUuid, 2).empty()) << "the task's base was not used";
+  finish();
+}
+
+// A base whose copy is gone while another task's record cannot be read (the listing is not
+// whole): the incremental reads every used block, and says so to the server.
+TEST_F(StorageFaults, ALostBaseBehindAListingThatIsNotWholeIsSaid) {
+  startWith(twoTasks());
+  EXPECT_EQ("complete", completion(51, 1, 0, kOtherTask));
+  ASSERT_NO_FATAL_FAILURE(runVersion(1, 0));
+  std::filesystem::resize_file(shadowFile(copiesOf(kOtherTask, 1)[0], ".json"), 10);
+  for (const std::string& id : copiesOf(kTaskUuid, 1)) EXPECT_EQ(0, std::remove(shadowFile(id, ".vol").c_str()));
+  ASSERT_TRUE(source_->put(0, "after-the-loss.txt", "written after the base's copies were lost\n"));
+  ASSERT_NO_FATAL_FAILURE(runVersion(2, 1));
+  ASSERT_NO_FATAL_FAILURE(expectBaseLostWarning(1));
+  expectImageMatches(storedImage(2), *source_, dir_.path());
   finish();
 }
 

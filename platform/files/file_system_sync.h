@@ -16,8 +16,13 @@
 // syncfs of a file system covers the data and the names of everything changed there before
 // it, so many small files cost one sync per report instead of two each. A FUSE file system
 // (ntfs-3g) may take syncfs for a no-op: there each folder noted is synced itself (at most
-// kMaxHeldFolders of them wait with a descriptor; beyond that the oldest is synced at once),
-// and the files placed there have their data synced as they are placed (WholeSystemSyncs).
+// kMaxHeldFolders of them wait with a descriptor; beyond that one is synced at once), and the
+// files placed there have their data synced as they are placed (WholeSystemSyncs).
+//
+// A folder's sync counts for an entry only when it began after the entry's change there: a
+// folder the entry under way noted is never synced early to keep the descriptors few (those
+// wait beyond the limit until the entry is closed), and when syncAll() syncs it for the entries
+// before, it stays noted, to be synced again for the entry under way.
 //
 // The changes are grouped into entries (what one restored file or folder changed). A sync that
 // fails on a file system fails, for good, every entry that changed something there before it:
@@ -77,13 +82,14 @@ class FileSystemSync {
   // A sync failed on the file system `system`: every entry (closed or under way) that changed
   // something there is failed. mutex_ held.
   void failCovering(dev_t system, int error);
-  // Syncs one held folder other than `keep` now, so that no more than kMaxHeldFolders wait.
-  void syncOneHeldFolder(const Key& keep);
+  // Syncs held folders that no entry under way noted, until no more than kMaxHeldFolders wait.
+  void syncHeldFoldersOverLimit();
 
   std::mutex mutex_;
   std::map<Key, UniqueFd> noted_;  // guarded by mutex_
   size_t held_folders_ = 0;        // guarded by mutex_: folder keys among noted_
   std::vector<dev_t> current_systems_;  // guarded by mutex_: the entry under way
+  std::vector<Key> current_folders_;    // guarded by mutex_: the folders it noted, synced by themselves
   bool current_failed_ = false;    // guarded by mutex_
   std::deque<Entry> closed_;       // guarded by mutex_: closed, not yet settled, oldest first
   uint64_t last_ticket_ = 0;       // guarded by mutex_

@@ -114,9 +114,28 @@ int RemoveTree(int parent, const std::string& name) {
   return error == 0 ? RemoveEntry(parent, name, 0, tree) : WindowsFileError(error);
 }
 
-// Whether the entry `name` of `parent` and everything in it can be deleted, as far as flags
-// tell (an immutable or append-only entry cannot be, nor anything in such a folder, nor a
+int CheckDeletable(int parent, const std::string& name, int depth, const MountKey& tree);
+
+// Whether the open entry `entry` of type `mode` and everything in it can be deleted, as far as
+// flags tell (an immutable or append-only entry cannot be, nor anything in such a folder, nor a
 // folder that holds a mount point): 0 or an errno value.
+int CheckOpenDeletable(int entry, mode_t mode, int depth, const MountKey& tree) {
+  int flags = 0;
+  if (ioctl(entry, FS_IOC_GETFLAGS, &flags) == 0 && (flags & (FS_IMMUTABLE_FL | FS_APPEND_FL)) != 0) {
+    return EPERM;
+  }
+  if (!S_ISDIR(mode)) return 0;
+  std::vector<std::string> names;
+  const int listed = ListNames(entry, &names);
+  if (listed != 0) return listed;
+  for (const std::string& inner : names) {
+    const int rc = CheckDeletable(entry, inner, depth + 1, tree);
+    if (rc != 0) return rc;
+  }
+  return 0;
+}
+
+// CheckOpenDeletable for the entry `name` of `parent`.
 int CheckDeletable(int parent, const std::string& name, int depth, const MountKey& tree) {
   if (depth > kMaxDepth) return ENAMETOOLONG;
   mode_t mode = 0;
@@ -126,19 +145,7 @@ int CheckDeletable(int parent, const std::string& name, int depth, const MountKe
   if (!S_ISDIR(mode) && !S_ISREG(mode)) return 0;
   UniqueFd entry(openat(parent, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
   if (!entry.valid()) return errno;
-  int flags = 0;
-  if (ioctl(entry.get(), FS_IOC_GETFLAGS, &flags) == 0 && (flags & (FS_IMMUTABLE_FL | FS_APPEND_FL)) != 0) {
-    return EPERM;
-  }
-  if (!S_ISDIR(mode)) return 0;
-  std::vector<std::string> names;
-  const int listed = ListNames(entry.get(), &names);
-  if (listed != 0) return listed;
-  for (const std::string& inner : names) {
-    const int rc = CheckDeletable(entry.get(), inner, depth + 1, tree);
-    if (rc != 0) return rc;
-  }
-  return 0;
+  return CheckOpenDeletable(entry.get(), mode, depth, tree);
 }
 
 }  // namespace
@@ -147,6 +154,16 @@ int CheckTreeDeletableAt(int parent, const std::string& name) {
   MountKey tree;
   const int error = MountKeyAt(parent, "", &tree);
   return error == 0 ? CheckDeletable(parent, name, 0, tree) : error;
+}
+
+int CheckFolderDeletable(int parent, int folder) {
+  MountKey tree;
+  MountKey key;
+  mode_t mode = 0;
+  int error = MountKeyAt(parent, "", &tree);
+  if (error == 0) error = MountKeyAt(folder, "", &key, &mode);
+  if (error != 0) return error;
+  return key == tree ? CheckOpenDeletable(folder, mode, 0, tree) : EBUSY;
 }
 
 int CreateDirectoryTree(const ContainedPath& path, FileSystemSync* changed) {

@@ -35,6 +35,10 @@ int DeleteTreeAt(int parent, const std::string& name);
 // takes no lock: what changes meanwhile is not seen.
 int CheckTreeDeletableAt(int parent, const std::string& name);
 
+// CheckTreeDeletableAt for the folder open as `folder`, an entry of the open folder `parent`:
+// what is checked is the entry held, whatever has its name meanwhile.
+int CheckFolderDeletable(int parent, int folder);
+
 // Whether something (file, folder or link) has that name, reached without following links.
 bool PathExistsBelow(const ContainedPath& path);
 

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "platform/files/move_file.h"
 #include "platform/files/windows_error.h"
 #include "tests/support/file_text.h"
+#include "tests/support/read_hold.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -105,6 +107,39 @@ TEST_F(FilePlacementTest, AFolderThatCannotGoWholeIsNotReplaced) {
     EXPECT_EQ(name, testsupport::readFile(at(name)));
   }
   EXPECT_EQ(std::vector<std::string>{"docs"}, testsupport::folderNames(root_.path()));
+}
+
+// Another entry, a folder or a file, takes the name of the folder to be replaced between its
+// check and the swap (here while the check opens a file in it): the swap is undone, that entry
+// stands whole at the name, the folder checked (moved away meanwhile) keeps its files, the
+// placement fails, and nothing hidden stays.
+TEST_F(FilePlacementTest, AnEntryThatTakesTheNameBeforeTheSwapIsSwappedBackWhole) {
+  for (const bool folder : {true, false}) {
+    const std::string base = folder ? "by-folder" : "by-file";
+    ASSERT_EQ(platform::kErrorSuccess, platform::CreateDirectoryTree(below(base + "/docs")));
+    ASSERT_TRUE(testsupport::writeFile(at(base + "/docs/old.txt"), "old"));
+    std::atomic<bool> taken{false};
+    std::string why;
+    auto hold = testsupport::ReadHold::Make(
+        at(base + "/docs"), true,
+        [&](pid_t) {
+          if (taken.exchange(true)) return;
+          ASSERT_EQ(0, rename(at(base + "/docs").c_str(), at(base + "/moved").c_str()));
+          if (folder) {
+            ASSERT_EQ(0, mkdir(at(base + "/docs").c_str(), 0755));
+          }
+          ASSERT_TRUE(testsupport::writeFile(at(folder ? base + "/docs/new.txt" : base + "/docs"), "new"));
+        },
+        &why, testsupport::ReadHold::Held::kOpens);
+    if (!hold) GTEST_SKIP() << why;
+    ASSERT_TRUE(testsupport::writeFile(outside_.file("temp"), "restored"));
+    EXPECT_EQ(platform::kErrorSharingViolation, move(outside_.file("temp"), below(base + "/docs"), true)) << base;
+    hold.reset();
+    ASSERT_TRUE(taken) << base;
+    EXPECT_EQ("new", testsupport::readFile(at(folder ? base + "/docs/new.txt" : base + "/docs"))) << base;
+    EXPECT_EQ("old", testsupport::readFile(at(base + "/moved/old.txt"))) << base;
+    EXPECT_EQ((std::vector<std::string>{"docs", "moved"}), testsupport::folderNames(at(base))) << base;
+  }
 }
 
 TEST_F(FilePlacementTest, APlacedFileTakesTheFolderOwnerAndTheOrdinaryMode) {

@@ -193,6 +193,11 @@ RestoreFileWriter::Outcome RestoreFileWriter::placeFile(const std::string& temp,
                  "FileRestoreWriteFileWorker: '%s' is or holds a mount point (another file system): it is left whole, "
                  "not replaced\n",
                  target.c_str());
+    } else if (error == platform::kErrorSharingViolation) {
+      WLOG_ERROR(kComponent,
+                 "FileRestoreWriteFileWorker: '%s' was taken by another entry while it was being replaced: that entry "
+                 "is left as it stands, not replaced\n",
+                 target.c_str());
     }
     WLOG_ERROR(kComponent, "FileRestoreWriteFileWorker: MoveFile '%s' -> '%s' failed, %d\n", temp.c_str(),
                target.c_str(), error);

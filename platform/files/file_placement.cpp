@@ -129,7 +129,7 @@ void StrikeIfGone(const Target& t, const std::string& name) {
 // The folder replaced, now under the hidden name `name`, goes; what of it cannot go now stays
 // recorded, and the sweep gives it back to be seen.
 void DeleteReplaced(const Target& t, const std::string& name) {
-  if (DeleteTreeAt(t.parent, name) == kErrorSuccess) t.hidden.strike(t.folder, name);
+  if (DeleteTreeAt(t.parent, name) == 0) t.hidden.strike(t.folder, name);
 }
 
 // Where the file system cannot swap two names (FUSE such as ntfs-3g): the folder is set aside
@@ -280,7 +280,7 @@ int MoveFileBelow(const std::string& from, const ContainedPath& to, bool replace
   UniqueFd parent;
   std::string leaf;
   const int opened = OpenParentBelow(to, &parent, &leaf);
-  if (opened != kErrorSuccess) return opened;
+  if (opened != 0) return WindowsPathError(opened, kErrorDirectory);
   UniqueFd in(open(from.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
   if (!in.valid()) return PlacementError(errno);
   const int error = TakeOn(in.get(), parent.get());

@@ -50,7 +50,7 @@ TEST_F(FilePlacementTest, MoveNeverReplacesNorLeavesTheRoot) {
   ASSERT_TRUE(testsupport::writeFile(at("old"), "old"));
   EXPECT_EQ(platform::kErrorAlreadyExists, move(outside_.file("temp"), below("old"), false));
   EXPECT_EQ("old", testsupport::readFile(at("old")));
-  ASSERT_EQ(platform::kErrorSuccess, platform::CreateDirectoryTree(below("dir")));
+  ASSERT_EQ(0, platform::CreateDirectoryTree(below("dir")));
   EXPECT_EQ(platform::kErrorAlreadyExists, move(outside_.file("temp"), below("dir"), false));
   ASSERT_EQ(0, symlink(outside_.path().c_str(), at("out").c_str()));
   EXPECT_EQ(platform::kErrorCantAccessFile, move(outside_.file("temp"), below("out/x"), false));
@@ -68,7 +68,7 @@ TEST_F(FilePlacementTest, ReplaceTakesTheNameOfAFileLinkOrFolder) {
   ASSERT_TRUE(testsupport::writeFile(at("old"), "old"));
   ASSERT_TRUE(testsupport::writeFile(outside_.file("keep"), "keep"));
   ASSERT_EQ(0, symlink(outside_.file("keep").c_str(), at("link").c_str()));
-  ASSERT_EQ(platform::kErrorSuccess, platform::CreateDirectoryTree(below("dir/inner")));
+  ASSERT_EQ(0, platform::CreateDirectoryTree(below("dir/inner")));
   ASSERT_TRUE(testsupport::writeFile(at("dir/inner/file"), "inner"));
   for (const char* name : {"old", "link", "dir"}) {
     ASSERT_TRUE(testsupport::writeFile(outside_.file("temp"), std::string("new ") + name));
@@ -95,7 +95,7 @@ bool setImmutable(const std::string& path, bool on) {
 // A folder that could only be deleted in part (a file in it is immutable) is not replaced:
 // it stays whole, with all its files.
 TEST_F(FilePlacementTest, AFolderThatCannotGoWholeIsNotReplaced) {
-  ASSERT_EQ(platform::kErrorSuccess, platform::CreateDirectoryTree(below("docs/inner")));
+  ASSERT_EQ(0, platform::CreateDirectoryTree(below("docs/inner")));
   for (const char* name : {"docs/a.txt", "docs/inner/b.txt", "docs/z.txt"}) {
     ASSERT_TRUE(testsupport::writeFile(at(name), name));
   }
@@ -116,7 +116,7 @@ TEST_F(FilePlacementTest, AFolderThatCannotGoWholeIsNotReplaced) {
 TEST_F(FilePlacementTest, AnEntryThatTakesTheNameBeforeTheSwapIsSwappedBackWhole) {
   for (const bool folder : {true, false}) {
     const std::string base = folder ? "by-folder" : "by-file";
-    ASSERT_EQ(platform::kErrorSuccess, platform::CreateDirectoryTree(below(base + "/docs")));
+    ASSERT_EQ(0, platform::CreateDirectoryTree(below(base + "/docs")));
     ASSERT_TRUE(testsupport::writeFile(at(base + "/docs/old.txt"), "old"));
     std::atomic<bool> taken{false};
     std::string why;

@@ -220,8 +220,10 @@ void RestoreFileWriter::noteWriteFailure(int error) {
 }
 
 int RestoreFileWriter::createDirectory(const platform::ContainedPath& path, const std::string& shown) {
-  const int error = platform::CreateDirectoryTree(path, &context_.changedFileSystems());
-  if (error == platform::kErrorSuccess || error == platform::kErrorAlreadyExists) return 0;
+  const int made = platform::CreateDirectoryTree(path, &context_.changedFileSystems());
+  if (made == 0 || made == EEXIST) return 0;
+  // Windows names something else at a folder's name "file exists".
+  const int error = platform::WindowsPathError(made, platform::kErrorFileExists);
   WLOG_ERROR(kComponent, "SHCreateDirectoryEx on '%s' failed (%d)\n", shown.c_str(), error);
   return error;
 }

@@ -26,7 +26,11 @@ bool FileSystemSync::WholeSystemSyncs(int folder) {
   return fstatfs(folder, &fs) != 0 || static_cast<long>(fs.f_type) != kFuseMagic;
 }
 
-int FileSystemSync::note(int folder) {
+int FileSystemSync::note(int folder) { return noteFolder(folder, true); }
+
+int FileSystemSync::noteChanged(int folder) { return noteFolder(folder, false); }
+
+int FileSystemSync::noteFolder(int folder, bool to_come) {
   struct stat st;
   if (fstat(folder, &st) != 0) return errno;
   const bool whole = WholeSystemSyncs(folder);
@@ -35,7 +39,7 @@ int FileSystemSync::note(int folder) {
   {
     std::lock_guard<std::mutex> lock(mutex_);
     if (!Holds(current_systems_, st.st_dev)) current_systems_.push_back(st.st_dev);
-    if (!whole && !Holds(current_folders_, key)) current_folders_.push_back(key);
+    if (!whole && to_come && !Holds(current_folders_, key)) current_folders_.push_back(key);
     if (noted_.count(key) != 0) return 0;
     UniqueFd kept(fcntl(folder, F_DUPFD_CLOEXEC, 0));
     if (!kept.valid()) return errno;

@@ -29,7 +29,7 @@ int OpenOrMakeFolder(int parent, const std::string& name, UniqueFd* out, bool* e
     *existed = true;
   }
   if (!*existed && changed != nullptr) {
-    const int error = changed->note(parent);
+    const int error = changed->noteChanged(parent);
     if (error != 0) return error;
   }
   UniqueFd folder(openat(parent, name.c_str(), kFolderFlags));

@@ -14,8 +14,8 @@ namespace platform {
 // Creates the folder with every missing parent; each folder made gets the ordinary mode and
 // the owner and group of the folder it is made in (ordinary_access.h). 0 when it was
 // created, EEXIST when it was a folder already, ENOTDIR when something else has its name or a
-// name on the way. Each folder
-// a folder is made in is noted in `changed` (when given), to be synced before the new folders
+// name on the way. Each folder a folder is made in is noted in `changed` (when given) once the
+// new folder is made there (FileSystemSync::noteChanged), to be synced before the new folders
 // are counted on.
 int CreateDirectoryTree(const ContainedPath& path, FileSystemSync* changed = nullptr);
 

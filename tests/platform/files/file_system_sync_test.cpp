@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/files/folder_tree.h"
 #include "platform/files/unique_fd.h"
 #include "tests/support/file_text.h"
 #include "tests/support/scratch_mount.h"
@@ -190,6 +191,27 @@ TEST(FileSystemSync, FoldersWaitingOnNtfs3gHoldFewDescriptors) {
   EXPECT_EQ(0, settled.error);
   EXPECT_EQ(folders, settled.through);
   EXPECT_TRUE(settled.failed.empty());
+  EXPECT_EQ(before, syncOpenDescriptors());
+}
+
+// One entry that makes a deep tree of folders holds few descriptors too: a folder it made its
+// folder in is done with, and may be synced before the entry is closed.
+TEST(FileSystemSync, ADeepTreeMadeByOneEntryOnNtfs3gHoldsFewDescriptors) {
+  testsupport::TempDir dir;
+  std::string why;
+  const auto disk = testsupport::ScratchMount::Ntfs(dir.file("ntfs"), kSyncDiskSize, &why);
+  if (!disk) GTEST_SKIP() << why;
+  std::string deep = "d";
+  for (size_t i = 1; i < 3 * platform::FileSystemSync::kMaxHeldFolders; ++i) deep += "/d";
+
+  platform::FileSystemSync sync;
+  const size_t before = syncOpenDescriptors();
+  ASSERT_EQ(0, platform::CreateDirectoryTree({disk->path(), deep}, &sync));
+  EXPECT_LE(syncOpenDescriptors(), before + platform::FileSystemSync::kMaxHeldFolders);
+  sync.closeEntry(1);
+  const platform::FileSystemSync::Settled settled = sync.syncAll();
+  EXPECT_EQ(0, settled.error);
+  EXPECT_EQ(1u, settled.through);
   EXPECT_EQ(before, syncOpenDescriptors());
 }
 

@@ -134,16 +134,15 @@ void DeleteReplaced(const Target& t, const std::string& name) {
 
 // Where the file system cannot swap two names (FUSE such as ntfs-3g): the folder is set aside
 // under a second hidden name while the file beside it takes its name, and gets its name back
-// when the file cannot.
-int SetAside(const Target& t, const StandIn& ids, const std::string& beside) {
+// when the file cannot. `checked` is the folder checked, held open since.
+int SetAside(const Target& t, const StandIn& ids, const std::string& beside, int checked) {
   std::string aside;
   int rc = MakeStandIn(t, ids, &aside, [&](const std::string& name) {
     return ErrnoOf(renameat(t.parent, t.leaf.c_str(), t.parent, name.c_str()) == 0);
   });
   if (rc != 0) return rc;
-  struct stat st;
-  // What was set aside is the folder looked at, not something that took its name meanwhile.
-  if (fstatat(t.parent, aside.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || st.st_ino != ids.folder) rc = EBUSY;
+  // What was set aside is the folder checked, not something that took its name meanwhile.
+  if (!IsHeldEntry(checked, t.parent, aside)) rc = ESTALE;
   if (rc == 0) rc = PutUnderNewName(t.parent, beside.c_str(), t.parent, t.leaf.c_str());
   if (rc != 0) {
     if (PutUnderNewName(t.parent, aside.c_str(), t.parent, t.leaf.c_str()) == 0) t.hidden.strike(t.folder, aside);
@@ -195,7 +194,7 @@ int ReplaceFolder(const Target& t, int dir, const std::string& name) {
     return 0;
   }
   if (kept) return rc;
-  if (Unsupported(rc)) rc = SetAside(t, ids, beside);
+  if (Unsupported(rc)) rc = SetAside(t, ids, beside, checked.get());
   if (rc != 0 && unlinkat(t.parent, beside.c_str(), 0) == 0) t.hidden.strike(t.folder, beside);
   return rc;
 }

@@ -17,6 +17,7 @@
 #include "platform/files/windows_error.h"
 #include "tests/support/file_text.h"
 #include "tests/support/read_hold.h"
+#include "tests/support/scratch_mount.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -109,37 +110,57 @@ TEST_F(FilePlacementTest, AFolderThatCannotGoWholeIsNotReplaced) {
   EXPECT_EQ(std::vector<std::string>{"docs"}, testsupport::folderNames(root_.path()));
 }
 
-// Another entry, a folder or a file, takes the name of the folder to be replaced between its
-// check and the swap (here while the check opens a file in it): the swap is undone, that entry
-// stands whole at the name, the folder checked (moved away meanwhile) keeps its files, the
-// placement fails, and nothing hidden stays.
-TEST_F(FilePlacementTest, AnEntryThatTakesTheNameBeforeTheSwapIsSwappedBackWhole) {
-  for (const bool folder : {true, false}) {
-    const std::string base = folder ? "by-folder" : "by-file";
-    ASSERT_EQ(0, platform::CreateDirectoryTree(below(base + "/docs")));
-    ASSERT_TRUE(testsupport::writeFile(at(base + "/docs/old.txt"), "old"));
+// Another entry, a folder or a file, takes the name of the folder `root`/docs that `temp` is to
+// replace, between the folder's check and its change (here while the check opens a file in
+// it): the change is undone, that entry stands whole at the name, the folder checked (moved
+// away meanwhile) keeps its files, the placement fails, and nothing hidden stays.
+void placementExpectTakenNameLeftWhole(const std::string& root, const std::string& temp,
+                                       const platform::PlacementAids& aids, const std::vector<bool>& by_folder) {
+  for (const bool folder : by_folder) {
+    const std::string base = root + (folder ? "/by-folder" : "/by-file");
+    ASSERT_EQ(0, platform::CreateDirectoryTree({root, base.substr(root.size() + 1) + "/docs"}));
+    ASSERT_TRUE(testsupport::writeFile(base + "/docs/old.txt", "old"));
     std::atomic<bool> taken{false};
     std::string why;
     auto hold = testsupport::ReadHold::Make(
-        at(base + "/docs"), true,
+        base + "/docs", true,
         [&](pid_t) {
           if (taken.exchange(true)) return;
-          ASSERT_EQ(0, rename(at(base + "/docs").c_str(), at(base + "/moved").c_str()));
+          ASSERT_EQ(0, rename((base + "/docs").c_str(), (base + "/moved").c_str()));
           if (folder) {
-            ASSERT_EQ(0, mkdir(at(base + "/docs").c_str(), 0755));
+            ASSERT_EQ(0, mkdir((base + "/docs").c_str(), 0755));
           }
-          ASSERT_TRUE(testsupport::writeFile(at(folder ? base + "/docs/new.txt" : base + "/docs"), "new"));
+          ASSERT_TRUE(testsupport::writeFile(base + (folder ? "/docs/new.txt" : "/docs"), "new"));
         },
         &why, testsupport::ReadHold::Held::kOpens);
     if (!hold) GTEST_SKIP() << why;
-    ASSERT_TRUE(testsupport::writeFile(outside_.file("temp"), "restored"));
-    EXPECT_EQ(platform::kErrorSharingViolation, move(outside_.file("temp"), below(base + "/docs"), true)) << base;
+    ASSERT_TRUE(testsupport::writeFile(temp, "restored"));
+    const platform::ContainedPath target{root, base.substr(root.size() + 1) + "/docs"};
+    EXPECT_EQ(platform::kErrorSharingViolation, platform::MoveFileBelow(temp, target, true, aids)) << base;
     hold.reset();
     ASSERT_TRUE(taken) << base;
-    EXPECT_EQ("new", testsupport::readFile(at(folder ? base + "/docs/new.txt" : base + "/docs"))) << base;
-    EXPECT_EQ("old", testsupport::readFile(at(base + "/moved/old.txt"))) << base;
-    EXPECT_EQ((std::vector<std::string>{"docs", "moved"}), testsupport::folderNames(at(base))) << base;
+    EXPECT_EQ("new", testsupport::readFile(base + (folder ? "/docs/new.txt" : "/docs"))) << base;
+    EXPECT_EQ("old", testsupport::readFile(base + "/moved/old.txt")) << base;
+    EXPECT_EQ((std::vector<std::string>{"docs", "moved"}), testsupport::folderNames(base)) << base;
   }
+}
+
+// Where the two are swapped in one step.
+TEST_F(FilePlacementTest, AnEntryThatTakesTheNameBeforeTheSwapIsSwappedBackWhole) {
+  placementExpectTakenNameLeftWhole(root_.path(), outside_.file("temp"), aids_.get(), {true, false});
+}
+
+// Where the folder is set aside instead (ntfs-3g swaps no names), the file copied from another
+// file system; the name taken by a file, which gets it back by a link.
+TEST(FilePlacement, AnEntryThatTakesTheNameBeforeTheSetAsideGetsItBackWhole) {
+  testsupport::TempDir dir;
+  testsupport::TempDir outside;
+  std::string why;
+  const auto disk = testsupport::ScratchMount::Ntfs(dir.file("ntfs"), 32ull << 20, &why);
+  if (!disk) GTEST_SKIP() << why;
+  Aids aids;
+  placementExpectTakenNameLeftWhole(disk->path(), outside.file("temp"), aids.get(), {false});
+  aids.hidden.releaseStaging();
 }
 
 TEST_F(FilePlacementTest, APlacedFileTakesTheFolderOwnerAndTheOrdinaryMode) {

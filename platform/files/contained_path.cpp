@@ -4,7 +4,6 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
-#include "platform/files/windows_error.h"
 
 namespace platform {
 namespace {
@@ -13,14 +12,11 @@ constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
 
 }  // namespace
 
-int FolderOpenError(int parent, const std::string& name, int error, int not_folder) {
-  if (error == ENOENT) return kErrorPathNotFound;
-  if (error != ENOTDIR && error != ELOOP) return WindowsFileError(error);
+int FolderOpenError(int parent, const std::string& name, int error) {
+  if (error != ENOTDIR && error != ELOOP) return error;
   struct stat st;
-  if (fstatat(parent, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode)) {
-    return kErrorCantAccessFile;
-  }
-  return not_folder;
+  if (fstatat(parent, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode)) return ELOOP;
+  return ENOTDIR;
 }
 
 ContainedPath FolderOf(const ContainedPath& path) {
@@ -45,37 +41,37 @@ bool SplitRelativePath(const std::string& relative, std::vector<std::string>* na
 
 int OpenFolderBelow(const ContainedPath& path, UniqueFd* folder) {
   if (path.relative.empty()) {
-    if (path.root.empty() || path.root[0] != '/') return kErrorBadPathname;
+    if (path.root.empty() || path.root[0] != '/') return EINVAL;
     UniqueFd root(open(path.root.c_str(), kFolderFlags));
-    if (!root.valid()) return FolderOpenError(AT_FDCWD, path.root, errno, kErrorDirectory);
+    if (!root.valid()) return FolderOpenError(AT_FDCWD, path.root, errno);
     *folder = std::move(root);
-    return kErrorSuccess;
+    return 0;
   }
   UniqueFd parent;
   std::string leaf;
   const int rc = OpenParentBelow(path, &parent, &leaf);
-  if (rc != kErrorSuccess) return rc;
+  if (rc != 0) return rc;
   UniqueFd opened(openat(parent.get(), leaf.c_str(), kFolderFlags | O_NOFOLLOW));
-  if (!opened.valid()) return FolderOpenError(parent.get(), leaf, errno, kErrorDirectory);
+  if (!opened.valid()) return FolderOpenError(parent.get(), leaf, errno);
   *folder = std::move(opened);
-  return kErrorSuccess;
+  return 0;
 }
 
 int OpenParentBelow(const ContainedPath& path, UniqueFd* parent, std::string* leaf) {
   std::vector<std::string> names;
   if (path.root.empty() || path.root[0] != '/' || !SplitRelativePath(path.relative, &names) || names.empty()) {
-    return kErrorBadPathname;
+    return EINVAL;
   }
   UniqueFd folder(open(path.root.c_str(), kFolderFlags));
-  if (!folder.valid()) return FolderOpenError(AT_FDCWD, path.root, errno, kErrorDirectory);
+  if (!folder.valid()) return FolderOpenError(AT_FDCWD, path.root, errno);
   for (size_t i = 0; i + 1 < names.size(); ++i) {
     UniqueFd next(openat(folder.get(), names[i].c_str(), kFolderFlags | O_NOFOLLOW));
-    if (!next.valid()) return FolderOpenError(folder.get(), names[i], errno, kErrorDirectory);
+    if (!next.valid()) return FolderOpenError(folder.get(), names[i], errno);
     folder = std::move(next);
   }
   *parent = std::move(folder);
   *leaf = names.back();
-  return kErrorSuccess;
+  return 0;
 }
 
 }  // namespace platform

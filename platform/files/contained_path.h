@@ -23,18 +23,18 @@ ContainedPath FolderOf(const ContainedPath& path);
 bool SplitRelativePath(const std::string& relative, std::vector<std::string>* names);
 
 // Opens the folder that holds the last name of `path` (the root itself when there is one
-// name) and gives that name in *leaf. 0, or a Windows error: 1920 when a link is on the way,
-// 3 when a folder on the way is missing, 267 when a file is, 161 when the path is malformed
-// or names the root itself (no leaf).
+// name) and gives that name in *leaf. 0, or an errno value: ELOOP when a link is on the way,
+// ENOENT when a folder on the way is missing, ENOTDIR when a file is, EINVAL when the path is
+// malformed or names the root itself (no leaf).
 int OpenParentBelow(const ContainedPath& path, UniqueFd* parent, std::string* leaf);
 
 // Opens the folder `path` names (the root itself when `relative` is empty), with the same
 // results as OpenParentBelow.
 int OpenFolderBelow(const ContainedPath& path, UniqueFd* folder);
 
-// The Windows error of a failed no-follow open of the folder `name` in `parent` (AT_FDCWD for
-// a whole path) that set `error`: 1920 for a link, `not_folder` for anything else that is not
-// a folder, 3 when missing.
-int FolderOpenError(int parent, const std::string& name, int error, int not_folder);
+// The errno value of a failed no-follow open of the folder `name` in `parent` (AT_FDCWD for a
+// whole path) that set `error`: ELOOP for a link, ENOTDIR for anything else that is not a
+// folder, else `error` itself.
+int FolderOpenError(int parent, const std::string& name, int error);
 
 }  // namespace platform

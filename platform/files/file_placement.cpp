@@ -8,6 +8,7 @@
 
 #include "platform/files/file_copy.h"
 #include "platform/files/folder_tree.h"
+#include "platform/files/held_entry.h"
 #include "platform/files/mount_key.h"
 #include "platform/files/ordinary_access.h"
 #include "platform/files/unique_fd.h"
@@ -36,6 +37,7 @@ struct Target {
 int PlacementError(int error) {
   if (error == EEXIST) return kErrorAlreadyExists;
   if (error == ENOENT) return kErrorFileNotFound;
+  if (error == ESTALE) return kErrorSharingViolation;
   return WindowsFileError(error);
 }
 
@@ -127,21 +129,20 @@ void StrikeIfGone(const Target& t, const std::string& name) {
 // The folder replaced, now under the hidden name `name`, goes; what of it cannot go now stays
 // recorded, and the sweep gives it back to be seen.
 void DeleteReplaced(const Target& t, const std::string& name) {
-  if (DeleteTreeAt(t.parent, name) == kErrorSuccess) t.hidden.strike(t.folder, name);
+  if (DeleteTreeAt(t.parent, name) == 0) t.hidden.strike(t.folder, name);
 }
 
 // Where the file system cannot swap two names (FUSE such as ntfs-3g): the folder is set aside
 // under a second hidden name while the file beside it takes its name, and gets its name back
-// when the file cannot.
-int SetAside(const Target& t, const StandIn& ids, const std::string& beside) {
+// when the file cannot. `checked` is the folder checked, held open since.
+int SetAside(const Target& t, const StandIn& ids, const std::string& beside, int checked) {
   std::string aside;
   int rc = MakeStandIn(t, ids, &aside, [&](const std::string& name) {
     return ErrnoOf(renameat(t.parent, t.leaf.c_str(), t.parent, name.c_str()) == 0);
   });
   if (rc != 0) return rc;
-  struct stat st;
-  // What was set aside is the folder looked at, not something that took its name meanwhile.
-  if (fstatat(t.parent, aside.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || st.st_ino != ids.folder) rc = EBUSY;
+  // What was set aside is the folder checked, not something that took its name meanwhile.
+  if (!IsHeldEntry(checked, t.parent, aside)) rc = ESTALE;
   if (rc == 0) rc = PutUnderNewName(t.parent, beside.c_str(), t.parent, t.leaf.c_str());
   if (rc != 0) {
     if (PutUnderNewName(t.parent, aside.c_str(), t.parent, t.leaf.c_str()) == 0) t.hidden.strike(t.folder, aside);
@@ -152,19 +153,32 @@ int SetAside(const Target& t, const StandIn& ids, const std::string& beside) {
   return 0;
 }
 
+// Swaps the agent's complete file under the hidden name `beside` with the target, which the
+// check found to be the folder open as `checked`: 0 once that folder stands under `beside`.
+// Another entry that took the target's name in between is swapped back, whole (ESTALE); should
+// even that fail, *kept tells that it stays under `beside`, recorded, for the sweep to give back.
+int SwapWithChecked(const Target& t, int checked, const std::string& beside, bool* kept) {
+  *kept = false;
+  if (renameat2(t.parent, beside.c_str(), t.parent, t.leaf.c_str(), RENAME_EXCHANGE) != 0) return errno;
+  if (IsHeldEntry(checked, t.parent, beside)) return 0;
+  *kept = renameat2(t.parent, beside.c_str(), t.parent, t.leaf.c_str(), RENAME_EXCHANGE) != 0;
+  return ESTALE;
+}
+
 // The agent's complete file `name` of the open folder `dir` (on the target's mount) takes the
 // place of the folder at the target, which then goes whole: the file is put beside it under a
 // hidden name, and the two are swapped in one step. Every hidden name is recorded first with
 // the inodes of the folder and the file, so that a sweep after a crash deletes the folder only
-// once the file stands at its name.
+// once the file stands at its name. The folder is held open from its check to its deletion.
 int ReplaceFolder(const Target& t, int dir, const std::string& name) {
+  UniqueFd checked(openat(t.parent, t.leaf.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  if (!checked.valid()) return errno;
   // A folder that could only go in part, or that holds another file system, stays whole.
-  const int deletable = CheckTreeDeletableAt(t.parent, t.leaf);
+  const int deletable = CheckFolderDeletable(t.parent, checked.get());
   if (deletable != 0) return deletable;
   struct stat folder;
   struct stat file;
-  if (fstatat(t.parent, t.leaf.c_str(), &folder, AT_SYMLINK_NOFOLLOW) != 0 ||
-      fstatat(dir, name.c_str(), &file, AT_SYMLINK_NOFOLLOW) != 0) {
+  if (fstat(checked.get(), &folder) != 0 || fstatat(dir, name.c_str(), &file, AT_SYMLINK_NOFOLLOW) != 0) {
     return errno;
   }
   const StandIn ids{folder.st_ino, file.st_ino};
@@ -173,11 +187,14 @@ int ReplaceFolder(const Target& t, int dir, const std::string& name) {
     return PutUnderNewName(dir, name.c_str(), t.parent, hidden.c_str());
   });
   if (rc != 0) return rc;
-  if (renameat2(t.parent, beside.c_str(), t.parent, t.leaf.c_str(), RENAME_EXCHANGE) == 0) {
+  bool kept = false;
+  rc = SwapWithChecked(t, checked.get(), beside, &kept);
+  if (rc == 0) {
     DeleteReplaced(t, beside);
     return 0;
   }
-  rc = Unsupported(errno) ? SetAside(t, ids, beside) : errno;
+  if (kept) return rc;
+  if (Unsupported(rc)) rc = SetAside(t, ids, beside, checked.get());
   if (rc != 0 && unlinkat(t.parent, beside.c_str(), 0) == 0) t.hidden.strike(t.folder, beside);
   return rc;
 }
@@ -262,7 +279,7 @@ int MoveFileBelow(const std::string& from, const ContainedPath& to, bool replace
   UniqueFd parent;
   std::string leaf;
   const int opened = OpenParentBelow(to, &parent, &leaf);
-  if (opened != kErrorSuccess) return opened;
+  if (opened != 0) return WindowsPathError(opened, kErrorDirectory);
   UniqueFd in(open(from.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
   if (!in.valid()) return PlacementError(errno);
   const int error = TakeOn(in.get(), parent.get());

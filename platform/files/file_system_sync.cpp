@@ -26,7 +26,11 @@ bool FileSystemSync::WholeSystemSyncs(int folder) {
   return fstatfs(folder, &fs) != 0 || static_cast<long>(fs.f_type) != kFuseMagic;
 }
 
-int FileSystemSync::note(int folder) {
+int FileSystemSync::note(int folder) { return noteFolder(folder, true); }
+
+int FileSystemSync::noteChanged(int folder) { return noteFolder(folder, false); }
+
+int FileSystemSync::noteFolder(int folder, bool to_come) {
   struct stat st;
   if (fstat(folder, &st) != 0) return errno;
   const bool whole = WholeSystemSyncs(folder);
@@ -35,34 +39,41 @@ int FileSystemSync::note(int folder) {
   {
     std::lock_guard<std::mutex> lock(mutex_);
     if (!Holds(current_systems_, st.st_dev)) current_systems_.push_back(st.st_dev);
+    if (!whole && to_come && !Holds(current_folders_, key)) current_folders_.push_back(key);
     if (noted_.count(key) != 0) return 0;
     UniqueFd kept(fcntl(folder, F_DUPFD_CLOEXEC, 0));
     if (!kept.valid()) return errno;
     noted_.emplace(key, std::move(kept));
     if (!whole) over = ++held_folders_ > kMaxHeldFolders;
   }
-  if (over) syncOneHeldFolder(key);
+  if (over) syncHeldFoldersOverLimit();
   return 0;
 }
 
-void FileSystemSync::syncOneHeldFolder(const Key& keep) {
-  Key key;
-  UniqueFd folder;
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    for (auto it = noted_.begin(); it != noted_.end(); ++it) {
-      if (it->first.second == 0 || it->first == keep) continue;
-      key = it->first;
-      folder = std::move(it->second);
-      noted_.erase(it);
-      --held_folders_;
-      break;
+void FileSystemSync::syncHeldFoldersOverLimit() {
+  for (;;) {
+    Key key;
+    UniqueFd folder;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      if (held_folders_ <= kMaxHeldFolders) return;
+      for (auto it = noted_.begin(); it != noted_.end(); ++it) {
+        // The entry under way may still change its folders: a sync now would not cover that.
+        if (it->first.second == 0 || Holds(current_folders_, it->first)) continue;
+        key = it->first;
+        folder = std::move(it->second);
+        noted_.erase(it);
+        --held_folders_;
+        break;
+      }
+    }
+    if (!folder.valid()) return;
+    if (fsync(folder.get()) != 0) {
+      const int error = errno;
+      std::lock_guard<std::mutex> lock(mutex_);
+      failCovering(key.first, error);
     }
   }
-  if (!folder.valid() || fsync(folder.get()) == 0) return;
-  const int error = errno;
-  std::lock_guard<std::mutex> lock(mutex_);
-  failCovering(key.first, error);
 }
 
 int FileSystemSync::syncFile(int file) {
@@ -82,12 +93,14 @@ void FileSystemSync::closeEntry(uint64_t ticket) {
     closed_.push_back({ticket, std::move(current_systems_), current_failed_});
   }
   current_systems_.clear();
+  current_folders_.clear();
   current_failed_ = false;
 }
 
 void FileSystemSync::dropEntry() {
   std::lock_guard<std::mutex> lock(mutex_);
   current_systems_.clear();
+  current_folders_.clear();
   current_failed_ = false;
 }
 
@@ -106,9 +119,11 @@ FileSystemSync::Settled FileSystemSync::syncAll() {
   Settled settled;
   std::vector<std::pair<Key, int>> systems;
   std::map<Key, UniqueFd> folders;
+  std::vector<Key> under_way;
   {
     std::lock_guard<std::mutex> lock(mutex_);
     settled.through = last_ticket_;
+    under_way = current_folders_;
     for (auto it = noted_.begin(); it != noted_.end();) {
       if (it->first.second == 0) {
         systems.emplace_back(it->first, it->second.get());
@@ -127,6 +142,17 @@ FileSystemSync::Settled FileSystemSync::syncAll() {
   // the first lost. Noted anew, it is synced for what changes in it from then on.
   for (const auto& folder : folders) {
     if (fsync(folder.second.get()) != 0) failed.emplace_back(folder.first.first, errno);
+  }
+  {
+    // The entry under way may change its folders after this sync (it is not settled by it):
+    // they wait for the next one, unless it noted them anew meanwhile.
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (const Key& key : under_way) {
+      auto it = folders.find(key);
+      if (it == folders.end() || noted_.count(key) != 0) continue;
+      noted_.emplace(key, std::move(it->second));
+      ++held_folders_;
+    }
   }
   folders.clear();
   std::lock_guard<std::mutex> lock(mutex_);

@@ -16,8 +16,13 @@
 // syncfs of a file system covers the data and the names of everything changed there before
 // it, so many small files cost one sync per report instead of two each. A FUSE file system
 // (ntfs-3g) may take syncfs for a no-op: there each folder noted is synced itself (at most
-// kMaxHeldFolders of them wait with a descriptor; beyond that the oldest is synced at once),
-// and the files placed there have their data synced as they are placed (WholeSystemSyncs).
+// kMaxHeldFolders of them wait with a descriptor; beyond that one is synced at once), and the
+// files placed there have their data synced as they are placed (WholeSystemSyncs).
+//
+// A folder's sync counts for an entry only when it began after the entry's change there: a
+// folder the entry under way is still to change (note()) is never synced early to keep the
+// descriptors few (those wait beyond the limit until the entry is closed), and when syncAll()
+// syncs it for the entries before, it stays noted, to be synced again for the entry under way.
 //
 // The changes are grouped into entries (what one restored file or folder changed). A sync that
 // fails on a file system fails, for good, every entry that changed something there before it:
@@ -44,6 +49,9 @@ class FileSystemSync {
   // Notes the open folder `folder`, a name of which is about to change (a descriptor is kept
   // when it is new to the record), for the entry under way. 0 or an errno value.
   int note(int folder);
+  // As note(), for the open folder `folder` in which the entry under way has made its change
+  // already and makes no other: it may be synced for the entry before the entry is closed.
+  int noteChanged(int folder);
 
   // Syncs the data of the open file `file` now, before it replaces something or where no syncfs
   // covers it. A failure counts as a failed sync of its file system. 0 or an errno value.
@@ -77,13 +85,16 @@ class FileSystemSync {
   // A sync failed on the file system `system`: every entry (closed or under way) that changed
   // something there is failed. mutex_ held.
   void failCovering(dev_t system, int error);
-  // Syncs one held folder other than `keep` now, so that no more than kMaxHeldFolders wait.
-  void syncOneHeldFolder(const Key& keep);
+  // note() or noteChanged(): with `to_come` the entry's change in the folder may still come.
+  int noteFolder(int folder, bool to_come);
+  // Syncs held folders that no entry under way noted, until no more than kMaxHeldFolders wait.
+  void syncHeldFoldersOverLimit();
 
   std::mutex mutex_;
   std::map<Key, UniqueFd> noted_;  // guarded by mutex_
   size_t held_folders_ = 0;        // guarded by mutex_: folder keys among noted_
   std::vector<dev_t> current_systems_;  // guarded by mutex_: the entry under way
+  std::vector<Key> current_folders_;    // guarded by mutex_: its folders synced by themselves, change to come
   bool current_failed_ = false;    // guarded by mutex_
   std::deque<Entry> closed_;       // guarded by mutex_: closed, not yet settled, oldest first
   uint64_t last_ticket_ = 0;       // guarded by mutex_

@@ -13,7 +13,6 @@
 
 #include "platform/files/mount_key.h"
 #include "platform/files/ordinary_access.h"
-#include "platform/files/windows_error.h"
 
 namespace platform {
 namespace {
@@ -22,32 +21,26 @@ constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 // Deeper trees are refused rather than walked without end.
 constexpr int kMaxDepth = 1024;
 
-int OpenError(int error) {
-  if (error == ELOOP) return kErrorCantAccessFile;
-  if (error == ENOENT) return kErrorPathNotFound;
-  return WindowsFileError(error);
-}
-
 // Opens (making it when missing) the folder `name` in `parent`; *existed tells which.
 int OpenOrMakeFolder(int parent, const std::string& name, UniqueFd* out, bool* existed, FileSystemSync* changed) {
   *existed = false;
   if (mkdirat(parent, name.c_str(), kOrdinaryFolderMode) != 0) {
-    if (errno != EEXIST) return WindowsFileError(errno);
+    if (errno != EEXIST) return errno;
     *existed = true;
   }
   if (!*existed && changed != nullptr) {
-    const int error = changed->note(parent);
-    if (error != 0) return WindowsFileError(error);
+    const int error = changed->noteChanged(parent);
+    if (error != 0) return error;
   }
   UniqueFd folder(openat(parent, name.c_str(), kFolderFlags));
-  if (!folder.valid()) return FolderOpenError(parent, name, errno, kErrorFileExists);
+  if (!folder.valid()) return FolderOpenError(parent, name, errno);
   // A folder made for a person is theirs, as the folder it is made in.
   if (!*existed) {
     const int error = TakeFolderOwner(folder.get(), parent);
-    if (error != 0) return WindowsFileError(error);
+    if (error != 0) return error;
   }
   *out = std::move(folder);
-  return kErrorSuccess;
+  return 0;
 }
 
 int RemoveEntry(int parent, const std::string& name, int depth, const MountKey& tree);
@@ -74,12 +67,12 @@ int ListNames(int folder, std::vector<std::string>* names) {
 int RemoveContents(int folder, int depth, const MountKey& tree) {
   std::vector<std::string> names;
   const int listed = ListNames(folder, &names);
-  if (listed != 0) return WindowsFileError(listed);
+  if (listed != 0) return listed;
   for (const std::string& name : names) {
     const int rc = RemoveEntry(folder, name, depth + 1, tree);
-    if (rc != kErrorSuccess && rc != kErrorFileNotFound) return rc;
+    if (rc != 0 && rc != ENOENT) return rc;
   }
-  return kErrorSuccess;
+  return 0;
 }
 
 // The type of the entry `name` of `parent` when it is on the mount `tree`: a mount point (or
@@ -92,31 +85,48 @@ int EntryOnTree(int parent, const std::string& name, const MountKey& tree, mode_
 }
 
 int RemoveEntry(int parent, const std::string& name, int depth, const MountKey& tree) {
-  if (depth > kMaxDepth) return kErrorFilenameTooLong;
+  if (depth > kMaxDepth) return ENAMETOOLONG;
   mode_t mode = 0;
   const int error = EntryOnTree(parent, name, tree, &mode);
-  if (error != 0) return error == ENOENT ? kErrorFileNotFound : WindowsFileError(error);
-  if (!S_ISDIR(mode)) {
-    return unlinkat(parent, name.c_str(), 0) == 0 ? kErrorSuccess : WindowsFileError(errno);
-  }
+  if (error != 0) return error;
+  if (!S_ISDIR(mode)) return unlinkat(parent, name.c_str(), 0) == 0 ? 0 : errno;
   UniqueFd folder(openat(parent, name.c_str(), kFolderFlags));
-  if (!folder.valid()) return FolderOpenError(parent, name, errno, kErrorDirectory);
+  if (!folder.valid()) return FolderOpenError(parent, name, errno);
   const int rc = RemoveContents(folder.get(), depth, tree);
-  if (rc != kErrorSuccess) return rc;
+  if (rc != 0) return rc;
   folder.reset();
-  return unlinkat(parent, name.c_str(), AT_REMOVEDIR) == 0 ? kErrorSuccess : WindowsFileError(errno);
+  return unlinkat(parent, name.c_str(), AT_REMOVEDIR) == 0 ? 0 : errno;
 }
 
 // Removes the entry `name` of `parent` with all it holds, on the mount of `parent` only.
 int RemoveTree(int parent, const std::string& name) {
   MountKey tree;
   const int error = MountKeyAt(parent, "", &tree);
-  return error == 0 ? RemoveEntry(parent, name, 0, tree) : WindowsFileError(error);
+  return error == 0 ? RemoveEntry(parent, name, 0, tree) : error;
 }
 
-// Whether the entry `name` of `parent` and everything in it can be deleted, as far as flags
-// tell (an immutable or append-only entry cannot be, nor anything in such a folder, nor a
+int CheckDeletable(int parent, const std::string& name, int depth, const MountKey& tree);
+
+// Whether the open entry `entry` of type `mode` and everything in it can be deleted, as far as
+// flags tell (an immutable or append-only entry cannot be, nor anything in such a folder, nor a
 // folder that holds a mount point): 0 or an errno value.
+int CheckOpenDeletable(int entry, mode_t mode, int depth, const MountKey& tree) {
+  int flags = 0;
+  if (ioctl(entry, FS_IOC_GETFLAGS, &flags) == 0 && (flags & (FS_IMMUTABLE_FL | FS_APPEND_FL)) != 0) {
+    return EPERM;
+  }
+  if (!S_ISDIR(mode)) return 0;
+  std::vector<std::string> names;
+  const int listed = ListNames(entry, &names);
+  if (listed != 0) return listed;
+  for (const std::string& inner : names) {
+    const int rc = CheckDeletable(entry, inner, depth + 1, tree);
+    if (rc != 0) return rc;
+  }
+  return 0;
+}
+
+// CheckOpenDeletable for the entry `name` of `parent`.
 int CheckDeletable(int parent, const std::string& name, int depth, const MountKey& tree) {
   if (depth > kMaxDepth) return ENAMETOOLONG;
   mode_t mode = 0;
@@ -126,19 +136,7 @@ int CheckDeletable(int parent, const std::string& name, int depth, const MountKe
   if (!S_ISDIR(mode) && !S_ISREG(mode)) return 0;
   UniqueFd entry(openat(parent, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
   if (!entry.valid()) return errno;
-  int flags = 0;
-  if (ioctl(entry.get(), FS_IOC_GETFLAGS, &flags) == 0 && (flags & (FS_IMMUTABLE_FL | FS_APPEND_FL)) != 0) {
-    return EPERM;
-  }
-  if (!S_ISDIR(mode)) return 0;
-  std::vector<std::string> names;
-  const int listed = ListNames(entry.get(), &names);
-  if (listed != 0) return listed;
-  for (const std::string& inner : names) {
-    const int rc = CheckDeletable(entry.get(), inner, depth + 1, tree);
-    if (rc != 0) return rc;
-  }
-  return 0;
+  return CheckOpenDeletable(entry.get(), mode, depth, tree);
 }
 
 }  // namespace
@@ -149,30 +147,36 @@ int CheckTreeDeletableAt(int parent, const std::string& name) {
   return error == 0 ? CheckDeletable(parent, name, 0, tree) : error;
 }
 
+int CheckFolderDeletable(int parent, int folder) {
+  MountKey tree;
+  MountKey key;
+  mode_t mode = 0;
+  int error = MountKeyAt(parent, "", &tree);
+  if (error == 0) error = MountKeyAt(folder, "", &key, &mode);
+  if (error != 0) return error;
+  return key == tree ? CheckOpenDeletable(folder, mode, 0, tree) : EBUSY;
+}
+
 int CreateDirectoryTree(const ContainedPath& path, FileSystemSync* changed) {
   std::vector<std::string> names;
-  if (path.root.empty() || path.root[0] != '/' || !SplitRelativePath(path.relative, &names)) {
-    return kErrorBadPathname;
-  }
+  if (path.root.empty() || path.root[0] != '/' || !SplitRelativePath(path.relative, &names)) return EINVAL;
   UniqueFd folder(open(path.root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (!folder.valid()) return OpenError(errno);
+  if (!folder.valid()) return errno;
   bool existed = true;
   for (const std::string& name : names) {
     UniqueFd next;
     const int rc = OpenOrMakeFolder(folder.get(), name, &next, &existed, changed);
-    if (rc != kErrorSuccess) return rc;
+    if (rc != 0) return rc;
     folder = std::move(next);
   }
-  return existed ? kErrorAlreadyExists : kErrorSuccess;
+  return existed ? EEXIST : 0;
 }
 
 int DeleteTree(const ContainedPath& path) {
   UniqueFd parent;
   std::string leaf;
   const int rc = OpenParentBelow(path, &parent, &leaf);
-  if (rc == kErrorPathNotFound) return kErrorFileNotFound;
-  if (rc != kErrorSuccess) return rc;
-  return DeleteTreeAt(parent.get(), leaf);
+  return rc != 0 ? rc : DeleteTreeAt(parent.get(), leaf);
 }
 
 int DeleteTreeAt(int parent, const std::string& name) { return RemoveTree(parent, name); }
@@ -184,7 +188,7 @@ bool PathExistsBelow(const ContainedPath& path) {
   }
   UniqueFd parent;
   std::string leaf;
-  if (OpenParentBelow(path, &parent, &leaf) != kErrorSuccess) return false;
+  if (OpenParentBelow(path, &parent, &leaf) != 0) return false;
   struct stat st;
   return fstatat(parent.get(), leaf.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
 }
@@ -192,22 +196,22 @@ bool PathExistsBelow(const ContainedPath& path) {
 bool IsFolderBelow(const ContainedPath& path) {
   UniqueFd parent;
   std::string leaf;
-  if (OpenParentBelow(path, &parent, &leaf) != kErrorSuccess) return false;
+  if (OpenParentBelow(path, &parent, &leaf) != 0) return false;
   struct stat st;
   return fstatat(parent.get(), leaf.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
 }
 
 int EmptyFolderExcept(const std::string& path, const std::string& keep) {
   UniqueFd folder(open(path.c_str(), kFolderFlags));
-  if (!folder.valid()) return errno == ENOENT ? kErrorSuccess : FolderOpenError(AT_FDCWD, path, errno, kErrorDirectory);
+  if (!folder.valid()) return errno == ENOENT ? 0 : FolderOpenError(AT_FDCWD, path, errno);
   std::vector<std::string> names;
   const int listed = ListNames(folder.get(), &names);
-  if (listed != 0) return WindowsFileError(listed);
-  int first_error = kErrorSuccess;
+  if (listed != 0) return listed;
+  int first_error = 0;
   for (const std::string& name : names) {
     if (name == keep) continue;
     const int rc = RemoveTree(folder.get(), name);
-    if (rc != kErrorSuccess && rc != kErrorFileNotFound && first_error == kErrorSuccess) first_error = rc;
+    if (rc != 0 && rc != ENOENT && first_error == 0) first_error = rc;
   }
   return first_error;
 }

@@ -17,7 +17,7 @@ namespace platform {
 int MakePrivateFolderAt(const std::string& path) {
   if (mkdir(path.c_str(), kPrivateFolderMode) != 0 && errno != EEXIST) return WindowsFileError(errno);
   UniqueFd folder(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-  if (!folder.valid()) return FolderOpenError(AT_FDCWD, path, errno, kErrorDirectory);
+  if (!folder.valid()) return WindowsPathError(FolderOpenError(AT_FDCWD, path, errno), kErrorDirectory);
   struct stat st;
   if (fstat(folder.get(), &st) != 0) return WindowsFileError(errno);
   if (st.st_uid != geteuid()) return kErrorAccessDenied;

@@ -26,4 +26,11 @@ int WindowsFileError(int error) {
   }
 }
 
+int WindowsPathError(int error, int not_folder) {
+  if (error == ELOOP) return kErrorCantAccessFile;
+  if (error == ENOTDIR) return not_folder;
+  if (error == EINVAL) return kErrorBadPathname;
+  return WindowsFileError(error);
+}
+
 }  // namespace platform

@@ -12,6 +12,8 @@ constexpr int kErrorAccessDenied = 5;
 constexpr int kErrorNotEnoughMemory = 8;
 constexpr int kErrorWriteFault = 29;
 constexpr int kErrorGenFailure = 31;
+// In use: another entry took the name while it was being replaced, and was left as it stands.
+constexpr int kErrorSharingViolation = 32;
 constexpr int kErrorFileExists = 80;
 constexpr int kErrorInvalidParameter = 87;
 constexpr int kErrorDiskFull = 112;

@@ -70,7 +70,7 @@ TEST_P(MountedPlacement, NewFilesOverwriteAndSkipLeaveWholeFilesOnly) {
   EXPECT_EQ("new", testsupport::readFile(drive_ + "/new.txt"));
   // "overwrite" of a file, and of a folder with files in it.
   EXPECT_EQ(platform::kErrorSuccess, place("new.txt", "overwritten", true));
-  ASSERT_EQ(platform::kErrorSuccess, platform::CreateDirectoryTree({drive_, "docs/inner"}));
+  ASSERT_EQ(0, platform::CreateDirectoryTree({drive_, "docs/inner"}));
   ASSERT_TRUE(testsupport::writeFile(drive_ + "/docs/inner/a.txt", "a"));
   EXPECT_EQ(platform::kErrorSuccess, place("docs", "a file now", true));
 
@@ -98,7 +98,7 @@ TEST(FilePlacementMount, AFolderStaysWholeWhenItsReplacementDoesNotFit) {
   const auto mount = testsupport::ScratchMount::Tmpfs(dir.file("small"), kSmallSize, &why);
   if (!mount) GTEST_SKIP() << why;
   const std::string drive = mount->path();
-  ASSERT_EQ(platform::kErrorSuccess, platform::CreateDirectoryTree({drive, "docs/sub"}));
+  ASSERT_EQ(0, platform::CreateDirectoryTree({drive, "docs/sub"}));
   for (const char* name : {"docs/a.txt", "docs/b.txt", "docs/sub/c.txt"}) {
     ASSERT_TRUE(testsupport::writeFile(drive + "/" + name, name));
   }

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@
 #include "platform/files/move_file.h"
 #include "platform/files/windows_error.h"
 #include "tests/support/file_text.h"
+#include "tests/support/read_hold.h"
+#include "tests/support/scratch_mount.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -48,7 +51,7 @@ TEST_F(FilePlacementTest, MoveNeverReplacesNorLeavesTheRoot) {
   ASSERT_TRUE(testsupport::writeFile(at("old"), "old"));
   EXPECT_EQ(platform::kErrorAlreadyExists, move(outside_.file("temp"), below("old"), false));
   EXPECT_EQ("old", testsupport::readFile(at("old")));
-  ASSERT_EQ(platform::kErrorSuccess, platform::CreateDirectoryTree(below("dir")));
+  ASSERT_EQ(0, platform::CreateDirectoryTree(below("dir")));
   EXPECT_EQ(platform::kErrorAlreadyExists, move(outside_.file("temp"), below("dir"), false));
   ASSERT_EQ(0, symlink(outside_.path().c_str(), at("out").c_str()));
   EXPECT_EQ(platform::kErrorCantAccessFile, move(outside_.file("temp"), below("out/x"), false));
@@ -66,7 +69,7 @@ TEST_F(FilePlacementTest, ReplaceTakesTheNameOfAFileLinkOrFolder) {
   ASSERT_TRUE(testsupport::writeFile(at("old"), "old"));
   ASSERT_TRUE(testsupport::writeFile(outside_.file("keep"), "keep"));
   ASSERT_EQ(0, symlink(outside_.file("keep").c_str(), at("link").c_str()));
-  ASSERT_EQ(platform::kErrorSuccess, platform::CreateDirectoryTree(below("dir/inner")));
+  ASSERT_EQ(0, platform::CreateDirectoryTree(below("dir/inner")));
   ASSERT_TRUE(testsupport::writeFile(at("dir/inner/file"), "inner"));
   for (const char* name : {"old", "link", "dir"}) {
     ASSERT_TRUE(testsupport::writeFile(outside_.file("temp"), std::string("new ") + name));
@@ -93,7 +96,7 @@ bool setImmutable(const std::string& path, bool on) {
 // A folder that could only be deleted in part (a file in it is immutable) is not replaced:
 // it stays whole, with all its files.
 TEST_F(FilePlacementTest, AFolderThatCannotGoWholeIsNotReplaced) {
-  ASSERT_EQ(platform::kErrorSuccess, platform::CreateDirectoryTree(below("docs/inner")));
+  ASSERT_EQ(0, platform::CreateDirectoryTree(below("docs/inner")));
   for (const char* name : {"docs/a.txt", "docs/inner/b.txt", "docs/z.txt"}) {
     ASSERT_TRUE(testsupport::writeFile(at(name), name));
   }
@@ -105,6 +108,59 @@ TEST_F(FilePlacementTest, AFolderThatCannotGoWholeIsNotReplaced) {
     EXPECT_EQ(name, testsupport::readFile(at(name)));
   }
   EXPECT_EQ(std::vector<std::string>{"docs"}, testsupport::folderNames(root_.path()));
+}
+
+// Another entry, a folder or a file, takes the name of the folder `root`/docs that `temp` is to
+// replace, between the folder's check and its change (here while the check opens a file in
+// it): the change is undone, that entry stands whole at the name, the folder checked (moved
+// away meanwhile) keeps its files, the placement fails, and nothing hidden stays.
+void placementExpectTakenNameLeftWhole(const std::string& root, const std::string& temp,
+                                       const platform::PlacementAids& aids, const std::vector<bool>& by_folder) {
+  for (const bool folder : by_folder) {
+    const std::string base = root + (folder ? "/by-folder" : "/by-file");
+    ASSERT_EQ(0, platform::CreateDirectoryTree({root, base.substr(root.size() + 1) + "/docs"}));
+    ASSERT_TRUE(testsupport::writeFile(base + "/docs/old.txt", "old"));
+    std::atomic<bool> taken{false};
+    std::string why;
+    auto hold = testsupport::ReadHold::Make(
+        base + "/docs", true,
+        [&](pid_t) {
+          if (taken.exchange(true)) return;
+          ASSERT_EQ(0, rename((base + "/docs").c_str(), (base + "/moved").c_str()));
+          if (folder) {
+            ASSERT_EQ(0, mkdir((base + "/docs").c_str(), 0755));
+          }
+          ASSERT_TRUE(testsupport::writeFile(base + (folder ? "/docs/new.txt" : "/docs"), "new"));
+        },
+        &why, testsupport::ReadHold::Held::kOpens);
+    if (!hold) GTEST_SKIP() << why;
+    ASSERT_TRUE(testsupport::writeFile(temp, "restored"));
+    const platform::ContainedPath target{root, base.substr(root.size() + 1) + "/docs"};
+    EXPECT_EQ(platform::kErrorSharingViolation, platform::MoveFileBelow(temp, target, true, aids)) << base;
+    hold.reset();
+    ASSERT_TRUE(taken) << base;
+    EXPECT_EQ("new", testsupport::readFile(base + (folder ? "/docs/new.txt" : "/docs"))) << base;
+    EXPECT_EQ("old", testsupport::readFile(base + "/moved/old.txt")) << base;
+    EXPECT_EQ((std::vector<std::string>{"docs", "moved"}), testsupport::folderNames(base)) << base;
+  }
+}
+
+// Where the two are swapped in one step.
+TEST_F(FilePlacementTest, AnEntryThatTakesTheNameBeforeTheSwapIsSwappedBackWhole) {
+  placementExpectTakenNameLeftWhole(root_.path(), outside_.file("temp"), aids_.get(), {true, false});
+}
+
+// Where the folder is set aside instead (ntfs-3g swaps no names), the file copied from another
+// file system; the name taken by a file, which gets it back by a link.
+TEST(FilePlacement, AnEntryThatTakesTheNameBeforeTheSetAsideGetsItBackWhole) {
+  testsupport::TempDir dir;
+  testsupport::TempDir outside;
+  std::string why;
+  const auto disk = testsupport::ScratchMount::Ntfs(dir.file("ntfs"), 32ull << 20, &why);
+  if (!disk) GTEST_SKIP() << why;
+  Aids aids;
+  placementExpectTakenNameLeftWhole(disk->path(), outside.file("temp"), aids.get(), {false});
+  aids.hidden.releaseStaging();
 }
 
 TEST_F(FilePlacementTest, APlacedFileTakesTheFolderOwnerAndTheOrdinaryMode) {

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/files/folder_tree.h"
 #include "platform/files/unique_fd.h"
 #include "tests/support/file_text.h"
 #include "tests/support/scratch_mount.h"
@@ -136,6 +137,37 @@ TEST(FileSystemSync, AFolderSyncThatFailsOnceOnNtfs3gFailsItsEntriesForGood) {
   EXPECT_TRUE(second.failed.empty()) << "nothing was lost after the failure";
 }
 
+// A folder noted by an earlier entry and synced for it while a later entry, which noted it too,
+// is still on its way: the later entry changes it after that sync, and is settled only by a
+// sync of the folder that came after its change (here, one that fails).
+TEST(FileSystemSync, AFolderSyncedBeforeALaterEntryChangedItIsSyncedAgainForThatEntry) {
+  testsupport::TempDir dir;
+  std::string why;
+  const auto disk = testsupport::StarvedMount::Ntfs(dir.file("ntfs"), kSyncDiskSize, &why);
+  if (!disk) GTEST_SKIP() << why;
+  const std::string drive = disk->path() + "/drive";
+  ASSERT_EQ(0, mkdir(drive.c_str(), 0755));
+  ASSERT_TRUE(disk->starve());
+  const platform::UniqueFd fd = syncOpenFolder(drive);
+  ASSERT_TRUE(fd.valid());
+
+  platform::FileSystemSync sync;
+  ASSERT_EQ(0, sync.note(fd.get()));
+  sync.closeEntry(1);
+  ASSERT_EQ(0, sync.note(fd.get()));  // the next entry, still copying its file
+  const platform::FileSystemSync::Settled first = sync.syncAll();
+  EXPECT_EQ(0, first.error);
+  EXPECT_EQ(1u, first.through);
+  EXPECT_TRUE(first.failed.empty());
+
+  for (int i = 0; i < kSyncSubfolders; ++i) ASSERT_EQ(0, mkdir((drive + "/late" + std::to_string(i)).c_str(), 0755));
+  sync.closeEntry(2);
+  const platform::FileSystemSync::Settled second = sync.syncAll();
+  EXPECT_EQ(2u, second.through);
+  EXPECT_NE(0, second.error) << "the folder was not synced after the later entry changed it";
+  EXPECT_EQ(std::vector<uint64_t>{2}, second.failed);
+}
+
 // Where each folder is synced by itself, no more than a few folders wait with a descriptor:
 // a tree of many folders never runs the process out of them.
 TEST(FileSystemSync, FoldersWaitingOnNtfs3gHoldFewDescriptors) {
@@ -159,6 +191,27 @@ TEST(FileSystemSync, FoldersWaitingOnNtfs3gHoldFewDescriptors) {
   EXPECT_EQ(0, settled.error);
   EXPECT_EQ(folders, settled.through);
   EXPECT_TRUE(settled.failed.empty());
+  EXPECT_EQ(before, syncOpenDescriptors());
+}
+
+// One entry that makes a deep tree of folders holds few descriptors too: a folder it made its
+// folder in is done with, and may be synced before the entry is closed.
+TEST(FileSystemSync, ADeepTreeMadeByOneEntryOnNtfs3gHoldsFewDescriptors) {
+  testsupport::TempDir dir;
+  std::string why;
+  const auto disk = testsupport::ScratchMount::Ntfs(dir.file("ntfs"), kSyncDiskSize, &why);
+  if (!disk) GTEST_SKIP() << why;
+  std::string deep = "d";
+  for (size_t i = 1; i < 3 * platform::FileSystemSync::kMaxHeldFolders; ++i) deep += "/d";
+
+  platform::FileSystemSync sync;
+  const size_t before = syncOpenDescriptors();
+  ASSERT_EQ(0, platform::CreateDirectoryTree({disk->path(), deep}, &sync));
+  EXPECT_LE(syncOpenDescriptors(), before + platform::FileSystemSync::kMaxHeldFolders);
+  sync.closeEntry(1);
+  const platform::FileSystemSync::Settled settled = sync.syncAll();
+  EXPECT_EQ(0, settled.error);
+  EXPECT_EQ(1u, settled.through);
   EXPECT_EQ(before, syncOpenDescriptors());
 }
 

@@ -1,3 +1,4 @@
+#include <errno.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -43,52 +44,72 @@ TEST(ContainedPath, SplitsOnlyPlainNames) {
   }
 }
 
-TEST_F(FolderTreeTest, CreatesParentsAndReports183WhenThere) {
-  EXPECT_EQ(platform::kErrorSuccess, platform::CreateDirectoryTree(below("a/b/c")));
+// Every result is an errno value, as everywhere in the folder; the Windows numbers are made
+// where a result leaves for the restore (WindowsPathError).
+TEST_F(FolderTreeTest, CreatesParentsAndReportsEexistWhenThere) {
+  EXPECT_EQ(0, platform::CreateDirectoryTree(below("a/b/c")));
   EXPECT_TRUE(isFolder(at("a/b/c")));
-  EXPECT_EQ(platform::kErrorAlreadyExists, platform::CreateDirectoryTree(below("a/b/c")));
-  EXPECT_EQ(platform::kErrorAlreadyExists, platform::CreateDirectoryTree(below("")));
-  EXPECT_EQ(platform::kErrorSuccess, platform::CreateDirectoryTree(below("a/b/d")));
+  EXPECT_EQ(EEXIST, platform::CreateDirectoryTree(below("a/b/c")));
+  EXPECT_EQ(EEXIST, platform::CreateDirectoryTree(below("")));
+  EXPECT_EQ(0, platform::CreateDirectoryTree(below("a/b/d")));
   ASSERT_TRUE(testsupport::writeFile(at("a/file"), "x"));
-  EXPECT_EQ(platform::kErrorFileExists, platform::CreateDirectoryTree(below("a/file")));
-  EXPECT_EQ(platform::kErrorFileExists, platform::CreateDirectoryTree(below("a/file/deeper")));
-  EXPECT_EQ(platform::kErrorBadPathname, platform::CreateDirectoryTree(below("a/../x")));
-  EXPECT_EQ(platform::kErrorBadPathname, platform::CreateDirectoryTree({"relative", "a"}));
+  EXPECT_EQ(ENOTDIR, platform::CreateDirectoryTree(below("a/file")));
+  EXPECT_EQ(ENOTDIR, platform::CreateDirectoryTree(below("a/file/deeper")));
+  EXPECT_EQ(EINVAL, platform::CreateDirectoryTree(below("a/../x")));
+  EXPECT_EQ(EINVAL, platform::CreateDirectoryTree({"relative", "a"}));
+  EXPECT_EQ(ENOENT, platform::CreateDirectoryTree({outside_.file("missing"), "a"}));
 }
 
 TEST_F(FolderTreeTest, NeverCreatesThroughALink) {
   ASSERT_EQ(0, symlink(outside_.path().c_str(), at("out").c_str()));
-  EXPECT_EQ(platform::kErrorCantAccessFile, platform::CreateDirectoryTree(below("out/made")));
-  EXPECT_EQ(platform::kErrorCantAccessFile, platform::CreateDirectoryTree(below("out")));
+  EXPECT_EQ(ELOOP, platform::CreateDirectoryTree(below("out/made")));
+  EXPECT_EQ(ELOOP, platform::CreateDirectoryTree(below("out")));
   EXPECT_FALSE(platform::PathExists(outside_.file("made")));
 }
 
+// The Windows numbers the restore reports for those results.
+TEST(WindowsPathError, MapsThePathResultsToTheirWindowsNumbers) {
+  struct Case {
+    int error;
+    int not_folder;
+    int windows;
+  };
+  const Case cases[] = {{ELOOP, platform::kErrorFileExists, platform::kErrorCantAccessFile},
+                        {ENOTDIR, platform::kErrorFileExists, platform::kErrorFileExists},
+                        {ENOTDIR, platform::kErrorDirectory, platform::kErrorDirectory},
+                        {EINVAL, platform::kErrorDirectory, platform::kErrorBadPathname},
+                        {ENOENT, platform::kErrorDirectory, platform::kErrorPathNotFound},
+                        {EEXIST, platform::kErrorDirectory, platform::kErrorAlreadyExists},
+                        {EBUSY, platform::kErrorDirectory, platform::kErrorBusy}};
+  for (const Case& c : cases) EXPECT_EQ(c.windows, platform::WindowsPathError(c.error, c.not_folder)) << c.error;
+}
+
 TEST_F(FolderTreeTest, DeletesFilesFoldersAndLinksWithoutFollowing) {
-  ASSERT_EQ(platform::kErrorSuccess, platform::CreateDirectoryTree(below("tree/inner/deep")));
+  ASSERT_EQ(0, platform::CreateDirectoryTree(below("tree/inner/deep")));
   ASSERT_TRUE(testsupport::writeFile(at("tree/inner/deep/f"), "x"));
   ASSERT_TRUE(testsupport::writeFile(at("tree/g"), "y"));
   ASSERT_TRUE(testsupport::writeFile(outside_.file("keep"), "keep"));
   ASSERT_EQ(0, symlink(outside_.path().c_str(), at("tree/inner/to-folder").c_str()));
   ASSERT_EQ(0, symlink(outside_.file("keep").c_str(), at("tree/to-file").c_str()));
-  EXPECT_EQ(platform::kErrorSuccess, platform::DeleteTree(below("tree")));
+  EXPECT_EQ(0, platform::DeleteTree(below("tree")));
   EXPECT_FALSE(platform::PathExists(at("tree")));
   EXPECT_EQ("keep", testsupport::readFile(outside_.file("keep")));
 
   ASSERT_EQ(0, symlink(outside_.file("keep").c_str(), at("link").c_str()));
-  EXPECT_EQ(platform::kErrorSuccess, platform::DeleteTree(below("link")));
+  EXPECT_EQ(0, platform::DeleteTree(below("link")));
   EXPECT_FALSE(platform::PathExists(at("link")));
   EXPECT_TRUE(platform::PathExists(outside_.file("keep")));
 
-  EXPECT_EQ(platform::kErrorFileNotFound, platform::DeleteTree(below("missing")));
-  EXPECT_EQ(platform::kErrorFileNotFound, platform::DeleteTree(below("missing/deeper")));
-  EXPECT_EQ(platform::kErrorBadPathname, platform::DeleteTree(below("")));
+  EXPECT_EQ(ENOENT, platform::DeleteTree(below("missing")));
+  EXPECT_EQ(ENOENT, platform::DeleteTree(below("missing/deeper")));
+  EXPECT_EQ(EINVAL, platform::DeleteTree(below("")));
   EXPECT_TRUE(isFolder(root_.path()));
 }
 
 TEST_F(FolderTreeTest, DeleteRefusesALinkOnTheWay) {
   ASSERT_TRUE(testsupport::writeFile(outside_.file("keep"), "keep"));
   ASSERT_EQ(0, symlink(outside_.path().c_str(), at("out").c_str()));
-  EXPECT_EQ(platform::kErrorCantAccessFile, platform::DeleteTree(below("out/keep")));
+  EXPECT_EQ(ELOOP, platform::DeleteTree(below("out/keep")));
   EXPECT_EQ("keep", testsupport::readFile(outside_.file("keep")));
 }
 
@@ -105,7 +126,7 @@ TEST_F(FolderTreeTest, FoldersMadeTakeTheOwnerOfTheFolderTheyAreMadeIn) {
   if (geteuid() != 0) GTEST_SKIP() << "giving folders to another owner needs root";
   ASSERT_EQ(0, mkdir(at("home").c_str(), 0755));
   ASSERT_EQ(0, chown(at("home").c_str(), 4321, 4322));
-  ASSERT_EQ(platform::kErrorSuccess, platform::CreateDirectoryTree(below("home/a/b")));
+  ASSERT_EQ(0, platform::CreateDirectoryTree(below("home/a/b")));
   const mode_t mask = umask(0);
   umask(mask);
   for (const std::string& made : {at("home/a"), at("home/a/b")}) {
@@ -121,7 +142,7 @@ TEST_F(FolderTreeTest, FoldersMadeTakeTheOwnerOfTheFolderTheyAreMadeIn) {
 }
 
 TEST_F(FolderTreeTest, IsFolderSeesNoFolderThroughALink) {
-  ASSERT_EQ(platform::kErrorSuccess, platform::CreateDirectoryTree(below("dir")));
+  ASSERT_EQ(0, platform::CreateDirectoryTree(below("dir")));
   ASSERT_TRUE(testsupport::writeFile(at("file"), "x"));
   ASSERT_EQ(0, symlink(outside_.path().c_str(), at("out").c_str()));
   EXPECT_TRUE(platform::IsFolderBelow(below("dir")));
@@ -131,24 +152,24 @@ TEST_F(FolderTreeTest, IsFolderSeesNoFolderThroughALink) {
 }
 
 TEST_F(FolderTreeTest, EmptyingAFolderKeepsOneNameAndFollowsNoLink) {
-  ASSERT_EQ(platform::kErrorSuccess, platform::CreateDirectoryTree(below("sweep/inner")));
+  ASSERT_EQ(0, platform::CreateDirectoryTree(below("sweep/inner")));
   ASSERT_TRUE(testsupport::writeFile(at("sweep/inner/f"), "x"));
   ASSERT_TRUE(testsupport::writeFile(at("sweep/a"), "a"));
   ASSERT_TRUE(testsupport::writeFile(at("sweep/kept"), "kept"));
   ASSERT_TRUE(testsupport::writeFile(outside_.file("keep"), "keep"));
   ASSERT_EQ(0, symlink(outside_.path().c_str(), at("sweep/out").c_str()));
-  EXPECT_EQ(platform::kErrorSuccess, platform::EmptyFolderExcept(at("sweep"), "kept"));
+  EXPECT_EQ(0, platform::EmptyFolderExcept(at("sweep"), "kept"));
   EXPECT_EQ("kept", testsupport::readFile(at("sweep/kept")));
   EXPECT_FALSE(platform::PathExists(at("sweep/a")));
   EXPECT_FALSE(platform::PathExists(at("sweep/inner")));
   EXPECT_FALSE(platform::PathExists(at("sweep/out")));
   EXPECT_EQ("keep", testsupport::readFile(outside_.file("keep")));
-  EXPECT_EQ(platform::kErrorSuccess, platform::EmptyFolderExcept(at("sweep"), ""));
+  EXPECT_EQ(0, platform::EmptyFolderExcept(at("sweep"), ""));
   EXPECT_FALSE(platform::PathExists(at("sweep/kept")));
   EXPECT_TRUE(isFolder(at("sweep")));
-  EXPECT_EQ(platform::kErrorSuccess, platform::EmptyFolderExcept(at("missing"), ""));
+  EXPECT_EQ(0, platform::EmptyFolderExcept(at("missing"), ""));
   ASSERT_EQ(0, symlink(outside_.path().c_str(), at("linked").c_str()));
-  EXPECT_EQ(platform::kErrorCantAccessFile, platform::EmptyFolderExcept(at("linked"), ""));
+  EXPECT_EQ(ELOOP, platform::EmptyFolderExcept(at("linked"), ""));
   EXPECT_EQ("keep", testsupport::readFile(outside_.file("keep")));
 }
 
@@ -164,7 +185,7 @@ void PrintTo(const InnerMountCase& c, std::ostream* out) { *out << c.name; }
 class FolderTreeMountTest : public FolderTreeTest, public ::testing::WithParamInterface<InnerMountCase> {};
 
 TEST_P(FolderTreeMountTest, NoDeletionEntersAMountPoint) {
-  ASSERT_EQ(platform::kErrorSuccess, platform::CreateDirectoryTree(below("docs/vol")));
+  ASSERT_EQ(0, platform::CreateDirectoryTree(below("docs/vol")));
   ASSERT_TRUE(testsupport::writeFile(at("docs/a.txt"), "a"));
   std::string why;
   std::unique_ptr<testsupport::ScratchMount> mount =
@@ -178,8 +199,8 @@ TEST_P(FolderTreeMountTest, NoDeletionEntersAMountPoint) {
   EXPECT_EQ(EBUSY, platform::CheckTreeDeletableAt(root.get(), "docs"));
   platform::UniqueFd docs(open(at("docs").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   EXPECT_EQ(EBUSY, platform::CheckTreeDeletableAt(docs.get(), "vol")) << "the mount point itself";
-  EXPECT_EQ(platform::kErrorBusy, platform::DeleteTree(below("docs")));
-  EXPECT_EQ(platform::kErrorBusy, platform::EmptyFolderExcept(at("docs"), ""));
+  EXPECT_EQ(EBUSY, platform::DeleteTree(below("docs")));
+  EXPECT_EQ(EBUSY, platform::EmptyFolderExcept(at("docs"), ""));
   for (const std::string& name : kept) EXPECT_EQ(name, testsupport::readFile(at("docs/vol/" + name))) << name;
 }
 

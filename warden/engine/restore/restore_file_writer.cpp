@@ -193,6 +193,11 @@ RestoreFileWriter::Outcome RestoreFileWriter::placeFile(const std::string& temp,
                  "FileRestoreWriteFileWorker: '%s' is or holds a mount point (another file system): it is left whole, "
                  "not replaced\n",
                  target.c_str());
+    } else if (error == platform::kErrorSharingViolation) {
+      WLOG_ERROR(kComponent,
+                 "FileRestoreWriteFileWorker: '%s' was taken by another entry while it was being replaced: that entry "
+                 "is left as it stands, not replaced\n",
+                 target.c_str());
     }
     WLOG_ERROR(kComponent, "FileRestoreWriteFileWorker: MoveFile '%s' -> '%s' failed, %d\n", temp.c_str(),
                target.c_str(), error);
@@ -215,8 +220,10 @@ void RestoreFileWriter::noteWriteFailure(int error) {
 }
 
 int RestoreFileWriter::createDirectory(const platform::ContainedPath& path, const std::string& shown) {
-  const int error = platform::CreateDirectoryTree(path, &context_.changedFileSystems());
-  if (error == platform::kErrorSuccess || error == platform::kErrorAlreadyExists) return 0;
+  const int made = platform::CreateDirectoryTree(path, &context_.changedFileSystems());
+  if (made == 0 || made == EEXIST) return 0;
+  // Windows names something else at a folder's name "file exists".
+  const int error = platform::WindowsPathError(made, platform::kErrorFileExists);
   WLOG_ERROR(kComponent, "SHCreateDirectoryEx on '%s' failed (%d)\n", shown.c_str(), error);
   return error;
 }

@@ -25,8 +25,9 @@ int sweepRestoreTempFiles(const std::string& data_dir, const FileRestoreResumePo
     keep = resume.temp_path.substr(prefix.size());
   }
   const int error = platform::EmptyFolderExcept(folder, keep);
-  if (error == platform::kErrorSuccess) return 0;
-  WLOG_ERROR(kComponent, "Sweeping '%s' failed, %d\n", folder.c_str(), error);
+  if (error == 0) return 0;
+  WLOG_ERROR(kComponent, "Sweeping '%s' failed, %d\n", folder.c_str(),
+             platform::WindowsPathError(error, platform::kErrorDirectory));
   return -1;
 }
 

@@ -42,7 +42,10 @@ RestoreFileWriter::RestoreFileWriter(FileRestoreContext& context, ServiceState& 
       state_(state),
       drives_(std::move(drives)),
       settings_(settings),
-      hidden_(state.getDataDir() + "/" + kHiddenNamesFileName) {}
+      hidden_(state.getDataDir() + "/" + kHiddenNamesFileName) {
+  // A folder given back after a crash is told to the server as this task's.
+  hidden_.setTask(context_.getHeader().id);
+}
 
 std::string RestoreFileWriter::tempFolder() const { return state_.getDataDir() + "/" + kTempFolderName; }
 
@@ -188,6 +191,8 @@ RestoreFileWriter::Outcome RestoreFileWriter::placeFile(const std::string& temp,
       platform::MoveFileBelow(temp, where, exists, {hidden_, context_.changedFileSystems()});
   noteRefusedLedger();
   if (error != platform::kErrorSuccess) {
+    const int unsure = hidden_.unsureError();
+    if (unsure != 0) logUnsureHiddenNames(state_.getDataDir() + "/" + kHiddenNamesFileName, unsure);
     if (error == platform::kErrorBusy) {
       WLOG_ERROR(kComponent,
                  "FileRestoreWriteFileWorker: '%s' is or holds a mount point (another file system): it is left whole, "
@@ -205,7 +210,7 @@ RestoreFileWriter::Outcome RestoreFileWriter::placeFile(const std::string& temp,
 void RestoreFileWriter::noteRefusedLedger() {
   const std::string set_aside = hidden_.takeRefused();
   if (set_aside.empty()) return;
-  logRefusedHiddenNames(state_.getDataDir() + "/" + kHiddenNamesFileName, set_aside);
+  logRefusedHiddenNames(state_.getDataDir() + "/" + kHiddenNamesFileName, set_aside, {});
   // The hidden names it held may stay hidden: no run that met it is complete.
   context_.markIncomplete();
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "warden/engine/restore/restore_target.h"
 #include "warden/state/service_state.h"
@@ -26,5 +29,14 @@ enum HiddenSweepResult {
 // paths are shown by the drive letters of `drives`.
 HiddenSweepResult sweepRestoreHiddenNames(const std::string& data_dir, const DriveFolderLookup& drives);
 
-// The ledger file was refused and set aside as `set_aside`: the error line that names both.
-void logRefusedHiddenNames(const std::string& ledger, const std::string& set_aside);
+// The ledger file was refused, or had damaged records (starting at the offsets `damaged`), and
+// is kept as `set_aside`: the error lines that name both and say what it may leave hidden.
+void logRefusedHiddenNames(const std::string& ledger, const std::string& set_aside, const std::vector<size_t>& damaged);
+
+// A write or sync of the ledger failed with `error` (an errno value): the error line.
+void logUnsureHiddenNames(const std::string& ledger, int error);
+
+// Whether a ledger file refused or damaged is kept in the data directory `data_dir`: the names
+// it recorded may be left hidden on the drives. While one is, each call adds a RESTORE_WARNING
+// activity entry of the running task `task_id` that names it, reported to the server.
+bool warnOfKeptHiddenNames(const std::string& data_dir, uint64_t task_id);

@@ -8,10 +8,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/support/build_paths.h"
 #include "tests/support/file_text.h"
+#include "tests/support/process.h"
 #include "tests/support/starved_mount.h"
 #include "tests/support/temp_dir.h"
 
@@ -216,6 +220,36 @@ TEST(FramedLog, ARecordWhoseSyncFailsIsNotCounted) {
   EXPECT_EQ(0u, log.size());
   EXPECT_NE(0, log.append("again", true)) << "the disk still has no room";
   EXPECT_FALSE(log.isOpen());
+}
+
+// A rewrite whose rename went through but whose folder sync failed (strace makes the call fail):
+// the log never goes on in the old file, which has no name any more; a record written there
+// would be reported kept and never read. Every record the writer was told is kept is in the log.
+TEST(FramedLog, ARewriteWhoseFolderSyncFailsLeavesNoRecordInTheOldFile) {
+  if (!testsupport::haveProgram("strace") || *testsupport::kLedgerProbe == '\0' ||
+      testsupport::runProgram({"strace", "-o", "/dev/null", "true"}) != 0) {
+    GTEST_SKIP() << "strace cannot trace a program here";
+  }
+  testsupport::TempDir dir;
+  const char* sanitizer = getenv("ASAN_OPTIONS");
+  const std::string leaks = std::string(sanitizer == nullptr ? "" : sanitizer) + ":detect_leaks=0";
+  // The folder's first sync is the log's making, its second the rewrite's.
+  std::string output;
+  ASSERT_EQ(0, testsupport::runProgram({"strace", "-E", "ASAN_OPTIONS=" + leaks, "-o", dir.file("strace.log"), "-P",
+                                        dir.path(), "-e", "trace=fsync", "-e", "inject=fsync:error=EIO:when=2",
+                                        testsupport::kLedgerProbe, dir.file("log")},
+                                       &output));
+  std::istringstream lines(output);
+  std::vector<std::string> results;
+  for (std::string line; std::getline(lines, line);) results.push_back(line);
+  ASSERT_EQ(4u, results.size()) << output;
+  EXPECT_EQ("open 0", results[0]);
+  EXPECT_EQ("append one 0", results[1]);
+  EXPECT_EQ("rewrite 5", results[2]) << "the folder's sync failed";
+  EXPECT_NE("append two 0", results[3]) << "reported kept in a file without a name";
+  platform::FramedLog log(dir.file("log"), kLogBound);
+  platform::FramedLog::Opened opened;
+  EXPECT_EQ(std::vector<std::string>{"one"}, OpenLog(log, &opened));
 }
 
 TEST(FramedLog, TheLogStaysWithinItsBound) {

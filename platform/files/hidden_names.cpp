@@ -279,10 +279,12 @@ void HiddenNameLedger::setTask(uint64_t task) {
   task_ = task;
 }
 
-std::string HiddenNameLedger::takeRefused() {
+std::string HiddenNameLedger::takeRefused(std::vector<size_t>* damaged) {
   std::lock_guard<std::mutex> lock(mutex_);
   std::string refused;
   refused.swap(refused_);
+  if (damaged != nullptr) *damaged = damaged_;
+  damaged_.clear();
   return refused;
 }
 

@@ -65,9 +65,9 @@ class HiddenNameLedger {
   // back (a drive not there now). 0, or the first error met as a Windows error.
   int sweep(SweepReport* report);
 
-  // The name the ledger file was set aside under, once, after it was refused or found damaged;
-  // "" otherwise.
-  std::string takeRefused();
+  // The name the ledger file was set aside under, once, after it was refused or found damaged
+  // (then where its damaged records started go to `damaged`); "" otherwise.
+  std::string takeRefused(std::vector<size_t>* damaged = nullptr);
   // The errno value of the write or sync that left the ledger unsure, while it is; else 0.
   int unsureError();
   // The running task that the names recorded from now on are made for (kept with each).

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "common/activity/log_type.h"
 #include "common/base/tmp_name_gen.h"
@@ -208,9 +209,10 @@ RestoreFileWriter::Outcome RestoreFileWriter::placeFile(const std::string& temp,
 }
 
 void RestoreFileWriter::noteRefusedLedger() {
-  const std::string set_aside = hidden_.takeRefused();
+  std::vector<size_t> damaged;
+  const std::string set_aside = hidden_.takeRefused(&damaged);
   if (set_aside.empty()) return;
-  logRefusedHiddenNames(state_.getDataDir() + "/" + kHiddenNamesFileName, set_aside, {});
+  logRefusedHiddenNames(state_.getDataDir() + "/" + kHiddenNamesFileName, set_aside, damaged);
   // The hidden names it held may stay hidden: no run that met it is complete.
   context_.markIncomplete();
 }

@@ -18,15 +18,17 @@ int sweepRestoreTempFiles(const std::string& data_dir, const FileRestoreResumePo
 enum HiddenSweepResult {
   HIDDEN_SWEEP_OK = 0,
   HIDDEN_SWEEP_FAILED = -1,    // a name could not be handled now (logged); it is tried again later
-  HIDDEN_SWEEP_REFUSED = -2,   // the ledger was no regular file of its bound: set aside (logged)
+  HIDDEN_SWEEP_REFUSED = -2,   // the ledger was no regular file of its bound, or had damaged
+                               // records: kept aside (logged)
 };
 
 // Handles the hidden names that restores made in drive folders and recorded in the data
 // directory's ledger (platform/files/hidden_names.h), whatever crash came between: run when the
 // service starts and at the start and the end of every restore run. Each folder of a user's
 // that a restore meant to replace and that gets its name back, or a visible name beside it, is
-// told by a RESTORE_WARNING activity entry, reported to the server, with where it is now; the
-// paths are shown by the drive letters of `drives`.
+// told by a RESTORE_WARNING activity entry with where it is now, reported to the server as the
+// running task's that set it aside (where the ledger names it); the paths are shown by the
+// drive letters of `drives`.
 HiddenSweepResult sweepRestoreHiddenNames(const std::string& data_dir, const DriveFolderLookup& drives);
 
 // The ledger file was refused, or had damaged records (starting at the offsets `damaged`), and

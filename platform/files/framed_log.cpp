@@ -6,7 +6,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "common/base/crc32c.h"
 #include "platform/files/durable_write.h"
 #include "platform/files/framed_log_format.h"
 
@@ -15,62 +14,18 @@ namespace {
 
 constexpr mode_t kLogMode = 0600;
 constexpr int kOpenFlags = O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-constexpr char kSetAsideSuffix[] = ".refused";
 constexpr int kSetAsideTries = 100;
-constexpr char kRewriteSuffix[] = ".new";
-constexpr int kBitsPerByte = 8;
-constexpr uint32_t kByteMask = 0xFF;
-
-void PutUint32(uint32_t value, char* out) {
-  for (size_t i = 0; i < sizeof(value); ++i) out[i] = static_cast<char>((value >> (kBitsPerByte * i)) & kByteMask);
-}
-
-uint32_t GetUint32(const char* in) {
-  uint32_t value = 0;
-  for (size_t i = 0; i < sizeof(value); ++i) {
-    value |= static_cast<uint32_t>(static_cast<unsigned char>(in[i])) << (kBitsPerByte * i);
-  }
-  return value;
-}
-
-uint32_t ChecksumOf(const char* length, const char* payload, size_t size) {
-  return Crc32c(payload, size, Crc32c(length, sizeof(uint32_t)));
-}
 
 bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
 }  // namespace
 
-std::string FrameRecord(const std::string& payload) {
-  std::string frame(framed_log::kHeaderBytes, '\0');
-  PutUint32(static_cast<uint32_t>(payload.size()), &frame[framed_log::kLengthOffset]);
-  PutUint32(ChecksumOf(&frame[framed_log::kLengthOffset], payload.data(), payload.size()),
-            &frame[framed_log::kChecksumOffset]);
-  return frame + payload;
-}
-
-std::vector<std::string> ReadFramedRecords(const std::string& bytes, size_t* whole) {
-  std::vector<std::string> records;
-  size_t at = 0;
-  while (bytes.size() - at >= framed_log::kHeaderBytes) {
-    const char* header = bytes.data() + at;
-    const uint32_t length = GetUint32(header + framed_log::kLengthOffset);
-    if (length > framed_log::kMaxRecordBytes || bytes.size() - at - framed_log::kHeaderBytes < length) break;
-    const char* payload = header + framed_log::kHeaderBytes;
-    if (ChecksumOf(header + framed_log::kLengthOffset, payload, length) != GetUint32(header + framed_log::kChecksumOffset)) {
-      break;
-    }
-    records.emplace_back(payload, length);
-    at += framed_log::kHeaderBytes + length;
-  }
-  *whole = at;
-  return records;
-}
-
 int FramedLog::open(Opened* opened, bool make) {
   *opened = Opened();
   fd_.reset();
   size_ = 0;
+  // The log it was to replace still holds every record it held.
+  unlink((path_ + kRewriteSuffix).c_str());
   // Looked at before it is opened: a FIFO, a device or a link in its place is never opened.
   struct stat named;
   if (lstat(path_.c_str(), &named) != 0) return errno == ENOENT && make ? create() : errno;
@@ -92,18 +47,36 @@ int FramedLog::openExisting(const struct stat& named, Opened* opened) {
     return setAside(opened);
   }
   std::string bytes;
-  int error = readAll(&bytes);
+  const int error = readAll(&bytes);
   if (error != 0) {
     fd_.reset();
     return error == EFBIG ? setAside(opened) : error;
   }
-  size_t whole = 0;
-  opened->records = ReadFramedRecords(bytes, &whole);
-  size_ = whole;
-  if (whole == bytes.size()) return 0;
-  opened->cut = true;
-  if (ftruncate(fd_.get(), static_cast<off_t>(whole)) != 0 || fdatasync(fd_.get()) != 0) error = errno;
-  if (error != 0) fd_.reset();
+  const FramedRead read = ReadFramedRecords(bytes);
+  opened->records = read.records;
+  opened->damaged = read.damaged;
+  return settle(bytes, read, opened);
+}
+
+int FramedLog::settle(const std::string& bytes, const FramedRead& read, Opened* opened) {
+  int error = 0;
+  if (!read.damaged.empty()) {
+    // Kept as it was for a look at what went wrong; the log goes on with what could be read.
+    error = keepCopy(bytes, opened);
+    if (error == 0) error = rewrite(read.records);
+  } else if (read.torn != std::string::npos) {
+    opened->cut = true;
+    size_ = read.torn;
+    if (ftruncate(fd_.get(), static_cast<off_t>(read.torn)) != 0 || fdatasync(fd_.get()) != 0) error = errno;
+  } else {
+    size_ = bytes.size();
+  }
+  // After a failure, the file read may differ from the one on disk: written anew, it is sure.
+  if (error == 0 && unsure_) error = rewrite(read.records);
+  if (error != 0) {
+    fd_.reset();
+    size_ = 0;
+  }
   return error;
 }
 
@@ -125,13 +98,30 @@ int FramedLog::create() {
   size_ = 0;
   // Its name must be on disk before any record counts as kept.
   const int error = SyncFolderOf(path_);
-  if (error != 0) fd_.reset();
-  return error;
+  if (error != 0) {
+    fd_.reset();
+    return error;
+  }
+  unsure_ = false;
+  return 0;
+}
+
+std::string FramedLog::asideName(int number) const {
+  return path_ + kSetAsideSuffix + (number == 0 ? std::string() : "-" + std::to_string(number));
+}
+
+std::vector<std::string> FramedLog::keptAside() const {
+  std::vector<std::string> kept;
+  for (int i = 0; i < kSetAsideTries; ++i) {
+    struct stat st;
+    if (lstat(asideName(i).c_str(), &st) == 0) kept.push_back(asideName(i));
+  }
+  return kept;
 }
 
 int FramedLog::setAside(Opened* opened) {
   for (int i = 0; i < kSetAsideTries; ++i) {
-    const std::string aside = path_ + kSetAsideSuffix + (i == 0 ? std::string() : "-" + std::to_string(i));
+    const std::string aside = asideName(i);
     if (renameat2(AT_FDCWD, path_.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) {
       opened->set_aside = aside;
       return create();
@@ -141,19 +131,47 @@ int FramedLog::setAside(Opened* opened) {
   return EEXIST;
 }
 
+int FramedLog::keepCopy(const std::string& bytes, Opened* opened) {
+  for (int i = 0; i < kSetAsideTries; ++i) {
+    const std::string aside = asideName(i);
+    UniqueFd copy(::open(aside.c_str(), kOpenFlags | O_CREAT | O_EXCL, kLogMode));
+    if (!copy.valid() && errno == EEXIST) continue;
+    int error = copy.valid() ? WriteAll(copy.get(), bytes) : errno;
+    if (error == 0 && fsync(copy.get()) != 0) error = errno;
+    if (error == 0) error = SyncFolderOf(aside);
+    if (error != 0) {
+      if (copy.valid()) unlink(aside.c_str());
+      return error;
+    }
+    opened->set_aside = aside;
+    return 0;
+  }
+  return EEXIST;
+}
+
+void FramedLog::becomeUnsure() {
+  fd_.reset();
+  size_ = 0;
+  unsure_ = true;
+}
+
 int FramedLog::append(const std::string& payload, bool sync) {
   if (!fd_.valid()) return EBADF;
   if (payload.size() > framed_log::kMaxRecordBytes) return EINVAL;
   const std::string frame = FrameRecord(payload);
   if (size_ + frame.size() > max_bytes_) return EFBIG;
-  const int error = WriteAllAt(fd_.get(), frame, size_);
+  int error = WriteAllAt(fd_.get(), frame, static_cast<off_t>(size_));
+  if (error == 0 && sync && fdatasync(fd_.get()) != 0) error = errno;
   if (error != 0) {
-    // Nothing of a record that failed stays to be misread.
-    if (ftruncate(fd_.get(), static_cast<off_t>(size_)) != 0) fd_.reset();
+    // Nothing of a record that failed stays to be misread; where even that fails, the reopen
+    // finds it torn or damaged.
+    const bool taken_back = ftruncate(fd_.get(), static_cast<off_t>(size_)) == 0;
+    static_cast<void>(taken_back);
+    becomeUnsure();
     return error;
   }
   size_ += frame.size();
-  return sync && fdatasync(fd_.get()) != 0 ? errno : 0;
+  return 0;
 }
 
 int FramedLog::rewrite(const std::vector<std::string>& payloads) {
@@ -166,19 +184,30 @@ int FramedLog::rewrite(const std::vector<std::string>& payloads) {
   int error = out.valid() ? WriteAll(out.get(), bytes) : errno;
   if (error == 0 && fsync(out.get()) != 0) error = errno;
   if (error == 0 && rename(fresh.c_str(), path_.c_str()) != 0) error = errno;
-  if (error == 0) error = SyncFolderOf(path_);
   if (error != 0) {
+    // The log as it was still has the name, whole.
     unlink(fresh.c_str());
     return error;
   }
+  // From the rename on, the old file has no name: what is written there would never be read.
   fd_ = std::move(out);
   size_ = bytes.size();
+  error = SyncFolderOf(path_);
+  if (error != 0) {
+    becomeUnsure();
+    return error;
+  }
+  unsure_ = false;
   return 0;
 }
 
 int FramedLog::clear() {
   if (!fd_.valid()) return EBADF;
-  if (ftruncate(fd_.get(), 0) != 0) return errno;
+  if (ftruncate(fd_.get(), 0) != 0) {
+    const int error = errno;
+    becomeUnsure();
+    return error;
+  }
   size_ = 0;
   return 0;
 }
@@ -186,7 +215,9 @@ int FramedLog::clear() {
 int FramedLog::remove() {
   fd_.reset();
   size_ = 0;
-  return unlink(path_.c_str()) == 0 || errno == ENOENT ? 0 : errno;
+  if (unlink(path_.c_str()) != 0 && errno != ENOENT) return errno;
+  unsure_ = false;
+  return 0;
 }
 
 }  // namespace platform

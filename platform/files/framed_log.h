@@ -8,38 +8,53 @@
 #include <utility>
 #include <vector>
 
+#include "platform/files/framed_log_records.h"
 #include "platform/files/unique_fd.h"
 
 // A small log file of the agent's own that survives a crash, a torn write and a file put in
 // its place (framed_log_format.h). It is opened without following a link and without waiting
 // (a FIFO never blocks it); anything but a regular file of at most `max_bytes` is never read
-// but set aside under another name, and a new log begins. A torn record at the end is cut off.
-// Results are 0 or an errno value. One thread at a time; not copyable.
+// but set aside under another name, and a new log begins. A torn record at the end is cut off;
+// a log with damaged records is kept as it was under another name and written anew with every
+// record read. A write or sync that fails leaves the log unsure and closed: nothing is appended
+// until open() has read it whole again and written it anew, synced. Results are 0 or an errno
+// value. One thread at a time; not copyable.
 namespace platform {
 
 class FramedLog {
  public:
   struct Opened {
     std::vector<std::string> records;  // the whole records, oldest first
-    bool cut = false;                  // a torn or damaged tail was cut off
-    std::string set_aside;             // where a file refused was put ("" when none)
+    bool cut = false;                  // a torn last record was cut off
+    std::vector<size_t> damaged;       // where damaged records started (framed_log_records.h)
+    // Where a file refused, or the damaged log as it was, is kept ("" when none).
+    std::string set_aside;
   };
+
+  // The suffix of the names a log refused or damaged is kept under ("", then "-1", "-2"...).
+  static constexpr const char* kSetAsideSuffix = ".refused";
+  // The file a rewrite is made in before it takes the log's name.
+  static constexpr const char* kRewriteSuffix = ".new";
 
   FramedLog(std::string path, size_t max_bytes) : path_(std::move(path)), max_bytes_(max_bytes) {}
   FramedLog(const FramedLog&) = delete;
   FramedLog& operator=(const FramedLog&) = delete;
 
   // Opens the log and reads what it holds; a missing log is made (mode 0600) when `make`, else
-  // ENOENT.
+  // ENOENT. A rewrite that never took the log's name (a crash) is deleted first.
   int open(Opened* opened, bool make = true);
   bool isOpen() const { return fd_.valid(); }
   const std::string& path() const { return path_; }
+  // The names a refused or damaged log is kept under that stand now, whatever they are.
+  std::vector<std::string> keptAside() const;
   size_t size() const { return size_; }
 
   // Adds one record (EFBIG when the log would outgrow its bound, EINVAL for a payload too
-  // large). A write that fails is taken back whole. With `sync`, on disk when it returns 0.
+  // large). With `sync`, on disk when it returns 0. A record that fails is taken back, never
+  // counted, and leaves the log closed.
   int append(const std::string& payload, bool sync);
-  // Replaces the whole log by these records in one step, synced.
+  // Replaces the whole log by these records in one step, synced. The log goes on in the new
+  // file as soon as it has the name; when only the folder's sync fails, it is left closed.
   int rewrite(const std::vector<std::string>& payloads);
   // Empties the log (not synced: the records it held must be harmless when they come back).
   int clear();
@@ -48,20 +63,21 @@ class FramedLog {
 
  private:
   int openExisting(const struct ::stat& named, Opened* opened);
+  // Takes what was read: cuts a torn end, keeps a damaged log aside and writes it anew.
+  int settle(const std::string& bytes, const FramedRead& read, Opened* opened);
   int create();
   int setAside(Opened* opened);
+  int keepCopy(const std::string& bytes, Opened* opened);
   int readAll(std::string* bytes);
+  std::string asideName(int number) const;
+  // A write or sync failed: what the file holds on disk is not known until it is read again.
+  void becomeUnsure();
 
   const std::string path_;
   const size_t max_bytes_;
   UniqueFd fd_;
   size_t size_ = 0;
+  bool unsure_ = false;
 };
-
-// The framed form of one payload.
-std::string FrameRecord(const std::string& payload);
-
-// The whole records at the start of `bytes`, and the length they fill.
-std::vector<std::string> ReadFramedRecords(const std::string& bytes, size_t* whole);
 
 }  // namespace platform

@@ -7,8 +7,9 @@
 //   length   (4 bytes, little endian): the payload's byte count, at most kMaxRecordBytes
 //   checksum (4 bytes, little endian): CRC-32C of the length's 4 bytes and the payload
 //   payload  (length bytes)
-// A record cut short (a torn write) or whose checksum does not match ends the log: it and all
-// that follows are cut off, so no later record is ever read shifted.
+// Only a last record cut short (a torn write) ends the log, and is cut off. A record whose
+// checksum does not match, or whose length is past the bound, is damage: it is skipped up to the
+// next record that is well framed and whose checksum matches, so no record is ever read shifted.
 namespace platform {
 namespace framed_log {
 

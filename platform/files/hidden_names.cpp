@@ -62,8 +62,10 @@ int HiddenNameLedger::load(bool make) {
   FramedLog::Opened opened;
   const int error = log_.open(&opened, make);
   if (!opened.set_aside.empty()) refused_ = opened.set_aside;
+  if (!opened.damaged.empty()) damaged_ = opened.damaged;
   if (opened.cut) cut_ = log_.path();
   if (error != 0) return error;
+  unsure_ = 0;
   live_.clear();
   for (const std::string& payload : opened.records) {
     HiddenRecord entry;
@@ -78,19 +80,27 @@ int HiddenNameLedger::load(bool make) {
   return 0;
 }
 
-int HiddenNameLedger::record(const HiddenRecord& entry, bool sync) {
+int HiddenNameLedger::record(const HiddenRecord& given, bool sync) {
+  HiddenRecord entry = given;
+  entry.task = task_;
+  // A ledger left unsure by a failure is read again whole (and written anew) first.
   int error = load();
-  if (error != 0) return error;
-  const std::string payload = EncodeHiddenRecord(entry, false);
-  error = log_.append(payload, sync);
-  if (error == EFBIG) {
-    // Written anew with the live names alone, then once more.
-    std::vector<std::string> payloads;
-    for (const auto& live : live_) payloads.push_back(EncodeHiddenRecord(live.second, false));
-    error = log_.rewrite(payloads);
-    if (error == 0) error = log_.append(payload, sync);
+  if (error == 0) {
+    const std::string payload = EncodeHiddenRecord(entry, false);
+    error = log_.append(payload, sync);
+    if (error == EFBIG && log_.isOpen()) {
+      // Written anew with the live names alone, then once more.
+      std::vector<std::string> payloads;
+      for (const auto& live : live_) payloads.push_back(EncodeHiddenRecord(live.second, false));
+      error = log_.rewrite(payloads);
+      if (error == 0) error = log_.append(payload, sync);
+    }
   }
-  if (error == 0) live_[HiddenRecordKey(entry)] = entry;
+  if (error == 0) {
+    live_[HiddenRecordKey(entry)] = entry;
+  } else if (!log_.isOpen()) {
+    unsure_ = error;
+  }
   return error;
 }
 
@@ -230,8 +240,10 @@ int HiddenNameLedger::sweep(SweepReport* report) {
   std::lock_guard<std::mutex> lock(mutex_);
   const int loaded = load(false);
   report->refused = refused_;
+  report->damaged = damaged_;
   report->cut = cut_;
   refused_.clear();
+  damaged_.clear();
   cut_.clear();
   // No ledger: nothing was ever left hidden.
   if (loaded == ENOENT) return kErrorSuccess;
@@ -240,7 +252,10 @@ int HiddenNameLedger::sweep(SweepReport* report) {
   std::vector<std::string> kept;
   for (auto it = live_.begin(); it != live_.end();) {
     int error = kErrorSuccess;
-    if (SweepHiddenEntry(it->second, report, &error)) {
+    const size_t kept_before = report->kept.size();
+    const bool gone = SweepHiddenEntry(it->second, report, &error);
+    for (size_t i = kept_before; i < report->kept.size(); ++i) report->kept[i].task = it->second.task;
+    if (gone) {
       it = live_.erase(it);
       continue;
     }
@@ -254,10 +269,22 @@ int HiddenNameLedger::sweep(SweepReport* report) {
   return first_error != kErrorSuccess ? first_error : WindowsFileError(written);
 }
 
-std::string HiddenNameLedger::takeRefused() {
+int HiddenNameLedger::unsureError() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return unsure_;
+}
+
+void HiddenNameLedger::setTask(uint64_t task) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  task_ = task;
+}
+
+std::string HiddenNameLedger::takeRefused(std::vector<size_t>* damaged) {
   std::lock_guard<std::mutex> lock(mutex_);
   std::string refused;
   refused.swap(refused_);
+  if (damaged != nullptr) *damaged = damaged_;
+  damaged_.clear();
   return refused;
 }
 

@@ -26,7 +26,10 @@
 // that was set aside back to its owner. Results are 0 or an errno value (the placement maps
 // them), the sweep's a Windows error; the ledger file
 // refused (a link, a FIFO, anything but a regular file, or one past kMaxLedgerBytes) is set
-// aside, never read, and told once by takeRefused(). Thread-safe; one ledger per file at a time.
+// aside, never read, and one with damaged records is kept aside as it was; either is told once
+// by takeRefused(). A write or sync of the ledger that fails leaves it unsure: no name is
+// recorded (so none is made) until the ledger has been read again whole and written anew.
+// Thread-safe; one ledger per file at a time.
 namespace platform {
 
 constexpr size_t kMaxLedgerBytes = 1 << 20;
@@ -62,8 +65,13 @@ class HiddenNameLedger {
   // back (a drive not there now). 0, or the first error met as a Windows error.
   int sweep(SweepReport* report);
 
-  // The name the ledger file was set aside under, once, after it was refused; "" otherwise.
-  std::string takeRefused();
+  // The name the ledger file was set aside under, once, after it was refused or found damaged
+  // (then where its damaged records started go to `damaged`); "" otherwise.
+  std::string takeRefused(std::vector<size_t>* damaged = nullptr);
+  // The errno value of the write or sync that left the ledger unsure, while it is; else 0.
+  int unsureError();
+  // The running task that the names recorded from now on are made for (kept with each).
+  void setTask(uint64_t task);
 
  private:
   struct Staging;
@@ -80,7 +88,10 @@ class HiddenNameLedger {
   std::map<std::string, HiddenRecord> live_;    // by HiddenRecordKey; guarded by mutex_
   std::vector<std::unique_ptr<Staging>> staging_;  // guarded by mutex_
   std::string refused_;                         // guarded by mutex_
+  std::vector<size_t> damaged_;                 // guarded by mutex_
   std::string cut_;                             // guarded by mutex_
+  int unsure_ = 0;                              // guarded by mutex_
+  uint64_t task_ = 0;                           // guarded by mutex_
   uint64_t next_name_ = 0;                      // guarded by mutex_
 };
 

@@ -76,6 +76,7 @@ std::string EncodeHiddenRecord(const HiddenRecord& record, bool struck) {
     PutNumber(length, sizeof(uint16_t), &out);
     out.append(*text, 0, length);
   }
+  if (record.task != 0) PutNumber(record.task, sizeof(record.task), &out);
   return out;
 }
 
@@ -95,7 +96,9 @@ bool DecodeHiddenRecord(const std::string& payload, HiddenRecord* record, bool* 
   for (std::string* text : {&record->folder.root, &record->folder.relative, &record->name, &record->original}) {
     if (!GetText(payload, &at, text)) return false;
   }
-  return at == payload.size();
+  record->task = 0;
+  if (at == payload.size()) return true;
+  return GetNumber(payload, sizeof(record->task), &at, &record->task) && at == payload.size();
 }
 
 std::string HiddenRecordKey(const HiddenRecord& record) {

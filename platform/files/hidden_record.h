@@ -13,6 +13,8 @@
 //   inode (8 bytes each, little endian)
 //   then the drive folder, the folder below it, the hidden name and the original name, each as
 //   its length (2 bytes, little endian) and its bytes
+//   then, where it is known, the task the name was made for (8 bytes, little endian); a
+//   payload without it (written before the task was kept) reads as task 0
 namespace platform {
 
 enum class HiddenKind : uint8_t {
@@ -37,6 +39,7 @@ struct HiddenRecord {
   uint64_t folder_inode = 0;
   uint64_t inode = 0;       // kStaging: the folder made (0 until it is); kStandIn: the folder replaced
   uint64_t file_inode = 0;  // kStandIn: the agent's file meant to take the name `original`
+  uint64_t task = 0;        // the running task the name was made for (0: none known)
 };
 
 // Fills in the file system and the inode of the open folder `folder`: 0 or an errno value.

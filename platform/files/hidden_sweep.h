@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -24,12 +26,16 @@ namespace platform {
 struct KeptFolder {
   ContainedPath where;     // where it is now
   ContainedPath original;  // the name it had
+  uint64_t task = 0;       // the running task that set it aside (0: not known)
 };
 
 struct SweepReport {
   std::vector<KeptFolder> kept;  // folders given back, one each
   size_t waiting = 0;            // names kept for a later sweep
-  std::string refused;           // the ledger file, set aside when it was refused ("" if not)
+  // Where the ledger file was set aside when it was refused, or kept as it was when records of
+  // it were damaged ("" if neither).
+  std::string refused;
+  std::vector<size_t> damaged;   // where its damaged records started
   std::string cut;               // the ledger file, when a torn record was cut off its end
 };
 

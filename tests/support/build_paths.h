@@ -17,5 +17,6 @@ extern const char kLanternResources[];    // the tray program's resources, besid
 extern const char kUikitSecondInstance[]; // a second process of the UI layer's single-application tests
 extern const char kNtfsInspect[];         // the NTFS image inspection tool
 extern const char kPlacementProbe[];      // places one file, for tests that watch its system calls
+extern const char kLedgerProbe[];         // writes a framed log, for tests that make its calls fail
 
 }  // namespace testsupport

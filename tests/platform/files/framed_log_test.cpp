@@ -8,10 +8,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/support/build_paths.h"
 #include "tests/support/file_text.h"
+#include "tests/support/process.h"
+#include "tests/support/starved_mount.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -31,9 +36,10 @@ std::vector<std::string> OpenLog(platform::FramedLog& log, platform::FramedLog::
 
 TEST(FramedLog, ARecordIsFramedByItsLengthAndChecksum) {
   EXPECT_TRUE(kFrameOfAbc == platform::FrameRecord("abc"));
-  size_t whole = 0;
-  EXPECT_EQ((std::vector<std::string>{"abc", "abc"}), platform::ReadFramedRecords(kFrameOfAbc + kFrameOfAbc, &whole));
-  EXPECT_EQ(2 * kFrameOfAbc.size(), whole);
+  const platform::FramedRead read = platform::ReadFramedRecords(kFrameOfAbc + kFrameOfAbc);
+  EXPECT_EQ((std::vector<std::string>{"abc", "abc"}), read.records);
+  EXPECT_TRUE(read.damaged.empty());
+  EXPECT_EQ(std::string::npos, read.torn);
 }
 
 TEST(FramedLog, RecordsAppendedComeBackInOrder) {
@@ -52,8 +58,8 @@ TEST(FramedLog, RecordsAppendedComeBackInOrder) {
   EXPECT_EQ(0600u, st.st_mode & 07777);
 }
 
-// What a torn or damaged write leaves at the end is cut off; every whole record before it is
-// read as it was written, and what is appended after reads back whole.
+// What a torn write leaves at the end (a last record cut short) is cut off; every whole record
+// before it is read as it was written, and what is appended after reads back whole.
 struct TornCase {
   const char* name;
   std::string tail;
@@ -80,11 +86,87 @@ TEST_P(FramedLogTorn, TheTornTailIsCutOffAndNothingIsReadShifted) {
 const TornCase kTornCases[] = {
     {"HalfAHeader", std::string("\x05\x00\x00", 3)},
     {"AHeaderWithoutAllItsBytes", platform::FrameRecord("a record cut short").substr(0, 14)},
-    {"AChecksumThatDoesNotMatch", kFrameOfAbc.substr(0, 8) + "abd"},
-    {"ALengthPastTheBound", std::string("\xFF\xFF\xFF\x7F\x00\x00\x00\x00xyz", 11)},
 };
 INSTANTIATE_TEST_SUITE_P(Table, FramedLogTorn, ::testing::ValuesIn(kTornCases),
                          [](const ::testing::TestParamInfo<TornCase>& param_info) { return param_info.param.name; });
+
+// A record whose checksum or length does not hold is damage, not a torn end, wherever it is: it
+// is named by its offset, the records after it are read from the next one well framed, the log
+// as it was is kept aside for a look, and the log goes on with every record read.
+struct DamagedCase {
+  const char* name;
+  std::string bytes;
+  std::vector<std::string> records;  // read
+  std::vector<size_t> damaged;       // offsets named
+};
+
+void PrintTo(const DamagedCase& c, std::ostream* out) { *out << c.name; }
+
+std::string FlippedAt(std::string bytes, size_t at) {
+  bytes[at] = static_cast<char>(bytes[at] ^ 0x20);
+  return bytes;
+}
+
+const std::string kThree = kFrameOfAbc + platform::FrameRecord("def") + platform::FrameRecord("ghi");
+
+class FramedLogDamaged : public ::testing::TestWithParam<DamagedCase> {};
+
+TEST_P(FramedLogDamaged, ADamagedRecordIsNamedAndTheRecordsAfterItAreRead) {
+  const platform::FramedRead read = platform::ReadFramedRecords(GetParam().bytes);
+  EXPECT_EQ(GetParam().records, read.records);
+  EXPECT_EQ(GetParam().damaged, read.damaged);
+  EXPECT_EQ(std::string::npos, read.torn);
+
+  testsupport::TempDir dir;
+  ASSERT_TRUE(testsupport::writeFile(dir.file("log"), GetParam().bytes));
+  platform::FramedLog log(dir.file("log"), kLogBound);
+  platform::FramedLog::Opened opened;
+  EXPECT_EQ(GetParam().records, OpenLog(log, &opened));
+  EXPECT_EQ(GetParam().damaged, opened.damaged);
+  EXPECT_FALSE(opened.cut);
+  EXPECT_EQ(dir.file("log.refused"), opened.set_aside);
+  EXPECT_EQ(GetParam().bytes, testsupport::readFile(opened.set_aside)) << "kept as it was";
+  EXPECT_EQ(std::vector<std::string>{dir.file("log.refused")}, log.keptAside());
+  EXPECT_EQ(0, log.append("jkl", true));
+  platform::FramedLog again(dir.file("log"), kLogBound);
+  std::vector<std::string> expected = GetParam().records;
+  expected.push_back("jkl");
+  EXPECT_EQ(expected, OpenLog(again, &opened));
+  EXPECT_TRUE(opened.damaged.empty());
+  EXPECT_TRUE(opened.set_aside.empty());
+}
+
+const DamagedCase kDamagedCases[] = {
+    {"AFlippedByteInTheFirstRecord", FlippedAt(kThree, 9), {"def", "ghi"}, {0}},
+    {"AFlippedChecksumInTheMiddle", FlippedAt(kThree, 11 + 5), {"abc", "ghi"}, {11}},
+    {"ALengthThatRunsPastTheEndButRecordsFollow", FlippedAt(kThree, 1), {"def", "ghi"}, {0}},
+    {"AChecksumThatDoesNotMatchAtTheEnd", kFrameOfAbc + platform::FrameRecord("def") + kFrameOfAbc.substr(0, 8) + "abd",
+     {"abc", "def"}, {22}},
+    {"ALengthPastTheBoundAtTheEnd",
+     kFrameOfAbc + platform::FrameRecord("def") + std::string("\xFF\xFF\xFF\x7F\x00\x00\x00\x00xyz", 11),
+     {"abc", "def"}, {22}},
+    {"TwoDamagedRecords", FlippedAt(FlippedAt(kThree, 9), 30), {"def"}, {0, 22}},
+};
+INSTANTIATE_TEST_SUITE_P(Table, FramedLogDamaged, ::testing::ValuesIn(kDamagedCases),
+                         [](const ::testing::TestParamInfo<DamagedCase>& param_info) { return param_info.param.name; });
+
+// A rewrite killed before its rename leaves its new file: the next open deletes it, and the log
+// read is the one that kept the name.
+TEST(FramedLog, ARewriteThatNeverTookTheNameGoesAtTheNextOpen) {
+  testsupport::TempDir dir;
+  ASSERT_TRUE(testsupport::writeFile(dir.file("log"), kFrameOfAbc));
+  ASSERT_TRUE(testsupport::writeFile(dir.file("log.new"), platform::FrameRecord("half done")));
+  platform::FramedLog log(dir.file("log"), kLogBound);
+  platform::FramedLog::Opened opened;
+  EXPECT_EQ(std::vector<std::string>{"abc"}, OpenLog(log, &opened));
+  struct stat st;
+  EXPECT_NE(0, lstat(dir.file("log.new").c_str(), &st));
+  // Even when there is no log at all to open.
+  ASSERT_TRUE(testsupport::writeFile(dir.file("none.new"), "x"));
+  platform::FramedLog none(dir.file("none"), kLogBound);
+  EXPECT_EQ(ENOENT, none.open(&opened, false));
+  EXPECT_NE(0, lstat(dir.file("none.new").c_str(), &st));
+}
 
 // A write that fails half way (here the file size limit; a full disk does the same) is taken
 // back whole: no part of it is left to be read.
@@ -106,10 +188,68 @@ TEST(FramedLog, AnAppendThatFailsHalfWayLeavesNothing) {
   signal(SIGXFSZ, old_handler);
   EXPECT_EQ(EFBIG, rc);
   EXPECT_EQ(before, testsupport::readFile(dir.file("log")).size());
+  // Unsure what the disk holds now: nothing more is added before the log is read again whole.
+  EXPECT_FALSE(log.isOpen());
+  EXPECT_EQ(EBADF, log.append("after", true));
+  EXPECT_EQ(std::vector<std::string>{"kept"}, OpenLog(log, &opened));
   EXPECT_EQ(0, log.append("after", true));
   platform::FramedLog again(dir.file("log"), kLogBound);
   EXPECT_EQ((std::vector<std::string>{"kept", "after"}), OpenLog(again, &opened));
   EXPECT_FALSE(opened.cut);
+}
+
+// A record whose sync fails is not counted as written: the log is left closed, and nothing more
+// is added before it has been read again whole (and written anew, synced: here without the
+// record, which the disk never took).
+TEST(FramedLog, ARecordWhoseSyncFailsIsNotCounted) {
+  constexpr uint64_t kStarvedLogDisk = 64ull << 20;
+  testsupport::TempDir dir;
+  std::string why;
+  const auto disk = testsupport::StarvedMount::Ext4(dir.file("ext4"), kStarvedLogDisk, &why);
+  if (!disk) GTEST_SKIP() << why;
+  platform::FramedLog log(disk->path() + "/log", kLogBound);
+  platform::FramedLog::Opened opened;
+  OpenLog(log, &opened);
+  ASSERT_TRUE(disk->starve());
+  EXPECT_NE(0, log.append("lost", true));
+  EXPECT_EQ(0u, log.size());
+  EXPECT_FALSE(log.isOpen());
+  EXPECT_EQ(EBADF, log.append("more", true));
+  EXPECT_TRUE(OpenLog(log, &opened).empty());
+  EXPECT_TRUE(log.isOpen());
+  EXPECT_EQ(0u, log.size());
+  EXPECT_NE(0, log.append("again", true)) << "the disk still has no room";
+  EXPECT_FALSE(log.isOpen());
+}
+
+// A rewrite whose rename went through but whose folder sync failed (strace makes the call fail):
+// the log never goes on in the old file, which has no name any more; a record written there
+// would be reported kept and never read. Every record the writer was told is kept is in the log.
+TEST(FramedLog, ARewriteWhoseFolderSyncFailsLeavesNoRecordInTheOldFile) {
+  if (!testsupport::haveProgram("strace") || *testsupport::kLedgerProbe == '\0' ||
+      testsupport::runProgram({"strace", "-o", "/dev/null", "true"}) != 0) {
+    GTEST_SKIP() << "strace cannot trace a program here";
+  }
+  testsupport::TempDir dir;
+  const char* sanitizer = getenv("ASAN_OPTIONS");
+  const std::string leaks = std::string(sanitizer == nullptr ? "" : sanitizer) + ":detect_leaks=0";
+  // The folder's first sync is the log's making, its second the rewrite's.
+  std::string output;
+  ASSERT_EQ(0, testsupport::runProgram({"strace", "-E", "ASAN_OPTIONS=" + leaks, "-o", dir.file("strace.log"), "-P",
+                                        dir.path(), "-e", "trace=fsync", "-e", "inject=fsync:error=EIO:when=2",
+                                        testsupport::kLedgerProbe, dir.file("log")},
+                                       &output));
+  std::istringstream lines(output);
+  std::vector<std::string> results;
+  for (std::string line; std::getline(lines, line);) results.push_back(line);
+  ASSERT_EQ(4u, results.size()) << output;
+  EXPECT_EQ("open 0", results[0]);
+  EXPECT_EQ("append one 0", results[1]);
+  EXPECT_EQ("rewrite 5", results[2]) << "the folder's sync failed";
+  EXPECT_NE("append two 0", results[3]) << "reported kept in a file without a name";
+  platform::FramedLog log(dir.file("log"), kLogBound);
+  platform::FramedLog::Opened opened;
+  EXPECT_EQ(std::vector<std::string>{"one"}, OpenLog(log, &opened));
 }
 
 TEST(FramedLog, TheLogStaysWithinItsBound) {

@@ -203,4 +203,82 @@ TEST_F(HiddenNamesTest, ATornRecordLeavesTheNamesBeforeItWhole) {
   EXPECT_EQ(-1, SizeOf(ledger())) << "nothing left to keep";
 }
 
+namespace hidden_names_ledger_damage {
+
+// A flipped byte in the ledger's first record: named by its offset, the ledger kept as it was,
+// and the names of the records after it swept as ever (the folder set aside comes back).
+TEST_F(HiddenNamesTest, ADamagedFirstRecordLeavesTheNamesAfterItSwept) {
+  ASSERT_EQ(0, mkdir(drive_.file("other").c_str(), 0755));
+  ASSERT_EQ(0, mkdir(drive_.file("docs").c_str(), 0755));
+  ASSERT_TRUE(testsupport::writeFile(drive_.file("docs/keep.txt"), "keep"));
+  std::string first;
+  std::string aside;
+  {
+    platform::HiddenNameLedger hidden(ledger());
+    struct stat docs;
+    ASSERT_EQ(0, lstat(drive_.file("docs").c_str(), &docs));
+    ASSERT_EQ(0, hidden.reserveStandIn(openFolder(drive_.path()).get(), {drive_.path(), ""}, "other", 7, 8, &first));
+    ASSERT_EQ(0, hidden.reserveStandIn(openFolder(drive_.path()).get(), {drive_.path(), ""}, "docs", docs.st_ino, 2, &aside));
+  }
+  ASSERT_EQ(0, rename(drive_.file("docs").c_str(), drive_.file(aside).c_str()));
+  std::string bytes = testsupport::readFile(ledger());
+  bytes[12] = static_cast<char>(bytes[12] ^ 1);
+  ASSERT_TRUE(testsupport::writeFile(ledger(), bytes));
+
+  const platform::SweepReport report = sweep();
+  EXPECT_EQ(ledger() + ".refused", report.refused);
+  EXPECT_EQ(std::vector<size_t>{0}, report.damaged);
+  EXPECT_TRUE(report.cut.empty()) << "damage is no torn end";
+  EXPECT_EQ(bytes, testsupport::readFile(ledger() + ".refused"));
+  EXPECT_EQ("keep", testsupport::readFile(drive_.file("docs/keep.txt")));
+  EXPECT_TRUE(HiddenIn(drive_.path()).empty());
+}
+
+// The task a name is made for is kept with it; a record written before tasks were kept (no task
+// at its end) still reads, as task 0.
+TEST(HiddenRecordTask, TheTaskIsKeptAndTheOlderFormStillReads) {
+  platform::HiddenRecord record;
+  record.kind = platform::HiddenKind::kStandIn;
+  record.folder = {"/drive", "in"};
+  record.name = ".harbrix-restore-abc";
+  record.original = "docs";
+  record.inode = 42;
+  const std::string older = platform::EncodeHiddenRecord(record, false);
+  record.task = 120;
+  const std::string tasked = platform::EncodeHiddenRecord(record, false);
+  EXPECT_EQ(older.size() + sizeof(uint64_t), tasked.size());
+  EXPECT_EQ(older, tasked.substr(0, older.size()));
+
+  platform::HiddenRecord read;
+  bool struck = true;
+  ASSERT_TRUE(platform::DecodeHiddenRecord(older, &read, &struck));
+  EXPECT_FALSE(struck);
+  EXPECT_EQ(0u, read.task);
+  EXPECT_EQ("docs", read.original);
+  EXPECT_EQ(42u, read.inode);
+  ASSERT_TRUE(platform::DecodeHiddenRecord(tasked, &read, &struck));
+  EXPECT_EQ(120u, read.task);
+  EXPECT_FALSE(platform::DecodeHiddenRecord(tasked.substr(0, tasked.size() - 1), &read, &struck));
+}
+
+// A name recorded while a task runs carries it through the ledger to the folder given back.
+TEST_F(HiddenNamesTest, AFolderGivenBackNamesTheTaskThatSetItAside) {
+  ASSERT_EQ(0, mkdir(drive_.file("docs").c_str(), 0755));
+  std::string aside;
+  {
+    platform::HiddenNameLedger hidden(ledger());
+    hidden.setTask(120);
+    struct stat docs;
+    ASSERT_EQ(0, lstat(drive_.file("docs").c_str(), &docs));
+    ASSERT_EQ(0, hidden.reserveStandIn(openFolder(drive_.path()).get(), {drive_.path(), ""}, "docs", docs.st_ino, 2, &aside));
+  }
+  ASSERT_EQ(0, rename(drive_.file("docs").c_str(), drive_.file(aside).c_str()));
+  const platform::SweepReport report = sweep();
+  ASSERT_EQ(1u, report.kept.size());
+  EXPECT_EQ(120u, report.kept[0].task);
+  EXPECT_EQ("docs", report.kept[0].where.relative);
+}
+
+}  // namespace hidden_names_ledger_damage
+
 }  // namespace

@@ -47,13 +47,21 @@ int FileRestoreHandler::run(const RunningTask& task) {
   state.setStatus(STATUS_SLOT_AGENT, SS_RESTORE, PObject());
 
   // What an earlier run left hidden in drive folders goes before this one makes its own; a
-  // ledger that had to be refused leaves hidden names unswept, and the run cannot end complete.
-  if (sweepRestoreHiddenNames(state.getDataDir(), drives_) == HIDDEN_SWEEP_REFUSED) context_->markIncomplete();
+  // ledger that could not be read whole (now, or at any earlier time while it is kept) may have
+  // left hidden names unswept: the server hears it, and the run cannot end complete.
+  const std::string data_dir = state.getDataDir();
+  bool warned = false;
+  if (sweepRestoreHiddenNames(data_dir, drives_) == HIDDEN_SWEEP_REFUSED) context_->markIncomplete();
+  if (warnOfKeptHiddenNames(data_dir, task.id)) {
+    warned = true;
+    context_->markIncomplete();
+  }
   runPipeline();
   // Whatever the end, nothing hidden and no temporary file outlives its run but what a later
   // download of the same task may resume, or what waits for its drive.
-  if (sweepRestoreHiddenNames(state.getDataDir(), drives_) == HIDDEN_SWEEP_REFUSED) context_->markIncomplete();
-  sweepRestoreTempFiles(state.getDataDir(), state.getRestoreResumePoint());
+  if (sweepRestoreHiddenNames(data_dir, drives_) == HIDDEN_SWEEP_REFUSED) context_->markIncomplete();
+  if (!warned && warnOfKeptHiddenNames(data_dir, task.id)) context_->markIncomplete();
+  sweepRestoreTempFiles(data_dir, state.getRestoreResumePoint());
 
   state.setStatus(STATUS_SLOT_AGENT, SS_IDLE, PObject());
   for (const RunningTask& listed : list.snapshot()) {

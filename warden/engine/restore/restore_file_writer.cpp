@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "common/activity/log_type.h"
 #include "common/base/tmp_name_gen.h"
@@ -42,7 +43,10 @@ RestoreFileWriter::RestoreFileWriter(FileRestoreContext& context, ServiceState& 
       state_(state),
       drives_(std::move(drives)),
       settings_(settings),
-      hidden_(state.getDataDir() + "/" + kHiddenNamesFileName) {}
+      hidden_(state.getDataDir() + "/" + kHiddenNamesFileName) {
+  // A folder given back after a crash is told to the server as this task's.
+  hidden_.setTask(context_.getHeader().id);
+}
 
 std::string RestoreFileWriter::tempFolder() const { return state_.getDataDir() + "/" + kTempFolderName; }
 
@@ -188,6 +192,8 @@ RestoreFileWriter::Outcome RestoreFileWriter::placeFile(const std::string& temp,
       platform::MoveFileBelow(temp, where, exists, {hidden_, context_.changedFileSystems()});
   noteRefusedLedger();
   if (error != platform::kErrorSuccess) {
+    const int unsure = hidden_.unsureError();
+    if (unsure != 0) logUnsureHiddenNames(state_.getDataDir() + "/" + kHiddenNamesFileName, unsure);
     if (error == platform::kErrorBusy) {
       WLOG_ERROR(kComponent,
                  "FileRestoreWriteFileWorker: '%s' is or holds a mount point (another file system): it is left whole, "
@@ -208,9 +214,10 @@ RestoreFileWriter::Outcome RestoreFileWriter::placeFile(const std::string& temp,
 }
 
 void RestoreFileWriter::noteRefusedLedger() {
-  const std::string set_aside = hidden_.takeRefused();
+  std::vector<size_t> damaged;
+  const std::string set_aside = hidden_.takeRefused(&damaged);
   if (set_aside.empty()) return;
-  logRefusedHiddenNames(state_.getDataDir() + "/" + kHiddenNamesFileName, set_aside);
+  logRefusedHiddenNames(state_.getDataDir() + "/" + kHiddenNamesFileName, set_aside, damaged);
   // The hidden names it held may stay hidden: no run that met it is complete.
   context_.markIncomplete();
 }

@@ -84,7 +84,8 @@ class RestoreFileWriter {
   // A file or folder could not be written where the server asked (a refusal to follow a link
   // is not such a failure): the run is incomplete.
   void noteWriteFailure(int error);
-  // The ledger of hidden names was refused and set aside: logged, and the run is incomplete.
+  // The ledger of hidden names was refused, or found damaged, and set aside: logged, and the run
+  // is incomplete.
   void noteRefusedLedger();
 
   DriveFolderLookup drives_;

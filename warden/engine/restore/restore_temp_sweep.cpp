@@ -31,11 +31,48 @@ int sweepRestoreTempFiles(const std::string& data_dir, const FileRestoreResumePo
   return -1;
 }
 
-void logRefusedHiddenNames(const std::string& ledger, const std::string& set_aside) {
+void logRefusedHiddenNames(const std::string& ledger, const std::string& set_aside, const std::vector<size_t>& damaged) {
+  if (damaged.empty()) {
+    WLOG_ERROR(kComponent,
+               "The ledger of hidden names '%s' is no regular file of at most %zu bytes: it was not read, but set "
+               "aside as '%s'; entries named '%s...' that it recorded may be left on the drives\n",
+               ledger.c_str(), platform::kMaxLedgerBytes, set_aside.c_str(), platform::kHiddenNamePrefix);
+    return;
+  }
+  for (const size_t offset : damaged) {
+    WLOG_ERROR(kComponent,
+               "The record at offset %zu of the ledger of hidden names '%s' is damaged (its checksum or its length "
+               "does not hold): skipped up to the next whole record\n",
+               offset, ledger.c_str());
+  }
   WLOG_ERROR(kComponent,
-             "The ledger of hidden names '%s' is no regular file of at most %zu bytes: it was not read, but set "
-             "aside as '%s'; the hidden names it held are not swept\n",
-             ledger.c_str(), platform::kMaxLedgerBytes, set_aside.c_str());
+             "The ledger of hidden names '%s' could not be read whole: it is kept as it was as '%s'; entries named "
+             "'%s...' that its damaged records recorded may be left on the drives\n",
+             ledger.c_str(), set_aside.c_str(), platform::kHiddenNamePrefix);
+}
+
+void logUnsureHiddenNames(const std::string& ledger, int error) {
+  WLOG_ERROR(kComponent,
+             "The ledger of hidden names '%s' could not be written or synced (errno %d): no entry is set aside under "
+             "a hidden name until it has been read again whole\n",
+             ledger.c_str(), error);
+}
+
+bool warnOfKeptHiddenNames(const std::string& data_dir, uint64_t task_id) {
+  const std::string ledger = data_dir + "/" + RestoreFileWriter::kHiddenNamesFileName;
+  const std::vector<std::string> kept = platform::FramedLog(ledger, platform::kMaxLedgerBytes).keptAside();
+  if (kept.empty()) return false;
+  Json::Value event(Json::objectValue);
+  event["running_task_id"] = static_cast<Json::Int>(static_cast<int32_t>(task_id));
+  event["ledger"] = kept.front();
+  event["message"] = std::string("the ledger of hidden names could not be read whole; entries named '") +
+                     platform::kHiddenNamePrefix + "...' may be left on the drives";
+  WLOG_ERROR(kComponent,
+             "The ledger of hidden names kept as '%s' (%zu kept) was not read whole: entries named '%s...' may be "
+             "left on the drives, and no restore ends complete while it is kept\n",
+             kept.front().c_str(), kept.size(), platform::kHiddenNamePrefix);
+  addActivityLog(velmhbx::RESTORE_WARNING, json_text::styled(event), true);
+  return true;
 }
 
 HiddenSweepResult sweepRestoreHiddenNames(const std::string& data_dir, const DriveFolderLookup& drives) {
@@ -47,6 +84,8 @@ HiddenSweepResult sweepRestoreHiddenNames(const std::string& data_dir, const Dri
     Json::Value event(Json::objectValue);
     event["path"] = windowsPathOf(kept.where, drives);
     event["original"] = windowsPathOf(kept.original, drives);
+    // The log report sends only what belongs to a running task: the one that set it aside.
+    if (kept.task != 0) event["running_task_id"] = static_cast<Json::Int>(static_cast<int32_t>(kept.task));
     WLOG_WARNING(kComponent, "A folder a restore was to replace is kept as '%s'\n", event["path"].asCString());
     addActivityLog(velmhbx::RESTORE_WARNING, json_text::styled(event), true);
   }
@@ -57,7 +96,7 @@ HiddenSweepResult sweepRestoreHiddenNames(const std::string& data_dir, const Dri
     WLOG_ERROR(kComponent, "Sweeping the hidden names of '%s' failed, %d\n", ledger.c_str(), error);
   }
   if (!report.refused.empty()) {
-    logRefusedHiddenNames(ledger, report.refused);
+    logRefusedHiddenNames(ledger, report.refused, report.damaged);
     return HIDDEN_SWEEP_REFUSED;
   }
   return error == platform::kErrorSuccess ? HIDDEN_SWEEP_OK : HIDDEN_SWEEP_FAILED;

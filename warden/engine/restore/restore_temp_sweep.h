@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "warden/engine/restore/restore_target.h"
 #include "warden/state/service_state.h"
@@ -15,16 +18,27 @@ int sweepRestoreTempFiles(const std::string& data_dir, const FileRestoreResumePo
 enum HiddenSweepResult {
   HIDDEN_SWEEP_OK = 0,
   HIDDEN_SWEEP_FAILED = -1,    // a name could not be handled now (logged); it is tried again later
-  HIDDEN_SWEEP_REFUSED = -2,   // the ledger was no regular file of its bound: set aside (logged)
+  HIDDEN_SWEEP_REFUSED = -2,   // the ledger was no regular file of its bound, or had damaged
+                               // records: kept aside (logged)
 };
 
 // Handles the hidden names that restores made in drive folders and recorded in the data
 // directory's ledger (platform/files/hidden_names.h), whatever crash came between: run when the
 // service starts and at the start and the end of every restore run. Each folder of a user's
 // that a restore meant to replace and that gets its name back, or a visible name beside it, is
-// told by a RESTORE_WARNING activity entry, reported to the server, with where it is now; the
-// paths are shown by the drive letters of `drives`.
+// told by a RESTORE_WARNING activity entry with where it is now, reported to the server as the
+// running task's that set it aside (where the ledger names it); the paths are shown by the
+// drive letters of `drives`.
 HiddenSweepResult sweepRestoreHiddenNames(const std::string& data_dir, const DriveFolderLookup& drives);
 
-// The ledger file was refused and set aside as `set_aside`: the error line that names both.
-void logRefusedHiddenNames(const std::string& ledger, const std::string& set_aside);
+// The ledger file was refused, or had damaged records (starting at the offsets `damaged`), and
+// is kept as `set_aside`: the error lines that name both and say what it may leave hidden.
+void logRefusedHiddenNames(const std::string& ledger, const std::string& set_aside, const std::vector<size_t>& damaged);
+
+// A write or sync of the ledger failed with `error` (an errno value): the error line.
+void logUnsureHiddenNames(const std::string& ledger, int error);
+
+// Whether a ledger file refused or damaged is kept in the data directory `data_dir`: the names
+// it recorded may be left hidden on the drives. While one is, each call adds a RESTORE_WARNING
+// activity entry of the running task `task_id` that names it, reported to the server.
+bool warnOfKeptHiddenNames(const std::string& data_dir, uint64_t task_id);

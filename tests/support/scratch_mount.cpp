@@ -3,6 +3,7 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -26,6 +27,17 @@ bool run(const std::vector<std::string>& argv, std::string* why) {
   if (runProgram(argv, options) == 0) return true;
   *why = argv[0] + " failed: " + output;
   return false;
+}
+
+// A new loop device over `image`; "" when none can be had.
+std::string attachLoop(const std::string& image, std::string* why) {
+  std::string loop;
+  if (runProgram({"losetup", "-f", "--show", image}, &loop) != 0) {
+    *why = "no loop device can be had here for " + image;
+    return "";
+  }
+  while (!loop.empty() && (loop.back() == '\n' || loop.back() == ' ')) loop.pop_back();
+  return loop;
 }
 
 unsigned long deviceOf(const std::string& path) {
@@ -100,18 +112,8 @@ std::unique_ptr<ScratchMount> ScratchMount::Ntfs(const std::string& mountPoint, 
     return nullptr;
   }
   const std::string image = mountPoint + ".img";
-  std::error_code ec;
-  std::filesystem::create_directories(mountPoint, ec);
-  if (!run({"truncate", "-s", std::to_string(size), image}, why) || !run({"mkntfs", "-F", "-Q", "-q", image}, why)) {
-    return nullptr;
-  }
-  const std::vector<std::string> command = {"ntfs-3g", image, mountPoint};
-  if (!run(command, why)) {
-    *why = "FUSE is not usable here (ntfs-3g could not mount the image): " + *why;
-    std::filesystem::remove(image, ec);
-    return nullptr;
-  }
-  return std::unique_ptr<ScratchMount>(new ScratchMount(mountPoint, image, command, Kind::kFuse));
+  return MakeImage(mountPoint, image, size, {"mkntfs", "-F", "-Q", "-q", image}, {"ntfs-3g", image, mountPoint},
+                   Kind::kFuse, why);
 }
 
 std::unique_ptr<ScratchMount> ScratchMount::Ext4(const std::string& mountPoint, uint64_t size, std::string* why) {
@@ -152,6 +154,52 @@ std::unique_ptr<ScratchMount> ScratchMount::Vfat(const std::string& mountPoint, 
   return std::unique_ptr<ScratchMount>(new ScratchMount(mountPoint, image, command, Kind::kImage));
 }
 
+std::unique_ptr<ScratchMount> ScratchMount::Exfat(const std::string& mountPoint, uint64_t size, std::string* why) {
+  if (!haveProgram("mkfs.exfat") || !haveProgram("mount.exfat-fuse") || !haveProgram("losetup")) {
+    *why = "mkfs.exfat, mount.exfat-fuse or losetup is missing";
+    return nullptr;
+  }
+  const std::string image = mountPoint + ".img";
+  // exfat-fuse run by root mounts block devices only.
+  return MakeImage(mountPoint, image, size, {"mkfs.exfat", image}, {"mount.exfat-fuse", image, mountPoint},
+                   Kind::kFuseOnLoop, why);
+}
+
+std::unique_ptr<ScratchMount> ScratchMount::MakeImage(const std::string& mountPoint, const std::string& image,
+                                                      uint64_t size, std::vector<std::string> format,
+                                                      std::vector<std::string> mountCommand, Kind kind,
+                                                      std::string* why) {
+  std::error_code ec;
+  std::filesystem::create_directories(mountPoint, ec);
+  if (!run({"truncate", "-s", std::to_string(size), image}, why) || !run(format, why)) {
+    std::filesystem::remove(image, ec);
+    return nullptr;
+  }
+  std::unique_ptr<ScratchMount> made(new ScratchMount(mountPoint, image, std::move(mountCommand), kind));
+  made->size_ = size;
+  made->format_ = std::move(format);
+  if (!made->mountOn(mountPoint, why)) {
+    *why = "the image of " + made->format_[0] + " cannot be mounted here: " + *why;
+    // Nothing is mounted: the object goes without an unmount.
+    made->away_ = mountPoint;
+    return nullptr;
+  }
+  return made;
+}
+
+std::unique_ptr<ScratchMount> ScratchMount::another(std::string* why) const {
+  if (format_.empty() || away_.empty()) {
+    *why = "only an image that is away can have another in its place";
+    return nullptr;
+  }
+  const std::string image = image_ + ".another";
+  std::vector<std::string> format = format_;
+  format.back() = image;
+  std::vector<std::string> command = mountCommand_;
+  std::replace(command.begin(), command.end(), image_, image);
+  return MakeImage(away_, image, size_, std::move(format), std::move(command), kind_, why);
+}
+
 std::unique_ptr<ScratchMount> ScratchMount::Bind(const std::string& source, const std::string& mountPoint,
                                                  std::string* why) {
   std::error_code ec;
@@ -183,10 +231,18 @@ bool ScratchMount::setReadOnly(bool readOnly) {
 bool ScratchMount::mountOn(const std::string& on, std::string* why) {
   std::vector<std::string> command = mountCommand_;
   command.back() = on;
+  if (kind_ == Kind::kFuseOnLoop) {
+    loop_ = attachLoop(image_, why);
+    if (loop_.empty()) return false;
+    std::replace(command.begin(), command.end(), image_, loop_);
+  }
   // Another mount that sat in its place meanwhile may have taken the folder with it.
   std::error_code ec;
   std::filesystem::create_directories(on, ec);
-  if (!run(command, why)) return false;
+  if (!run(command, why)) {
+    detachLoop();
+    return false;
+  }
   mountId_ = topMountOn(on);
   device_ = deviceOf(on);
   return true;
@@ -222,8 +278,15 @@ bool ScratchMount::unmount() {
     kept_ = folder;
   }
   if (!run({"umount", at}, &why)) return false;
+  detachLoop();
   away_ = at;
   return true;
+}
+
+void ScratchMount::detachLoop() {
+  // A loop device still held (the FUSE daemon on its way out) goes once it is let go.
+  if (!loop_.empty()) runProgram({"losetup", "-d", loop_});
+  loop_.clear();
 }
 
 bool ScratchMount::mountAgain() {
@@ -245,6 +308,7 @@ bool ScratchMount::mountAgain() {
 ScratchMount::~ScratchMount() {
   const std::string at = where();
   if (!at.empty()) runProgram({"umount", at});
+  detachLoop();
   std::error_code ec;
   if (!kept_.empty()) {
     runProgram({"umount", kept_});

@@ -197,7 +197,28 @@ std::unique_ptr<ScratchMount> ScratchMount::another(std::string* why) const {
   format.back() = image;
   std::vector<std::string> command = mountCommand_;
   std::replace(command.begin(), command.end(), image_, image);
-  return MakeImage(away_, image, size_, std::move(format), std::move(command), kind_, why);
+  std::unique_ptr<ScratchMount> made = MakeImage(away_, image, size_, std::move(format), std::move(command), kind_, why);
+  // A FUSE file system mounted where another was may well show the number that one had.
+  if (made && kind_ == Kind::kFuse && !made->landOnDevice(device_)) {
+    *why = "another volume could not be mounted again";
+    return nullptr;
+  }
+  return made;
+}
+
+bool ScratchMount::landOnDevice(unsigned long wanted) {
+  std::string why;
+  // Each holder keeps the lowest number free taken, so that the next mount has the one above;
+  // a number above the one wanted means that another mount holds it.
+  std::vector<std::unique_ptr<ScratchMount>> holders;
+  while (device_ < wanted && holders.size() < kHeldDevices) {
+    if (!run({"umount", mountPoint_}, &why)) return false;
+    const std::string folder = privateFolder("scratch-holder");
+    if (folder.empty()) return false;
+    holders.push_back(Tmpfs(folder, kHolderSize, &why));
+    if (!holders.back() || !mountOn(mountPoint_, &why)) return false;
+  }
+  return true;
 }
 
 std::unique_ptr<ScratchMount> ScratchMount::Bind(const std::string& source, const std::string& mountPoint,

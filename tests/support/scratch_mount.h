@@ -49,7 +49,8 @@ class ScratchMount {
   bool mountAgain();
 
   // While this one is away (unmount()): a fresh file system of the same kind and size, on an
-  // image of its own, mounted where this one was, as another drive put in the same place. Null,
+  // image of its own, mounted where this one was, as another drive put in the same place (with
+  // the device number this one had, where nothing else took it meanwhile). Null,
   // with `why` set, for a tmpfs or bound folder, or when it cannot be made.
   std::unique_ptr<ScratchMount> another(std::string* why) const;
 
@@ -65,6 +66,9 @@ class ScratchMount {
   // Runs the mount command with `on` as its mount point, and notes the new mount.
   bool mountOn(const std::string& on, std::string* why);
   bool mountFuseAnew(const std::string& on);
+  // Mounted on its first folder: mounts it anew until it shows the device number `wanted`, where
+  // no other mount holds that. False when it could not be mounted again.
+  bool landOnDevice(unsigned long wanted);
   void detachLoop();
 
   std::string mountPoint_;

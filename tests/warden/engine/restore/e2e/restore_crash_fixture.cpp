@@ -78,6 +78,10 @@ std::string crashCaseName(const ::testing::TestParamInfo<CrashCase>& info) {
          kWorlds[static_cast<int>(info.param.world)];
 }
 
+void PrintTo(const CrashCase& crash_case, std::ostream* out) {
+  *out << crashCaseName(::testing::TestParamInfo<CrashCase>(crash_case, 0));
+}
+
 void RestoreCrashE2E::SetUp() {
   RestoreE2E::SetUp();
   // The service starts from this process (startService), with the environment its control
@@ -196,6 +200,10 @@ bool RestoreCrashE2E::counts(const std::string& path) const {
 void RestoreCrashE2E::resetShape() {
   other_system_.reset();
   for (const std::string& name : testsupport::folderNames(folder_)) fs::remove_all(folder_ + "/" + name);
+  // What an earlier kill left hidden failed that step already; each step starts from a clean
+  // drive, so that it fails only for what it leaves itself, and its states are its own.
+  std::error_code ec;
+  for (const std::string& path : testsupport::namesBelow(root_, kAgentHiddenPrefix)) fs::remove_all(path, ec);
   made_again_.clear();
   beside_.clear();
   makeOld();

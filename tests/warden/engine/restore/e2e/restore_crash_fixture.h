@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -162,6 +163,7 @@ class RestoreCrashE2E : public RestoreE2E, public ::testing::WithParamInterface<
 };
 
 std::string crashCaseName(const ::testing::TestParamInfo<CrashCase>& info);
+void PrintTo(const CrashCase& crash_case, std::ostream* out);
 // The changes of a world in the order they follow the kills at a step (restore_crash_world.cpp).
 const std::vector<Perturbation>& perturbationsOf(CrashWorld world);
 

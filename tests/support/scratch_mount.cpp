@@ -4,9 +4,11 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "tests/support/process.h"
 
@@ -18,6 +20,8 @@ constexpr int kNoMount = -1;
 // Device numbers held aside at most while a FUSE file system is mounted anew.
 constexpr size_t kHeldDevices = 8;
 constexpr uint64_t kHolderSize = 1 << 20;
+constexpr int kUnmountTries = 50;
+constexpr auto kUnmountPause = std::chrono::milliseconds(100);
 
 bool run(const std::vector<std::string>& argv, std::string* why) {
   std::string output;
@@ -199,24 +203,24 @@ std::unique_ptr<ScratchMount> ScratchMount::another(std::string* why) const {
   std::replace(command.begin(), command.end(), image_, image);
   std::unique_ptr<ScratchMount> made = MakeImage(away_, image, size_, std::move(format), std::move(command), kind_, why);
   // A FUSE file system mounted where another was may well show the number that one had.
-  if (made && kind_ == Kind::kFuse && !made->landOnDevice(device_)) {
+  if (made && kind_ == Kind::kFuse && !made->landOnDevice(away_, device_)) {
     *why = "another volume could not be mounted again";
     return nullptr;
   }
   return made;
 }
 
-bool ScratchMount::landOnDevice(unsigned long wanted) {
+bool ScratchMount::landOnDevice(const std::string& on, unsigned long wanted) {
   std::string why;
   // Each holder keeps the lowest number free taken, so that the next mount has the one above;
   // a number above the one wanted means that another mount holds it.
   std::vector<std::unique_ptr<ScratchMount>> holders;
   while (device_ < wanted && holders.size() < kHeldDevices) {
-    if (!run({"umount", mountPoint_}, &why)) return false;
+    if (!run({"umount", on}, &why)) return false;
     const std::string folder = privateFolder("scratch-holder");
     if (folder.empty()) return false;
     holders.push_back(Tmpfs(folder, kHolderSize, &why));
-    if (!holders.back() || !mountOn(mountPoint_, &why)) return false;
+    if (!holders.back() || !mountOn(on, &why)) return false;
   }
   return true;
 }
@@ -298,7 +302,13 @@ bool ScratchMount::unmount() {
     }
     kept_ = folder;
   }
-  if (!run({"umount", at}, &why)) return false;
+  // Another program walking every mount (a system-wide sync) holds it busy a moment at times.
+  bool done = run({"umount", at}, &why);
+  for (int tries = 1; !done && tries < kUnmountTries; ++tries) {
+    std::this_thread::sleep_for(kUnmountPause);
+    done = run({"umount", at}, &why);
+  }
+  if (!done) return false;
   detachLoop();
   away_ = at;
   return true;
@@ -326,9 +336,21 @@ bool ScratchMount::mountAgain() {
   return true;
 }
 
+bool ScratchMount::mountAgainAsBefore() {
+  if (kind_ != Kind::kFuse) return mountAgain();
+  if (away_.empty()) return false;
+  const unsigned long before = device_;
+  std::string why;
+  if (!mountOn(away_, &why) || !landOnDevice(away_, before)) return false;
+  away_.clear();
+  return true;
+}
+
 ScratchMount::~ScratchMount() {
   const std::string at = where();
-  if (!at.empty()) runProgram({"umount", at});
+  // Another program that holds a file in it (a system-wide sync walking every mount) keeps it
+  // busy: it goes from its folder then, and for good once that program lets go.
+  if (!at.empty() && runProgram({"umount", at}) != 0) runProgram({"umount", "-l", at});
   detachLoop();
   std::error_code ec;
   if (!kept_.empty()) {

@@ -47,6 +47,9 @@ class ScratchMount {
   // inside it must be taken away first. True on success.
   bool unmount();
   bool mountAgain();
+  // The same, but a FUSE file system comes back with the device number it had where nothing else
+  // took it meanwhile, as it often does.
+  bool mountAgainAsBefore();
 
   // While this one is away (unmount()): a fresh file system of the same kind and size, on an
   // image of its own, mounted where this one was, as another drive put in the same place (with
@@ -66,9 +69,9 @@ class ScratchMount {
   // Runs the mount command with `on` as its mount point, and notes the new mount.
   bool mountOn(const std::string& on, std::string* why);
   bool mountFuseAnew(const std::string& on);
-  // Mounted on its first folder: mounts it anew until it shows the device number `wanted`, where
-  // no other mount holds that. False when it could not be mounted again.
-  bool landOnDevice(unsigned long wanted);
+  // Mounted on `on`: mounts it there anew until it shows the device number `wanted`, where no
+  // other mount holds that. False when it could not be mounted again.
+  bool landOnDevice(const std::string& on, unsigned long wanted);
   void detachLoop();
 
   std::string mountPoint_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sys/types.h>
 
 #include <chrono>
 #include <cstdint>
@@ -112,13 +113,17 @@ class RestoreCrashE2E : public RestoreE2E, public ::testing::WithParamInterface<
   bool applies(Perturbation perturbation, const Killed& killed) const;
   // The hidden entries in the target's folder that do not hold the old entry.
   std::vector<std::string> strayEntries() const;
+  // The user's new file at the name, with the inode number `freed` where the file system hands
+  // that on (0: any).
+  void saveAtTheName(ino_t freed);
   // One start while the drive is away or another stands in its place: it sweeps before it
   // reports running, then it is killed; a run it began meanwhile waits at its download.
   void startOnce();
   // What stands hidden on the drive and at the name, told without the hidden names' random part.
   std::string hiddenState() const;
   bool takeDriveAway();
-  bool bringDriveBack();
+  // `as_before`: with the device number it had, where nothing else took it meanwhile.
+  bool bringDriveBack(bool as_before = false);
   // While the drive is away: a fresh volume of its kind at its place, with the destination
   // folder, as a user would have on another drive.
   bool putAnotherVolume();

@@ -25,6 +25,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char kMadeAgain[] = "made again by the user";
+// Where the user's drafts are written before one is saved at the name, and how many at most.
+constexpr char kDrafts[] = "drafts";
+constexpr int kMostDrafts = 400;
 
 // The changes of each world, in the order they follow the kills at a step: the first one after
 // the step's first kill, where it applies (else none), each other one after a kill of its own.
@@ -97,8 +100,9 @@ bool RestoreCrashE2E::perturb(Perturbation perturbation, const Killed& killed) {
       EXPECT_TRUE(bringDriveBack());
       return true;
     case Perturbation::kRemount:
+      // As a remount often does: the same device number, and on exFAT other inode numbers.
       EXPECT_TRUE(takeDriveAway());
-      EXPECT_TRUE(bringDriveBack());
+      EXPECT_TRUE(bringDriveBack(true));
       return true;
     case Perturbation::kCachesDropped:
       EXPECT_TRUE(testsupport::dropCaches()) << "the kernel's caches cannot be dropped here";
@@ -114,15 +118,42 @@ bool RestoreCrashE2E::perturb(Perturbation perturbation, const Killed& killed) {
   }
   if (drive_mount_) {
     EXPECT_TRUE(takeDriveAway());
-    EXPECT_TRUE(bringDriveBack());
+    EXPECT_TRUE(bringDriveBack(true));
   }
-  for (const std::string& path : strayEntries()) fs::remove_all(path);
+  ino_t freed = 0;
+  for (const std::string& path : strayEntries()) {
+    struct stat st;
+    if (lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) freed = st.st_ino;
+    fs::remove_all(path);
+  }
   // What the agent left at the name (its empty stand-in) goes too: the user saves over it.
   std::error_code ec;
   if (killed.name_other) fs::remove_all(targetPath(), ec);
-  EXPECT_TRUE(testsupport::writeFile(targetPath(), kMadeAgain));
+  saveAtTheName(freed);
   made_again_ = testsupport::treeAt(targetPath());
   return true;
+}
+
+void RestoreCrashE2E::saveAtTheName(ino_t freed) {
+  // As editors save: written under another name, then renamed. A file system that hands the
+  // lowest free number on (ntfs-3g) gives the numbers below the freed one to the files written
+  // first, so that the saved file has the number of the entry deleted, as on a fresh volume.
+  const std::string drafts = root_ + "/" + kDrafts;
+  fs::create_directories(drafts);
+  for (int i = 0; freed != 0 && i < kMostDrafts; ++i) {
+    const std::string draft = drafts + "/" + std::to_string(i);
+    struct stat st;
+    if (!testsupport::writeFile(draft, kMadeAgain) || lstat(draft.c_str(), &st) != 0) break;
+    if (st.st_ino >= freed) {
+      EXPECT_EQ(0, ::rename(draft.c_str(), targetPath().c_str()));
+      break;
+    }
+  }
+  struct stat st;
+  if (lstat(targetPath().c_str(), &st) != 0) {
+    EXPECT_TRUE(testsupport::writeFile(targetPath(), kMadeAgain));
+  }
+  fs::remove_all(drafts);
 }
 
 void RestoreCrashE2E::startOnce() {
@@ -174,8 +205,10 @@ bool RestoreCrashE2E::takeDriveAway() {
   return ::rename(root_.c_str(), (root_ + ".away").c_str()) == 0;
 }
 
-bool RestoreCrashE2E::bringDriveBack() {
-  const bool back = drive_mount_ ? drive_mount_->mountAgain() : ::rename((root_ + ".away").c_str(), root_.c_str()) == 0;
+bool RestoreCrashE2E::bringDriveBack(bool as_before) {
+  const bool back = !drive_mount_ ? ::rename((root_ + ".away").c_str(), root_.c_str()) == 0
+                    : as_before   ? drive_mount_->mountAgainAsBefore()
+                                  : drive_mount_->mountAgain();
   return back && (!other_system_ || other_system_->mountAgain());
 }
 

@@ -33,8 +33,13 @@ bool run(const std::vector<std::string>& argv, std::string* why) {
   return false;
 }
 
-// A new loop device over `image`; "" when none can be had.
-std::string attachLoop(const std::string& image, std::string* why) {
+// A new loop device over `image`: `wanted` where that is let go soon enough (a FUSE daemon on its
+// way out may hold it a moment), else any free one; "" when none can be had.
+std::string attachLoop(const std::string& image, const std::string& wanted, std::string* why) {
+  for (int tries = 0; !wanted.empty() && tries < kUnmountTries; ++tries) {
+    if (runProgram({"losetup", wanted, image}) == 0) return wanted;
+    std::this_thread::sleep_for(kUnmountPause);
+  }
   std::string loop;
   if (runProgram({"losetup", "-f", "--show", image}, &loop) != 0) {
     *why = "no loop device can be had here for " + image;
@@ -172,7 +177,7 @@ std::unique_ptr<ScratchMount> ScratchMount::Exfat(const std::string& mountPoint,
 std::unique_ptr<ScratchMount> ScratchMount::MakeImage(const std::string& mountPoint, const std::string& image,
                                                       uint64_t size, std::vector<std::string> format,
                                                       std::vector<std::string> mountCommand, Kind kind,
-                                                      std::string* why) {
+                                                      std::string* why, const std::string& loop) {
   std::error_code ec;
   std::filesystem::create_directories(mountPoint, ec);
   if (!run({"truncate", "-s", std::to_string(size), image}, why) || !run(format, why)) {
@@ -182,6 +187,7 @@ std::unique_ptr<ScratchMount> ScratchMount::MakeImage(const std::string& mountPo
   std::unique_ptr<ScratchMount> made(new ScratchMount(mountPoint, image, std::move(mountCommand), kind));
   made->size_ = size;
   made->format_ = std::move(format);
+  made->wanted_loop_ = loop;
   if (!made->mountOn(mountPoint, why)) {
     *why = "the image of " + made->format_[0] + " cannot be mounted here: " + *why;
     // Nothing is mounted: the object goes without an unmount.
@@ -201,8 +207,10 @@ std::unique_ptr<ScratchMount> ScratchMount::another(std::string* why) const {
   format.back() = image;
   std::vector<std::string> command = mountCommand_;
   std::replace(command.begin(), command.end(), image_, image);
-  std::unique_ptr<ScratchMount> made = MakeImage(away_, image, size_, std::move(format), std::move(command), kind_, why);
-  // A FUSE file system mounted where another was may well show the number that one had.
+  // A volume mounted where another was may well show the number that one had: the loop device it
+  // was mounted from, or a FUSE file system's own.
+  std::unique_ptr<ScratchMount> made =
+      MakeImage(away_, image, size_, std::move(format), std::move(command), kind_, why, last_loop_);
   if (made && kind_ == Kind::kFuse && !made->landOnDevice(away_, device_)) {
     *why = "another volume could not be mounted again";
     return nullptr;
@@ -257,7 +265,8 @@ bool ScratchMount::mountOn(const std::string& on, std::string* why) {
   std::vector<std::string> command = mountCommand_;
   command.back() = on;
   if (kind_ == Kind::kFuseOnLoop) {
-    loop_ = attachLoop(image_, why);
+    loop_ = attachLoop(image_, wanted_loop_, why);
+    wanted_loop_.clear();
     if (loop_.empty()) return false;
     std::replace(command.begin(), command.end(), image_, loop_);
   }
@@ -317,6 +326,7 @@ bool ScratchMount::unmount() {
 void ScratchMount::detachLoop() {
   // A loop device still held (the FUSE daemon on its way out) goes once it is let go.
   if (!loop_.empty()) runProgram({"losetup", "-d", loop_});
+  if (!loop_.empty()) last_loop_ = loop_;
   loop_.clear();
 }
 
@@ -337,6 +347,7 @@ bool ScratchMount::mountAgain() {
 }
 
 bool ScratchMount::mountAgainAsBefore() {
+  if (kind_ == Kind::kFuseOnLoop) wanted_loop_ = last_loop_;
   if (kind_ != Kind::kFuse) return mountAgain();
   if (away_.empty()) return false;
   const unsigned long before = device_;

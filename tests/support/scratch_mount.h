@@ -62,10 +62,11 @@ class ScratchMount {
 
   ScratchMount(std::string mountPoint, std::string image, std::vector<std::string> mountCommand, Kind kind);
   // Makes the image `image` of `size` bytes with the format command (its image last), and mounts
-  // it on `mountPoint` by the mount command (`image` stands in it where the image goes).
+  // it on `mountPoint` by the mount command (`image` stands in it where the image goes), from the
+  // loop device `loop` where it needs one and that one can be had.
   static std::unique_ptr<ScratchMount> MakeImage(const std::string& mountPoint, const std::string& image, uint64_t size,
                                                  std::vector<std::string> format, std::vector<std::string> mountCommand,
-                                                 Kind kind, std::string* why);
+                                                 Kind kind, std::string* why, const std::string& loop = "");
   // Runs the mount command with `on` as its mount point, and notes the new mount.
   bool mountOn(const std::string& on, std::string* why);
   bool mountFuseAnew(const std::string& on);
@@ -81,6 +82,8 @@ class ScratchMount {
   uint64_t size_ = 0;                  // of the image
   std::vector<std::string> format_;    // the command that made the image, the image last
   std::string loop_;                   // kFuseOnLoop while mounted: the loop device it is mounted from
+  std::string last_loop_;              // kFuseOnLoop: the one it was mounted from last
+  std::string wanted_loop_;            // kFuseOnLoop: the one its next mount is to take where it can
   int mountId_ = -1;  // /proc/self/mountinfo's id of the mount (-1: not found when it was made)
   unsigned long device_ = 0;  // the mounted file system's st_dev
   std::string away_;  // while unmounted: the folder to mount it on again

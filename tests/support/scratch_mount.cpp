@@ -3,9 +3,12 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "tests/support/process.h"
 
@@ -17,6 +20,8 @@ constexpr int kNoMount = -1;
 // Device numbers held aside at most while a FUSE file system is mounted anew.
 constexpr size_t kHeldDevices = 8;
 constexpr uint64_t kHolderSize = 1 << 20;
+constexpr int kUnmountTries = 50;
+constexpr auto kUnmountPause = std::chrono::milliseconds(100);
 
 bool run(const std::vector<std::string>& argv, std::string* why) {
   std::string output;
@@ -26,6 +31,22 @@ bool run(const std::vector<std::string>& argv, std::string* why) {
   if (runProgram(argv, options) == 0) return true;
   *why = argv[0] + " failed: " + output;
   return false;
+}
+
+// A new loop device over `image`: `wanted` where that is let go soon enough (a FUSE daemon on its
+// way out may hold it a moment), else any free one; "" when none can be had.
+std::string attachLoop(const std::string& image, const std::string& wanted, std::string* why) {
+  for (int tries = 0; !wanted.empty() && tries < kUnmountTries; ++tries) {
+    if (runProgram({"losetup", wanted, image}) == 0) return wanted;
+    std::this_thread::sleep_for(kUnmountPause);
+  }
+  std::string loop;
+  if (runProgram({"losetup", "-f", "--show", image}, &loop) != 0) {
+    *why = "no loop device can be had here for " + image;
+    return "";
+  }
+  while (!loop.empty() && (loop.back() == '\n' || loop.back() == ' ')) loop.pop_back();
+  return loop;
 }
 
 unsigned long deviceOf(const std::string& path) {
@@ -100,18 +121,8 @@ std::unique_ptr<ScratchMount> ScratchMount::Ntfs(const std::string& mountPoint, 
     return nullptr;
   }
   const std::string image = mountPoint + ".img";
-  std::error_code ec;
-  std::filesystem::create_directories(mountPoint, ec);
-  if (!run({"truncate", "-s", std::to_string(size), image}, why) || !run({"mkntfs", "-F", "-Q", "-q", image}, why)) {
-    return nullptr;
-  }
-  const std::vector<std::string> command = {"ntfs-3g", image, mountPoint};
-  if (!run(command, why)) {
-    *why = "FUSE is not usable here (ntfs-3g could not mount the image): " + *why;
-    std::filesystem::remove(image, ec);
-    return nullptr;
-  }
-  return std::unique_ptr<ScratchMount>(new ScratchMount(mountPoint, image, command, Kind::kFuse));
+  return MakeImage(mountPoint, image, size, {"mkntfs", "-F", "-Q", "-q", image}, {"ntfs-3g", image, mountPoint},
+                   Kind::kFuse, why);
 }
 
 std::unique_ptr<ScratchMount> ScratchMount::Ext4(const std::string& mountPoint, uint64_t size, std::string* why) {
@@ -152,6 +163,76 @@ std::unique_ptr<ScratchMount> ScratchMount::Vfat(const std::string& mountPoint, 
   return std::unique_ptr<ScratchMount>(new ScratchMount(mountPoint, image, command, Kind::kImage));
 }
 
+std::unique_ptr<ScratchMount> ScratchMount::Exfat(const std::string& mountPoint, uint64_t size, std::string* why) {
+  if (!haveProgram("mkfs.exfat") || !haveProgram("mount.exfat-fuse") || !haveProgram("losetup")) {
+    *why = "mkfs.exfat, mount.exfat-fuse or losetup is missing";
+    return nullptr;
+  }
+  const std::string image = mountPoint + ".img";
+  // exfat-fuse run by root mounts block devices only.
+  return MakeImage(mountPoint, image, size, {"mkfs.exfat", image}, {"mount.exfat-fuse", image, mountPoint},
+                   Kind::kFuseOnLoop, why);
+}
+
+std::unique_ptr<ScratchMount> ScratchMount::MakeImage(const std::string& mountPoint, const std::string& image,
+                                                      uint64_t size, std::vector<std::string> format,
+                                                      std::vector<std::string> mountCommand, Kind kind,
+                                                      std::string* why, const std::string& loop) {
+  std::error_code ec;
+  std::filesystem::create_directories(mountPoint, ec);
+  if (!run({"truncate", "-s", std::to_string(size), image}, why) || !run(format, why)) {
+    std::filesystem::remove(image, ec);
+    return nullptr;
+  }
+  std::unique_ptr<ScratchMount> made(new ScratchMount(mountPoint, image, std::move(mountCommand), kind));
+  made->size_ = size;
+  made->format_ = std::move(format);
+  made->wanted_loop_ = loop;
+  if (!made->mountOn(mountPoint, why)) {
+    *why = "the image of " + made->format_[0] + " cannot be mounted here: " + *why;
+    // Nothing is mounted: the object goes without an unmount.
+    made->away_ = mountPoint;
+    return nullptr;
+  }
+  return made;
+}
+
+std::unique_ptr<ScratchMount> ScratchMount::another(std::string* why) const {
+  if (format_.empty() || away_.empty()) {
+    *why = "only an image that is away can have another in its place";
+    return nullptr;
+  }
+  const std::string image = image_ + ".another";
+  std::vector<std::string> format = format_;
+  format.back() = image;
+  std::vector<std::string> command = mountCommand_;
+  std::replace(command.begin(), command.end(), image_, image);
+  // A volume mounted where another was may well show the number that one had: the loop device it
+  // was mounted from, or a FUSE file system's own.
+  std::unique_ptr<ScratchMount> made =
+      MakeImage(away_, image, size_, std::move(format), std::move(command), kind_, why, last_loop_);
+  if (made && kind_ == Kind::kFuse && !made->landOnDevice(away_, device_)) {
+    *why = "another volume could not be mounted again";
+    return nullptr;
+  }
+  return made;
+}
+
+bool ScratchMount::landOnDevice(const std::string& on, unsigned long wanted) {
+  std::string why;
+  // Each holder keeps the lowest number free taken, so that the next mount has the one above;
+  // a number above the one wanted means that another mount holds it.
+  std::vector<std::unique_ptr<ScratchMount>> holders;
+  while (device_ < wanted && holders.size() < kHeldDevices) {
+    if (!run({"umount", on}, &why)) return false;
+    const std::string folder = privateFolder("scratch-holder");
+    if (folder.empty()) return false;
+    holders.push_back(Tmpfs(folder, kHolderSize, &why));
+    if (!holders.back() || !mountOn(on, &why)) return false;
+  }
+  return true;
+}
+
 std::unique_ptr<ScratchMount> ScratchMount::Bind(const std::string& source, const std::string& mountPoint,
                                                  std::string* why) {
   std::error_code ec;
@@ -183,10 +264,19 @@ bool ScratchMount::setReadOnly(bool readOnly) {
 bool ScratchMount::mountOn(const std::string& on, std::string* why) {
   std::vector<std::string> command = mountCommand_;
   command.back() = on;
+  if (kind_ == Kind::kFuseOnLoop) {
+    loop_ = attachLoop(image_, wanted_loop_, why);
+    wanted_loop_.clear();
+    if (loop_.empty()) return false;
+    std::replace(command.begin(), command.end(), image_, loop_);
+  }
   // Another mount that sat in its place meanwhile may have taken the folder with it.
   std::error_code ec;
   std::filesystem::create_directories(on, ec);
-  if (!run(command, why)) return false;
+  if (!run(command, why)) {
+    detachLoop();
+    return false;
+  }
   mountId_ = topMountOn(on);
   device_ = deviceOf(on);
   return true;
@@ -221,9 +311,23 @@ bool ScratchMount::unmount() {
     }
     kept_ = folder;
   }
-  if (!run({"umount", at}, &why)) return false;
+  // Another program walking every mount (a system-wide sync) holds it busy a moment at times.
+  bool done = run({"umount", at}, &why);
+  for (int tries = 1; !done && tries < kUnmountTries; ++tries) {
+    std::this_thread::sleep_for(kUnmountPause);
+    done = run({"umount", at}, &why);
+  }
+  if (!done) return false;
+  detachLoop();
   away_ = at;
   return true;
+}
+
+void ScratchMount::detachLoop() {
+  // A loop device still held (the FUSE daemon on its way out) goes once it is let go.
+  if (!loop_.empty()) runProgram({"losetup", "-d", loop_});
+  if (!loop_.empty()) last_loop_ = loop_;
+  loop_.clear();
 }
 
 bool ScratchMount::mountAgain() {
@@ -242,9 +346,23 @@ bool ScratchMount::mountAgain() {
   return true;
 }
 
+bool ScratchMount::mountAgainAsBefore() {
+  if (kind_ == Kind::kFuseOnLoop) wanted_loop_ = last_loop_;
+  if (kind_ != Kind::kFuse) return mountAgain();
+  if (away_.empty()) return false;
+  const unsigned long before = device_;
+  std::string why;
+  if (!mountOn(away_, &why) || !landOnDevice(away_, before)) return false;
+  away_.clear();
+  return true;
+}
+
 ScratchMount::~ScratchMount() {
   const std::string at = where();
-  if (!at.empty()) runProgram({"umount", at});
+  // Another program that holds a file in it (a system-wide sync walking every mount) keeps it
+  // busy: it goes from its folder then, and for good once that program lets go.
+  if (!at.empty() && runProgram({"umount", at}) != 0) runProgram({"umount", "-l", at});
+  detachLoop();
   std::error_code ec;
   if (!kept_.empty()) {
     runProgram({"umount", kept_});

@@ -32,6 +32,10 @@ constexpr char kLogName[] = "log.txt";
 constexpr char kDatabaseMark[] = ".sqlite";
 constexpr size_t kLogTail = 4000;
 constexpr uint32_t kLongPollHoldMs = 10000;
+constexpr uint64_t kFirstCrashTask = 200;
+// Far more steps than any placement takes: a run that never goes through fails here.
+constexpr int kMostSteps = 80;
+constexpr char kSomethingElse[] = "something else at the name";
 
 std::string procStatus(pid_t pid) { return "/proc/" + std::to_string(pid) + "/status"; }
 
@@ -52,6 +56,14 @@ const char* perturbationName(Perturbation perturbation) {
       return "the name made again by the user";
     case Perturbation::kDriveAway:
       return "the drive away for one start";
+    case Perturbation::kRemount:
+      return "the drive mounted again";
+    case Perturbation::kCachesDropped:
+      return "the kernel's entries and inodes dropped";
+    case Perturbation::kAnotherVolume:
+      return "another volume at the drive's place for one start";
+    case Perturbation::kStrayReplaced:
+      return "the drive mounted again, the stray hidden entry deleted and a file made at the name by the user";
   }
   return "";
 }
@@ -60,8 +72,14 @@ const char* perturbationName(Perturbation perturbation) {
 
 std::string crashCaseName(const ::testing::TestParamInfo<CrashCase>& info) {
   static const char* const kShapes[] = {"NewFile", "OverFile", "OverFolder", "OverFolderHoldingAMount"};
-  static const char* const kLayouts[] = {"SameSystem", "OtherSystem", "Ntfs3g"};
-  return std::string(kShapes[static_cast<int>(info.param.shape)]) + "_" + kLayouts[static_cast<int>(info.param.layout)];
+  static const char* const kLayouts[] = {"SameSystem", "OtherSystem", "Ntfs3g", "Exfat"};
+  static const char* const kWorlds[] = {"", "_VolumeChanges"};
+  return std::string(kShapes[static_cast<int>(info.param.shape)]) + "_" + kLayouts[static_cast<int>(info.param.layout)] +
+         kWorlds[static_cast<int>(info.param.world)];
+}
+
+void PrintTo(const CrashCase& crash_case, std::ostream* out) {
+  *out << crashCaseName(::testing::TestParamInfo<CrashCase>(crash_case, 0));
 }
 
 void RestoreCrashE2E::SetUp() {
@@ -81,18 +99,32 @@ void RestoreCrashE2E::TearDown() {
   // A file system still in use by a service on its way out cannot be unmounted.
   if (pid > 0) warden_test::waitUntil([pid] { return processEnded(pid); }, kWait, kCrashPoll);
   other_system_.reset();
+  another_volume_.reset();
   drive_mount_.reset();
 }
 
+void RestoreCrashE2E::killAtEveryStep() {
+  uint64_t task = kFirstCrashTask;
+  for (int step = 1; step <= kMostSteps; ++step) {
+    const bool killed = crashStep(step, &task);
+    if (!skipped_.empty()) GTEST_SKIP() << skipped_;
+    ASSERT_FALSE(HasFatalFailure());
+    if (!killed) {
+      finish();
+      return;
+    }
+  }
+  FAIL() << "the run never went through without a kill";
+}
+
 bool RestoreCrashE2E::crashStep(int step, uint64_t* task) {
-  // Where something of the agent's stands hidden after the kill, the drive is away for one start
-  // first (once for each such state): the start after it is to meet what it would have met after
-  // the kill alone.
-  const Killed first = killAndFollow(step, Perturbation::kDriveAway, task);
+  // The first kill at a step is followed by the world's first change where that applies, else
+  // by none; every other change that applies to what that kill left follows a kill of its own.
+  const std::vector<Perturbation>& changes = perturbationsOf(GetParam().world);
+  const Killed first = killAndFollow(step, changes.front(), task);
   if (!first.killed || !skipped_.empty() || HasFatalFailure()) return first.killed;
-  // A name that was taken before the run and is free after the kill may be made again.
-  if (first.name_free && GetParam().shape != CrashShape::kNewFile) {
-    killAndFollow(step, Perturbation::kNameMadeAgain, task);
+  for (size_t i = 1; i < changes.size() && skipped_.empty() && !HasFatalFailure(); ++i) {
+    if (applies(changes[i], first)) killAndFollow(step, changes[i], task);
   }
   return true;
 }
@@ -128,6 +160,9 @@ bool RestoreCrashE2E::prepare() {
       break;
     case CrashLayout::kNtfs3g:
       drive_mount_ = testsupport::ScratchMount::Ntfs(point, kDriveSize, &skipped_);
+      break;
+    case CrashLayout::kExfat:
+      drive_mount_ = testsupport::ScratchMount::Exfat(point, kDriveSize, &skipped_);
       break;
   }
   if (!skipped_.empty()) return false;
@@ -165,6 +200,10 @@ bool RestoreCrashE2E::counts(const std::string& path) const {
 void RestoreCrashE2E::resetShape() {
   other_system_.reset();
   for (const std::string& name : testsupport::folderNames(folder_)) fs::remove_all(folder_ + "/" + name);
+  // What an earlier kill left hidden failed that step already; each step starts from a clean
+  // drive, so that it fails only for what it leaves itself, and its states are its own.
+  std::error_code ec;
+  for (const std::string& path : testsupport::namesBelow(root_, kAgentHiddenPrefix)) fs::remove_all(path, ec);
   made_again_.clear();
   beside_.clear();
   makeOld();
@@ -234,6 +273,10 @@ RestoreCrashE2E::Killed RestoreCrashE2E::runKilledAt(int step, uint64_t task_id)
   struct stat st;
   out.name_free = lstat(targetPath().c_str(), &st) != 0;
   out.hidden = hiddenState();
+  const testsupport::FileTree at = testsupport::treeAt(targetPath());
+  out.name_other = !out.name_free && at != old_ && at != new_;
+  out.left = !out.hidden.empty() ? out.hidden : out.name_other ? kSomethingElse : "";
+  out.stray = !strayEntries().empty();
   return out;
 }
 

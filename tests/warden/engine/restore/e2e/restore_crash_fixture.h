@@ -1,10 +1,13 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sys/types.h>
 
 #include <chrono>
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -31,14 +34,30 @@ constexpr auto kCrashPoll = std::chrono::milliseconds(20);
 // mount point of another file system (which must not be replaced).
 enum class CrashShape { kNewFile, kOverFile, kOverFolder, kOverMountFolder };
 // Where the drive is: beside the data folder on one file system, on another file system (a
-// tmpfs), or on ntfs-3g (FUSE: no unnamed files, no rename that swaps or refuses to replace).
-enum class CrashLayout { kSameSystem, kOtherSystem, kNtfs3g };
+// tmpfs), on ntfs-3g (FUSE: no unnamed files, no rename that swaps or refuses to replace), or
+// on exFAT through exfat-fuse (no links either, and an entry's inode number changes whenever
+// the kernel forgets it and on every mount).
+enum class CrashLayout { kSameSystem, kOtherSystem, kNtfs3g, kExfat };
 // What happens between the kill and the next start.
-enum class Perturbation { kNothing, kNameMadeAgain, kDriveAway };
+enum class Perturbation {
+  kNothing,
+  kNameMadeAgain,    // the user makes the name again where the kill left it free
+  kDriveAway,        // the drive away for one start
+  kRemount,          // the drive unmounted and mounted again
+  kCachesDropped,    // memory short: the kernel forgets the entries and inodes nothing holds
+  kAnotherVolume,    // a fresh volume of the same kind at the drive's place for one start
+  kStrayReplaced,    // the drive remounted, the user deletes the stray hidden entry and makes a
+                     // new file at the name
+};
+// Which changes of the world follow the kills (restore_crash_world.cpp holds their table): the
+// user's and a drive away, or what a volume does across a remount, short memory, another volume
+// and its user.
+enum class CrashWorld { kUserAndDrive, kVolumeChanges };
 
 struct CrashCase {
   CrashShape shape;
   CrashLayout layout;
+  CrashWorld world = CrashWorld::kUserAndDrive;
 };
 
 class RestoreCrashE2E : public RestoreE2E, public ::testing::WithParamInterface<CrashCase> {
@@ -46,6 +65,9 @@ class RestoreCrashE2E : public RestoreE2E, public ::testing::WithParamInterface<
   void SetUp() override;
   void TearDown() override;
 
+  // The run killed at its 1st, 2nd, 3rd... step, each followed as crashStep says, until one goes
+  // through without the kill; then the service is stopped.
+  void killAtEveryStep();
   // Kills a new run at the step-th counted call of its write stage, changes the world as the
   // kill allows, starts the service again, checks what its sweeps left, and checks the run sent
   // again once it ended (task ids from ++*task). False when the run went through without the
@@ -61,6 +83,11 @@ class RestoreCrashE2E : public RestoreE2E, public ::testing::WithParamInterface<
     std::string call;        // the call it was killed at
     bool name_free = false;  // nothing had the name afterwards
     std::string hidden;      // what of the agent's stood hidden on the drive afterwards ("" for nothing)
+    // What the kill left that a later start must make sense of: `hidden`, or what stands at the
+    // name when it is neither the old entry nor the new file ("" for neither).
+    std::string left;
+    bool name_other = false;  // the name held neither the old entry nor the new file
+    bool stray = false;       // strayEntries() held something
   };
 
   // Sets up the drive and enrols the service; false (the test skipped) where this machine
@@ -80,10 +107,26 @@ class RestoreCrashE2E : public RestoreE2E, public ::testing::WithParamInterface<
   // Changes the world after the kill (restore_crash_world.cpp); false when the perturbation does
   // not apply to what the kill left.
   bool perturb(Perturbation perturbation, const Killed& killed);
+  // Whether it applies to what the kill left: changes of the volume once for each state a kill
+  // leaves, for a sweep meets the same entries at the same places after every other kill that
+  // leaves it.
+  bool applies(Perturbation perturbation, const Killed& killed) const;
+  // The hidden entries in the target's folder that do not hold the old entry.
+  std::vector<std::string> strayEntries() const;
+  // The user's new file at the name, with the inode number `freed` where the file system hands
+  // that on (0: any).
+  void saveAtTheName(ino_t freed);
+  // One start while the drive is away or another stands in its place: it sweeps before it
+  // reports running, then it is killed; a run it began meanwhile waits at its download.
+  void startOnce();
   // What stands hidden on the drive and at the name, told without the hidden names' random part.
   std::string hiddenState() const;
   bool takeDriveAway();
-  bool bringDriveBack();
+  // `as_before`: with the device number it had, where nothing else took it meanwhile.
+  bool bringDriveBack(bool as_before = false);
+  // While the drive is away: a fresh volume of its kind at its place, with the destination
+  // folder, as a user would have on another drive.
+  bool putAnotherVolume();
   // The next start (whose run waits at its download), the checks of what its sweeps left, and
   // the run sent again, finished and checked.
   void startAgainAndCheck(uint64_t task_id, const std::string& step);
@@ -119,9 +162,14 @@ class RestoreCrashE2E : public RestoreE2E, public ::testing::WithParamInterface<
   testsupport::FileTree other_files_;  // what the other file system holds
   std::string beside_;                 // where the old folder's files went, when not at the name
   std::vector<std::unique_ptr<testsupport::ScopedEnv>> service_env_;
-  std::set<std::string> away_states_;  // the hidden states a start without the drive has met
+  std::unique_ptr<testsupport::ScratchMount> another_volume_;  // at the drive's place meanwhile
+  // For each perturbation met once for each state: the states it was applied to.
+  std::map<Perturbation, std::set<std::string>> met_;
 };
 
 std::string crashCaseName(const ::testing::TestParamInfo<CrashCase>& info);
+void PrintTo(const CrashCase& crash_case, std::ostream* out);
+// The changes of a world in the order they follow the kills at a step (restore_crash_world.cpp).
+const std::vector<Perturbation>& perturbationsOf(CrashWorld world);
 
 }  // namespace restore_e2e

@@ -15,23 +15,7 @@
 namespace restore_e2e {
 namespace {
 
-constexpr uint64_t kFirstCrashTask = 200;
-// Far more steps than any placement takes: a run that never goes through fails here.
-constexpr int kMostSteps = 80;
-
-TEST_P(RestoreCrashE2E, KilledAtEveryStepOfThePlacement) {
-  uint64_t task = kFirstCrashTask;
-  for (int step = 1; step <= kMostSteps; ++step) {
-    const bool killed = crashStep(step, &task);
-    if (!skipped_.empty()) GTEST_SKIP() << skipped_;
-    ASSERT_FALSE(HasFatalFailure());
-    if (!killed) {
-      finish();
-      return;
-    }
-  }
-  FAIL() << "the run never went through without a kill";
-}
+TEST_P(RestoreCrashE2E, KilledAtEveryStepOfThePlacement) { killAtEveryStep(); }
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, RestoreCrashE2E,

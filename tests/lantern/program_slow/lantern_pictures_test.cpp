@@ -207,7 +207,8 @@ TEST_F(LanternProgramTest, PicturesOfTheStatusWindowAndTrayMenuInNineLanguages) 
     // The same window while a backup runs.
     warden.script("get_status", {backingUp(), 0, false});
     const size_t shown = countOf(warden, "get_status");
-    ASSERT_TRUE(waitUntil([&] { return countOf(warden, "get_status") >= shown + 2; }, LanternInstall::kWindowLimit));
+    ASSERT_TRUE(waitUntil([&] { return countOf(warden, "get_status") >= shown + 2; }, LanternInstall::kWindowLimit))
+        << install->uiLog();
     EXPECT_TRUE(saveSteadyPicture(window, picturePath(language, "status_window_backup")));
     scriptConnected(warden);
     lantern->signal(SIGKILL);

@@ -3,11 +3,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <stdexcept>
 
 #include "common/ipc/ipc_listener.h"
 #include "common/ipc/ipc_sender.h"
+#include "common/kov/abort_flag.h"
 #include "platform/shm/share_memory.h"
 
 namespace lanterntest {
@@ -39,6 +41,7 @@ FakeWarden::~FakeWarden() {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_stop = true;
   }
+  kov::setAbortFlag(&m_abort, 1);
   m_changed.notify_all();
   m_thread.join();
   m_memory->Close();
@@ -123,14 +126,33 @@ void FakeWarden::serve() {
       m_changed.wait_for(lock, std::chrono::milliseconds(kPollMs));
       continue;
     }
+    reap(false);
     if (!m_listener->isReady()) continue;
     const kov::socket_type socket = m_listener->accept();
-    if (socket != kov::kInvalidSocket) serveOne(socket);
+    if (socket == kov::kInvalidSocket) continue;
+    auto connection = std::make_unique<Connection>();
+    Connection* started = connection.get();
+    connection->thread = std::thread([this, socket, started] {
+      serveOne(socket);
+      started->done = true;
+    });
+    m_connections.push_back(std::move(connection));
   }
+  reap(true);
+}
+
+void FakeWarden::reap(bool all) {
+  auto finished = [all](const std::unique_ptr<Connection>& connection) {
+    if (!all && !connection->done) return false;
+    connection->thread.join();
+    return true;
+  };
+  m_connections.erase(std::remove_if(m_connections.begin(), m_connections.end(), finished), m_connections.end());
 }
 
 void FakeWarden::serveOne(int socket) {
   IPCSender connection;
+  connection.setAbortFlag(&m_abort);
   if (connection.assign(socket) != 0) {
     IPCListener::CloseSocket(socket);
     return;

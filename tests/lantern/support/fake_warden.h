@@ -20,8 +20,10 @@ namespace lanterntest {
 
 // A stand-in for warden's loopback side, over real sockets and shared memory: it publishes its
 // port in a shared-memory block of a private name (shmName(); point HARBRIX_SHM_NAME at it),
-// takes one connection at a time on 127.0.0.1, reads one request, records it and answers as
-// scripted for its action. Not copyable; its own thread serves connections until destruction.
+// accepts connections on 127.0.0.1 and, on a thread per connection as warden serves each on its
+// own, reads one request, records it and answers as scripted for its action: a client that
+// connects and sends nothing, or a held answer, keeps no other client waiting. Not copyable;
+// its threads serve connections until destruction, which cuts off exchanges still running.
 class FakeWarden {
  public:
   // What to do with requests of one action.
@@ -61,7 +63,15 @@ class FakeWarden {
  private:
   enum class Command { kNone, kRefuse, kMove };
 
+  // One accepted connection on a thread of its own; `done` is raised when it has finished.
+  struct Connection {
+    std::thread thread;
+    std::atomic<bool> done{false};
+  };
+
   void serve();
+  // Joins the connections that have finished; with `all`, every one (after the stop).
+  void reap(bool all);
   void serveOne(int socket);
   void runCommand();
   Script scriptFor(const std::string& action) const;
@@ -71,6 +81,7 @@ class FakeWarden {
   std::unique_ptr<IPCListener> m_listener;  // used by the serving thread only, after start
   std::atomic<int> m_port{-1};
   std::atomic<bool> m_stop{false};
+  int m_abort = 0;  // raised at destruction; the exchanges still running watch it
 
   mutable std::mutex m_mutex;  // guards the fields below
   mutable std::condition_variable m_changed;
@@ -79,6 +90,7 @@ class FakeWarden {
   std::vector<PObject> m_requests;
   Command m_command = Command::kNone;
 
+  std::vector<std::unique_ptr<Connection>> m_connections;  // the serving thread's only
   std::thread m_thread;
 };
 

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <fstream>
 
@@ -36,9 +37,15 @@ void LoopbackFixture::SetUp() {
 void LoopbackFixture::TearDown() {
   communicator_thread.quit();
   communicator_thread.wait();
-  Logger::Destroy();
-  shm_name.reset();
+  // The answers of the exchanges that were still running when the case ended reach the hub
+  // queued on this thread: delivered now, they cannot reach the next case's spy under the
+  // requester of this one.
+  QCoreApplication::sendPostedEvents();
+  // The fake's threads may still log (a connection the case left open ends now): they are
+  // joined before the log is closed under them.
   warden.reset();
+  shm_name.reset();
+  Logger::Destroy();
   programdata.reset();
 }
 

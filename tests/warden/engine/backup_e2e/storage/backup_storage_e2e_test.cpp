@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "common/activity/log_type.h"
+#include "platform/snapshot/storage_mark.h"
 #include "tests/support/file_text.h"
 #include "tests/support/process.h"
 #include "tests/support/scratch_mount.h"
@@ -396,8 +397,8 @@ TEST_F(StorageFaults, ACopyThatFillsItsFileSystemSaysWhichIsFull) {
 // 8004231f as for a copy that filled it, and the activity and the log say which file system is
 // full.
 TEST_F(StorageFaults, ARecordThatFindsItsFileSystemFullSaysWhichIsFull) {
-  // Its root, the copy and its digests.
-  constexpr int kInodesForTheCopy = 3;
+  // Its root, the storage's mark, the copy and its digests.
+  constexpr int kInodesForTheCopy = 4;
   std::string why;
   shadowDrive_ = testsupport::ScratchMount::Tmpfs(shadowFolder(), kShadowDriveSize, &why);
   if (!shadowDrive_) GTEST_SKIP() << why;
@@ -414,7 +415,8 @@ TEST_F(StorageFaults, ARecordThatFindsItsFileSystemFullSaysWhichIsFull) {
   }
   EXPECT_TRUE(said) << "no activity 7004 with 8004231f saying: " << full;
   EXPECT_TRUE(logHas(full)) << dataLog();
-  EXPECT_TRUE(testsupport::folderNames(shadowFolder()).empty()) << "a refused snapshot left files behind";
+  EXPECT_EQ(std::vector<std::string>{platform::kStorageMarkName}, testsupport::folderNames(shadowFolder()))
+      << "a refused snapshot left files behind";
   finish();
 }
 

@@ -66,19 +66,22 @@ TEST_F(DistinctDisksTest, ADiskNamedAgainIsLeftOutAndSaid) {
   }
 }
 
-// Two device nodes of one block device are one disk; a missing image counts by its path.
+// Two device nodes of one block device are one disk, and so is a link to one (as under
+// /dev/disk/by-id); a missing image counts by its path.
 TEST_F(DistinctDisksTest, BlockDevicesCompareByTheirDeviceNumber) {
   const std::string node = dir_.file("blk");
   if (::mknod(node.c_str(), S_IFBLK | 0600, ::makedev(7, 200)) != 0 ||
       ::mknod(dir_.file("blk2").c_str(), S_IFBLK | 0600, ::makedev(7, 200)) != 0) {
     GTEST_SKIP() << "no device nodes here";
   }
+  ASSERT_EQ(0, ::symlink("blk2", dir_.file("by-id").c_str()));  // relative, as those links are
   std::vector<platform::RepeatedEntry> repeats;
   const std::string missing = dir_.file("not-yet.raw");
   const auto disks = platform::DistinctDisks(
-      {diskAt(node), diskAt(dir_.file("blk2")), diskAt(missing), diskAt(missing)}, &repeats);
+      {diskAt(node), diskAt(dir_.file("blk2")), diskAt(missing), diskAt(dir_.file("by-id")), diskAt(missing)},
+      &repeats);
   EXPECT_EQ(pathsOf(disks), (std::vector<std::string>{node, missing}));
-  EXPECT_EQ(2u, repeats.size());
+  EXPECT_EQ(3u, repeats.size());
 }
 
 // A loop device over the whole of a listed image is that image again, on either side of it; one

@@ -90,6 +90,8 @@ const TornCase kTornCases[] = {
 INSTANTIATE_TEST_SUITE_P(Table, FramedLogTorn, ::testing::ValuesIn(kTornCases),
                          [](const ::testing::TestParamInfo<TornCase>& param_info) { return param_info.param.name; });
 
+namespace framed_log_damage {
+
 // A record whose checksum or length does not hold is damage, not a torn end, wherever it is: it
 // is named by its offset, the records after it are read from the next one well framed, the log
 // as it was is kept aside for a look, and the log goes on with every record read.
@@ -167,6 +169,8 @@ TEST(FramedLog, ARewriteThatNeverTookTheNameGoesAtTheNextOpen) {
   EXPECT_EQ(ENOENT, none.open(&opened, false));
   EXPECT_NE(0, lstat(dir.file("none.new").c_str(), &st));
 }
+
+}  // namespace framed_log_damage
 
 // A write that fails half way (here the file size limit; a full disk does the same) is taken
 // back whole: no part of it is left to be read.

@@ -114,6 +114,38 @@ std::unique_ptr<ScratchMount> ScratchMount::Ntfs(const std::string& mountPoint, 
   return std::unique_ptr<ScratchMount>(new ScratchMount(mountPoint, image, command, Kind::kFuse));
 }
 
+std::unique_ptr<ScratchMount> ScratchMount::Exfat(const std::string& mountPoint, uint64_t size, std::string* why) {
+  if (!haveProgram("mkfs.exfat") || !haveProgram("mount.exfat-fuse")) {
+    *why = "mkfs.exfat or mount.exfat-fuse is missing";
+    return nullptr;
+  }
+  const std::string image = mountPoint + ".img";
+  std::error_code ec;
+  std::filesystem::create_directories(mountPoint, ec);
+  std::string loop;
+  RunOptions options;
+  options.output = &loop;
+  if (!run({"truncate", "-s", std::to_string(size), image}, why) || !run({"mkfs.exfat", image}, why) ||
+      runProgram({"losetup", "-f", "--show", image}, options) != 0) {
+    *why = "an exFAT image cannot be made or attached to a loop device here: " + *why;
+    std::filesystem::remove(image, ec);
+    return nullptr;
+  }
+  while (!loop.empty() && (loop.back() == '\n' || loop.back() == ' ')) loop.pop_back();
+  // exfat-fuse run by root wants a block device: the image's loop device, kept while mounted
+  // anew, so that it comes back as the same volume.
+  const std::vector<std::string> command = {"mount.exfat-fuse", loop, mountPoint};
+  if (!run(command, why)) {
+    *why = "FUSE is not usable here (exfat-fuse could not mount the image): " + *why;
+    runProgram({"losetup", "-d", loop});
+    std::filesystem::remove(image, ec);
+    return nullptr;
+  }
+  std::unique_ptr<ScratchMount> made(new ScratchMount(mountPoint, image, command, Kind::kImage));
+  made->loop_ = loop;
+  return made;
+}
+
 std::unique_ptr<ScratchMount> ScratchMount::Ext4(const std::string& mountPoint, uint64_t size, std::string* why) {
   if (!haveProgram("mkfs.ext4")) {
     *why = "mkfs.ext4 is missing";
@@ -251,6 +283,7 @@ ScratchMount::~ScratchMount() {
     std::filesystem::remove(kept_, ec);
   }
   std::filesystem::remove(mountPoint_, ec);
+  if (!loop_.empty()) runProgram({"losetup", "-d", loop_});
   if (!image_.empty()) std::filesystem::remove(image_, ec);
 }
 

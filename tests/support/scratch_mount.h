@@ -10,13 +10,17 @@ namespace testsupport {
 
 // A small file system mounted on a folder of the test: a tmpfs of a given size, an NTFS image
 // made with mkntfs and mounted with ntfs-3g (FUSE: no unnamed files, no renames that refuse to
-// replace), an ext4 or FAT image, or a folder bound on another. Unmounted (wherever its folder is
+// replace), an exFAT image mounted with exfat-fuse, an ext4 or FAT image, or a folder bound on another. Unmounted (wherever its folder is
 // by then), and its image removed, when the object goes.
 class ScratchMount {
  public:
   // Null, with `why` saying what failed, when it cannot be made or mounting is not permitted.
   static std::unique_ptr<ScratchMount> Tmpfs(const std::string& mountPoint, uint64_t size, std::string* why);
   static std::unique_ptr<ScratchMount> Ntfs(const std::string& mountPoint, uint64_t size, std::string* why);
+  // An exFAT file system made with mkfs.exfat in an image file and mounted with exfat-fuse (FUSE:
+  // no links, no renames that refuse to replace, inode numbers that change when the kernel
+  // forgets an inode and on every mount).
+  static std::unique_ptr<ScratchMount> Exfat(const std::string& mountPoint, uint64_t size, std::string* why);
   // An ext4 file system in an image file (an inode for every 4 KiB), loop-mounted.
   static std::unique_ptr<ScratchMount> Ext4(const std::string& mountPoint, uint64_t size, std::string* why);
   // A FAT file system (no links, no modes) in an image file, loop-mounted.
@@ -59,6 +63,7 @@ class ScratchMount {
   unsigned long device_ = 0;  // the mounted file system's st_dev
   std::string away_;  // while unmounted: the folder to mount it on again
   std::string kept_;  // while a tmpfs is unmounted: the private folder it stays mounted on
+  std::string loop_;  // the loop device an image is attached to while the object lives ("" if none)
 };
 
 }  // namespace testsupport

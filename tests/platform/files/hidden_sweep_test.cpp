@@ -232,6 +232,70 @@ TEST(HiddenSweep, OnlyTheEntriesRecordedAreTouchedAndNothingUnprovenIsDeleted) {
   EXPECT_TRUE(world.ledgerGone());
 }
 
+// The agent's empty placeholder at a visible name, recorded before it was made, as a kill leaves
+// it (FAT keeps no links): the sweep removes it while it is an empty file, and leaves whatever
+// else its user put at the name; either way the record goes.
+struct PlaceholderCase {
+  const char* name;
+  const char* content;  // what is at the name: nullptr nothing, "" the empty placeholder, else a file
+  bool folder;          // a folder of the user's at the name instead
+  bool stays;
+};
+
+void PrintTo(const PlaceholderCase& c, std::ostream* out) { *out << c.name; }
+
+class HiddenSweepPlaceholder : public ::testing::TestWithParam<PlaceholderCase> {};
+
+TEST_P(HiddenSweepPlaceholder, GoesOnlyWhileItIsTheAgentsEmptyFile) {
+  const PlaceholderCase& c = GetParam();
+  testsupport::TempDir drive;
+  SweepFixture world(drive.path());
+  {
+    platform::HiddenNameLedger hidden(world.ledger());
+    platform::UniqueFd folder(open(drive.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    ASSERT_EQ(0, hidden.reservePlaceholder(folder.get(), {drive.path(), ""}, "new.txt"));
+    EXPECT_TRUE(hidden.namesPlaceholder({drive.path(), "new.txt"}));
+    EXPECT_FALSE(hidden.namesPlaceholder({drive.path(), "other.txt"}));
+  }
+  if (c.folder) {
+    ASSERT_EQ(0, mkdir(world.at("new.txt").c_str(), 0755));
+  }
+  if (c.content != nullptr) {
+    ASSERT_TRUE(testsupport::writeFile(world.at("new.txt"), c.content));
+  }
+  const platform::SweepReport report = world.sweep();
+  EXPECT_EQ(c.stays, access(world.at("new.txt").c_str(), F_OK) == 0);
+  if (c.content != nullptr && c.stays) {
+    EXPECT_EQ(c.content, testsupport::readFile(world.at("new.txt")));
+  }
+  EXPECT_TRUE(report.kept.empty());
+  EXPECT_TRUE(world.ledgerGone());
+}
+
+const PlaceholderCase kPlaceholderCases[] = {
+    {"TheEmptyPlaceholder", "", false, false},
+    {"NothingThere", nullptr, false, false},
+    {"AFileOfTheUsers", "saved since", false, true},
+    {"AFolderOfTheUsers", nullptr, true, true},
+};
+INSTANTIATE_TEST_SUITE_P(Table, HiddenSweepPlaceholder, ::testing::ValuesIn(kPlaceholderCases),
+                         [](const ::testing::TestParamInfo<PlaceholderCase>& param_info) { return param_info.param.name; });
+
+// A hidden name carries a random part long enough that no user makes it by chance.
+TEST(HiddenNames, CarryARandomPart) {
+  testsupport::TempDir drive;
+  SweepFixture world(drive.path());
+  world.makeFolderAndFile();
+  world.reserve();
+  for (const std::string& name : {world.beside(), world.aside()}) {
+    ASSERT_TRUE(platform::IsHiddenName(name));
+    const std::string random = name.substr(sizeof(platform::kHiddenNamePrefix) - 1);
+    EXPECT_EQ(16u, random.size()) << name;
+    EXPECT_EQ(std::string::npos, random.find_first_not_of("0123456789abcdef")) << name;
+  }
+  EXPECT_NE(world.beside(), world.aside());
+}
+
 // The drive is away at the sweep (not mounted yet, unplugged), or another file system sits in
 // its place: the names wait, and once the drive is back the folder gets its name again.
 struct AwayCase {

@@ -186,14 +186,14 @@ int SetAside(const Target& t, const StandIn& ids, const std::string& beside, int
 
 // The agent's complete file `name` of the open folder `dir` (on the target's mount) takes the
 // place of the folder at the target, which then goes whole: the file is put beside it under a
-// hidden name, and the two are swapped in one step. Every hidden name is recorded first with
-// the inodes of the folder and the file, so that a sweep after a crash deletes the folder only
-// once the file stands at its name.
+// hidden name, and the two are swapped in one step. Every hidden name is recorded first, with
+// its part (the agent's file, or the folder set aside), so that a sweep after a crash deletes
+// the agent's file and gives the folder back, never the other way round.
 int ReplaceFolder(const Target& t, int dir, const std::string& name) {
-  // A folder that could only go in part, or that holds another file system, stays whole.
   // Held open from here on, so that its numbers stay its own while they are compared.
   UniqueFd held(openat(t.parent, t.leaf.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
   if (!held.valid()) return errno;
+  // A folder that could only go in part, or that holds another file system, stays whole.
   const int deletable = CheckTreeDeletableAt(t.parent, t.leaf);
   if (deletable != 0) return deletable;
   struct stat folder;

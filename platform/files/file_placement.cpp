@@ -9,6 +9,7 @@
 #include "platform/files/file_copy.h"
 #include "platform/files/folder_tree.h"
 #include "platform/files/held_entry.h"
+#include "platform/files/hidden_sweep.h"
 #include "platform/files/mount_key.h"
 #include "platform/files/ordinary_access.h"
 #include "platform/files/unique_fd.h"
@@ -55,38 +56,57 @@ int TakeOn(int fd, int parent) {
 // A file system that keeps no links: a FAT file system under FUSE answers ENOSYS.
 bool NoLinks(int error) { return error == EPERM || error == EOPNOTSUPP || error == EMLINK || error == ENOSYS; }
 
+// Whether the name `name` of `dir` still holds the empty file open as `fd`: the descriptor held
+// keeps the inode's number, on FUSE too, so the numbers compared are the same entry's.
+bool StillPlaceholder(int fd, int dir, const char* name) {
+  struct stat own;
+  struct stat now;
+  return fstat(fd, &own) == 0 && fstatat(dir, name, &now, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(now.st_mode) &&
+         now.st_size == 0 && now.st_dev == own.st_dev && now.st_ino == own.st_ino;
+}
+
 // Where a file system can neither refuse to replace nor link, the name is first taken by an
 // empty file of the agent's own, made exclusively, which the rename then replaces: a file made
-// under the name meanwhile makes that fail instead of being replaced. 0 or an errno value.
-int RenameOverPlaceholder(int from_dir, const char* from_name, int to_dir, const char* to_name) {
-  UniqueFd placeholder(openat(to_dir, to_name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kUnnamedMode));
-  if (!placeholder.valid()) return errno;
-  struct stat own;
-  const bool known = fstat(placeholder.get(), &own) == 0;
+// under the name meanwhile makes that fail instead of being replaced. A visible name's
+// placeholder is recorded in the ledger before it is made, so that a crash leaves none behind
+// (the sweep removes it while it is still the agent's empty file). 0 or an errno value.
+int RenameOverPlaceholder(const Target& t, int from_dir, const char* from_name, const std::string& to_name) {
+  const bool visible = !IsHiddenName(to_name);
+  if (visible) {
+    const int reserved = t.hidden.reservePlaceholder(t.parent, t.folder, to_name);
+    if (reserved != 0) return reserved;
+  }
+  const char* to = to_name.c_str();
+  UniqueFd placeholder(openat(t.parent, to, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kUnnamedMode));
+  int error = placeholder.valid() ? 0 : errno;
+  if (error == 0) {
+    // Held open from the check to the rename, and to its removal where the rename failed.
+    error = StillPlaceholder(placeholder.get(), t.parent, to) ? ErrnoOf(renameat(from_dir, from_name, t.parent, to) == 0)
+                                                              : EEXIST;
+    if (error != 0 && StillPlaceholder(placeholder.get(), t.parent, to)) unlinkat(t.parent, to, 0);
+  }
+  // Struck once the name holds the agent's file, or no longer the placeholder.
+  const bool gone = error == 0 || !placeholder.valid() || !StillPlaceholder(placeholder.get(), t.parent, to);
   placeholder.reset();
-  struct stat now;
-  const bool still_own = known && fstatat(to_dir, to_name, &now, AT_SYMLINK_NOFOLLOW) == 0 &&
-                         now.st_dev == own.st_dev && now.st_ino == own.st_ino;
-  if (still_own && renameat(from_dir, from_name, to_dir, to_name) == 0) return 0;
-  const int error = still_own ? errno : EEXIST;
-  if (still_own) unlinkat(to_dir, to_name, 0);
+  if (visible && gone) t.hidden.strike(t.folder, to_name);
   return error;
 }
 
-// Gives `from_name` of `from_dir` the name `to_name` of `to_dir` without ever replacing
-// anything there: a rename that refuses to replace, else a link (which never replaces) and the
-// removal of the old name, else (FAT keeps no links) a rename over a placeholder of its own.
-// 0 or an errno value.
-int PutUnderNewName(int from_dir, const char* from_name, int to_dir, const char* to_name) {
-  if (renameat2(from_dir, from_name, to_dir, to_name, RENAME_NOREPLACE) == 0) return 0;
+// Gives `from_name` of `from_dir` the name `to_name` of the target's folder without ever
+// replacing anything there: a rename that refuses to replace, else a link (which never
+// replaces) and the removal of the old name, else (FAT keeps no links) a rename over a
+// placeholder of its own. 0 or an errno value.
+int PutUnderNewName(const Target& t, int from_dir, const char* from_name, const std::string& to_name) {
+  const char* to = to_name.c_str();
+  if (renameat2(from_dir, from_name, t.parent, to, RENAME_NOREPLACE) == 0) return 0;
   if (!Unsupported(errno)) return errno;
-  if (linkat(from_dir, from_name, to_dir, to_name, 0) == 0) {
+  if (linkat(from_dir, from_name, t.parent, to, 0) == 0) {
     // An old name left behind is the agent's own, and goes with its sweep.
     unlinkat(from_dir, from_name, 0);
     return 0;
   }
   if (!NoLinks(errno)) return errno;
-  return RenameOverPlaceholder(from_dir, from_name, to_dir, to_name);
+  return RenameOverPlaceholder(t, from_dir, from_name, to_name);
 }
 
 // Links the open unnamed file `fd` as `name` of `parent`. 0 or an errno value.
@@ -98,19 +118,21 @@ int LinkUnnamed(int fd, int parent, const std::string& name) {
   return linkat(AT_FDCWD, self.c_str(), parent, name.c_str(), AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
 }
 
-// The inodes that tell later what is the agent's under a hidden name standing in for the folder
-// at the target: that folder, and the agent's file that replaces it.
+// What the ledger notes of the folder at the target and the agent's file that replaces it: the
+// folder's inode, and the file's inode and size. Hints only: the name's random part is the proof.
 struct StandIn {
   ino_t folder;
   ino_t file;
+  uint64_t file_size;
 };
 
-// Makes a hidden name in the target's folder with `make` (EEXIST: the name was taken meanwhile,
-// and another is tried), recorded in the ledger first.
+// Makes a hidden name of `kind` in the target's folder with `make` (EEXIST: the name was taken
+// meanwhile, and another is tried), recorded in the ledger first.
 template <typename Make>
-int MakeStandIn(const Target& t, const StandIn& ids, std::string* name, Make make) {
+int MakeStandIn(const Target& t, const StandIn& ids, HiddenKind kind, std::string* name, Make make) {
   for (int i = 0; i < kHiddenNameTries; ++i) {
-    const int reserved = t.hidden.reserveStandIn(t.parent, t.folder, t.leaf, ids.folder, ids.file, name);
+    const int reserved =
+        t.hidden.reserveStandIn(t.parent, t.folder, t.leaf, ids.folder, ids.file, name, kind, ids.file_size);
     if (reserved != 0) return reserved;
     const int error = make(*name);
     if (error == 0) return 0;
@@ -132,20 +154,22 @@ void DeleteReplaced(const Target& t, const std::string& name) {
   if (DeleteTreeAt(t.parent, name) == 0) t.hidden.strike(t.folder, name);
 }
 
-// Where the file system cannot swap two names (FUSE such as ntfs-3g): the folder is set aside
-// under a second hidden name while the file beside it takes its name, and gets its name back
-// when the file cannot. `checked` is the folder checked, held open since.
+// Where the file system cannot swap two names (FUSE such as ntfs-3g): the folder (checked, and
+// held open since as `checked`) is set aside under a second hidden name while the file beside it
+// takes its name, and gets its name back when the file cannot, by a rename that never replaces
+// (a folder cannot be renamed over a placeholder file).
 int SetAside(const Target& t, const StandIn& ids, const std::string& beside, int checked) {
   std::string aside;
-  int rc = MakeStandIn(t, ids, &aside, [&](const std::string& name) {
+  int rc = MakeStandIn(t, ids, HiddenKind::kSetAside, &aside, [&](const std::string& name) {
     return ErrnoOf(renameat(t.parent, t.leaf.c_str(), t.parent, name.c_str()) == 0);
   });
   if (rc != 0) return rc;
   // What was set aside is the folder checked, not something that took its name meanwhile.
   if (!IsHeldEntry(checked, t.parent, aside)) rc = ESTALE;
-  if (rc == 0) rc = PutUnderNewName(t.parent, beside.c_str(), t.parent, t.leaf.c_str());
+  if (rc == 0) rc = PutUnderNewName(t, t.parent, beside.c_str(), t.leaf);
   if (rc != 0) {
-    if (PutUnderNewName(t.parent, aside.c_str(), t.parent, t.leaf.c_str()) == 0) t.hidden.strike(t.folder, aside);
+    // What cannot have its name back now stays recorded: the sweep gives it back to be seen.
+    if (RenameNoReplace(t.parent, aside, t.leaf) == 0) t.hidden.strike(t.folder, aside);
     return rc;
   }
   StrikeIfGone(t, beside);
@@ -167,9 +191,10 @@ int SwapWithChecked(const Target& t, int checked, const std::string& beside, boo
 
 // The agent's complete file `name` of the open folder `dir` (on the target's mount) takes the
 // place of the folder at the target, which then goes whole: the file is put beside it under a
-// hidden name, and the two are swapped in one step. Every hidden name is recorded first with
-// the inodes of the folder and the file, so that a sweep after a crash deletes the folder only
-// once the file stands at its name. The folder is held open from its check to its deletion.
+// hidden name, and the two are swapped in one step. Every hidden name is recorded first, with
+// its part (the agent's file, or the folder set aside), so that a sweep after a crash deletes
+// the agent's file and gives the folder back, never the other way round. The folder is held open
+// from its check to its deletion, so that its numbers stay its own while they are compared.
 int ReplaceFolder(const Target& t, int dir, const std::string& name) {
   UniqueFd checked(openat(t.parent, t.leaf.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
   if (!checked.valid()) return errno;
@@ -181,10 +206,10 @@ int ReplaceFolder(const Target& t, int dir, const std::string& name) {
   if (fstat(checked.get(), &folder) != 0 || fstatat(dir, name.c_str(), &file, AT_SYMLINK_NOFOLLOW) != 0) {
     return errno;
   }
-  const StandIn ids{folder.st_ino, file.st_ino};
+  const StandIn ids{folder.st_ino, file.st_ino, static_cast<uint64_t>(file.st_size)};
   std::string beside;
-  int rc = MakeStandIn(t, ids, &beside, [&](const std::string& hidden) {
-    return PutUnderNewName(dir, name.c_str(), t.parent, hidden.c_str());
+  int rc = MakeStandIn(t, ids, HiddenKind::kStandIn, &beside, [&](const std::string& hidden) {
+    return PutUnderNewName(t, dir, name.c_str(), hidden);
   });
   if (rc != 0) return rc;
   bool kept = false;
@@ -201,7 +226,7 @@ int ReplaceFolder(const Target& t, int dir, const std::string& name) {
 
 // Within one file system: the file is renamed (a folder in the way is replaced from beside it).
 int PlaceByRename(const std::string& from, const Target& t, Standing standing) {
-  if (standing == Standing::kNothing) return PutUnderNewName(AT_FDCWD, from.c_str(), t.parent, t.leaf.c_str());
+  if (standing == Standing::kNothing) return PutUnderNewName(t, AT_FDCWD, from.c_str(), t.leaf);
   if (standing == Standing::kFile) return ErrnoOf(renameat(AT_FDCWD, from.c_str(), t.parent, t.leaf.c_str()) == 0);
   return ReplaceFolder(t, AT_FDCWD, from);
 }
@@ -218,7 +243,7 @@ int FillCopy(int in, int out, int parent, FileSystemSync* sync) {
 int NameFrom(const Target& t, int dir, const std::string& name, Standing standing) {
   switch (standing) {
     case Standing::kNothing:
-      return PutUnderNewName(dir, name.c_str(), t.parent, t.leaf.c_str());
+      return PutUnderNewName(t, dir, name.c_str(), t.leaf);
     case Standing::kFile:
       return ErrnoOf(renameat(dir, name.c_str(), t.parent, t.leaf.c_str()) == 0);
     case Standing::kFolder:

@@ -13,7 +13,8 @@
 // - on the same file system the file is renamed; where a file system refuses to rename without
 //   replacing (FUSE such as ntfs-3g, NFS), it is linked under the name and its old name
 //   removed, for a link never replaces; where it keeps no links either (FAT under FUSE), the
-//   name is first taken by an empty file made exclusively, which the rename then replaces;
+//   name is first taken by an empty file made exclusively (recorded in the ledger first, and
+//   held open from its check to the rename), which the rename then replaces;
 // - across file systems its bytes go into an unnamed file in the target's own folder, or where
 //   it needs a name first (it replaces something, or the file system has no unnamed files) a
 //   file of the ledger's staging folder on that mount, which only then takes the name;
@@ -27,9 +28,10 @@
 //   its name, and given its name back when the file cannot; a folder that could only go in part
 //   (something in it immutable) or that holds a mount point (170) is not replaced at all, and
 //   no deletion ever enters another file system.
-// Hidden names are the ledger's (hidden_names.h), each recorded with what proves later what is
-// the agent's under it. The folder the name lands in is noted in the FileSystemSync before
-// anything in it changes; the new name is durable only once that has synced.
+// Hidden names are the ledger's (hidden_names.h), each recorded before it is made; within a run
+// an entry whose number is compared is held open from its check to its change. The folder the
+// name lands in is noted in the FileSystemSync before anything in it changes; the new name is
+// durable only once that has synced.
 namespace platform {
 
 struct PlacementAids {

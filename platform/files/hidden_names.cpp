@@ -2,10 +2,9 @@
 
 #include <errno.h>
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <random>
 
 #include "platform/files/folder_tree.h"
 #include "platform/files/mount_key.h"
@@ -15,9 +14,13 @@
 namespace platform {
 namespace {
 
-constexpr int kRandomLength = 8;
+// The random part of a hidden name: 64 bits, as hex. No user makes such a name, so whatever
+// stands under a name the ledger holds is the agent's doing, whatever its inode number.
+constexpr int kRandomBytes = 8;
 constexpr int kNameTries = 32;
-constexpr char kNameAlphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+constexpr char kHexDigits[] = "0123456789abcdef";
+constexpr int kNibbleBits = 4;
+constexpr unsigned kNibbleMask = 0xF;
 constexpr mode_t kStagingMode = 0700;
 // Staging folders held open at once (one per mount a restore writes to; more are rare).
 constexpr size_t kMaxStaging = 4;
@@ -25,18 +28,28 @@ constexpr size_t kMaxStaging = 4;
 constexpr size_t kCompactBytes = 64 * 1024;
 constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 
-std::string RandomName() {
-  static thread_local std::mt19937 random(std::random_device{}());
-  std::uniform_int_distribution<size_t> pick(0, sizeof(kNameAlphabet) - 2);
-  std::string name = kHiddenNamePrefix;
-  for (int i = 0; i < kRandomLength; ++i) name += kNameAlphabet[pick(random)];
-  return name;
+// A new hidden name: 0 or an errno value.
+int RandomName(std::string* name) {
+  unsigned char bytes[kRandomBytes];
+  size_t got = 0;
+  while (got < sizeof(bytes)) {
+    const ssize_t n = getrandom(bytes + got, sizeof(bytes) - got, 0);
+    if (n < 0 && errno != EINTR) return errno;
+    if (n > 0) got += static_cast<size_t>(n);
+  }
+  *name = kHiddenNamePrefix;
+  for (unsigned char byte : bytes) {
+    *name += kHexDigits[byte >> kNibbleBits];
+    *name += kHexDigits[byte & kNibbleMask];
+  }
+  return 0;
 }
 
 // A hidden name that `folder` does not hold now; EEXIST when none was found.
 int FreeHiddenName(int folder, std::string* name) {
   for (int i = 0; i < kNameTries; ++i) {
-    *name = RandomName();
+    const int made = RandomName(name);
+    if (made != 0) return made;
     struct stat st;
     if (fstatat(folder, name->c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) continue;
     return errno == ENOENT ? 0 : errno;
@@ -118,19 +131,45 @@ int HiddenNameLedger::strikeLocked(const HiddenRecord& entry) {
 }
 
 int HiddenNameLedger::reserveStandIn(int folder, const ContainedPath& where, const std::string& original,
-                                     ino_t replaced, ino_t file, std::string* name) {
+                                     ino_t replaced, ino_t file, std::string* name, HiddenKind kind,
+                                     uint64_t file_size) {
   std::lock_guard<std::mutex> lock(mutex_);
   HiddenRecord entry;
   int error = SetHiddenFolder(folder, &entry);
   if (error == 0) error = FreeHiddenName(folder, name);
   if (error != 0) return error;
-  entry.kind = HiddenKind::kStandIn;
+  entry.kind = kind;
   entry.folder = where;
   entry.name = *name;
   entry.original = original;
   entry.inode = replaced;
   entry.file_inode = file;
+  entry.file_size = file_size;
+  entry.marked = true;
   return record(entry, true);
+}
+
+int HiddenNameLedger::reservePlaceholder(int folder, const ContainedPath& where, const std::string& name) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  HiddenRecord entry;
+  const int error = SetHiddenFolder(folder, &entry);
+  if (error != 0) return error;
+  entry.kind = HiddenKind::kPlaceholder;
+  entry.folder = where;
+  entry.name = name;
+  entry.marked = true;
+  return record(entry, true);
+}
+
+bool HiddenNameLedger::namesPlaceholder(const ContainedPath& path) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (load(false) != 0) return false;
+  HiddenRecord entry;
+  entry.folder = FolderOf(path);
+  const size_t slash = path.relative.rfind('/');
+  entry.name = slash == std::string::npos ? path.relative : path.relative.substr(slash + 1);
+  const auto found = live_.find(HiddenRecordKey(entry));
+  return found != live_.end() && found->second.kind == HiddenKind::kPlaceholder;
 }
 
 int HiddenNameLedger::strike(const ContainedPath& where, const std::string& name) {
@@ -184,6 +223,7 @@ int HiddenNameLedger::makeStaging(int location, const ContainedPath& where, std:
   if (error != 0) return error;
   entry.kind = HiddenKind::kStaging;
   entry.folder = where;
+  entry.marked = true;
   error = EEXIST;
   for (int i = 0; i < kNameTries && error == EEXIST; ++i) {
     error = FreeHiddenName(location, &entry.name);
@@ -222,9 +262,11 @@ void HiddenNameLedger::releaseOne(Staging& staging) {
   struct stat st;
   const char* name = staging.entry.name.c_str();
   staging.folder.reset();
-  // Only while it is still the folder made; what cannot go now goes with the next sweep.
-  if (fstatat(staging.location.get(), name, &st, AT_SYMLINK_NOFOLLOW) == 0 && st.st_ino == staging.entry.inode &&
-      S_ISDIR(st.st_mode) && DeleteTreeAt(staging.location.get(), staging.entry.name) != kErrorSuccess) {
+  // A folder under its random name is the one the agent made, whatever its inode number now
+  // (FAT's change while no one holds it); what cannot go now goes with the next sweep.
+  if (fstatat(staging.location.get(), name, &st, AT_SYMLINK_NOFOLLOW) == 0) {
+    if (!S_ISDIR(st.st_mode) || DeleteTreeAt(staging.location.get(), staging.entry.name) != kErrorSuccess) return;
+  } else if (errno != ENOENT) {
     return;
   }
   strikeLocked(staging.entry);
@@ -246,27 +288,35 @@ int HiddenNameLedger::sweep(SweepReport* report) {
   damaged_.clear();
   cut_.clear();
   // No ledger: nothing was ever left hidden.
-  if (loaded == ENOENT) return kErrorSuccess;
-  if (loaded != 0) return WindowsFileError(loaded);
-  int first_error = kErrorSuccess;
+  if (loaded == ENOENT) return 0;
+  if (loaded != 0) return loaded;
+  int first_error = 0;
   std::vector<std::string> kept;
-  for (auto it = live_.begin(); it != live_.end();) {
-    int error = kErrorSuccess;
-    const size_t kept_before = report->kept.size();
-    const bool gone = SweepHiddenEntry(it->second, report, &error);
-    for (size_t i = kept_before; i < report->kept.size(); ++i) report->kept[i].task = it->second.task;
-    if (gone) {
-      it = live_.erase(it);
-      continue;
+  // The user's entries first, so that each takes its own name before an unproven file of the
+  // agent's is given back beside it.
+  for (const bool users : {true, false}) {
+    for (auto it = live_.begin(); it != live_.end();) {
+      if ((it->second.kind == HiddenKind::kSetAside) != users) {
+        ++it;
+        continue;
+      }
+      int error = 0;
+      const size_t kept_before = report->kept.size();
+      const bool gone = SweepHiddenEntry(it->second, report, &error);
+      for (size_t i = kept_before; i < report->kept.size(); ++i) report->kept[i].task = it->second.task;
+      if (gone) {
+        it = live_.erase(it);
+        continue;
+      }
+      ++report->waiting;
+      if (first_error == 0) first_error = error;
+      kept.push_back(EncodeHiddenRecord(it->second, false));
+      ++it;
     }
-    ++report->waiting;
-    if (first_error == kErrorSuccess) first_error = error;
-    kept.push_back(EncodeHiddenRecord(it->second, false));
-    ++it;
   }
   // A ledger with nothing to keep goes; it is made again when a name is next recorded.
   const int written = kept.empty() ? log_.remove() : log_.rewrite(kept);
-  return first_error != kErrorSuccess ? first_error : WindowsFileError(written);
+  return first_error != 0 ? first_error : written;
 }
 
 int HiddenNameLedger::unsureError() {

@@ -20,11 +20,14 @@
 //   they take their names (so a restore of many files costs one record per drive, not one each);
 // - a name standing in for a folder that a file replaces (the file beside it, then the folder
 //   swapped away or set aside under it).
-// A name is struck off once its entry is gone, and the ledger is emptied when no name is left:
+// - the empty placeholder that takes a visible name for the agent's file where a file system can
+//   neither refuse to replace nor link (FAT).
+// Each hidden name carries a random part: what stands under it is the agent's doing. A name is
+// struck off once its entry is gone, and the ledger is emptied when no name is left:
 // it holds only the hidden entries that may exist at that moment. A sweep after any crash
-// (hidden_sweep.h) deletes an entry only while it provably is the agent's, and gives a folder
-// that was set aside back to its owner. Results are 0 or an errno value (the placement maps
-// them), the sweep's a Windows error; the ledger file
+// (hidden_sweep.h) deletes only what the agent made and what holds nothing of the user's, and
+// gives every entry of the user's that was set aside back to its owner. Results are 0 or an
+// errno value (the placement and the restore writer map them); the ledger file
 // refused (a link, a FIFO, anything but a regular file, or one past kMaxLedgerBytes) is set
 // aside, never read, and one with damaged records is kept aside as it was; either is told once
 // by takeRefused(). A write or sync of the ledger that fails leaves it unsure: no name is
@@ -45,10 +48,17 @@ class HiddenNameLedger {
 
   // Picks a hidden name that the folder open as `folder` (the contained path `where`) does not
   // hold and records, synced, that it stands in for the folder `original` there (inode
-  // `replaced`) while the agent's file `file` (inode) takes its name. Nothing may be made under
-  // the name when this fails.
+  // `replaced`) while the agent's file `file` (inode, `file_size` bytes) takes its name: as
+  // `kind` kStandIn, the name that holds the agent's file first, or kSetAside, the name the
+  // user's entry is set aside under. Nothing may be made under the name when this fails.
   int reserveStandIn(int folder, const ContainedPath& where, const std::string& original, ino_t replaced, ino_t file,
-                     std::string* name);
+                     std::string* name, HiddenKind kind = HiddenKind::kStandIn, uint64_t file_size = 0);
+  // Records, synced, that the agent is about to make its empty placeholder at the visible name
+  // `name` of the folder open as `folder` (the contained path `where`).
+  int reservePlaceholder(int folder, const ContainedPath& where, const std::string& name);
+  // Whether the ledger holds a placeholder at `path`: a crash left it there, and no sweep could
+  // remove it yet.
+  bool namesPlaceholder(const ContainedPath& path);
   // The name reserved is gone, or was never made: no sweep needs to look at it.
   int strike(const ContainedPath& where, const std::string& name);
 
@@ -62,7 +72,7 @@ class HiddenNameLedger {
   void releaseStaging();
 
   // Handles every name recorded (hidden_sweep.h) and keeps those whose entry may still come
-  // back (a drive not there now). 0, or the first error met as a Windows error.
+  // back (a drive not there now), or is still there. 0, or the first errno value met.
   int sweep(SweepReport* report);
 
   // The name the ledger file was set aside under, once, after it was refused or found damaged

@@ -6,6 +6,8 @@
 
 #include <cstring>
 
+#include "platform/files/volume_serial.h"
+
 namespace platform {
 namespace {
 
@@ -14,6 +16,10 @@ constexpr char kStruck = '-';
 constexpr int kBitsPerByte = 8;
 constexpr uint64_t kByteMask = 0xFF;
 constexpr size_t kMaxText = 0xFFFF;
+// File systems whose inode numbers change on a remount, or when memory is short (statfs types).
+constexpr uint64_t kFuseMagic = 0x65735546;
+constexpr uint64_t kMsdosMagic = 0x4d44;
+constexpr uint64_t kExfatMagic = 0x2011BAB0;
 
 void PutNumber(uint64_t value, size_t bytes, std::string* out) {
   for (size_t i = 0; i < bytes; ++i) out->push_back(static_cast<char>((value >> (kBitsPerByte * i)) & kByteMask));
@@ -55,7 +61,16 @@ int SetHiddenFolder(int folder, HiddenRecord* record) {
   record->folder_inode = st.st_ino;
   record->fs_type = static_cast<uint64_t>(fs.f_type);
   record->fs_id = FileSystemId(fs);
-  return 0;
+  record->volume.clear();
+  const int serial = VolumeSerialOf(folder, &record->volume);
+  return serial == ENODATA ? 0 : serial;
+}
+
+bool SameFileSystem(const HiddenRecord& record, const HiddenRecord& here) {
+  if (record.fs_type != here.fs_type) return false;
+  if (!record.volume.empty() || !here.volume.empty()) return record.volume == here.volume;
+  if (record.fs_type == kFuseMagic || record.fs_type == kMsdosMagic || record.fs_type == kExfatMagic) return false;
+  return record.fs_id == here.fs_id && record.device == here.device && record.folder_inode == here.folder_inode;
 }
 
 bool IsHiddenName(const std::string& name) {
@@ -70,13 +85,15 @@ std::string EncodeHiddenRecord(const HiddenRecord& record, bool struck) {
        {record.device, record.fs_type, record.fs_id, record.folder_inode, record.inode, record.file_inode}) {
     PutNumber(number, sizeof(number), &out);
   }
-  for (const std::string* text : {&record.folder.root, &record.folder.relative, &record.name, &record.original}) {
+  for (const std::string* text :
+       {&record.folder.root, &record.folder.relative, &record.name, &record.original, &record.volume}) {
     // Paths and names are far shorter (a path is at most 4096 bytes).
     const size_t length = text->size() < kMaxText ? text->size() : kMaxText;
     PutNumber(length, sizeof(uint16_t), &out);
     out.append(*text, 0, length);
   }
-  if (record.task != 0) PutNumber(record.task, sizeof(record.task), &out);
+  PutNumber(record.file_size, sizeof(record.file_size), &out);
+  PutNumber(record.task, sizeof(record.task), &out);
   return out;
 }
 
@@ -84,7 +101,7 @@ bool DecodeHiddenRecord(const std::string& payload, HiddenRecord* record, bool* 
   if (payload.size() < 2 || (payload[0] != kRecorded && payload[0] != kStruck)) return false;
   *struck = payload[0] == kStruck;
   const uint8_t kind = static_cast<uint8_t>(payload[1]);
-  if (kind != static_cast<uint8_t>(HiddenKind::kStaging) && kind != static_cast<uint8_t>(HiddenKind::kStandIn)) {
+  if (kind < static_cast<uint8_t>(HiddenKind::kStaging) || kind > static_cast<uint8_t>(HiddenKind::kPlaceholder)) {
     return false;
   }
   record->kind = static_cast<HiddenKind>(kind);
@@ -96,9 +113,13 @@ bool DecodeHiddenRecord(const std::string& payload, HiddenRecord* record, bool* 
   for (std::string* text : {&record->folder.root, &record->folder.relative, &record->name, &record->original}) {
     if (!GetText(payload, &at, text)) return false;
   }
+  record->volume.clear();
+  record->file_size = 0;
   record->task = 0;
-  if (at == payload.size()) return true;
-  return GetNumber(payload, sizeof(record->task), &at, &record->task) && at == payload.size();
+  record->marked = at < payload.size();
+  if (!record->marked) return true;
+  return GetText(payload, &at, &record->volume) && GetNumber(payload, sizeof(record->file_size), &at, &record->file_size) &&
+         GetNumber(payload, sizeof(record->task), &at, &record->task) && at == payload.size();
 }
 
 std::string HiddenRecordKey(const HiddenRecord& record) {

@@ -5,16 +5,20 @@
 
 #include "platform/files/contained_path.h"
 
-// One hidden name that file placement makes in a folder that is not the agent's own, with what
-// proves later what is the agent's under it: the folder's file system and inode, and the inode
-// of the entry (hidden_names.h). Its payload in the ledger, a framed log record:
+// One hidden name that file placement makes in a folder that is not the agent's own (or the
+// visible name its placeholder takes), with what tells later what is the agent's under it: the
+// name itself, which carries a random part, so that whatever stands under it is the agent's
+// doing; and the folder's file system, proven the same across a remount by its volume serial
+// (volume_serial.h); device and inode numbers are hints only (hidden_names.h). Its payload in
+// the ledger, a framed log record:
 //   operation (1 byte: '+' the name is recorded, or recorded anew; '-' struck off)
 //   kind (1 byte), then device, file system type, file system id, folder inode, inode, file
 //   inode (8 bytes each, little endian)
 //   then the drive folder, the folder below it, the hidden name and the original name, each as
 //   its length (2 bytes, little endian) and its bytes
-//   then, where it is known, the task the name was made for (8 bytes, little endian); a
-//   payload without it (written before the task was kept) reads as task 0
+//   then (absent from records written before they were kept) the volume serial, as a text
+//   above, the size of the agent's file (8 bytes) and the running task the name was made for
+//   (8 bytes, 0 where none is known); a payload without them reads as task 0
 namespace platform {
 
 enum class HiddenKind : uint8_t {
@@ -24,6 +28,12 @@ enum class HiddenKind : uint8_t {
   // A name that stands in for the folder `original` while the agent's file takes its name: it
   // holds first that file, then (swapped, or set aside) the folder.
   kStandIn = 2,
+  // A name the user's entry at `original` is set aside under while the agent's file takes its
+  // name: whatever stands under it is the user's, and is always given back.
+  kSetAside = 3,
+  // The empty file the agent makes at the visible name `name` where a file system can neither
+  // refuse to replace nor link (FAT), for the agent's file to be renamed over.
+  kPlaceholder = 4,
 };
 
 struct HiddenRecord {
@@ -40,10 +50,20 @@ struct HiddenRecord {
   uint64_t inode = 0;       // kStaging: the folder made (0 until it is); kStandIn: the folder replaced
   uint64_t file_inode = 0;  // kStandIn: the agent's file meant to take the name `original`
   uint64_t task = 0;        // the running task the name was made for (0: none known)
+  std::string volume;       // the file system's serial; "" where none is known
+  uint64_t file_size = 0;   // kStandIn: the size of the agent's file
+  bool marked = false;      // the record carries `volume`, `file_size` and `task` (written since they are kept)
 };
 
-// Fills in the file system and the inode of the open folder `folder`: 0 or an errno value.
+// Fills in the file system (its serial too) and the inode of the open folder `folder`: 0 or an
+// errno value.
 int SetHiddenFolder(int folder, HiddenRecord* record);
+
+// Whether `here` (SetHiddenFolder of the folder found now at the record's place) is provably the
+// file system `record` was made on: by its serial where both tell one; where neither does,
+// by numbers only on a file system that keeps them (no FUSE, no FAT). False where nothing
+// proves it.
+bool SameFileSystem(const HiddenRecord& record, const HiddenRecord& here);
 
 // Whether `name` is one that the agent makes (it starts with kHiddenNamePrefix).
 bool IsHiddenName(const std::string& name);

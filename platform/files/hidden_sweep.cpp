@@ -18,6 +18,10 @@ constexpr char kKeptSuffix[] = " (kept by restore";
 constexpr int kKeptNames = 100;
 constexpr unsigned char kUtf8ContinuationMask = 0xC0;
 constexpr unsigned char kUtf8Continuation = 0x80;
+// A file system that can swap two names in one step may have swapped an entry of the user's
+// under the name that held the agent's file; these cannot (FUSE and the kernel's exFAT).
+constexpr uint64_t kFuseMagic = 0x65735546;
+constexpr uint64_t kExfatMagic = 0x2011BAB0;
 
 std::string Join(const std::string& relative, const std::string& name) {
   return relative.empty() ? name : relative + "/" + name;
@@ -25,18 +29,18 @@ std::string Join(const std::string& relative, const std::string& name) {
 
 bool Unsupported(int error) { return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP; }
 
-// Gives the entry `from` of `folder` the name `to`, never replacing anything: 0 or an errno value.
-int RenameNoReplace(int folder, const std::string& from, const std::string& to) {
-  if (renameat2(folder, from.c_str(), folder, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
-  if (!Unsupported(errno)) return errno;
-  // A FUSE file system (ntfs-3g) refuses the flag: a name seen free.
-  struct stat st;
-  if (fstatat(folder, to.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) return EEXIST;
-  if (errno != ENOENT) return errno;
-  return renameat(folder, from.c_str(), folder, to.c_str()) == 0 ? 0 : errno;
+// DeleteTreeAt's result as an errno value.
+int DeleteTreeErrno(int folder, const std::string& name) {
+  switch (DeleteTreeAt(folder, name)) {
+    case kErrorSuccess: return 0;
+    case kErrorFileNotFound: return ENOENT;
+    case kErrorBusy: return EBUSY;
+    case kErrorAccessDenied: return EACCES;
+    default: return EIO;
+  }
 }
 
-// The folder under the hidden name of `r` gets its own name back where that is free, else a
+// The entry under the name of `r` (the user's) gets its own name back where that is free, else a
 // visible one beside it.
 bool GiveBack(int folder, const HiddenRecord& r, SweepReport* report, int* error) {
   std::string name = r.original;
@@ -46,56 +50,83 @@ bool GiveBack(int folder, const HiddenRecord& r, SweepReport* report, int* error
     rc = RenameNoReplace(folder, r.name, name);
   }
   if (rc != 0) {
-    *error = WindowsFileError(rc);
+    *error = rc;
     return false;
   }
   report->kept.push_back({{r.folder.root, Join(r.folder.relative, name)}, {r.folder.root, Join(r.folder.relative, r.original)}});
   return true;
 }
 
-// A folder that a file was to replace, found under the hidden name: it goes only when the
-// agent's own file stands at its name, and only whole.
-bool SettleReplaced(int folder, const HiddenRecord& r, SweepReport* report, int* error) {
-  struct stat st;
-  const bool file_stands = fstatat(folder, r.original.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-                           S_ISREG(st.st_mode) && st.st_ino == r.file_inode;
-  if (file_stands && CheckTreeDeletableAt(folder, r.name) == 0 && DeleteTreeAt(folder, r.name) == kErrorSuccess) {
-    return true;
+bool Unlinked(int folder, const std::string& name, int flags, int* error) {
+  if (unlinkat(folder, name.c_str(), flags) == 0 || errno == ENOENT) return true;
+  *error = errno;
+  return false;
+}
+
+// The folder the agent made to assemble files in, with what it holds.
+bool SweepStaging(int folder, const HiddenRecord& r, const struct stat& st, int* error) {
+  // Something else under the name is not what the agent made: it stays, and so does its record.
+  if (!S_ISDIR(st.st_mode)) return false;
+  if (r.inode == 0) {
+    // Made, and the service killed before it was recorded again, which comes before the folder
+    // holds anything: a folder that holds something then is not the agent's work, and stays.
+    if (unlinkat(folder, r.name.c_str(), AT_REMOVEDIR) == 0 || errno == ENOENT) return true;
+    if (errno != ENOTEMPTY && errno != EEXIST) *error = errno;
+    return false;
   }
-  // What may not go, or could not go whole, is its owner's to see.
+  const int rc = DeleteTreeErrno(folder, r.name);
+  if (rc == 0 || rc == ENOENT) return true;
+  *error = rc;
+  return false;
+}
+
+// Whether the regular file `st` under the name that held the agent's file is that file, not an
+// entry of the user's swapped there: on a file system that cannot swap, it is whatever it is;
+// elsewhere its inode and size tell (an empty file is the agent's placeholder, or holds nothing).
+bool AgentsFile(const HiddenRecord& r, const HiddenRecord& here, const struct stat& st) {
+  if (st.st_size == 0) return true;
+  if (!r.marked) return st.st_ino == r.file_inode;
+  if (static_cast<uint64_t>(st.st_size) != r.file_size) return false;
+  return here.fs_type == kFuseMagic || here.fs_type == kExfatMagic || st.st_ino == r.file_inode;
+}
+
+// The name that held the agent's file first, and (swapped) the user's folder then.
+bool SweepStandIn(int folder, const HiddenRecord& r, const HiddenRecord& here, const struct stat& st,
+                  SweepReport* report, int* error) {
+  if (S_ISREG(st.st_mode) && AgentsFile(r, here, st)) return Unlinked(folder, r.name, 0, error);
   return GiveBack(folder, r, report, error);
 }
 
-bool SweepStaging(int folder, const HiddenRecord& r, const struct stat& st, bool same_system, int* error) {
-  if (S_ISDIR(st.st_mode) && r.inode != 0 && st.st_ino == r.inode) {
-    const int rc = DeleteTreeAt(folder, r.name);
-    if (rc == kErrorSuccess || rc == kErrorFileNotFound) return true;
-    *error = rc;
-    return false;
-  }
-  if (S_ISDIR(st.st_mode) && r.inode == 0) {
-    // Made, and the service killed before its inode was recorded: it holds nothing then; a
-    // folder that holds something is not the agent's, and stays.
-    if (unlinkat(folder, r.name.c_str(), AT_REMOVEDIR) == 0 || errno == ENOTEMPTY || errno == EEXIST) return true;
-    *error = WindowsFileError(errno);
-    return false;
-  }
-  return same_system;
+// The agent's empty placeholder at a visible name: it goes only while it is an empty file on the
+// file system recorded; anything else there is the user's, and the record goes.
+bool SweepPlaceholder(int folder, const HiddenRecord& r, const HiddenRecord& here, const struct stat& st,
+                      int* error) {
+  if (!SameFileSystem(r, here)) return false;
+  if (!S_ISREG(st.st_mode) || st.st_size != 0) return true;
+  return Unlinked(folder, r.name, 0, error);
 }
 
-bool SweepStandIn(int folder, const HiddenRecord& r, const struct stat& st, bool same_system, SweepReport* report,
-                  int* error) {
-  if (S_ISREG(st.st_mode) && st.st_ino == r.file_inode) {
-    // The agent's file, which never took the name.
-    if (unlinkat(folder, r.name.c_str(), 0) == 0 || errno == ENOENT) return true;
-    *error = WindowsFileError(errno);
-    return false;
-  }
-  if (S_ISDIR(st.st_mode) && st.st_ino == r.inode) return SettleReplaced(folder, r, report, error);
-  return same_system;
+bool PlainName(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
 }
 
 }  // namespace
+
+int RenameNoReplace(int folder, const std::string& from, const std::string& to) {
+  if (renameat2(folder, from.c_str(), folder, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  if (!Unsupported(errno)) return errno;
+  // A FUSE file system (ntfs-3g, exFAT) refuses the flag: a file is linked (which never
+  // replaces), where links are kept.
+  if (linkat(folder, from.c_str(), folder, to.c_str(), 0) == 0) {
+    unlinkat(folder, from.c_str(), 0);
+    return 0;
+  }
+  if (errno == EEXIST || errno == ENOENT) return errno;
+  struct stat st;
+  if (fstatat(folder, to.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) return EEXIST;
+  if (errno != ENOENT) return errno;
+  return renameat(folder, from.c_str(), folder, to.c_str()) == 0 ? 0 : errno;
+}
 
 std::string KeptFolderName(const std::string& original, int number) {
   const std::string suffix = std::string(kKeptSuffix) + (number > 1 ? " " + std::to_string(number) : "") + ")";
@@ -112,34 +143,34 @@ std::string KeptFolderName(const std::string& original, int number) {
 }
 
 bool SweepHiddenEntry(const HiddenRecord& record, SweepReport* report, int* error) {
-  *error = kErrorSuccess;
+  *error = 0;
   // Only names of the agent's own make: a ledger that says otherwise is not believed.
-  if (!IsHiddenName(record.name)) return true;
+  const bool placeholder = record.kind == HiddenKind::kPlaceholder;
+  if (placeholder ? !PlainName(record.name) : !IsHiddenName(record.name) || !PlainName(record.name)) return true;
   UniqueFd folder;
   // Not there now (a drive away, a folder moved): kept for a later sweep.
   if (OpenFolderBelow(record.folder, &folder) != kErrorSuccess) return false;
   HiddenRecord here;
   const int looked = SetHiddenFolder(folder.get(), &here);
   if (looked != 0) {
-    *error = WindowsFileError(looked);
+    *error = looked;
     return false;
   }
-  // Another file system in its place keeps the record (a device number alone may have passed
-  // to another mount); the same one mounted again may have another device number (FUSE), and
-  // its folder and the entry under the name then tell it.
-  const bool same_kind = here.fs_type == record.fs_type && here.fs_id == record.fs_id;
-  const bool same_system = same_kind && here.device == record.device;
-  const bool same_folder = same_kind && here.folder_inode == record.folder_inode;
   struct stat st;
   if (fstatat(folder.get(), record.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-    // Gone only from the very folder it was made in.
-    if (errno == ENOENT) return same_system && same_folder;
-    *error = WindowsFileError(errno);
+    // Gone only from the very file system it was made on: another volume at its place (the same
+    // device and folder numbers, as two fresh volumes show) keeps the record.
+    if (errno == ENOENT) return SameFileSystem(record, here);
+    *error = errno;
     return false;
   }
-  if (!same_folder) return same_system;
-  if (record.kind == HiddenKind::kStaging) return SweepStaging(folder.get(), record, st, same_system, error);
-  return SweepStandIn(folder.get(), record, st, same_system, report, error);
+  switch (record.kind) {
+    case HiddenKind::kStaging: return SweepStaging(folder.get(), record, st, error);
+    case HiddenKind::kStandIn: return SweepStandIn(folder.get(), record, here, st, report, error);
+    case HiddenKind::kSetAside: return GiveBack(folder.get(), record, report, error);
+    case HiddenKind::kPlaceholder: return SweepPlaceholder(folder.get(), record, here, st, error);
+  }
+  return false;
 }
 
 }  // namespace platform

@@ -8,21 +8,23 @@
 #include "platform/files/contained_path.h"
 #include "platform/files/hidden_record.h"
 
-// What a sweep does with one hidden name of the ledger (hidden_names.h), whatever crash came
-// between: it acts only where the folder it was made in is there, on the file system recorded
-// (or, remounted under another device number, the same folder holding the same entry), and the
-// entry under the name is still the one recorded; nothing it deletes crosses a mount point.
+// What a sweep does with one name of the ledger (hidden_names.h), whatever crash came between.
+// A hidden name carries a random part, so whatever stands under it is the agent's doing, whatever
+// its inode number (FAT's and FUSE's change on a remount or when memory is short, and ntfs-3g
+// hands a deleted file's number on). The sweep deletes only what the agent made and what holds
+// nothing of the user's, and never enters another file system:
 // - a staging folder of the agent's goes with what it holds;
 // - the agent's file that never took its name goes;
-// - a folder replaced goes only when the agent's own file stands at its name; else it gets its
-//   name back where that is free, or a visible name beside it ("docs (kept by restore)"), and
-//   the report says where it is.
-// A name whose folder is not there now (a drive absent, another file system in its place) is
-// kept for a later sweep; it goes once its entry is verifiably gone from that file system.
+// - an empty placeholder at a visible name goes, on the file system recorded (its serial);
+// - an entry of the user's set aside, or swapped under a name of the agent's, is always given
+//   back: its own name where that is free, else a visible name beside it ("docs (kept by
+//   restore)"), by a rename that never replaces it, and the report says where it is.
+// A record is never dropped while something stands under its name; a name found missing goes
+// only where its file system is proven the one recorded (SameFileSystem): a drive away, or
+// another volume at its place, keeps it for a later sweep.
 namespace platform {
 
-// A folder of a user's that a restore meant to replace, now under a name of its own again or
-// beside it.
+// An entry of a user's that a restore set aside, now under a name of its own again or beside it.
 struct KeptFolder {
   ContainedPath where;     // where it is now
   ContainedPath original;  // the name it had
@@ -30,7 +32,7 @@ struct KeptFolder {
 };
 
 struct SweepReport {
-  std::vector<KeptFolder> kept;  // folders given back, one each
+  std::vector<KeptFolder> kept;  // entries given back, one each
   size_t waiting = 0;            // names kept for a later sweep
   // Where the ledger file was set aside when it was refused, or kept as it was when records of
   // it were damaged ("" if neither).
@@ -40,11 +42,17 @@ struct SweepReport {
 };
 
 // Handles the entry of `record`: true when the record can go, false when it is kept (with
-// *error set to a Windows error when something failed, 0 when the drive is not there now).
+// *error set to an errno value when something failed, 0 when the drive is not there now).
 bool SweepHiddenEntry(const HiddenRecord& record, SweepReport* report, int* error);
 
-// "<original> (kept by restore)", then " 2", " 3"...: a visible name for a folder beside the
+// "<original> (kept by restore)", then " 2", " 3"...: a visible name for an entry beside the
 // name it had, cut to fit NAME_MAX on a character boundary.
 std::string KeptFolderName(const std::string& original, int number);
+
+// Gives the entry `from` of `folder` the name `to`, never replacing anything there: a rename
+// that refuses to replace; where the file system has none, a link for a file, else a rename to
+// the name just checked free (which can replace at most an empty folder that came meanwhile),
+// never through a placeholder. 0 or an errno value (EEXIST: the name is taken).
+int RenameNoReplace(int folder, const std::string& from, const std::string& to);
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 // Placement onto the file systems a drive folder may sit on: an ntfs-3g mount (no unnamed
-// files, no rename that refuses to replace, no swap of two names) and FAT (no links), on one
+// files, no rename that refuses to replace, no swap of two names), FAT (no links) and exFAT under
+// FUSE (no links either, and inode numbers that change when the kernel forgets them), on one
 // file system and across two, and a file system too small for the file. Whatever happens, a name holds what it
 // held or the whole new file, and no hidden name stays behind.
 #include <fcntl.h>
@@ -23,9 +24,11 @@ namespace {
 constexpr uint64_t kMountSize = 16ull << 20;
 constexpr uint64_t kSmallSize = 1ull << 20;
 
+enum class Fs { kNtfs3g, kFat, kExfat };
+
 struct MountCase {
   const char* name;
-  bool fat;            // FAT instead of ntfs-3g
+  Fs fs;
   bool temp_on_mount;  // the temporary file on the mounted file system too
 };
 
@@ -35,8 +38,11 @@ class MountedPlacement : public ::testing::TestWithParam<MountCase> {
  protected:
   void SetUp() override {
     std::string why;
-    mount_ = GetParam().fat ? testsupport::ScratchMount::Vfat(dir_.file("fat"), kMountSize, &why)
-                            : testsupport::ScratchMount::Ntfs(dir_.file("ntfs"), kMountSize, &why);
+    switch (GetParam().fs) {
+      case Fs::kNtfs3g: mount_ = testsupport::ScratchMount::Ntfs(dir_.file("ntfs"), kMountSize, &why); break;
+      case Fs::kFat: mount_ = testsupport::ScratchMount::Vfat(dir_.file("fat"), kMountSize, &why); break;
+      case Fs::kExfat: mount_ = testsupport::ScratchMount::Exfat(dir_.file("exfat"), kMountSize, &why); break;
+    }
     if (!mount_) GTEST_SKIP() << why;
     drive_ = mount_->path() + "/drive";
     ASSERT_EQ(0, mkdir(drive_.c_str(), 0755));
@@ -82,13 +88,18 @@ TEST_P(MountedPlacement, NewFilesOverwriteAndSkipLeaveWholeFilesOnly) {
   EXPECT_EQ((std::vector<std::string>{"big.bin", "docs", "new.txt"}), testsupport::folderNames(drive_)) << "nothing hidden stays";
   EXPECT_EQ(0, changed_.syncAll().error);
   platform::SweepReport report;
-  EXPECT_EQ(platform::kErrorSuccess, hidden_.sweep(&report));
+  EXPECT_EQ(0, hidden_.sweep(&report));
   EXPECT_EQ((std::vector<std::string>{"big.bin", "docs", "new.txt"}), testsupport::folderNames(drive_));
+  EXPECT_TRUE(report.kept.empty());
+  EXPECT_EQ(0u, report.waiting) << "a placeholder or a hidden name is still recorded";
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, MountedPlacement,
-                         ::testing::Values(MountCase{"Ntfs3gOneFileSystem", false, true}, MountCase{"Ntfs3gAcrossTwo", false, false},
-                                           MountCase{"FatOneFileSystem", true, true}, MountCase{"FatAcrossTwo", true, false}),
+                         ::testing::Values(MountCase{"Ntfs3gOneFileSystem", Fs::kNtfs3g, true},
+                                           MountCase{"Ntfs3gAcrossTwo", Fs::kNtfs3g, false},
+                                           MountCase{"FatOneFileSystem", Fs::kFat, true}, MountCase{"FatAcrossTwo", Fs::kFat, false},
+                                           MountCase{"ExfatOneFileSystem", Fs::kExfat, true},
+                                           MountCase{"ExfatAcrossTwo", Fs::kExfat, false}),
                          [](const ::testing::TestParamInfo<MountCase>& param_info) { return param_info.param.name; });
 
 // A file too big for the drive never takes the place of the folder it was to replace.

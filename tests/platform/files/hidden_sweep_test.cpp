@@ -69,11 +69,14 @@ class SweepFixture {
     ASSERT_TRUE(folder.valid());
     const ino_t replaced = InodeOf(at(kFolder));
     const ino_t file = InodeOf(at("f.tmp"));
-    ASSERT_EQ(0, hidden.reserveStandIn(folder.get(), {drive_, ""}, kFolder, replaced, file, &beside_));
-    ASSERT_EQ(0, hidden.reserveStandIn(folder.get(), {drive_, ""}, kFolder, replaced, file, &aside_));
+    const uint64_t size = sizeof(kNewFile) - 1;
+    ASSERT_EQ(0, hidden.reserveStandIn(folder.get(), {drive_, ""}, kFolder, replaced, file, &beside_,
+                                       platform::HiddenKind::kStandIn, size));
+    ASSERT_EQ(0, hidden.reserveStandIn(folder.get(), {drive_, ""}, kFolder, replaced, file, &aside_,
+                                       platform::HiddenKind::kSetAside, size));
   }
 
-  platform::SweepReport sweep(int expected = platform::kErrorSuccess) {
+  platform::SweepReport sweep(int expected = 0) {
     platform::HiddenNameLedger hidden(ledger());
     platform::SweepReport report;
     EXPECT_EQ(expected, hidden.sweep(&report));
@@ -146,9 +149,8 @@ TEST_P(HiddenSweepCrash, TheFolderIsFoundAgainAndNothingHiddenStays) {
   if (c.made_again) {
     EXPECT_EQ("made since", testsupport::readFile(world_.at("docs/mine.txt")));
   }
-  const bool given_back = c.folder_aside && !(c.file_placed && found.empty());
-  ASSERT_EQ(given_back ? 1u : 0u, report.kept.size());
-  if (given_back) {
+  ASSERT_EQ(c.folder_aside ? 1u : 0u, report.kept.size());
+  if (c.folder_aside) {
     EXPECT_EQ(found, report.kept[0].where.relative);
     EXPECT_EQ(kFolder, report.kept[0].original.relative);
   }
@@ -160,8 +162,10 @@ const CrashCase kCrashCases[] = {
     {"TheFolderSetAside", true, false, true, false, "docs"},
     {"TheFolderSetAsideAndTheNameMadeAgain", true, false, true, true, kKept},
     {"TheFolderSetAsideAndTheNameStillEmptyThenMadeAgain", false, false, true, true, kKept},
-    {"TheFileLinkedUnderTheNameNotYetUnlinkedBeside", true, true, true, false, ""},
-    {"SwappedOrPlaced", false, true, true, false, ""},
+    // The sweep never deletes a folder of the user's set aside: the agent's file at its name is
+    // known by no more than an inode number, which a file system may hand to a file of the user's.
+    {"TheFileLinkedUnderTheNameNotYetUnlinkedBeside", true, true, true, false, kKept},
+    {"SwappedOrPlaced", false, true, true, false, kKept},
 };
 INSTANTIATE_TEST_SUITE_P(Table, HiddenSweepCrash, ::testing::ValuesIn(kCrashCases),
                          [](const ::testing::TestParamInfo<CrashCase>& param_info) { return param_info.param.name; });
@@ -206,9 +210,10 @@ TEST(HiddenSweep, AFolderHoldingAMountPointIsKeptWhole) {
   EXPECT_EQ(0, testsupport::runProgram({"umount", world.at(std::string(kKept) + "/vol")}));
 }
 
-// Names the sweep finds but did not make, or that were struck off, are never touched, however
-// alike; an entry that is no longer the one recorded is not the agent's.
-TEST(HiddenSweep, OnlyTheEntriesRecordedAreTouched) {
+// Names the sweep finds but did not make are never touched, however alike; what stands under a
+// name it made is the agent's doing, and what of it is not provably the agent's own file is
+// given back to be seen, never deleted.
+TEST(HiddenSweep, OnlyTheEntriesRecordedAreTouchedAndNothingUnprovenIsDeleted) {
   testsupport::TempDir drive;
   SweepFixture world(drive.path());
   world.makeFolderAndFile();
@@ -218,12 +223,77 @@ TEST(HiddenSweep, OnlyTheEntriesRecordedAreTouched) {
   ASSERT_EQ(0, mkdir(world.at(world.aside()).c_str(), 0755));
   ASSERT_TRUE(testsupport::writeFile(world.at(world.aside() + "/x"), "another folder under the name"));
   ASSERT_TRUE(testsupport::writeFile(world.at(world.beside()), "another file under the name"));
-  world.sweep();
+  const platform::SweepReport report = world.sweep();
   EXPECT_EQ("a user's file", testsupport::readFile(world.at(lookalike)));
-  EXPECT_EQ("another folder under the name", testsupport::readFile(world.at(world.aside() + "/x")));
-  EXPECT_EQ("another file under the name", testsupport::readFile(world.at(world.beside())));
+  EXPECT_EQ("another folder under the name", testsupport::readFile(world.at(std::string(kKept) + "/x")));
+  EXPECT_EQ("another file under the name", testsupport::readFile(world.at(platform::KeptFolderName(kFolder, 2))));
   world.expectFolderFilesIn(kFolder);
+  EXPECT_EQ(2u, report.kept.size());
   EXPECT_TRUE(world.ledgerGone());
+}
+
+// The agent's empty placeholder at a visible name, recorded before it was made, as a kill leaves
+// it (FAT keeps no links): the sweep removes it while it is an empty file, and leaves whatever
+// else its user put at the name; either way the record goes.
+struct PlaceholderCase {
+  const char* name;
+  const char* content;  // what is at the name: nullptr nothing, "" the empty placeholder, else a file
+  bool folder;          // a folder of the user's at the name instead
+  bool stays;
+};
+
+void PrintTo(const PlaceholderCase& c, std::ostream* out) { *out << c.name; }
+
+class HiddenSweepPlaceholder : public ::testing::TestWithParam<PlaceholderCase> {};
+
+TEST_P(HiddenSweepPlaceholder, GoesOnlyWhileItIsTheAgentsEmptyFile) {
+  const PlaceholderCase& c = GetParam();
+  testsupport::TempDir drive;
+  SweepFixture world(drive.path());
+  {
+    platform::HiddenNameLedger hidden(world.ledger());
+    platform::UniqueFd folder(open(drive.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    ASSERT_EQ(0, hidden.reservePlaceholder(folder.get(), {drive.path(), ""}, "new.txt"));
+    EXPECT_TRUE(hidden.namesPlaceholder({drive.path(), "new.txt"}));
+    EXPECT_FALSE(hidden.namesPlaceholder({drive.path(), "other.txt"}));
+  }
+  if (c.folder) {
+    ASSERT_EQ(0, mkdir(world.at("new.txt").c_str(), 0755));
+  }
+  if (c.content != nullptr) {
+    ASSERT_TRUE(testsupport::writeFile(world.at("new.txt"), c.content));
+  }
+  const platform::SweepReport report = world.sweep();
+  EXPECT_EQ(c.stays, access(world.at("new.txt").c_str(), F_OK) == 0);
+  if (c.content != nullptr && c.stays) {
+    EXPECT_EQ(c.content, testsupport::readFile(world.at("new.txt")));
+  }
+  EXPECT_TRUE(report.kept.empty());
+  EXPECT_TRUE(world.ledgerGone());
+}
+
+const PlaceholderCase kPlaceholderCases[] = {
+    {"TheEmptyPlaceholder", "", false, false},
+    {"NothingThere", nullptr, false, false},
+    {"AFileOfTheUsers", "saved since", false, true},
+    {"AFolderOfTheUsers", nullptr, true, true},
+};
+INSTANTIATE_TEST_SUITE_P(Table, HiddenSweepPlaceholder, ::testing::ValuesIn(kPlaceholderCases),
+                         [](const ::testing::TestParamInfo<PlaceholderCase>& param_info) { return param_info.param.name; });
+
+// A hidden name carries a random part long enough that no user makes it by chance.
+TEST(HiddenNames, CarryARandomPart) {
+  testsupport::TempDir drive;
+  SweepFixture world(drive.path());
+  world.makeFolderAndFile();
+  world.reserve();
+  for (const std::string& name : {world.beside(), world.aside()}) {
+    ASSERT_TRUE(platform::IsHiddenName(name));
+    const std::string random = name.substr(sizeof(platform::kHiddenNamePrefix) - 1);
+    EXPECT_EQ(16u, random.size()) << name;
+    EXPECT_EQ(std::string::npos, random.find_first_not_of("0123456789abcdef")) << name;
+  }
+  EXPECT_NE(world.beside(), world.aside());
 }
 
 // The drive is away at the sweep (not mounted yet, unplugged), or another file system sits in

@@ -186,6 +186,15 @@ RestoreFileWriter::Outcome RestoreFileWriter::failPiece(const RestorePiece& piec
 RestoreFileWriter::Outcome RestoreFileWriter::placeFile(const std::string& temp, const platform::ContainedPath& where,
                                                         const std::string& target) {
   const bool exists = platform::PathExistsBelow(where);
+  if (exists && hidden_.namesPlaceholder(where)) {
+    // The agent's own empty placeholder from a run that ended before the file took the name: the
+    // name holds nothing to skip or to count as restored.
+    WLOG_ERROR(kComponent,
+               "FileRestoreWriteFileWorker: '%s' holds an empty placeholder of an earlier run that is not swept yet\n",
+               target.c_str());
+    context_.markIncomplete();
+    return {velmhbx::PATH_RESTORE_ERROR, kFlagFailed};
+  }
   if (exists && context_.getRestoreTask().conflict_handle == kSkip) return {velmhbx::PATH_RESTORE_SKIP, kFlagRestored};
   // A folder in the way goes only once the file stands complete beside it (file_placement.h).
   const int error =

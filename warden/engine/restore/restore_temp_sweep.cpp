@@ -92,12 +92,14 @@ HiddenSweepResult sweepRestoreHiddenNames(const std::string& data_dir, const Dri
   if (report.waiting > 0) {
     WLOG_INFO(kComponent, "%zu hidden names wait for their drive or folder in '%s'\n", report.waiting, ledger.c_str());
   }
-  if (error != platform::kErrorSuccess) {
-    WLOG_ERROR(kComponent, "Sweeping the hidden names of '%s' failed, %d\n", ledger.c_str(), error);
+  // The ledger's sweep tells errno values; this log keeps to the Windows codes of its kind.
+  if (error != 0) {
+    WLOG_ERROR(kComponent, "Sweeping the hidden names of '%s' failed, %d\n", ledger.c_str(),
+               platform::WindowsFileError(error));
   }
   if (!report.refused.empty()) {
     logRefusedHiddenNames(ledger, report.refused, report.damaged);
     return HIDDEN_SWEEP_REFUSED;
   }
-  return error == platform::kErrorSuccess ? HIDDEN_SWEEP_OK : HIDDEN_SWEEP_FAILED;
+  return error == 0 ? HIDDEN_SWEEP_OK : HIDDEN_SWEEP_FAILED;
 }

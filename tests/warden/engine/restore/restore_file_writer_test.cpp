@@ -1,6 +1,7 @@
 #include "warden/engine/restore/restore_file_writer.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +11,8 @@
 #include <vector>
 
 #include "common/activity/log_type.h"
+#include "platform/files/hidden_names.h"
+#include "platform/files/unique_fd.h"
 #include "tests/support/file_text.h"
 #include "tests/support/temp_dir.h"
 #include "tests/warden/support/agent_fixture.h"
@@ -181,6 +184,23 @@ TEST_F(RestoreFileWriterTest, SkipLeavesTheTargetAndDropsTheDownload) {
   EXPECT_TRUE(tempFiles().empty());
   EXPECT_EQ((std::map<uint64_t, int>{{1, 0}}), doneIds());
   EXPECT_EQ(velmhbx::PATH_RESTORE_SKIP, activity().at(0).first);
+}
+
+// An empty placeholder that a crash left at the name, and that no sweep could remove yet (its
+// ledger names it): the entry is neither skipped nor counted restored over it, but fails.
+TEST_F(RestoreFileWriterTest, AnEmptyPlaceholderOfTheLedgersIsNeitherSkippedNorRestored) {
+  setConflict("skip");
+  ASSERT_TRUE(testsupport::writeFile(at("f"), ""));
+  {
+    platform::HiddenNameLedger ledger(data_.file(RestoreFileWriter::kHiddenNamesFileName));
+    platform::UniqueFd folder(open(drive_.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    ASSERT_EQ(0, ledger.reservePlaceholder(folder.get(), {drive_.path(), ""}, "f"));
+  }
+  RestoreFileWriter w = writer();
+  w.writeFile(whole(1, "C:\\f", "new"));
+  EXPECT_EQ((std::map<uint64_t, int>{{1, 1}}), doneIds());
+  EXPECT_EQ(velmhbx::PATH_RESTORE_ERROR, activity().at(0).first);
+  EXPECT_TRUE(tempFiles().empty());
 }
 
 TEST_F(RestoreFileWriterTest, OverwriteReplacesAFileOrAWholeFolder) {

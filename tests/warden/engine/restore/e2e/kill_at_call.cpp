@@ -22,11 +22,12 @@ KillAtCall::~KillAtCall() {
   if (tracer_.joinable()) tracer_.join();
 }
 
-std::string KillAtCall::attach(pid_t pid, const std::string& call, const std::string& name, const std::string& log) {
+std::string KillAtCall::attach(pid_t pid, const std::string& call, const std::string& name, const std::string& log,
+                               int when) {
   if (!testsupport::haveProgram("strace")) return "strace is missing";
   tracer_ = std::thread([=] {
     testsupport::runProgram({"strace", "-f", "-qq", "-o", log, "-P", name, "-e", "trace=" + call, "-e",
-                             "inject=" + call + ":signal=SIGKILL:when=1", "-p", std::to_string(pid)});
+                             "inject=" + call + ":signal=SIGKILL:when=" + std::to_string(when), "-p", std::to_string(pid)});
   });
   if (warden_test::waitUntil([&] { return traced(pid); }, kWait, kStep)) return "";
   return "strace could not attach to the service (ptrace not permitted here)";

@@ -5,7 +5,7 @@
 #include <string>
 #include <thread>
 
-// Kills a running process, as a power cut would, at the entry of the first call of `call` that
+// Kills a running process, as a power cut would, at the entry of the `when`-th call of `call` that
 // names `name` (strace's inject, with its path filter): that call and all after it never run.
 // The tracer ends with the process; the object waits for it.
 namespace restore_e2e {
@@ -18,7 +18,8 @@ class KillAtCall {
   KillAtCall& operator=(const KillAtCall&) = delete;
 
   // Attaches to `pid` (all its threads); "" once it is traced, else why it cannot be here.
-  std::string attach(pid_t pid, const std::string& call, const std::string& name, const std::string& log);
+  std::string attach(pid_t pid, const std::string& call, const std::string& name, const std::string& log,
+                     int when = 1);
 
  private:
   std::thread tracer_;

@@ -13,6 +13,15 @@ namespace {
 // The activity entry that says where the agent put what it could not give back its name.
 constexpr int kWarningType = 1205;
 
+// Whether every entry of `part` is in `whole` as it is there: what is left of the old folder when
+// the service was killed while deleting it, each file left whole.
+bool PartOf(const testsupport::FileTree& part, const testsupport::FileTree& whole) {
+  return !part.empty() && std::all_of(part.begin(), part.end(), [&](const auto& entry) {
+    const auto found = whole.find(entry.first);
+    return found != whole.end() && found->second == entry.second;
+  });
+}
+
 }  // namespace
 
 void RestoreCrashE2E::checkFinished(uint64_t task_id, const std::string& step) {
@@ -66,7 +75,8 @@ std::string RestoreCrashE2E::besideName() const {
   if (!isFolderShape()) return "";
   for (const std::string& name : testsupport::folderNames(folder_)) {
     if (name == "docs" || name[0] == '.') continue;
-    if (testsupport::treeAt(folder_ + "/" + name) == old_) return name;
+    // The start-up sweep gives back what is left of the old folder, never deletes it.
+    if (PartOf(testsupport::treeAt(folder_ + "/" + name), old_)) return name;
   }
   return "";
 }

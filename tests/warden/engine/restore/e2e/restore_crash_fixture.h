@@ -137,7 +137,8 @@ class RestoreCrashE2E : public RestoreE2E, public ::testing::WithParamInterface<
   // a visible name that a warning names; nothing else in the folder; nothing hidden; no
   // temporary; the other file system as it was.
   void checkState(const std::string& when, bool finished);
-  // The visible name beside the target that holds the old folder's files ("" when none).
+  // The visible name beside the target that holds the old folder's files, or what a kill in its
+  // deletion left of them ("" when none).
   std::string besideName() const;
   bool warned(const std::string& name);
   // The status the run of the task ended with ("" while it has not), and a wait for it.

@@ -1,0 +1,97 @@
+#include "platform/files/volume_serial.h"
+
+#include <blkid.h>
+#include <errno.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace platform {
+namespace {
+
+constexpr int kOctalDigits = 3;
+constexpr int kOctalBase = 8;
+constexpr char kFieldsEnd[] = "-";
+
+// A field of /proc/self/mountinfo: space, tab, newline and backslash are written as \ooo.
+std::string Unescaped(const std::string& field) {
+  std::string out;
+  for (size_t i = 0; i < field.size(); ++i) {
+    if (field[i] == '\\' && i + kOctalDigits < field.size()) {
+      out += static_cast<char>(std::stoi(field.substr(i + 1, kOctalDigits), nullptr, kOctalBase));
+      i += kOctalDigits;
+    } else {
+      out += field[i];
+    }
+  }
+  return out;
+}
+
+// The source (device or image file) of the mount `mount_id`, or where the kernel tells no mount
+// id (0), of the last mount of the device `numbers` ("major:minor"). "" when none is found.
+std::string MountSource(uint64_t mount_id, const std::string& numbers) {
+  std::ifstream info("/proc/self/mountinfo");
+  std::string found;
+  for (std::string line; std::getline(info, line);) {
+    std::istringstream fields(line);
+    uint64_t id = 0;
+    std::string parent, device, root, point, options, field;
+    if (!(fields >> id >> parent >> device >> root >> point >> options)) continue;
+    if (mount_id != 0 ? id != mount_id : device != numbers) continue;
+    // Optional fields, then the separator, the type and the source.
+    while (fields >> field && field != kFieldsEnd) {
+    }
+    std::string type, source;
+    if (fields >> type >> source) found = Unescaped(source);
+    if (mount_id != 0) break;
+  }
+  return found;
+}
+
+// Owns a probe; neither leaks nor is copied.
+class SerialProbe {
+ public:
+  explicit SerialProbe(const std::string& path) : probe_(blkid_new_probe_from_filename(path.c_str())) {}
+  ~SerialProbe() {
+    if (probe_ != nullptr) blkid_free_probe(probe_);
+  }
+  SerialProbe(const SerialProbe&) = delete;
+  SerialProbe& operator=(const SerialProbe&) = delete;
+
+  std::string serial() {
+    if (probe_ == nullptr) return "";
+    blkid_probe_enable_superblocks(probe_, 1);
+    blkid_probe_set_superblocks_flags(probe_, BLKID_SUBLKS_UUID | BLKID_SUBLKS_TYPE);
+    if (blkid_do_safeprobe(probe_) != 0) return "";
+    const char* value = nullptr;
+    size_t length = 0;
+    if (blkid_probe_lookup_value(probe_, "UUID", &value, &length) != 0 || value == nullptr) return "";
+    return std::string(value);
+  }
+
+ private:
+  blkid_probe probe_;
+};
+
+}  // namespace
+
+int VolumeSerialOf(int fd, std::string* serial) {
+  struct statx st;
+  if (statx(fd, "", AT_EMPTY_PATH | AT_SYMLINK_NOFOLLOW, STATX_MNT_ID, &st) != 0) return errno;
+  const uint64_t mount_id = (st.stx_mask & STATX_MNT_ID) != 0 ? st.stx_mnt_id : 0;
+  const std::string numbers = std::to_string(st.stx_dev_major) + ":" + std::to_string(st.stx_dev_minor);
+  const std::string source = MountSource(mount_id, numbers);
+  // Only a device or an image file has a boot sector to read ("tmpfs", "none", a host name...).
+  struct stat source_st;
+  if (source.empty() || source[0] != '/' || stat(source.c_str(), &source_st) != 0 ||
+      !(S_ISBLK(source_st.st_mode) || S_ISREG(source_st.st_mode))) {
+    return ENODATA;
+  }
+  *serial = SerialProbe(source).serial();
+  return serial->empty() ? ENODATA : 0;
+}
+
+}  // namespace platform

@@ -1,0 +1,303 @@
+// File restores by the real warden program on drives whose inode and device numbers do not name
+// an entry: exFAT under FUSE (numbers change whenever the kernel forgets an inode and on every
+// mount), ntfs-3g (a deleted file's number goes to the next file), and two fresh NTFS volumes
+// mounted at one place in turn (the same device and folder numbers). Every name ends holding the
+// whole old entry or the whole new file, a folder set aside is always found again under a name
+// that can be seen, nothing hidden stays, and nothing empty is counted restored or skipped.
+#include <gtest/gtest.h>
+#include <json/json.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "common/activity/log_type.h"
+#include "tests/support/file_text.h"
+#include "tests/support/process.h"
+#include "tests/support/scratch_mount.h"
+#include "tests/warden/engine/restore/e2e/kill_at_call.h"
+#include "tests/warden/engine/restore/e2e/restore_e2e_fixture.h"
+
+namespace restore_identity_e2e {
+namespace {
+
+using restore_e2e::KillAtCall;
+using restore_e2e::kWait;
+
+constexpr uint64_t kTaskId = 150;
+constexpr uint64_t kDriveSize = 64ull << 20;
+constexpr char kKeptName[] = "docs (kept by restore)";
+constexpr char kRestoredBytes[] = "a file where a folder was";
+const std::vector<std::string> kOldFiles = {"a.txt", "in/b.txt"};
+// Folders replaced by files, and files new to the drive, in the run without a crash.
+constexpr int kReplacedFolders = 80;
+constexpr int kNewFiles = 80;
+// Between two drops of the kernel's caches: short enough that many placements meet one.
+constexpr auto kDropPause = std::chrono::milliseconds(20);
+
+enum class Drive { kExfat, kNtfs };
+
+// The RESTORE_WARNING entries: (where the folder is, the name it had).
+std::vector<std::pair<std::string, std::string>> Warnings(const std::vector<std::pair<int, Json::Value>>& entries) {
+  std::vector<std::pair<std::string, std::string>> out;
+  for (const auto& entry : entries) {
+    if (entry.first == velmhbx::RESTORE_WARNING) {
+      out.emplace_back(entry.second["path"].asString(), entry.second["original"].asString());
+    }
+  }
+  return out;
+}
+
+bool IsFolder(const std::string& path) {
+  struct stat st;
+  return lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool IsFile(const std::string& path) {
+  struct stat st;
+  return lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// Takes a file system mounted by hand off its folder when it goes, whatever failed meanwhile.
+struct HandMount {
+  std::string at;
+  ~HandMount() {
+    if (!at.empty()) testsupport::runProgram({"umount", at});
+  }
+};
+
+// Makes the kernel forget every inode it can while it runs, as memory running short does: a
+// FUSE exFAT hands out new numbers for them afterwards.
+class CacheDropper {
+ public:
+  CacheDropper()
+      : thread_([this] {
+          while (!stop_) {
+            std::ofstream("/proc/sys/vm/drop_caches") << "2\n";
+            std::this_thread::sleep_for(kDropPause);
+          }
+        }) {}
+  ~CacheDropper() {
+    stop_ = true;
+    thread_.join();
+  }
+  CacheDropper(const CacheDropper&) = delete;
+  CacheDropper& operator=(const CacheDropper&) = delete;
+
+ private:
+  std::atomic<bool> stop_{false};
+  std::thread thread_;
+};
+
+class RestoreIdentityE2E : public restore_e2e::RestoreE2E {
+ protected:
+  static const char* driveName(Drive kind) { return kind == Drive::kExfat ? "exfat" : "ntfs"; }
+
+  // The drive mounted at C:\exfat or C:\ntfs; "" when done, else why it cannot be here.
+  std::string mountDrive(Drive kind) {
+    std::string why;
+    const std::string at = drive_.file(driveName(kind));
+    mount_ = kind == Drive::kExfat ? testsupport::ScratchMount::Exfat(at, kDriveSize, &why)
+                                   : testsupport::ScratchMount::Ntfs(at, kDriveSize, &why);
+    return mount_ ? "" : why;
+  }
+  std::string destination(Drive kind) const { return std::string("C:\\") + driveName(kind); }
+
+  void makeOldFolder(const std::string& folder) {
+    ASSERT_EQ(0, ::mkdir(folder.c_str(), 0755));
+    ASSERT_EQ(0, ::mkdir((folder + "/in").c_str(), 0755));
+    for (const std::string& name : kOldFiles) ASSERT_TRUE(testsupport::writeFile(folder + "/" + name, name));
+  }
+  void expectOldFilesIn(const std::string& folder) {
+    for (const std::string& name : kOldFiles) EXPECT_EQ(name, testsupport::readFile(folder + "/" + name)) << folder;
+  }
+
+  // The folder "docs" on the drive; the server serves a file "docs" to `conflict` it there,
+  // holding the first `held` downloads. The service is killed at the `when`-th call `call`
+  // that names "docs". "" when done, else why the crash cannot be made here.
+  std::string killAt(Drive kind, const std::string& call, int when, int held, const std::string& conflict = "overwrite",
+                     bool folder = true) {
+    std::string why = mountDrive(kind);
+    if (!why.empty()) return why;
+    if (folder) makeOldFolder(mount_->path() + "/docs");
+    serve("docs", kRestoredBytes);
+    startWith(restore_e2e::script({restoreTask(kTaskId, destination(kind), conflict)}, R"("compression": "raw")",
+                                  R"("restore/get_file": {"hold": true, "times": )" + std::to_string(held) + "}"));
+    if (!server_->waitForHeld(1, kWait)) {
+      ADD_FAILURE() << "the download never came";
+      return "";
+    }
+    why = killer_.attach(servicePid(), call, "docs", dir_.file("strace.log"), when);
+    if (!why.empty()) return why;
+    server_->releaseAll();
+    waitForCrash();
+    return "";
+  }
+
+  // Whether the folder "docs" is set aside: its name is free, and a hidden folder holds its files.
+  bool setAside() {
+    if (access((mount_->path() + "/docs").c_str(), F_OK) == 0) return false;
+    const std::vector<std::string> hidden = hiddenNames(mount_->path());
+    return std::any_of(hidden.begin(), hidden.end(), [](const std::string& path) {
+      return testsupport::readFile(path + "/" + kOldFiles[0]) == kOldFiles[0];
+    });
+  }
+
+  // After the kill: the next start gives the folder back to "docs" while the rerun's download is
+  // held, and the rerun then replaces it whole; nothing hidden stays.
+  void expectFolderBackThenReplaced(size_t get_files) {
+    ASSERT_TRUE(waitForRequests("get_file", get_files));
+    ASSERT_TRUE(server_->waitForHeld(1, kWait));
+    const std::string drive = mount_->path();
+    expectOldFilesIn(drive + "/docs");
+    EXPECT_EQ(std::vector<std::string>{}, hiddenNames(drive));
+    const std::string docs = destination(kind_) + "\\docs";
+    EXPECT_EQ((std::vector<std::pair<std::string, std::string>>{{docs, docs}}), Warnings(activity()));
+    server_->releaseAll();
+    ASSERT_TRUE(waitForRequests("check_complete", 1));
+    EXPECT_EQ("complete", completion(kTaskId));
+    EXPECT_EQ(kRestoredBytes, testsupport::readFile(drive + "/docs"));
+    EXPECT_EQ(std::vector<std::string>{}, hiddenNames(drive));
+  }
+
+  Drive kind_ = Drive::kExfat;
+  std::unique_ptr<testsupport::ScratchMount> mount_;
+  KillAtCall killer_;
+};
+
+// exFAT, no crash: folders replaced by files and new files placed while the kernel keeps
+// forgetting inodes. Every name ends holding the whole old folder or the whole new file, a new
+// file is whole or absent, and nothing is left hidden.
+TEST_F(RestoreIdentityE2E, ExfatFoldersReplacedWhileTheCachesDrop) {
+  const std::string why = mountDrive(Drive::kExfat);
+  if (!why.empty()) GTEST_SKIP() << why;
+  const std::string drive = mount_->path();
+  for (int i = 0; i < kReplacedFolders; ++i) {
+    makeOldFolder(drive + "/d" + std::to_string(i));
+    serve("d" + std::to_string(i), "new d" + std::to_string(i));
+  }
+  for (int i = 0; i < kNewFiles; ++i) serve("n" + std::to_string(i), "new n" + std::to_string(i));
+  {
+    CacheDropper dropper;
+    startWith(restore_e2e::script({restoreTask(kTaskId, destination(Drive::kExfat), "overwrite")},
+                                  R"("compression": "raw")"));
+    ASSERT_TRUE(waitForRequests("check_complete", 1));
+  }
+  for (int i = 0; i < kReplacedFolders; ++i) {
+    const std::string name = drive + "/d" + std::to_string(i);
+    if (IsFolder(name)) {
+      expectOldFilesIn(name);
+    } else {
+      EXPECT_EQ("new d" + std::to_string(i), testsupport::readFile(name)) << name << " is neither old nor new";
+    }
+  }
+  for (int i = 0; i < kNewFiles; ++i) {
+    const std::string name = drive + "/n" + std::to_string(i);
+    if (access(name.c_str(), F_OK) == 0) {
+      EXPECT_EQ("new n" + std::to_string(i), testsupport::readFile(name)) << name;
+    }
+  }
+  EXPECT_EQ(std::vector<std::string>{}, hiddenNames(drive));
+  finish();
+}
+
+// exFAT, killed once the folder is set aside (at the file's try to take the name after it), the
+// drive mounted again (every inode number changes) before the next start: the folder gets its
+// name back.
+TEST_F(RestoreIdentityE2E, ExfatKilledAfterTheSetAsideThenRemounted) {
+  kind_ = Drive::kExfat;
+  // The first renameat2 naming "docs" is the swap that FUSE refuses; the second, the file's.
+  const std::string why = killAt(Drive::kExfat, "renameat2", 2, 2);
+  if (!why.empty()) GTEST_SKIP() << why;
+  ASSERT_TRUE(setAside()) << "killed once the folder was under a hidden name";
+  ASSERT_TRUE(mount_->unmount());
+  ASSERT_TRUE(mount_->mountAgain());
+  restartAfterCrash();
+  expectFolderBackThenReplaced(2);
+  finish();
+}
+
+// NTFS volume A, killed once the folder is set aside; for one start a fresh NTFS volume B sits at
+// the same place (the same device and folder numbers): its missing names do not strike A's. Once
+// A is back, its folder gets its name back.
+TEST_F(RestoreIdentityE2E, AnotherVolumeAtThePlaceForOneStartDropsNothing) {
+  kind_ = Drive::kNtfs;
+  const std::string why = killAt(Drive::kNtfs, "linkat", 1, 3);
+  if (!why.empty()) GTEST_SKIP() << why;
+  ASSERT_TRUE(setAside()) << "killed once the folder was under a hidden name";
+  const std::string at = mount_->path();
+  std::string other_why;
+  auto other = testsupport::ScratchMount::Ntfs(drive_.file("other"), kDriveSize, &other_why);
+  ASSERT_TRUE(other) << other_why;
+  ASSERT_TRUE(other->unmount());
+  ASSERT_TRUE(mount_->unmount());
+  ASSERT_EQ(0, testsupport::runProgram({"ntfs-3g", drive_.file("other.img"), at}));
+  HandMount volume_b{at};
+  restartAfterCrash();
+  // The rerun, on volume B, waits for its download: the records wait too.
+  ASSERT_TRUE(waitForRequests("get_file", 2));
+  ASSERT_TRUE(server_->waitForHeld(1, kWait));
+  crashService();
+  waitForCrash();
+  ASSERT_EQ(0, testsupport::runProgram({"umount", at}));
+  volume_b.at.clear();
+  ASSERT_TRUE(mount_->mountAgain());
+  restartAfterCrash();
+  expectFolderBackThenReplaced(3);
+  finish();
+}
+
+// ntfs-3g, killed once the folder is set aside, the drive mounted again; its user deletes the
+// stray hidden file and saves a new file "docs", which takes the freed record number that the
+// ledger holds for the agent's file. The folder is never deleted: it is kept beside, and told.
+TEST_F(RestoreIdentityE2E, AFileOfTheUsersUnderTheAgentsNumberNeverCostsTheFolder) {
+  kind_ = Drive::kNtfs;
+  const std::string why = killAt(Drive::kNtfs, "linkat", 1, 1);
+  if (!why.empty()) GTEST_SKIP() << why;
+  ASSERT_TRUE(setAside()) << "killed once the folder was under a hidden name";
+  ASSERT_TRUE(mount_->unmount());
+  ASSERT_TRUE(mount_->mountAgain());
+  const std::string drive = mount_->path();
+  for (const std::string& hidden : hiddenNames(drive)) {
+    if (IsFile(hidden)) {
+      ASSERT_EQ(0, unlink(hidden.c_str())) << hidden;
+    }
+  }
+  ASSERT_TRUE(testsupport::writeFile(drive + "/docs", "saved by its user"));
+
+  restartAfterCrash();
+  ASSERT_TRUE(waitForRequests("check_complete", 1));
+  expectOldFilesIn(drive + "/" + kKeptName);
+  EXPECT_EQ(std::vector<std::string>{}, hiddenNames(drive));
+  EXPECT_EQ((std::vector<std::pair<std::string, std::string>>{
+                {std::string("C:\\ntfs\\") + kKeptName, "C:\\ntfs\\docs"}}),
+            Warnings(activity()));
+  finish();
+}
+
+// exFAT, killed right after the empty placeholder took the new file's name; the rerun's rule is
+// "skip". The placeholder was recorded before it was made: the next start removes it, and the
+// rerun places the whole file instead of counting an empty one skipped.
+TEST_F(RestoreIdentityE2E, AnEmptyPlaceholderIsNeverCountedSkipped) {
+  kind_ = Drive::kExfat;
+  const std::string why = killAt(Drive::kExfat, "renameat", 1, 1, "skip", false);
+  if (!why.empty()) GTEST_SKIP() << why;
+  const std::string drive = mount_->path();
+  ASSERT_TRUE(IsFile(drive + "/docs")) << "killed with the placeholder at the name";
+  ASSERT_EQ("", testsupport::readFile(drive + "/docs"));
+  restartAfterCrash();
+  ASSERT_TRUE(waitForRequests("check_complete", 1));
+  EXPECT_EQ(kRestoredBytes, testsupport::readFile(drive + "/docs"));
+  EXPECT_EQ(std::vector<std::string>{}, hiddenNames(drive));
+  finish();
+}
+
+}  // namespace
+}  // namespace restore_identity_e2e

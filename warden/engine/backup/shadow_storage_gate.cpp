@@ -34,7 +34,7 @@ std::string describeShadowStorage(const std::string& kept) {
 }
 
 void sayStorageRefusal(SystemDB& db, const std::string& situation, const std::string& text,
-                       const StorageRefusalTeller& tell) {
+                       const StorageRefusalTeller& tell, const std::string& remedy) {
   std::string said;
   if (db.getSystemValue(kSaidKey, &said) != 0) said.clear();
   std::vector<std::string> situations;
@@ -47,8 +47,9 @@ void sayStorageRefusal(SystemDB& db, const std::string& situation, const std::st
     WLOG_WARNING(kComponent, "%s (said before)\n", text.c_str());
     return;
   }
-  WLOG_ERROR(kComponent, "%s\n", text.c_str());
-  if (tell) tell(text);
+  const std::string said_now = remedy.empty() ? text : text + ". " + remedy;
+  WLOG_ERROR(kComponent, "%s\n", said_now.c_str());
+  if (tell) tell(said_now);
   situations.push_back(situation);
   if (situations.size() > kMaxSaid) situations.erase(situations.begin());
   std::string kept;
@@ -140,11 +141,14 @@ ShadowStorageVerdict judgeShadowListing(SystemDB& db, const platform::vss::Listi
   const std::string here = listing.storageMark.empty() ? "no mark" : "mark " + listing.storageMark;
   std::string text = "Snapshot records kept: their shadow copies are on the shadow storage " +
                      describeShadowStorage(kept) + ", but the one at '" + place + "' bears " + here;
+  std::string remedy;
   if (verdict.elsewhere) {
-    text += " and holds none of them (is the shadow folder's file system mounted?). Mount the file system that "
-            "holds them at '" + place + "' again to use them; if it is lost for good, each task's next incremental "
-            "reads every used block, and a task's records go when the server no longer has the task";
+    text += " and holds none of them (is the shadow folder's file system mounted?)";
+    remedy = "Mount the file system that holds them at '" + place + "' again to use them; if it is lost for good, "
+             "each task's next incremental reads every used block, and a task's records go when the server no "
+             "longer has the task";
   }
-  sayStorageRefusal(db, kept + "|" + listing.storageMark + "|" + place, text, tell);
+  sayStorageRefusal(db, kept + "|" + listing.storageMark + "|" + place + (verdict.elsewhere ? "|none" : "|some"), text,
+                    tell, remedy);
   return verdict;
 }

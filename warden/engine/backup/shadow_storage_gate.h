@@ -46,7 +46,7 @@ std::vector<std::string> shadowCopiesOf(const SnapshotRecord& record);
 // an empty one.
 std::string describeShadowStorage(const std::string& kept);
 
-// Logs a refusal to delete: an ERROR, told to `tell`, the first time `situation` is met; a
-// WARNING while it lasts.
+// Logs a refusal to delete: an ERROR with what to do (`remedy`, if any), told to `tell`, the
+// first time `situation` is met; a WARNING without it while it lasts.
 void sayStorageRefusal(SystemDB& db, const std::string& situation, const std::string& text,
-                       const StorageRefusalTeller& tell);
+                       const StorageRefusalTeller& tell, const std::string& remedy = std::string());

@@ -23,6 +23,8 @@ namespace backup_e2e {
 namespace {
 
 constexpr char kShadowFolder[] = "/shadow";
+// The file by which the agent knows its shadow storage again.
+constexpr char kStorageMark[] = "storage-mark";
 constexpr int kSourceSystemVolume = 2;
 constexpr int kSourceCustomVolumes = 3;
 // Deletes every snapshot row as it is written, as a database that loses it would.
@@ -57,7 +59,12 @@ Json::Value parsed(const std::string& text) {
 
 class BackupFaults : public BackupE2E {
  protected:
-  std::set<std::string> shadowFiles() const { return filesIn(data_ + kShadowFolder); }
+  // The snapshots' files in the shadow folder; the storage's own mark is none of them.
+  std::set<std::string> shadowFiles() const {
+    std::set<std::string> files = filesIn(data_ + kShadowFolder);
+    files.erase(kStorageMark);
+    return files;
+  }
   // The disk-area files of the task in the data folder.
   std::set<std::string> areaFiles() const {
     std::set<std::string> out;

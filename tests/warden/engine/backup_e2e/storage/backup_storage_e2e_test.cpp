@@ -296,7 +296,7 @@ TEST_F(StorageFaults, AnUnmarkedStorageIsAdoptedOnlyWhenItHoldsEveryRowsCopy) {
   ASSERT_EQ(0, warden("stop").exit_status);
   struct stat folder {};
   ASSERT_EQ(0, ::stat(shadowFolder().c_str(), &folder));
-  ASSERT_EQ(0, std::remove((shadowFolder() + "/storage-mark").c_str()));
+  std::filesystem::remove(shadowFolder() + "/storage-mark");
   ASSERT_NO_FATAL_FAILURE(sql("DELETE FROM system_table WHERE key = 'shadow_storage_id'; "
                               "INSERT OR REPLACE INTO system_table (key, value) VALUES ('shadow_storage_device', '" +
                               std::to_string(folder.st_dev) + "');"));

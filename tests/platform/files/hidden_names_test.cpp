@@ -243,20 +243,23 @@ TEST(HiddenRecordTask, TheTaskIsKeptAndTheOlderFormStillReads) {
   record.name = ".harbrix-restore-abc";
   record.original = "docs";
   record.inode = 42;
-  const std::string older = platform::EncodeHiddenRecord(record, false);
   record.task = 120;
   const std::string tasked = platform::EncodeHiddenRecord(record, false);
-  EXPECT_EQ(older.size() + sizeof(uint64_t), tasked.size());
-  EXPECT_EQ(older, tasked.substr(0, older.size()));
+  // A record written before the tail was kept ends with the original name: no volume serial
+  // (its length, 2 bytes), no size of the agent's file and no task (8 bytes each).
+  constexpr size_t kTail = sizeof(uint16_t) + 2 * sizeof(uint64_t);
+  const std::string older = tasked.substr(0, tasked.size() - kTail);
 
   platform::HiddenRecord read;
   bool struck = true;
   ASSERT_TRUE(platform::DecodeHiddenRecord(older, &read, &struck));
   EXPECT_FALSE(struck);
+  EXPECT_FALSE(read.marked);
   EXPECT_EQ(0u, read.task);
   EXPECT_EQ("docs", read.original);
   EXPECT_EQ(42u, read.inode);
   ASSERT_TRUE(platform::DecodeHiddenRecord(tasked, &read, &struck));
+  EXPECT_TRUE(read.marked);
   EXPECT_EQ(120u, read.task);
   EXPECT_FALSE(platform::DecodeHiddenRecord(tasked.substr(0, tasked.size() - 1), &read, &struck));
 }

@@ -292,11 +292,15 @@ int HiddenNameLedger::sweep(SweepReport* report) {
   if (loaded != 0) return loaded;
   int first_error = 0;
   std::vector<std::string> kept;
-  // The user's entries first, so that each takes its own name before an unproven file of the
-  // agent's is given back beside it.
-  for (const bool users : {true, false}) {
+  // The agent's empty placeholders first, which free the names they took; then the user's
+  // entries, so that each takes its own name before an unproven file of the agent's is given
+  // back beside it; then the rest.
+  const auto pass_of = [](HiddenKind kind) {
+    return kind == HiddenKind::kPlaceholder ? 0 : kind == HiddenKind::kSetAside ? 1 : 2;
+  };
+  for (const int pass : {0, 1, 2}) {
     for (auto it = live_.begin(); it != live_.end();) {
-      if ((it->second.kind == HiddenKind::kSetAside) != users) {
+      if (pass_of(it->second.kind) != pass) {
         ++it;
         continue;
       }

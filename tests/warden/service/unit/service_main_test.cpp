@@ -197,7 +197,11 @@ TEST_F(ServiceMainTest, ServesRequestsUntilStoppedThenWithdrawsThePort) {
   EXPECT_EQ(0, manager_.last().exit_code);
   EXPECT_EQ(1, service_.stops.load());
   EXPECT_EQ(0u, publishedPort());
-  EXPECT_LT(warden_test::connectTo(first_port_), 0) << "the listener is still open";
+  // Closed at once should it connect: the freed port may already be another program's listener,
+  // which a connection that never speaks would keep waiting.
+  const int peer = warden_test::connectTo(first_port_);
+  if (peer >= 0) ::close(peer);
+  EXPECT_LT(peer, 0) << "the listener is still open";
 }
 
 // A stop that outlasts the wait hint goes on reporting stop-pending with a rising check point, so

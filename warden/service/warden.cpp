@@ -87,9 +87,12 @@ std::string Warden::levelFilePath(const std::string& data_dir, const std::string
 int Warden::start() {
   // A database that another program holds locked is waited for, each second of it shown to the
   // service manager as progress of the start, so the start goes on for as long as the wait may
-  // (its log says what it waits for).
+  // (its log says what it waits for). Each step of the start that touches the disk is shown as
+  // progress too once done: the wait hint then bounds one step, not the whole start, which on a
+  // disk another program keeps busy takes several seconds.
   busy_wait::setObserver([] { WS::reportStartProgress(); });
   if (runDatabaseMigration() < 0) return -1;
+  WS::reportStartProgress();
 
   const std::string program_dir = programFolder();
   // The folder's own failure shows up at the logger or the databases below.
@@ -118,10 +121,12 @@ int Warden::start() {
     WLOG_ERROR(kComponent, "initialize system_db failed\n");
     return -1;
   }
+  WS::reportStartProgress();
   if (LogDB::instance().init(data_dir + "/" + kLogDbFileName) != 0) {
     WLOG_ERROR(kComponent, "initialize log_db failed\n");
     return -1;
   }
+  WS::reportStartProgress();
   if (DeviceInfo::getInstance().init(SystemDB::instance()) != 0) {
     WLOG_ERROR(kComponent, "initialize DeviceInfo failed\n");
     return -1;
@@ -130,8 +135,10 @@ int Warden::start() {
   // What a killed restore left hidden in drive folders, once the activity log can tell what was
   // given back.
   sweepRestoreHiddenNames(data_dir, machineDriveFolders());
+  WS::reportStartProgress();
   // Before any backup runs: what a killed service left of a snapshot it was making.
   removeSnapshotLeftovers(SystemDB::instance(), data_dir);
+  WS::reportStartProgress();
   // Without a status or a connection the agent still runs: the desktop program can connect it.
   queueStartupAuth();
   // Set before the first start, so that every later restart of the workers runs the same.

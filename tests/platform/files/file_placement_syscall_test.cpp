@@ -77,10 +77,11 @@ pid_t probeProcessWith(const std::string& token) {
   return found;
 }
 
-bool probeStopped(pid_t pid) {
-  const std::string stat = testsupport::readFile("/proc/" + std::to_string(pid) + "/stat");
-  const size_t close = stat.rfind(')');
-  return close != std::string::npos && close + 2 < stat.size() && (stat[close + 2] == 'T' || stat[close + 2] == 't');
+// Whether the probe traced into `log` has stopped on the signal injected. Its state alone cannot
+// tell: a traced process shows the same state ('t') at each of its calls while strace looks at
+// them, and a SIGCONT sent then would come before the SIGSTOP and leave the probe stopped for good.
+bool probeStopped(const std::string& log) {
+  return testsupport::readFile(log).find("--- stopped by SIGSTOP ---") != std::string::npos;
 }
 
 template <typename Condition>
@@ -138,14 +139,15 @@ TEST_P(PlacementWithoutLinks, TheFileIsPlacedAndAFileMadeMeanwhileStays) {
 
   ASSERT_EQ(0, unlink(root_.file("name").c_str()));
   ASSERT_TRUE(testsupport::writeFile(temp, kProbeRestored));
-  options = {"-o", temps_.file("second.log"), "-e", "inject=" + before + ":signal=SIGSTOP:when=" + std::to_string(nth)};
+  const std::string second = temps_.file("second.log");
+  options = {"-o", second, "-e", "inject=" + before + ":signal=SIGSTOP:when=" + std::to_string(nth)};
   for (const std::string& option : refusals()) options.push_back(option);
   std::string result;
   std::thread probe([&] {
     testsupport::runProgram(probeCommand(options, temp, root_.path(), false, temps_.file("ledger")), &result);
   });
   pid_t pid = 0;
-  const bool held = probeWaitFor([&] { return (pid = probeProcessWith(temp)) != 0 && probeStopped(pid); });
+  const bool held = probeWaitFor([&] { return (pid = probeProcessWith(temp)) != 0 && probeStopped(second); });
   // A user's program makes a new file of that name, as it would on any drive.
   const int fd = open(root_.file("name").c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   const bool users = fd >= 0;

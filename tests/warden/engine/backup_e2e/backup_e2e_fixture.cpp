@@ -166,7 +166,8 @@ void BackupE2E::startWith(const TaskFlags& flags, const std::string& actions, co
   ASSERT_EQ(kStatusIdle, enrolled["status"].asInt()) << enrolled.toStyledString();
 }
 
-void BackupE2E::listBackup(uint64_t id, int version, int base, const std::string& task_uuid) {
+void BackupE2E::listBackup(uint64_t id, int version, int base, const std::string& task_uuid,
+                           const std::string& resume_info) {
   PObject task;
   task["id"] = static_cast<unsigned long long>(id);
   task["type"] = 0;
@@ -177,6 +178,7 @@ void BackupE2E::listBackup(uint64_t id, int version, int base, const std::string
   backup["task_uuid"] = task_uuid;
   backup["version_id"] = version;
   backup["base_version_id"] = base;
+  if (!resume_info.empty()) backup["resume_info"] = resume_info;
   server_->eventLoop().addRunningTask(task);
   server_->eventLoop().queueEvent("update_running_task");
 }

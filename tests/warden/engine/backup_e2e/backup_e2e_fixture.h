@@ -110,9 +110,10 @@ class BackupE2E : public warden_test::ServiceProcessTest {
   // holds further rules and `script` further top-level members of the server's script (JSON
   // members without braces). Then installs and starts warden and enrols it.
   void startWith(const TaskFlags& flags, const std::string& actions = "", const std::string& script = "");
-  // Lists a backup of `version` over `base` as running task `id` of the task `task_uuid`; the
-  // agent hears of it.
-  void listBackup(uint64_t id, int version, int base, const std::string& task_uuid = kTaskUuid);
+  // Lists a backup of `version` over `base` as running task `id` of the task `task_uuid`, resumed
+  // from `resume_info` where one is given; the agent hears of it.
+  void listBackup(uint64_t id, int version, int base, const std::string& task_uuid = kTaskUuid,
+                  const std::string& resume_info = "");
   // Lists version `version` over `base` (running task 40 + version) and waits until it is
   // complete; use with ASSERT_NO_FATAL_FAILURE.
   void runVersion(int version, int base);

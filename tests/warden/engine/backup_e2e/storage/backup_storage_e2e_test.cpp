@@ -80,19 +80,7 @@ class StorageFaults : public BackupE2E {
   // Lists version `version` over `base` as running task `id`, resumed (its row is looked up, no
   // snapshot taken), and waits for its completion: the status reported, or "no completion".
   std::string resumed(uint64_t id, int version, int base) {
-    PObject task;
-    task["id"] = static_cast<unsigned long long>(id);
-    task["type"] = 0;
-    task["status"] = 1;
-    PObject& backup = task["backup_task"];
-    backup["task_id"] = static_cast<unsigned long long>(kTaskId);
-    backup["task_name"] = "nightly";
-    backup["task_uuid"] = kTaskUuid;
-    backup["version_id"] = version;
-    backup["base_version_id"] = base;
-    backup["resume_info"] = "{\"offset\": 0}";
-    server_->eventLoop().addRunningTask(task);
-    server_->eventLoop().queueEvent("update_running_task");
+    listBackup(id, version, base, kTaskUuid, "{\"offset\": 0}");
     if (!waitForCompletions(++runs_)) return "no completion";
     return completionStatuses().back();
   }

@@ -9,6 +9,7 @@
 #include <random>
 #include <sstream>
 
+#include "common/activity/log_type.h"
 #include "platform/service/dir_service_files.h"
 #include "tests/support/file_text.h"
 #include "tests/support/file_tree.h"
@@ -110,6 +111,16 @@ std::vector<std::pair<int, Json::Value>> RestoreE2E::activity() {
     Json::Value event;
     Json::Reader().parse(logs[i]["event"].asString(), event);
     out.emplace_back(logs[i]["type"].asInt(), event);
+  }
+  return out;
+}
+
+std::vector<std::pair<std::string, std::string>> RestoreE2E::restoreWarnings() {
+  std::vector<std::pair<std::string, std::string>> out;
+  for (const auto& entry : activity()) {
+    if (entry.first == velmhbx::RESTORE_WARNING) {
+      out.emplace_back(entry.second["path"].asString(), entry.second["original"].asString());
+    }
   }
   return out;
 }

@@ -48,6 +48,9 @@ class RestoreE2E : public warden_test::ServiceProcessTest {
   std::vector<PObject> requests(const std::string& subaction) const;
   // The activity entries of get_status, oldest first: (type, event JSON).
   std::vector<std::pair<int, Json::Value>> activity();
+  // The warnings of folders given back among them, oldest first: (where the folder is, the name
+  // it had).
+  std::vector<std::pair<std::string, std::string>> restoreWarnings();
   // Stops and uninstalls warden.
   void finish();
   // Waits until the service killed from outside (as by a crash) has vanished.

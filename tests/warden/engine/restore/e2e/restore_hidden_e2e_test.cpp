@@ -41,17 +41,6 @@ constexpr long kPeakMemoryKiB = 1024 * 1024;
 // Less than a record of the ledger in any form.
 constexpr rlim_t kShortWriteBytes = 10;
 
-// The RESTORE_WARNING entries: (where the folder is, the name it had).
-std::vector<std::pair<std::string, std::string>> warnings(const std::vector<std::pair<int, Json::Value>>& entries) {
-  std::vector<std::pair<std::string, std::string>> out;
-  for (const auto& entry : entries) {
-    if (entry.first == velmhbx::RESTORE_WARNING) {
-      out.emplace_back(entry.second["path"].asString(), entry.second["original"].asString());
-    }
-  }
-  return out;
-}
-
 class RestoreHiddenE2E : public RestoreE2E {
  protected:
   std::string ledger() const { return data_ + "/" + kLedgerName; }
@@ -166,7 +155,7 @@ TEST_F(RestoreHiddenE2E, TheSetAsideFolderSurvivesItsNameMadeAgain) {
   EXPECT_EQ(kRestoredBytes, testsupport::readFile(ntfs + "/docs")) << "the rerun overwrote the new folder";
   EXPECT_EQ(std::vector<std::string>{}, hiddenNames(ntfs));
   EXPECT_EQ((std::vector<std::pair<std::string, std::string>>{{std::string("C:\\ntfs\\") + kKeptName, "C:\\ntfs\\docs"}}),
-            warnings(activity()));
+            restoreWarnings());
   finish();
 }
 
@@ -190,7 +179,7 @@ TEST_F(RestoreHiddenE2E, ADriveMountedLateGetsItsFolderBack) {
   ASSERT_TRUE(server_->waitForHeld(1, kWait));
   expectOldFilesIn(ntfs + "/docs");
   EXPECT_EQ(std::vector<std::string>{}, hiddenNames(ntfs));
-  EXPECT_EQ((std::vector<std::pair<std::string, std::string>>{{"C:\\ntfs\\docs", "C:\\ntfs\\docs"}}), warnings(activity()));
+  EXPECT_EQ((std::vector<std::pair<std::string, std::string>>{{"C:\\ntfs\\docs", "C:\\ntfs\\docs"}}), restoreWarnings());
 
   server_->releaseAll();
   ASSERT_TRUE(waitForRequests("check_complete", 1));
@@ -214,7 +203,7 @@ TEST_F(RestoreHiddenE2E, ATornRecordAndAKilledRunLeaveNothingHidden) {
   EXPECT_EQ("complete", completion(kHiddenTaskId));
   EXPECT_EQ(kRestoredBytes, testsupport::readFile(ntfs + "/docs"));
   EXPECT_EQ(std::vector<std::string>{}, hiddenNames(ntfs));
-  EXPECT_EQ((std::vector<std::pair<std::string, std::string>>{{"C:\\ntfs\\docs", "C:\\ntfs\\docs"}}), warnings(activity()));
+  EXPECT_EQ((std::vector<std::pair<std::string, std::string>>{{"C:\\ntfs\\docs", "C:\\ntfs\\docs"}}), restoreWarnings());
   finish();
 }
 
@@ -256,7 +245,7 @@ TEST_F(RestoreHiddenE2E, AShortWriteOfTheLedgerThenAKillLeaveNothingHidden) {
   EXPECT_EQ("1", testsupport::readFile(ntfs + "/d1"));
   EXPECT_EQ("2", testsupport::readFile(ntfs + "/d2"));
   EXPECT_EQ(std::vector<std::string>{}, hiddenNames(ntfs));
-  EXPECT_EQ((std::vector<std::pair<std::string, std::string>>{{"C:\\ntfs\\d2", "C:\\ntfs\\d2"}}), warnings(activity()));
+  EXPECT_EQ((std::vector<std::pair<std::string, std::string>>{{"C:\\ntfs\\d2", "C:\\ntfs\\d2"}}), restoreWarnings());
   finish();
 }
 

@@ -44,17 +44,6 @@ constexpr auto kDropPause = std::chrono::milliseconds(20);
 
 enum class Drive { kExfat, kNtfs };
 
-// The RESTORE_WARNING entries: (where the folder is, the name it had).
-std::vector<std::pair<std::string, std::string>> Warnings(const std::vector<std::pair<int, Json::Value>>& entries) {
-  std::vector<std::pair<std::string, std::string>> out;
-  for (const auto& entry : entries) {
-    if (entry.first == velmhbx::RESTORE_WARNING) {
-      out.emplace_back(entry.second["path"].asString(), entry.second["original"].asString());
-    }
-  }
-  return out;
-}
-
 bool IsFolder(const std::string& path) {
   struct stat st;
   return lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
@@ -159,7 +148,7 @@ class RestoreIdentityE2E : public restore_e2e::RestoreE2E {
     expectOldFilesIn(drive + "/docs");
     EXPECT_EQ(std::vector<std::string>{}, hiddenNames(drive));
     const std::string docs = destination(kind_) + "\\docs";
-    EXPECT_EQ((std::vector<std::pair<std::string, std::string>>{{docs, docs}}), Warnings(activity()));
+    EXPECT_EQ((std::vector<std::pair<std::string, std::string>>{{docs, docs}}), restoreWarnings());
     server_->releaseAll();
     ASSERT_TRUE(waitForRequests("check_complete", 1));
     EXPECT_EQ("complete", completion(kTaskId));
@@ -278,7 +267,7 @@ TEST_F(RestoreIdentityE2E, AFileOfTheUsersUnderTheAgentsNumberNeverCostsTheFolde
   EXPECT_EQ(std::vector<std::string>{}, hiddenNames(drive));
   EXPECT_EQ((std::vector<std::pair<std::string, std::string>>{
                 {std::string("C:\\ntfs\\") + kKeptName, "C:\\ntfs\\docs"}}),
-            Warnings(activity()));
+            restoreWarnings());
   finish();
 }
 

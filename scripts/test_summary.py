@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Closing summary of scripts/test: each failed test by name, each skipped test with its reason,
-and the counts, from the JUnit files that ctest wrote (--output-junit).
+"""Closing summary of scripts/test: each failed test by name with the lines that say why, each
+skipped test with its reason, and the counts, from the JUnit files that ctest wrote (--output-junit).
 
 usage: test_summary.py STAGE=FILE...   exits 1 when a test failed.
 """
@@ -12,6 +12,11 @@ import xml.etree.ElementTree as ET
 # "[  SKIPPED ]" line of the case.
 SKIPPED_AT = re.compile(r"^.*: Skipped$")
 SKIPPED_END = re.compile(r"^\[  SKIPPED \]")
+# A failed assertion starts "<file>:<line>: Failure"; a sanitizer's report starts with its name.
+FAILURE_AT = re.compile(r"^.*:\d+: Failure$|^(==\d+==)?(ERROR|WARNING): (Address|Leak|Thread|UndefinedBehavior)Sanitizer|runtime error:")
+CASE_END = re.compile(r"^\[ +(FAILED|OK) +\]")
+# Enough to tell why on a CI page that shows only the end of the run, short enough to read.
+MAX_FAILURE_LINES = 40
 
 
 def skip_reason(output):
@@ -29,6 +34,22 @@ def skip_reason(output):
     return "(no reason in the output)"
 
 
+def failure_lines(output):
+    """The assertions and sanitizer reports of a failed case, at most MAX_FAILURE_LINES lines;
+    without any, the end of its output (a crash or a time-out)."""
+    lines = output.splitlines()
+    picked = []
+    taking = False
+    for line in lines:
+        if FAILURE_AT.search(line):
+            taking = True
+        elif CASE_END.match(line):
+            taking = False
+        if taking:
+            picked.append(line)
+    return (picked or lines[-MAX_FAILURE_LINES:])[:MAX_FAILURE_LINES]
+
+
 def main(args):
     passed = failed = skipped = 0
     failures = []
@@ -39,7 +60,7 @@ def main(args):
             cases = ET.parse(path).getroot().iter("testcase")
         except (OSError, ET.ParseError) as error:
             print(f"   {stage}: no test results ({error})")
-            failures.append((stage, f"(results unreadable: {path})"))
+            failures.append((stage, f"(results unreadable: {path})", []))
             failed += 1
             continue
         for case in cases:
@@ -47,7 +68,7 @@ def main(args):
             out = case.findtext("system-out") or ""
             if case.find("failure") is not None or case.get("status") == "fail":
                 failed += 1
-                failures.append((stage, name))
+                failures.append((stage, name, failure_lines(out)))
             elif case.find("skipped") is not None or case.get("status") in ("notrun", "disabled"):
                 skipped += 1
                 skips.append((stage, name, skip_reason(out)))
@@ -55,8 +76,10 @@ def main(args):
                 passed += 1
     if failures:
         print(f"== failed tests ({len(failures)}):")
-        for stage, name in failures:
+        for stage, name, why in failures:
             print(f"   [{stage}] {name}")
+            for line in why:
+                print(f"      {line}")
     if skips:
         print(f"== skipped tests ({len(skips)}):")
         for stage, name, reason in skips:

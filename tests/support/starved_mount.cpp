@@ -3,6 +3,7 @@
 #include <sys/statvfs.h>
 
 #include <filesystem>
+#include <sstream>
 #include <utility>
 #include <vector>
 
@@ -93,6 +94,28 @@ bool StarvedMount::starve() {
   if (statvfs(backing_.c_str(), &fs) != 0) return false;
   const uint64_t used = static_cast<uint64_t>(fs.f_blocks - fs.f_bfree) * fs.f_frsize;
   return run({"mount", "-o", "remount,size=" + std::to_string(used), backing_}, &why);
+}
+
+std::unique_ptr<std::map<std::string, StarvedMount::WrittenEntry>> StarvedMount::written() const {
+  if (!haveProgram("fls") || !haveProgram("icat")) return nullptr;
+  const std::string image = imageIn(backing_);
+  std::string listing;
+  // Allocated entries only, every path from the root: "d/d 64-144-2:\ta", "r/r 12:\ta/f.txt".
+  if (runProgram({"fls", "-r", "-p", "-u", image}, &listing) != 0) return nullptr;
+  auto entries = std::make_unique<std::map<std::string, WrittenEntry>>();
+  std::istringstream lines(listing);
+  for (std::string line; std::getline(lines, line);) {
+    const size_t space = line.find(' ');
+    const size_t tab = line.find('\t');
+    if (space == std::string::npos || tab == std::string::npos || tab < space) continue;
+    const std::string address = line.substr(space + 1, line.rfind(':', tab) - space - 1);
+    WrittenEntry entry;
+    entry.folder = line.compare(0, 3, "d/d") == 0;
+    if (!entry.folder && line.compare(0, 3, "r/r") != 0) continue;
+    if (!entry.folder && runProgram({"icat", image, address}, &entry.bytes) != 0) return nullptr;
+    (*entries)[line.substr(tab + 1)] = std::move(entry);
+  }
+  return entries;
 }
 
 StarvedMount::~StarvedMount() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -25,6 +26,14 @@ class StarvedMount {
   // Writes out what the file system holds, then leaves its disk no room for a block it has not
   // written yet. True on success.
   bool starve();
+
+  struct WrittenEntry {
+    bool folder = false;
+    std::string bytes;  // of a file
+  };
+  // What reached the disk, read from its image past every cache (by sleuthkit, not through the
+  // mount): each entry by its path under the root ("a/f.txt"). Null when sleuthkit is missing.
+  std::unique_ptr<std::map<std::string, WrittenEntry>> written() const;
 
  private:
   StarvedMount(std::string mountPoint, std::string backing) : mountPoint_(std::move(mountPoint)), backing_(std::move(backing)) {}

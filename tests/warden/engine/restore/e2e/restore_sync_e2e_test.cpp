@@ -2,7 +2,8 @@
 // ext4 (one syncfs covers it) and ntfs-3g (each folder and file synced by itself), each on a
 // loop device whose image has no room left. The sync that should put the entries on disk fails
 // once and then returns 0, as the kernel reports a lost write once: every entry it covered is
-// reported failed, and the run ends in error.
+// reported failed, and the run ends in error. An entry settled by a sync before the loss (the
+// reports of a run come while it places) may be reported restored, and is then on the disk.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -23,6 +24,15 @@ struct StarvedCase {
   const char* name;
   bool ntfs;
 };
+
+// What the run places, by the id its server gives each entry.
+struct Placed {
+  const char* path;
+  bool folder;
+  const char* bytes;
+};
+const std::map<uint64_t, Placed> kPlaced = {
+    {1, {"a", true, ""}}, {2, {"a/b", true, ""}}, {3, {"a/f.txt", false, "hello"}}, {4, {"top.txt", false, "top"}}};
 
 void PrintTo(const StarvedCase& c, std::ostream* out) { *out << c.name; }
 
@@ -45,8 +55,24 @@ TEST_P(StarvedDrive, ASyncThatFailsOnceFailsItsEntriesAndTheRun) {
       {"after_pieces": 4, "silence_ms": 1500}])"));
   ASSERT_TRUE(waitForRequests("check_complete", 1));
   EXPECT_EQ("error", completion(kStarvedTaskId));
-  const std::map<uint64_t, std::vector<uint64_t>> failed = {{1, {1}}, {2, {1}}, {3, {1}}, {4, {1}}};
-  EXPECT_EQ(failed, reportedIds());
+  const auto written = disk->written();
+  ASSERT_TRUE(written) << "sleuthkit cannot read the image";
+  const std::map<uint64_t, std::vector<uint64_t>> reported = reportedIds();
+  size_t failed = 0;
+  for (const auto& [id, entry] : kPlaced) {
+    const auto it = reported.find(id);
+    ASSERT_NE(reported.end(), it) << entry.path << " was never reported";
+    ASSERT_EQ(1u, it->second.size()) << entry.path << " was reported more than once";
+    if (it->second[0] != 0) {
+      ++failed;
+      continue;
+    }
+    const auto on_disk = written->find(entry.path);
+    ASSERT_NE(written->end(), on_disk) << entry.path << " is reported restored but is not on the disk";
+    EXPECT_EQ(entry.folder, on_disk->second.folder) << entry.path;
+    EXPECT_EQ(entry.bytes, on_disk->second.bytes) << entry.path;
+  }
+  EXPECT_LT(0u, failed) << "the disk lost nothing";
   EXPECT_TRUE(tempFiles().empty());
   finish();
 }

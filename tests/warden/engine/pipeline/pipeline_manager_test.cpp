@@ -88,7 +88,9 @@ TEST_F(PipelineManagerTest, AStopFreesABlockedProducerWithinASupervisionRound) {
   manager.addWorker(&sink);
   manager.setProcessingObjectMax(20);
   manager.start();
-  while (producer.produced() < 20) std::this_thread::yield();
+  // Stopped once the 21st registration has begun: stopped earlier, the producer would end at
+  // its next check of the stop instead of blocking.
+  while (producer.registering() < 21) std::this_thread::yield();
   const auto stopped = Clock::now();
   manager.stop();
   ASSERT_TRUE(waitFinished(manager));

@@ -52,15 +52,19 @@ class Producer : public PipelineWorker {
   void Run() override {
     for (size_t n = 0; n < count_ && !manager()->isStopping(); ++n) {
       PObject* object = numbered(n);
+      registering_.fetch_add(1);
       manager()->addObject(object, &FreeCounter::countingDeleter);
       produced_.fetch_add(1);
       handover(object);
     }
   }
   size_t produced() const { return produced_.load(); }
+  // Registrations begun, the one waiting at a cap among them.
+  size_t registering() const { return registering_.load(); }
 
  private:
   size_t count_;
+  std::atomic<size_t> registering_{0};
   std::atomic<size_t> produced_{0};
 };
 

@@ -11,27 +11,20 @@
 #include <fstream>
 #include <thread>
 
-#include "tests/support/file_text.h"
 #include "tests/support/process.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/traced_process.h"
 
 namespace testsupport {
 namespace {
 
 constexpr auto kAttachWait = std::chrono::seconds(20);
 constexpr auto kAttachStep = std::chrono::milliseconds(10);
-constexpr char kTracerField[] = "TracerPid:";
-
-bool traced(pid_t pid) {
-  const std::string status = readFile("/proc/" + std::to_string(pid) + "/status");
-  const size_t at = status.find(kTracerField);
-  return at != std::string::npos && std::atoi(status.c_str() + at + sizeof(kTracerField) - 1) != 0;
-}
 
 // Until strace has attached to `pid`; false once strace has ended without it or after kAttachWait.
 bool waitUntilTraced(pid_t pid, const std::atomic<bool>& ended) {
   const auto end = std::chrono::steady_clock::now() + kAttachWait;
-  while (!traced(pid)) {
+  while (!everyThreadTraced(pid)) {
     if (ended || std::chrono::steady_clock::now() > end) return false;
     std::this_thread::sleep_for(kAttachStep);
   }

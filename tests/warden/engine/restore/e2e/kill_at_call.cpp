@@ -1,22 +1,11 @@
 #include "tests/warden/engine/restore/e2e/kill_at_call.h"
 
-#include "tests/support/file_text.h"
 #include "tests/support/process.h"
+#include "tests/support/traced_process.h"
 #include "tests/warden/engine/restore/e2e/restore_e2e_fixture.h"
 #include "tests/warden/support/polling.h"
 
 namespace restore_e2e {
-namespace {
-
-constexpr char kTracerField[] = "TracerPid:";
-
-bool traced(pid_t pid) {
-  const std::string status = testsupport::readFile("/proc/" + std::to_string(pid) + "/status");
-  const size_t at = status.find(kTracerField);
-  return at != std::string::npos && std::stoi(status.substr(at + sizeof(kTracerField) - 1)) != 0;
-}
-
-}  // namespace
 
 KillAtCall::~KillAtCall() {
   if (tracer_.joinable()) tracer_.join();
@@ -29,7 +18,7 @@ std::string KillAtCall::attach(pid_t pid, const std::string& call, const std::st
     testsupport::runProgram({"strace", "-f", "-qq", "-o", log, "-P", name, "-e", "trace=" + call, "-e",
                              "inject=" + call + ":signal=SIGKILL:when=" + std::to_string(when), "-p", std::to_string(pid)});
   });
-  if (warden_test::waitUntil([&] { return traced(pid); }, kWait, kStep)) return "";
+  if (warden_test::waitUntil([&] { return testsupport::everyThreadTraced(pid); }, kWait, kStep)) return "";
   return "strace could not attach to the service (ptrace not permitted here)";
 }
 

@@ -12,6 +12,7 @@
 #include "testserver/core/pobject_json.h"
 #include "testserver/core/script.h"
 #include "tests/support/file_text.h"
+#include "tests/support/process_report.h"
 #include "tests/warden/engine/restore/e2e/step_kill.h"
 #include "tests/warden/support/polling.h"
 
@@ -322,7 +323,7 @@ bool RestoreCrashE2E::waitForRunEnd(uint64_t task_id) {
 void RestoreCrashE2E::waitForEnd(pid_t service) {
   EXPECT_TRUE(warden_test::waitUntil(
       [&] { return processEnded(service) && query().state == platform::ServiceState::kStopped; }, kWait, kCrashPoll))
-      << "the killed service " << service << " never ended: " << testsupport::readFile(procStatus(service));
+      << "the killed service never ended: " << testsupport::processReport(service);
 }
 
 }  // namespace restore_e2e

@@ -14,6 +14,7 @@
 #include "tests/support/file_text.h"
 #include "tests/support/file_tree.h"
 #include "tests/support/process.h"
+#include "tests/support/process_report.h"
 #include "tests/warden/engine/restore/e2e/read_trap.h"
 #include "tests/warden/support/polling.h"
 #include "tests/warden/support/test_servers.h"
@@ -144,7 +145,8 @@ void RestoreE2E::crashService() {
 }
 
 void RestoreE2E::waitForCrash() {
-  ASSERT_TRUE(warden_test::waitUntil([&] { return query().state == platform::ServiceState::kStopped; }, kWait, kStep));
+  ASSERT_TRUE(warden_test::waitUntil([&] { return query().state == platform::ServiceState::kStopped; }, kWait, kStep))
+      << "the killed service has not ended: " << testsupport::processReport(servicePid());
 }
 
 void RestoreE2E::restartAfterCrash() {

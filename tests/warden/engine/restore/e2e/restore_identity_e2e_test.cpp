@@ -20,7 +20,6 @@
 
 #include "common/activity/log_type.h"
 #include "tests/support/file_text.h"
-#include "tests/support/process.h"
 #include "tests/support/scratch_mount.h"
 #include "tests/warden/engine/restore/e2e/kill_at_call.h"
 #include "tests/warden/engine/restore/e2e/restore_e2e_fixture.h"
@@ -53,14 +52,6 @@ bool IsFile(const std::string& path) {
   struct stat st;
   return lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
-
-// Takes a file system mounted by hand off its folder when it goes, whatever failed meanwhile.
-struct HandMount {
-  std::string at;
-  ~HandMount() {
-    if (!at.empty()) testsupport::runProgram({"umount", at});
-  }
-};
 
 // Makes the kernel forget every inode it can while it runs, as memory running short does: a
 // FUSE exFAT hands out new numbers for them afterwards.
@@ -221,22 +212,17 @@ TEST_F(RestoreIdentityE2E, AnotherVolumeAtThePlaceForOneStartDropsNothing) {
   const std::string why = killAt(Drive::kNtfs, "linkat", 1, 3);
   if (!why.empty()) GTEST_SKIP() << why;
   ASSERT_TRUE(setAside()) << "killed once the folder was under a hidden name";
-  const std::string at = mount_->path();
-  std::string other_why;
-  auto other = testsupport::ScratchMount::Ntfs(drive_.file("other"), kDriveSize, &other_why);
-  ASSERT_TRUE(other) << other_why;
-  ASSERT_TRUE(other->unmount());
   ASSERT_TRUE(mount_->unmount());
-  ASSERT_EQ(0, testsupport::runProgram({"ntfs-3g", drive_.file("other.img"), at}));
-  HandMount volume_b{at};
+  std::string why_not_b;
+  std::unique_ptr<testsupport::ScratchMount> volume_b = mount_->another(&why_not_b);
+  ASSERT_TRUE(volume_b) << why_not_b;
   restartAfterCrash();
   // The rerun, on volume B, waits for its download: the records wait too.
   ASSERT_TRUE(waitForRequests("get_file", 2));
   ASSERT_TRUE(server_->waitForHeld(1, kWait));
   crashService();
   waitForCrash();
-  ASSERT_EQ(0, testsupport::runProgram({"umount", at}));
-  volume_b.at.clear();
+  ASSERT_TRUE(volume_b->unmount());
   ASSERT_TRUE(mount_->mountAgain());
   restartAfterCrash();
   expectFolderBackThenReplaced(3);

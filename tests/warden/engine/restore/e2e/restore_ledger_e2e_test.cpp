@@ -21,6 +21,7 @@
 #include "tests/support/file_text.h"
 #include "tests/support/process.h"
 #include "tests/support/scratch_mount.h"
+#include "tests/support/traced_process.h"
 #include "tests/warden/engine/restore/e2e/kill_at_call.h"
 #include "tests/warden/engine/restore/e2e/restore_e2e_fixture.h"
 #include "tests/warden/support/polling.h"
@@ -32,7 +33,6 @@ constexpr uint64_t kLedgerTaskId = 130;
 constexpr uint64_t kLedgerNtfsSize = 32ull << 20;
 constexpr char kLedgerFile[] = "restore-hidden-names";
 constexpr char kNewBytes[] = "a file where a folder was";
-constexpr char kTracerStatusField[] = "TracerPid:";
 
 // A RESTORE_WARNING the server received: the task it was sent for and its event.
 struct ServerWarning {
@@ -198,12 +198,6 @@ TEST_F(RestoreLedgerE2E, ARewriteLeftByACrashGoesAtTheStart) {
   finish();
 }
 
-bool tracedNow(pid_t pid) {
-  const std::string status = testsupport::readFile("/proc/" + std::to_string(pid) + "/status");
-  const size_t at = status.find(kTracerStatusField);
-  return at != std::string::npos && std::stoi(status.substr(at + sizeof(kTracerStatusField) - 1)) != 0;
-}
-
 // Every fdatasync of the ledger fails (strace makes the call fail with EIO): no folder is set
 // aside under a hidden name, each entry that needed one fails with an error that names the
 // ledger, and every folder keeps its files.
@@ -222,7 +216,7 @@ TEST_F(RestoreLedgerE2E, ALedgerThatCannotBeSyncedSetsNothingAside) {
     testsupport::runProgram({"strace", "-f", "-qq", "-o", dir_.file("strace.log"), "-P", ledger(), "-e",
                              "trace=fdatasync", "-e", "inject=fdatasync:error=EIO", "-p", std::to_string(pid)});
   });
-  const bool attached = warden_test::waitUntil([&] { return tracedNow(pid); }, kWait, kStep);
+  const bool attached = warden_test::waitUntil([&] { return testsupport::everyThreadTraced(pid); }, kWait, kStep);
   if (attached) {
     server_->releaseAll();
     EXPECT_TRUE(waitForRequests("check_complete", 1));

@@ -12,6 +12,7 @@
 
 #include "tests/support/file_text.h"
 #include "tests/support/process.h"
+#include "tests/support/traced_process.h"
 #include "tests/warden/engine/restore/e2e/restore_e2e_fixture.h"
 #include "tests/warden/support/polling.h"
 
@@ -22,12 +23,6 @@ constexpr uint64_t kTraceTaskId = 97;
 constexpr int kFiles = 6;
 // The server's clock has milliseconds only.
 constexpr double kServerClockStep = 0.001;
-
-bool traced(pid_t pid) {
-  const std::string status = testsupport::readFile("/proc/" + std::to_string(pid) + "/status");
-  const size_t at = status.find("TracerPid:");
-  return at != std::string::npos && std::stoi(status.substr(at + 10)) != 0;
-}
 
 struct Trace {
   std::map<std::string, double> placed;  // leaf name -> when it was placed
@@ -87,7 +82,7 @@ TEST_F(RestoreE2E, EveryFileIsSyncedBeforeTheReportThatNamesIt) {
     testsupport::runProgram({"strace", "-f", "-ttt", "-T", "-e", "trace=syncfs,renameat2,linkat", "-o", log, "-p",
                              std::to_string(pid)});
   });
-  const bool attached = warden_test::waitUntil([&] { return traced(pid); }, kWait, kStep);
+  const bool attached = warden_test::waitUntil([&] { return testsupport::everyThreadTraced(pid); }, kWait, kStep);
   server_->releaseAll();
   const bool completed = attached && waitForRequests("check_complete", 1);
   finish();

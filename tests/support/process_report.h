@@ -1,0 +1,15 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+
+namespace testsupport {
+
+// What the process `pid` is doing, for the message of a wait for its end that failed: its state
+// ("D (disk sleep)"), the kernel function it sleeps in and its kernel stack (root only), or that
+// it is gone. A process killed while the kernel holds it in a call (a sync, a FUSE request) ends
+// only when the call returns.
+std::string processReport(pid_t pid);
+
+}  // namespace testsupport

@@ -20,8 +20,12 @@ constexpr int kNoMount = -1;
 // Device numbers held aside at most while a FUSE file system is mounted anew.
 constexpr size_t kHeldDevices = 8;
 constexpr uint64_t kHolderSize = 1 << 20;
-constexpr int kUnmountTries = 50;
+// Other programs hold a mount busy a moment at times (a system-wide sync, a path looked up below
+// a FUSE mount whose daemon is slow to answer): beside stress-ng --io --hdd, for over a second.
+constexpr int kUnmountTries = 300;
 constexpr auto kUnmountPause = std::chrono::milliseconds(100);
+// A loop device a FUSE daemon on its way out still holds is let go within this.
+constexpr int kLoopTries = 50;
 
 bool run(const std::vector<std::string>& argv, std::string* why) {
   std::string output;
@@ -36,7 +40,7 @@ bool run(const std::vector<std::string>& argv, std::string* why) {
 // A new loop device over `image`: `wanted` where that is let go soon enough (a FUSE daemon on its
 // way out may hold it a moment), else any free one; "" when none can be had.
 std::string attachLoop(const std::string& image, const std::string& wanted, std::string* why) {
-  for (int tries = 0; !wanted.empty() && tries < kUnmountTries; ++tries) {
+  for (int tries = 0; !wanted.empty() && tries < kLoopTries; ++tries) {
     if (runProgram({"losetup", wanted, image}) == 0) return wanted;
     std::this_thread::sleep_for(kUnmountPause);
   }

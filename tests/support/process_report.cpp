@@ -1,7 +1,13 @@
 #include "tests/support/process_report.h"
 
+#include <dirent.h>
+#include <limits.h>
+#include <unistd.h>
+
+#include <cctype>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace testsupport {
 namespace {
@@ -21,7 +27,49 @@ std::string lineStarting(const std::string& text, const std::string& key) {
   return "";
 }
 
+std::string linkTarget(const std::string& link) {
+  std::vector<char> target(PATH_MAX + 1);
+  const ssize_t length = readlink(link.c_str(), target.data(), target.size() - 1);
+  return length < 0 ? "" : std::string(target.data(), static_cast<size_t>(length));
+}
+
+bool isBelow(const std::string& path, const std::string& folder) {
+  return path == folder || (path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0 &&
+                            path[folder.size()] == '/');
+}
+
+// The names of the entries of `folder` but "." and "..".
+std::vector<std::string> namesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  DIR* dir = opendir(folder.c_str());
+  if (dir == nullptr) return names;
+  while (const dirent* entry = readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name != "." && name != "..") names.push_back(name);
+  }
+  closedir(dir);
+  return names;
+}
+
 }  // namespace
+
+std::string holdersOf(const std::string& folder) {
+  std::string report;
+  for (const std::string& pid : namesIn("/proc")) {
+    if (!std::isdigit(static_cast<unsigned char>(pid[0]))) continue;
+    const std::string proc = "/proc/" + pid;
+    std::vector<std::string> links = {proc + "/cwd", proc + "/root"};
+    for (const std::string& fd : namesIn(proc + "/fd")) links.push_back(proc + "/fd/" + fd);
+    for (const std::string& link : links) {
+      const std::string target = linkTarget(link);
+      if (!isBelow(target, folder)) continue;
+      std::string name = fileText(proc + "/comm");
+      if (!name.empty() && name.back() == '\n') name.pop_back();
+      report += pid + " (" + name + "): " + link.substr(proc.size() + 1) + " " + target + "\n";
+    }
+  }
+  return report;
+}
 
 std::string processReport(pid_t pid) {
   const std::string folder = "/proc/" + std::to_string(pid);

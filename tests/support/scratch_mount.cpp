@@ -7,10 +7,12 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <thread>
 
 #include "tests/support/process.h"
+#include "tests/support/process_report.h"
 
 namespace testsupport {
 namespace {
@@ -321,7 +323,10 @@ bool ScratchMount::unmount() {
     std::this_thread::sleep_for(kUnmountPause);
     done = run({"umount", at}, &why);
   }
-  if (!done) return false;
+  if (!done) {
+    std::cerr << "scratch mount " << at << " stays busy: " << why << "held by:\n" << holdersOf(at);
+    return false;
+  }
   detachLoop();
   away_ = at;
   return true;

@@ -114,8 +114,10 @@ int Warden::start() {
     return -1;
   }
   WLOG_INFO(kComponent, "initialize log at '%s' '%s'\n", log_file.c_str(), level_file.c_str());
+  WS::reportStartProgress();
   // No resume point outlives the service, so no restore temporary is of any use now.
   sweepRestoreTempFiles(data_dir, FileRestoreResumePoint());
+  WS::reportStartProgress();
 
   if (SystemDB::instance().init(data_dir + "/" + kSystemDbFileName) != 0) {
     WLOG_ERROR(kComponent, "initialize system_db failed\n");

@@ -317,6 +317,13 @@ bool ScratchMount::unmount() {
     }
     kept_ = folder;
   }
+  // Its content stays under the kept folder, so one that another program holds (stress-ng's io
+  // stressor keeps a descriptor on every mount point) is taken off its folder lazily.
+  if (kind_ == Kind::kTmpfs) {
+    if (!run({"umount", "-l", at}, &why)) return false;
+    away_ = at;
+    return true;
+  }
   // Another program walking every mount (a system-wide sync) holds it busy a moment at times.
   bool done = run({"umount", at}, &why);
   for (int tries = 1; !done && tries < kUnmountTries; ++tries) {

@@ -26,6 +26,10 @@ constexpr uint64_t kHolderSize = 1 << 20;
 // a FUSE mount whose daemon is slow to answer): beside stress-ng --io --hdd, for over a second.
 constexpr int kUnmountTries = 300;
 constexpr auto kUnmountPause = std::chrono::milliseconds(100);
+// A FUSE file system still held after these is taken off its folder lazily, and its daemon is
+// then waited for (it ends once the last holder lets go, and an image must not have two).
+constexpr int kFuseBusyTries = 50;
+constexpr int kDaemonTries = 600;
 // A loop device a FUSE daemon on its way out still holds is let go within this.
 constexpr int kLoopTries = 50;
 
@@ -325,11 +329,13 @@ bool ScratchMount::unmount() {
     return true;
   }
   // Another program walking every mount (a system-wide sync) holds it busy a moment at times.
+  const bool fuse = kind_ == Kind::kFuse || kind_ == Kind::kFuseOnLoop;
   bool done = run({"umount", at}, &why);
-  for (int tries = 1; !done && tries < kUnmountTries; ++tries) {
+  for (int tries = 1; !done && tries < (fuse ? kFuseBusyTries : kUnmountTries); ++tries) {
     std::this_thread::sleep_for(kUnmountPause);
     done = run({"umount", at}, &why);
   }
+  if (!done && fuse) done = takeFuseOffLazily(at, &why);
   if (!done) {
     std::cerr << "scratch mount " << at << " stays busy: " << why << "held by:\n" << holdersOf(at);
     return false;
@@ -337,6 +343,20 @@ bool ScratchMount::unmount() {
   detachLoop();
   away_ = at;
   return true;
+}
+
+bool ScratchMount::takeFuseOffLazily(const std::string& at, std::string* why) {
+  // What the daemon holds open while it serves the file system.
+  const std::string device = kind_ == Kind::kFuseOnLoop ? loop_ : image_;
+  const std::string holders = holdersOf(at);
+  if (!run({"umount", "-l", at}, why)) return false;
+  for (int tries = 0; tries < kDaemonTries; ++tries) {
+    if (holdersOf(device).empty()) return true;
+    std::this_thread::sleep_for(kUnmountPause);
+  }
+  *why = "its daemon still holds " + device + " (the file system taken off its folder is held)\n";
+  std::cerr << "held before by:\n" << holders;
+  return false;
 }
 
 void ScratchMount::detachLoop() {

@@ -73,6 +73,9 @@ class ScratchMount {
   // Mounted on `on`: mounts it there anew until it shows the device number `wanted`, where no
   // other mount holds that. False when it could not be mounted again.
   bool landOnDevice(const std::string& on, unsigned long wanted);
+  // Takes the FUSE file system at `at` off its folder though another program holds it, and waits
+  // until its daemon has let go of its image or loop device. True when it has; else `why`.
+  bool takeFuseOffLazily(const std::string& at, std::string* why);
   void detachLoop();
 
   std::string mountPoint_;

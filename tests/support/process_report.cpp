@@ -1,23 +1,16 @@
 #include "tests/support/process_report.h"
 
-#include <dirent.h>
 #include <limits.h>
 #include <unistd.h>
 
 #include <cctype>
-#include <fstream>
 #include <sstream>
 #include <vector>
 
+#include "tests/support/file_text.h"
+
 namespace testsupport {
 namespace {
-
-std::string fileText(const std::string& path) {
-  std::ifstream in(path);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 std::string lineStarting(const std::string& text, const std::string& key) {
   std::istringstream lines(text);
@@ -38,32 +31,19 @@ bool isBelow(const std::string& path, const std::string& folder) {
                             path[folder.size()] == '/');
 }
 
-// The names of the entries of `folder` but "." and "..".
-std::vector<std::string> namesIn(const std::string& folder) {
-  std::vector<std::string> names;
-  DIR* dir = opendir(folder.c_str());
-  if (dir == nullptr) return names;
-  while (const dirent* entry = readdir(dir)) {
-    const std::string name = entry->d_name;
-    if (name != "." && name != "..") names.push_back(name);
-  }
-  closedir(dir);
-  return names;
-}
-
 }  // namespace
 
 std::string holdersOf(const std::string& folder) {
   std::string report;
-  for (const std::string& pid : namesIn("/proc")) {
+  for (const std::string& pid : folderNames("/proc")) {
     if (!std::isdigit(static_cast<unsigned char>(pid[0]))) continue;
     const std::string proc = "/proc/" + pid;
     std::vector<std::string> links = {proc + "/cwd", proc + "/root"};
-    for (const std::string& fd : namesIn(proc + "/fd")) links.push_back(proc + "/fd/" + fd);
+    for (const std::string& fd : folderNames(proc + "/fd")) links.push_back(proc + "/fd/" + fd);
     for (const std::string& link : links) {
       const std::string target = linkTarget(link);
       if (!isBelow(target, folder)) continue;
-      std::string name = fileText(proc + "/comm");
+      std::string name = readFile(proc + "/comm");
       if (!name.empty() && name.back() == '\n') name.pop_back();
       report += pid + " (" + name + "): " + link.substr(proc.size() + 1) + " " + target + "\n";
     }
@@ -73,11 +53,11 @@ std::string holdersOf(const std::string& folder) {
 
 std::string processReport(pid_t pid) {
   const std::string folder = "/proc/" + std::to_string(pid);
-  const std::string status = fileText(folder + "/status");
+  const std::string status = readFile(folder + "/status");
   if (status.empty()) return "process " + std::to_string(pid) + " is gone";
   std::string report = "process " + std::to_string(pid) + " state" + lineStarting(status, "State:");
-  report += ", waiting in " + fileText(folder + "/wchan");
-  const std::string stack = fileText(folder + "/stack");
+  report += ", waiting in " + readFile(folder + "/wchan");
+  const std::string stack = readFile(folder + "/stack");
   if (!stack.empty()) report += ", kernel stack:\n" + stack;
   return report;
 }

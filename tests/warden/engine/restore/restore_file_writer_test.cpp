@@ -100,15 +100,7 @@ class RestoreFileWriterTest : public agent_test::AgentTest {
   }
 
   std::vector<std::string> tempFiles() const {
-    std::vector<std::string> names;
-    DIR* dir = opendir(data_.file(RestoreFileWriter::kTempFolderName).c_str());
-    if (dir == nullptr) return names;
-    while (const dirent* entry = readdir(dir)) {
-      const std::string name = entry->d_name;
-      if (name != "." && name != "..") names.push_back(name);
-    }
-    closedir(dir);
-    return names;
+    return testsupport::folderNames(data_.file(RestoreFileWriter::kTempFolderName));
   }
 
   std::string at(const std::string& relative) const { return drive_.file(relative); }

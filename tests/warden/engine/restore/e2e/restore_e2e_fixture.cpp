@@ -1,6 +1,5 @@
 #include "tests/warden/engine/restore/e2e/restore_e2e_fixture.h"
 
-#include <dirent.h>
 #include <signal.h>
 #include <sys/stat.h>
 
@@ -179,17 +178,7 @@ std::string RestoreE2E::crashAtTheCopy(const std::string& task, const std::strin
 
 std::string RestoreE2E::tempFolder() const { return data_ + "/restore-temp-files"; }
 
-std::vector<std::string> RestoreE2E::tempFiles() const {
-  std::vector<std::string> names;
-  DIR* dir = opendir(tempFolder().c_str());
-  if (dir == nullptr) return names;
-  while (const dirent* entry = readdir(dir)) {
-    const std::string name = entry->d_name;
-    if (name != "." && name != "..") names.push_back(name);
-  }
-  closedir(dir);
-  return names;
-}
+std::vector<std::string> RestoreE2E::tempFiles() const { return testsupport::folderNames(tempFolder()); }
 
 std::string RestoreE2E::completion(uint64_t task_id) const {
   for (const PObject& request : requests("check_complete")) {
@@ -229,17 +218,7 @@ std::vector<std::string> RestoreE2E::digests(const std::string& folder) {
   return lines;
 }
 
-bool RestoreE2E::isEmptyFolder(const std::string& folder) {
-  DIR* dir = opendir(folder.c_str());
-  if (dir == nullptr) return true;
-  int entries = 0;
-  while (const dirent* entry = readdir(dir)) {
-    const std::string name = entry->d_name;
-    if (name != "." && name != "..") ++entries;
-  }
-  closedir(dir);
-  return entries == 0;
-}
+bool RestoreE2E::isEmptyFolder(const std::string& folder) { return testsupport::folderNames(folder).empty(); }
 
 std::vector<std::string> RestoreE2E::hiddenNames(const std::string& folder) {
   return testsupport::namesBelow(folder, ".");

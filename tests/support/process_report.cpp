@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <filesystem>
 #include <sstream>
 #include <vector>
 
@@ -33,7 +34,10 @@ bool isBelow(const std::string& path, const std::string& folder) {
 
 }  // namespace
 
-std::string holdersOf(const std::string& folder) {
+std::string holdersOf(const std::string& path) {
+  // As the kernel shows them: a folder reached through a link would match nothing.
+  std::error_code ignored;
+  const std::string folder = std::filesystem::weakly_canonical(path, ignored).string();
   std::string report;
   for (const std::string& pid : folderNames("/proc")) {
     if (!std::isdigit(static_cast<unsigned char>(pid[0]))) continue;

@@ -12,9 +12,10 @@ namespace testsupport {
 // only when the call returns.
 std::string processReport(pid_t pid);
 
-// The processes that hold something at or below `folder` (an open file, their working folder or
-// root), one "pid (name): what" a line, for the message of an unmount refused as busy. Empty
-// when none does: a path lookup under way holds a mount without any of these.
-std::string holdersOf(const std::string& folder);
+// The processes that hold `path` or something below it (an open file, their working folder or
+// root), one "pid (name): what" a line, for the message of an unmount refused as busy and to
+// wait for a FUSE daemon to let go of its image. Empty when none does: a path lookup under way
+// holds a mount without any of these.
+std::string holdersOf(const std::string& path);
 
 }  // namespace testsupport

@@ -320,10 +320,8 @@ bool ScratchMount::unmount() {
       return false;
     }
     kept_ = folder;
-  }
-  // Its content stays under the kept folder, so one that another program holds (stress-ng's io
-  // stressor keeps a descriptor on every mount point) is taken off its folder lazily.
-  if (kind_ == Kind::kTmpfs) {
+    // Its content stays under the kept folder, so one that another program holds (stress-ng's io
+    // stressor keeps a descriptor on every mount point) is taken off its folder lazily.
     if (!run({"umount", "-l", at}, &why)) return false;
     away_ = at;
     return true;

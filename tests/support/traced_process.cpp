@@ -1,9 +1,9 @@
 #include "tests/support/traced_process.h"
 
-#include <dirent.h>
-
+#include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "tests/support/file_text.h"
 
@@ -22,18 +22,10 @@ bool taskTraced(const std::string& status_path) {
 
 bool everyThreadTraced(pid_t pid) {
   const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
-  DIR* dir = opendir(tasks.c_str());
-  if (dir == nullptr) return false;
-  bool any = false;
-  bool all = true;
-  while (const dirent* entry = readdir(dir)) {
-    const std::string name = entry->d_name;
-    if (name == "." || name == "..") continue;
-    any = true;
-    if (!taskTraced(tasks + "/" + name + "/status")) all = false;
-  }
-  closedir(dir);
-  return any && all;
+  const std::vector<std::string> names = folderNames(tasks);
+  return !names.empty() && std::all_of(names.begin(), names.end(), [&](const std::string& task) {
+    return taskTraced(tasks + "/" + task + "/status");
+  });
 }
 
 }  // namespace testsupport

@@ -17,7 +17,6 @@
 #include <string>
 #include <vector>
 
-#include "common/activity/log_type.h"
 #include "platform/files/framed_log.h"
 #include "tests/support/file_text.h"
 #include "tests/support/scratch_mount.h"

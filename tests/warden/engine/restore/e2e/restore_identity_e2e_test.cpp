@@ -18,7 +18,6 @@
 #include <thread>
 #include <vector>
 
-#include "common/activity/log_type.h"
 #include "tests/support/file_text.h"
 #include "tests/support/scratch_mount.h"
 #include "tests/warden/engine/restore/e2e/kill_at_call.h"

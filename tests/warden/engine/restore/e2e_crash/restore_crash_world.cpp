@@ -11,7 +11,7 @@
 #include "testserver/core/script.h"
 #include "tests/support/cache_drop.h"
 #include "tests/support/file_text.h"
-#include "tests/warden/engine/restore/e2e/restore_crash_fixture.h"
+#include "tests/warden/engine/restore/e2e_crash/restore_crash_fixture.h"
 #include "tests/warden/support/polling.h"
 
 // What changes between a kill and the next start: the name made again by its user, the drive

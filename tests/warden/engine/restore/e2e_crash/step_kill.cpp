@@ -1,4 +1,4 @@
-#include "tests/warden/engine/restore/e2e/step_kill.h"
+#include "tests/warden/engine/restore/e2e_crash/step_kill.h"
 
 #include <sys/stat.h>
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "tests/support/file_text.h"
-#include "tests/warden/engine/restore/e2e/restore_crash_fixture.h"
+#include "tests/warden/engine/restore/e2e_crash/restore_crash_fixture.h"
 
 // What must hold after each kill, once the service started again and once the run sent again
 // ended.

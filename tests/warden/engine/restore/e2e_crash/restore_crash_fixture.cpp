@@ -1,4 +1,4 @@
-#include "tests/warden/engine/restore/e2e/restore_crash_fixture.h"
+#include "tests/warden/engine/restore/e2e_crash/restore_crash_fixture.h"
 
 #include <signal.h>
 #include <stdio.h>
@@ -13,7 +13,7 @@
 #include "testserver/core/script.h"
 #include "tests/support/file_text.h"
 #include "tests/support/process_report.h"
-#include "tests/warden/engine/restore/e2e/step_kill.h"
+#include "tests/warden/engine/restore/e2e_crash/step_kill.h"
 #include "tests/warden/support/polling.h"
 
 namespace restore_e2e {

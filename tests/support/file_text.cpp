@@ -1,16 +1,37 @@
 #include "tests/support/file_text.h"
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
-#include <iterator>
 
 namespace testsupport {
+namespace {
+
+constexpr size_t kReadChunk = 1 << 16;
+
+}  // namespace
 
 std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  // Not through a stream's buffer iterator: libstdc++ throws from it when read() fails, as it does
+  // with ESRCH for /proc/<pid>/cmdline of a process reaped after the open, and a test that lists
+  // the processes while others end would then abort.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return "";
+  std::string text;
+  char buffer[kReadChunk];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) text.clear();
+    if (n <= 0) break;
+    text.append(buffer, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  return text;
 }
 
 bool writeFile(const std::string& path, const std::string& bytes) {

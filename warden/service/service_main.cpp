@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <clocale>
 
 #include "warden/host/control_handler.h"
@@ -11,12 +12,17 @@
 #include "warden/service/deferred_stop.h"
 #include "warden/service/loopback_server.h"
 #include "warden/service/service_port.h"
-#include "warden/service/stop_progress_reporter.h"
+#include "warden/service/pending_progress_reporter.h"
 
 namespace WS {
 namespace {
 
 constexpr int kFailureExitCode = -1;
+// How long a start is shown to go on while it runs, whatever it waits for: each step's own
+// progress (a database locked by another program, shown each second for as long as it is waited
+// for) goes on after it, and a start that shows none for longer than the wait hint after it is
+// given up by the controller as hung.
+constexpr std::chrono::seconds kStartProgressLimit{60};
 
 void failStart(WindowsService& service) {
   service.stop();
@@ -36,7 +42,12 @@ void runServiceMain(WindowsService& service, int first_port) {
     return;
   }
 
-  if (service.start() < 0) {
+  int started;
+  {
+    const PendingProgressReporter progress(reportStartProgress, kStartProgressLimit);
+    started = service.start();
+  }
+  if (started < 0) {
     failStart(service);
     return;
   }
@@ -61,7 +72,7 @@ void runServiceMain(WindowsService& service, int first_port) {
 
   hostPrint("ws-service(%d)Service try to stop", __LINE__);
   {
-    const StopProgressReporter progress;
+    const PendingProgressReporter progress(reportStopProgress);
     service.stop();
     ::close(listener);
     withdrawServicePort();

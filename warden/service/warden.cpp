@@ -88,8 +88,8 @@ int Warden::start() {
   // A database that another program holds locked is waited for, each second of it shown to the
   // service manager as progress of the start, so the start goes on for as long as the wait may
   // (its log says what it waits for). Each step of the start that touches the disk is shown as
-  // progress too once done: the wait hint then bounds one step, not the whole start, which on a
-  // disk another program keeps busy takes several seconds.
+  // progress too once done: past the first minute, which the service's main shows going on
+  // whatever it waits for, the wait hint bounds one step, not the whole start.
   busy_wait::setObserver([] { WS::reportStartProgress(); });
   if (runDatabaseMigration() < 0) return -1;
   WS::reportStartProgress();

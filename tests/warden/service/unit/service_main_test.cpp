@@ -226,6 +226,27 @@ TEST_F(ServiceMainTest, ALongStopKeepsReportingProgress) {
   }
 }
 
+// A start that outlasts the wait hint (a database's set-up on a disk another program keeps busy)
+// goes on reporting start-pending with a rising check point, so a controller waiting for the
+// start does not give it up as failed while the service goes on to run.
+TEST_F(ServiceMainTest, ALongStartKeepsReportingProgress) {
+  std::promise<void> gate;
+  service_.start_gate = gate.get_future().share();
+  run();
+  const bool progressed = manager_.waitForCount(ManagerState::kStartPending, 3);
+  gate.set_value();
+  EXPECT_TRUE(progressed) << "one start-pending report while the start ran for " << kPatience.count() << " s";
+  ASSERT_TRUE(manager_.waitFor(ManagerState::kRunning));
+  stopAndJoin();
+  const std::vector<ServiceStatus> reports = manager_.reports();
+  uint32_t check_point = 0;
+  for (size_t i = 0; i < reports.size() && reports[i].state == ManagerState::kStartPending; ++i) {
+    EXPECT_EQ(WS::kPendingWaitHintMs, reports[i].wait_hint_ms);
+    EXPECT_GT(reports[i].check_point, check_point);
+    check_point = reports[i].check_point;
+  }
+}
+
 TEST_F(ServiceMainTest, ATakenFirstPortMovesToTheNextOne) {
   const int holder = warden_test::holdPort(first_port_);
   ASSERT_GE(holder, 0);

@@ -5,9 +5,16 @@
 
 #include <filesystem>
 
+#include "tests/support/private_mounts.h"
 #include "tests/support/process.h"
 
 namespace testsupport {
+namespace {
+
+// Before main, while the program has one thread.
+[[maybe_unused]] const bool kMountsPrivate = keepMountsPrivate();
+
+}  // namespace
 
 std::unique_ptr<ReflinkMount> ReflinkMount::Make(const std::string& parent, uint64_t size,
                                                  std::string* why) {

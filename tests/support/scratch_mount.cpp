@@ -11,11 +11,15 @@
 #include <sstream>
 #include <thread>
 
+#include "tests/support/private_mounts.h"
 #include "tests/support/process.h"
 #include "tests/support/process_report.h"
 
 namespace testsupport {
 namespace {
+
+// Before main, while the program has one thread.
+[[maybe_unused]] const bool kMountsPrivate = keepMountsPrivate();
 
 constexpr int kOctalEscapeDigits = 3;
 constexpr int kNoMount = -1;

@@ -7,10 +7,14 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/private_mounts.h"
 #include "tests/support/process.h"
 
 namespace testsupport {
 namespace {
+
+// Before main, while the program has one thread.
+[[maybe_unused]] const bool kMountsPrivate = keepMountsPrivate();
 
 constexpr uint64_t kBackingSlack = 16ull << 20;
 

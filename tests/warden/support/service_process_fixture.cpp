@@ -74,7 +74,11 @@ Json::Value ServiceProcessTest::send(const std::string& request) {
 bool ServiceProcessTest::waitForStatus(int status, std::chrono::milliseconds limit, std::chrono::milliseconds step) {
   const auto deadline = std::chrono::steady_clock::now() + limit;
   while (std::chrono::steady_clock::now() < deadline) {
-    if (send(R"({"action": "get_status"})")["status"].asInt() == status) return true;
+    // A poll the service drops goes unanswered, as the desktop program's do, and the next one is
+    // sent: the service drops a connection whose request has not come whole within its short
+    // time-out, and a client starved of the processor meanwhile is such a one.
+    const RunResult run = client(R"({"action": "get_status"})");
+    if (run.exit_status == 0 && parse(run.output)["status"].asInt() == status) return true;
     std::this_thread::sleep_for(step);
   }
   return false;

@@ -41,7 +41,8 @@ class ServiceProcessTest : public ::testing::Test {
   RunResult client(const std::string& request);
   // The loopback client's answer as JSON (null when there was none); expects it to succeed.
   Json::Value send(const std::string& request);
-  // Asks for the status until it is `status`; false after `limit`.
+  // Asks for the status until it is `status`, a poll left unanswered sent again; false after
+  // `limit`.
   bool waitForStatus(int status, std::chrono::milliseconds limit, std::chrono::milliseconds step);
 
   platform::ServiceStatus query();

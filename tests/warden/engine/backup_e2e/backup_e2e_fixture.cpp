@@ -18,6 +18,10 @@ namespace {
 constexpr char kProductUuid[] = "6C1D2E3F-4A5B-4C6D-8E7F-90A1B2C3D4E5";
 constexpr int kStatusIdle = 0x2000;
 constexpr char kStatusRequest[] = R"({"action": "get_status"})";
+// The sqlite3 program waits for a lock the running service holds, as the service's own
+// connections wait for each other, rather than failing at once (SQLITE_BUSY): a write of the
+// service's lasts seconds on a disk that another program keeps busy.
+constexpr char kLockWait[] = ".timeout 60000";
 // The service's log components, all but the byte-level channel trace.
 constexpr const char* kLoggedComponents[] = {
     "default_component", "running_task_backup", "server_requester", "proto_client_debug", "connection_debug",
@@ -222,9 +226,14 @@ std::string BackupE2E::storedImage(int version) const {
   return store_ + "/" + kTaskUuid + "/" + std::to_string(version) + "/0.img";
 }
 
+void BackupE2E::sql(const std::string& statement) {
+  ASSERT_EQ(0, testsupport::runProgram({"sqlite3", "-cmd", kLockWait, data_ + "/system-db.sqlite", statement}))
+      << statement;
+}
+
 std::vector<int> BackupE2E::snapshotVersions() const {
   std::string listing;
-  EXPECT_EQ(0, testsupport::runProgram({"sqlite3", "-readonly", data_ + "/system-db.sqlite",
+  EXPECT_EQ(0, testsupport::runProgram({"sqlite3", "-readonly", "-cmd", kLockWait, data_ + "/system-db.sqlite",
                                         std::string("SELECT version_id FROM snapshot_table WHERE task_uuid = '") +
                                             kTaskUuid + "' ORDER BY version_id;"},
                                        &listing));

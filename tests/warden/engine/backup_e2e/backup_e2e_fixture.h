@@ -129,6 +129,8 @@ class BackupE2E : public warden_test::ServiceProcessTest {
 
   // The stored image of a version.
   std::string storedImage(int version) const;
+  // Runs `statement` on the running service's system database with the sqlite3 program.
+  void sql(const std::string& statement);
   // The snapshot table's versions of the task, in order, as the sqlite3 program reads them.
   std::vector<int> snapshotVersions() const;
   // The content of the snapshot row of a version.

@@ -73,9 +73,6 @@ class BackupFaults : public BackupE2E {
     }
     return out;
   }
-  void sql(const std::string& statement) {
-    ASSERT_EQ(0, testsupport::runProgram({"sqlite3", data_ + "/system-db.sqlite", statement})) << statement;
-  }
   // The mount paths of the volumes the version's snapshot took a shadow copy of.
   std::vector<std::string> copiedVolumes(int version) const {
     std::vector<std::string> out;

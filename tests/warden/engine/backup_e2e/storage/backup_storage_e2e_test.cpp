@@ -96,9 +96,6 @@ class StorageFaults : public BackupE2E {
     }
     return count;
   }
-  void sql(const std::string& statement) {
-    ASSERT_EQ(0, testsupport::runProgram({"sqlite3", data_ + "/system-db.sqlite", statement})) << statement;
-  }
   // Whether an activity entry (1000) said which shadow storage the rows are on.
   bool storageSaid() {
     for (const Json::Value& entry : activityOf(velmhbx::INTERNAL_ERROR)) {

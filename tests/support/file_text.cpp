@@ -22,16 +22,20 @@ std::string readFile(const std::string& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return "";
   std::string text;
+  if (!readAll(fd, &text)) text.clear();
+  ::close(fd);
+  return text;
+}
+
+bool readAll(int fd, std::string* out) {
   char buffer[kReadChunk];
   for (;;) {
     const ssize_t n = ::read(fd, buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) text.clear();
-    if (n <= 0) break;
-    text.append(buffer, static_cast<size_t>(n));
+    if (n < 0) return false;
+    if (n == 0) return true;
+    out->append(buffer, static_cast<size_t>(n));
   }
-  ::close(fd);
-  return text;
 }
 
 bool writeFile(const std::string& path, const std::string& bytes) {

@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "tests/support/file_text.h"
+
 extern char** environ;
 
 namespace testsupport {
@@ -18,7 +20,6 @@ constexpr char kNullDevice[] = "/dev/null";
 constexpr char kDefaultPath[] = "/usr/bin:/bin";
 // Tools such as mkntfs or sfdisk live there, and a test's PATH often leaves them out.
 constexpr char kSystemFolders[] = ":/usr/sbin:/sbin";
-constexpr size_t kReadChunk = 1 << 16;
 
 // Closes its descriptor when it goes.
 class Fd {
@@ -50,17 +51,6 @@ bool makeInput(const std::string& text, Fd* fd) {
     done += static_cast<size_t>(n);
   }
   return ::lseek(fd->get(), 0, SEEK_SET) == 0;
-}
-
-// Reads `fd` to its end into `out`.
-void readAll(int fd, std::string* out) {
-  char buffer[kReadChunk];
-  for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;
-    out->append(buffer, static_cast<size_t>(n));
-  }
 }
 
 // Starts the program with the descriptors set up as asked; the child's pid, or -1.

@@ -6,6 +6,7 @@
 #include <stdlib.h>
 #include <sys/mman.h>
 
+#include <iostream>
 #include <thread>
 
 #include "platform/service/dir_service_files.h"
@@ -73,14 +74,18 @@ Json::Value ServiceProcessTest::send(const std::string& request) {
 
 bool ServiceProcessTest::waitForStatus(int status, std::chrono::milliseconds limit, std::chrono::milliseconds step) {
   const auto deadline = std::chrono::steady_clock::now() + limit;
+  RunResult last;
   while (std::chrono::steady_clock::now() < deadline) {
     // A poll the service drops goes unanswered, as the desktop program's do, and the next one is
     // sent: the service drops a connection whose request has not come whole within its short
     // time-out, and a client starved of the processor meanwhile is such a one.
-    const RunResult run = client(R"({"action": "get_status"})");
-    if (run.exit_status == 0 && parse(run.output)["status"].asInt() == status) return true;
+    last = client(R"({"action": "get_status"})");
+    if (last.exit_status == 0 && parse(last.output)["status"].asInt() == status) return true;
     std::this_thread::sleep_for(step);
   }
+  // The wait's own failure says no more than false: the last poll says what the service answered.
+  std::cerr << "the status is not " << status << " after " << limit.count() << " ms; the last poll ("
+            << last.exit_status << "):\n" << last.output << "\n";
   return false;
 }
 

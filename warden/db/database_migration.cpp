@@ -10,9 +10,11 @@
 #include "warden/db/agent_updater.h"
 #include "warden/db/database_check.h"
 #include "warden/db/database_files.h"
+#include "warden/db/log_db_schema.h"
 #include "warden/db/service_status_file.h"
 #include "warden/db/sqlite_util.h"
 #include "warden/db/system_db_schema.h"
+#include "warden/db/system_db_version.h"
 #include "warden/log/log.h"
 
 namespace {
@@ -50,27 +52,19 @@ void logChainFailure(int result) {
   }
 }
 
-// True when the system database records the current schema version itself. A first start
-// that ended between creating the system database and the log database leaves exactly that:
-// there is nothing to migrate, and the log database is created afresh when it is opened.
-bool systemDatabaseIsCurrent(const std::string& system_db) {
-  sqlite3* db = nullptr;
-  int code = 0;
-  std::string message;
-  if (sqlite_util::openDatabase(system_db, false, &db, &code, &message) != SQLITE_OK) {
-    return false;
-  }
-  bool current = false;
-  {
-    sqlite_util::Statement st;
-    if (st.prepare(db, "SELECT value FROM system_table WHERE key = 'release_version';") ==
-            SQLITE_OK &&
-        st.step() == SQLITE_ROW) {
-      current = st.columnText(0) == std::to_string(system_db_schema::kCurrentVersion);
-    }
-  }
-  sqlite3_close(db);
-  return current;
+// The log database holds the other copy of the schema version. Where it was set aside or never
+// made, the version comes from the system database alone, and the log database is made again
+// at that version before anything reads it, so the update steps go on as over an old pair.
+int remakeMissingLogDatabase(const std::string& system_db, const std::string& log_db) {
+  if (sqlite_util::fileExists(log_db)) return 0;
+  int version = 0;
+  if (system_db_version::read(system_db, &version) != 0) return -1;
+  if (log_db_schema::makeDatabase(log_db, version) != 0) return -1;
+  WLOG_WARNING(kComponent,
+               "The log database '%s' was missing: it is made again at schema version %d, the version the "
+               "system database '%s' records\n",
+               log_db.c_str(), version, system_db.c_str());
+  return 0;
 }
 
 // Steps 2 to 7 of a run with the logger started; 0 or -1.
@@ -111,26 +105,31 @@ int runDatabaseMigration() {
   const std::string system_db = data_dir + "/" + kSystemDbFileName;
   const std::string log_db = data_dir + "/" + kLogDbFileName;
 
-  writeServiceStatus(data_dir, kServiceStatusUpdating);
   int result = 0;
+  bool logging = false;
   if (sqlite_util::fileExists(system_db) || sqlite_util::fileExists(log_db)) {
     if (Logger::Initialize(Logger::FILE_LOGGER, data_dir + "/" + kLogFileName,
                            levelFilePath(data_dir), kRotatedLogCopies, Logger::ThreadSafe) != 0) {
       WLOG_ERROR(kComponent, "initialize log failed\n");
       result = -1;
     } else {
-      // What a crash left unreadable is out of the way before the first read of either.
-      if (database_check::setAsideDamagedDatabases(system_db, log_db) != 0) {
-        result = -1;
-      } else if (database_check::systemDatabaseHoldsData(system_db) &&
-          (sqlite_util::fileExists(log_db) || !systemDatabaseIsCurrent(system_db))) {
-        result = migrateCopies(data_dir, system_db, log_db);
-      }
+      logging = true;
     }
-    database_files::deleteDatabaseFiles(system_db + kBackupSuffix);
-    database_files::deleteDatabaseFiles(log_db + kBackupSuffix);
-    Logger::Destroy();
   }
+  // Written once the log is open, so that a status that cannot be written is said there.
+  writeServiceStatus(data_dir, kServiceStatusUpdating);
+  if (logging) {
+    // What a crash left unreadable is out of the way before the first read of either.
+    if (database_check::setAsideDamagedDatabases(system_db, log_db) != 0) {
+      result = -1;
+    } else if (database_check::systemDatabaseHoldsData(system_db)) {
+      result = remakeMissingLogDatabase(system_db, log_db);
+      if (result == 0) result = migrateCopies(data_dir, system_db, log_db);
+    }
+  }
+  database_files::deleteDatabaseFiles(system_db + kBackupSuffix);
+  database_files::deleteDatabaseFiles(log_db + kBackupSuffix);
   writeServiceStatus(data_dir, result == 0 ? kServiceStatusRunning : kServiceStatusUpdateError);
+  if (logging) Logger::Destroy();
   return result;
 }

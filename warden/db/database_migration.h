@@ -13,7 +13,9 @@ constexpr const char* kBackupSuffix = ".bak";
 // over the databases only when every step succeeded; the copies are deleted in every outcome.
 // The "service-status" file says "updating" meanwhile and "running" or "update_error" after.
 // Before anything reads them, a database that a crash left unusable is set aside and made again
-// (database_check.h). Starts and stops the logger itself (on "log.txt" in the data directory). Runs before any
+// (database_check.h); where the log database was set aside or is missing, the schema version
+// comes from the system database alone and the log database is made again, durably, at that
+// version, so the upgrade goes on. Starts and stops the logger itself (on "log.txt" in the data directory). Runs before any
 // other user of the databases exists.
 //
 // 0 when the databases are current afterwards (or there is no system database yet); -1 when

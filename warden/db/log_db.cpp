@@ -1,30 +1,13 @@
 #include "warden/db/log_db.h"
 
 #include "platform/files/durable_write.h"
+#include "warden/db/log_db_schema.h"
+#include "warden/db/system_db_schema.h"
 #include "warden/log/log.h"
 
 namespace {
 
 constexpr const char* kComponent = "default_component";
-
-constexpr const char* kInitScript =
-    "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;BEGIN IMMEDIATE;"
-    "CREATE TABLE IF NOT EXISTS config_table ("
-    "key    VARCHAR PRIMARY KEY ON CONFLICT REPLACE, "
-    "value  VARCHAR DEFAULT ''"
-    ");"
-    "CREATE TABLE IF NOT EXISTS log_table ("
-    "id     INTEGER PRIMARY KEY AUTOINCREMENT, "
-    "type   INTEGER DEFAULT 0, "
-    "event  TEXT DEFAULT '', "
-    "time   INTEGER DEFAULT 0"
-    ");"
-    "INSERT OR IGNORE INTO config_table (key, value) VALUES ('release_version', '3');COMMIT;";
-
-// The schema is committed with every write synced (above), then checkpointed into the database
-// file itself, so that neither a power cut nor a WAL lost with a failing disk leaves a database
-// without its tables. Later entries are not worth a sync each: they go on at NORMAL.
-constexpr const char* kSettleScript = "PRAGMA wal_checkpoint(TRUNCATE); PRAGMA synchronous = NORMAL;";
 
 constexpr const char* kInsert = "INSERT INTO log_table (type, event, time) VALUES (?1, ?2, ?3);";
 constexpr const char* kTrim =
@@ -57,8 +40,7 @@ int LogDB::init(const std::string& path) {
                code, message.c_str());
     return -1;
   }
-  code = sqlite_util::exec(db, kInitScript, &message);
-  if (code == SQLITE_OK) code = sqlite_util::exec(db, kSettleScript, &message);
+  code = log_db_schema::make(db, system_db_schema::kCurrentVersion, &message);
   // A database file made just now is kept only once its folder names it for good.
   if (code == SQLITE_OK && platform::SyncFolderOf(path) != 0) {
     WLOG_WARNING(kComponent, "LogDB: the folder of '%s' could not be synced\n", path.c_str());

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "tests/support/file_text.h"
-#include "warden/db/database_migration.h"
 #include "db_test_support.h"
 
 namespace damaged_database_test {
@@ -110,25 +109,6 @@ TEST(SetAside, ATakenNameIsNeverReplaced) {
   EXPECT_EQ("first", testsupport::readFile(asides[0]));
   EXPECT_EQ("second", testsupport::readFile(asides[1]));
   EXPECT_EQ("third", testsupport::readFile(asides[2]));
-}
-
-// An old system database beside a log database that a crash left garbage: the log database is
-// set aside (kept), and the migration, which takes the old version from the log database only,
-// fails saying so instead of guessing.
-TEST(SetAside, AnOldSystemDatabaseWithoutItsLogVersionFailsInWords) {
-  TempDataDir dir;
-  db_test::execSql(dir.file("system-db.sqlite"), db_test::fixture("v2_system.sql"));
-  ASSERT_TRUE(testsupport::writeFile(dir.file("log-db.sqlite"), std::string(4096, 'x')));
-  EXPECT_EQ(-1, runDatabaseMigration());
-  const std::string log = testsupport::readFile(dir.file("log.txt"));
-  EXPECT_NE(std::string::npos, log.find("holds no schema version")) << log;
-  EXPECT_EQ(std::string::npos, log.find("no such table")) << log;
-  bool kept = false;
-  for (const std::string& name : db_test::listFolder(dir.path())) {
-    kept = kept || (name.rfind("log-db.sqlite.damaged-", 0) == 0 &&
-                    testsupport::readFile(dir.file(name)) == std::string(4096, 'x'));
-  }
-  EXPECT_TRUE(kept) << "the garbage log database was not kept";
 }
 
 }  // namespace damaged_database_test

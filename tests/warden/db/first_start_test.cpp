@@ -25,12 +25,3 @@ TEST(FirstStart, InterruptedBeforeTheLogDatabaseStartsCleanly) {
   LogDB log_db;
   EXPECT_EQ(0, log_db.init(dir.file("log-db.sqlite")));
 }
-
-// An old system database without its log database still cannot be migrated: its version lives
-// in the log database, so the start fails rather than guessing.
-TEST(FirstStart, OldSystemDatabaseWithoutItsLogStillFails) {
-  TempDataDir dir;
-  db_test::execSql(dir.file("system-db.sqlite"), db_test::fixture("v2_system.sql"));
-  EXPECT_EQ(-1, runDatabaseMigration());
-  EXPECT_EQ("update_error", testsupport::readFile(dir.file("service-status")));
-}

@@ -32,8 +32,16 @@ bool noCopiesLeft(const TempDataDir& dir) {
 
 // Everything a version 1 or 2 fixture holds, as version 3 shows it.
 void expectMigratedRows(const TempDataDir& dir, const char* app_aware_first) {
-  EXPECT_EQ("3", version(dir, "system-db.sqlite"));
+  expectMigratedSystemRows(dir, app_aware_first);
   EXPECT_EQ("3", version(dir, "log-db.sqlite"));
+  EXPECT_EQ((std::vector<std::string>{"1|1101|{\"task_name\": \"system 'C'\"}|1700000000",
+                                      "2|1102|{\"task_name\": \"x\"}|1700000100"}),
+            rows(dir, "log-db.sqlite", "SELECT * FROM log_table ORDER BY id"));
+  EXPECT_EQ("ok\n", db_test::sqliteCli(dir.file("log-db.sqlite"), "PRAGMA integrity_check;"));
+}
+
+void expectMigratedSystemRows(const TempDataDir& dir, const char* app_aware_first) {
+  EXPECT_EQ("3", version(dir, "system-db.sqlite"));
   EXPECT_EQ((std::vector<std::string>{"nas.example|192.0.2.7|5510|o'brien|cb-1|tok-1"}),
             rows(dir, "system-db.sqlite",
                  "SELECT server_name, server_ip, server_port, username, cb_id, token "
@@ -51,14 +59,10 @@ void expectMigratedRows(const TempDataDir& dir, const char* app_aware_first) {
   EXPECT_EQ((std::vector<std::string>{"11111111-2222-3333-4444-555555555555"}),
             rows(dir, "system-db.sqlite",
                  "SELECT value FROM system_table WHERE key = 'device_uuid'"));
-  EXPECT_EQ((std::vector<std::string>{"1|1101|{\"task_name\": \"system 'C'\"}|1700000000",
-                                      "2|1102|{\"task_name\": \"x\"}|1700000100"}),
-            rows(dir, "log-db.sqlite", "SELECT * FROM log_table ORDER BY id"));
   EXPECT_EQ(db_test::normalisedStatements(db_test::fixture("expected_system_schema.sql")),
             db_test::normalisedStatements(
                 db_test::sqliteCli(dir.file("system-db.sqlite"), ".schema")));
   EXPECT_EQ("ok\n", db_test::sqliteCli(dir.file("system-db.sqlite"), "PRAGMA integrity_check;"));
-  EXPECT_EQ("ok\n", db_test::sqliteCli(dir.file("log-db.sqlite"), "PRAGMA integrity_check;"));
 }
 
 }  // namespace migration_checks

@@ -18,5 +18,7 @@ std::string version(const db_test::TempDataDir& dir, const char* db);
 bool noCopiesLeft(const db_test::TempDataDir& dir);
 // Every row of the version 1 and 2 fixtures, as version 3 shows them, and the current schema.
 void expectMigratedRows(const db_test::TempDataDir& dir, const char* app_aware_first);
+// The system database's part of that alone.
+void expectMigratedSystemRows(const db_test::TempDataDir& dir, const char* app_aware_first);
 
 }  // namespace migration_checks

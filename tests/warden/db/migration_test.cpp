@@ -93,13 +93,12 @@ TEST(Migration, CurrentDatabasesPassUnchanged) {
 TEST(Migration, FailuresLeaveTheDatabasesAsTheyWere) {
   struct Case {
     const char* name;
-    const char* log_fixture;  // "" for no log database
+    const char* log_fixture;
     const char* tweak;        // SQL run on the log database after the fixture
   };
   const Case cases[] = {
       {"version 0", "v1_log.sql", "UPDATE config_table SET value = '0';"},
       {"no version", "v1_log.sql", "DELETE FROM config_table;"},
-      {"no log database", "", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

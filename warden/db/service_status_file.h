@@ -11,6 +11,8 @@ constexpr const char* kServiceStatusUpdateError = "update_error";
 constexpr const char* kServiceStatusFileName = "service-status";
 
 // Replaces the file with one holding `text` (no line end), readable by everyone, whole and
-// durably. A file that cannot be written is silently left as it is (the data directory may
-// not exist yet).
-void writeServiceStatus(const std::string& data_dir, const std::string& text);
+// durably. 0, or the errno of the failed write, rename or sync, said in one ERROR line that
+// names the file (the desktop program then reads what the file held before, or, after a failed
+// folder sync, the new text not yet on disk for good); a data directory that does not exist yet
+// (before the first start) is ENOENT without a line.
+int writeServiceStatus(const std::string& data_dir, const std::string& text);

@@ -106,22 +106,24 @@ int FramedLog::create() {
   return 0;
 }
 
-std::string FramedLog::asideName(int number) const {
-  return path_ + kSetAsideSuffix + (number == 0 ? std::string() : "-" + std::to_string(number));
+std::string FramedLog::asideName(const char* suffix, int number) const {
+  return path_ + suffix + (number == 0 ? std::string() : "-" + std::to_string(number));
 }
 
 std::vector<std::string> FramedLog::keptAside() const {
   std::vector<std::string> kept;
-  for (int i = 0; i < kSetAsideTries; ++i) {
-    struct stat st;
-    if (lstat(asideName(i).c_str(), &st) == 0) kept.push_back(asideName(i));
+  for (const char* suffix : {kSetAsideSuffix, kDamagedSuffix}) {
+    for (int i = 0; i < kSetAsideTries; ++i) {
+      struct stat st;
+      if (lstat(asideName(suffix, i).c_str(), &st) == 0) kept.push_back(asideName(suffix, i));
+    }
   }
   return kept;
 }
 
 int FramedLog::setAside(Opened* opened) {
   for (int i = 0; i < kSetAsideTries; ++i) {
-    const std::string aside = asideName(i);
+    const std::string aside = asideName(kSetAsideSuffix, i);
     if (renameat2(AT_FDCWD, path_.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) {
       opened->set_aside = aside;
       return create();
@@ -133,7 +135,7 @@ int FramedLog::setAside(Opened* opened) {
 
 int FramedLog::keepCopy(const std::string& bytes, Opened* opened) {
   for (int i = 0; i < kSetAsideTries; ++i) {
-    const std::string aside = asideName(i);
+    const std::string aside = asideName(kDamagedSuffix, i);
     UniqueFd copy(::open(aside.c_str(), kOpenFlags | O_CREAT | O_EXCL, kLogMode));
     if (!copy.valid() && errno == EEXIST) continue;
     int error = copy.valid() ? WriteAll(copy.get(), bytes) : errno;

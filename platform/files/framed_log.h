@@ -14,9 +14,11 @@
 // A small log file of the agent's own that survives a crash, a torn write and a file put in
 // its place (framed_log_format.h). It is opened without following a link and without waiting
 // (a FIFO never blocks it); anything but a regular file of at most `max_bytes` is never read
-// but set aside under another name, and a new log begins. A torn record at the end is cut off;
-// a log with damaged records is kept as it was under another name and written anew with every
-// record read. A write or sync that fails leaves the log unsure and closed: nothing is appended
+// but set aside under another name (kSetAsideSuffix), and a new log begins. A torn header at the
+// end is cut off; a log with damaged records (a length that runs past the end among them) is kept
+// as it was under another name (kDamagedSuffix) and written anew with every record read: the
+// records of such a copy go on in the log, those of one set aside do not (framed_log_copy.h
+// reads either). A write or sync that fails leaves the log unsure and closed: nothing is appended
 // until open() has read it whole again and written it anew, synced. Results are 0 or an errno
 // value. One thread at a time; not copyable.
 namespace platform {
@@ -31,8 +33,10 @@ class FramedLog {
     std::string set_aside;
   };
 
-  // The suffix of the names a log refused or damaged is kept under ("", then "-1", "-2"...).
+  // The suffix of the names a log refused is kept under ("", then "-1", "-2"...).
   static constexpr const char* kSetAsideSuffix = ".refused";
+  // The suffix of the names a damaged log is kept under, as it was, likewise.
+  static constexpr const char* kDamagedSuffix = ".damaged";
   // The file a rewrite is made in before it takes the log's name.
   static constexpr const char* kRewriteSuffix = ".new";
 
@@ -69,7 +73,7 @@ class FramedLog {
   int setAside(Opened* opened);
   int keepCopy(const std::string& bytes, Opened* opened);
   int readAll(std::string* bytes);
-  std::string asideName(int number) const;
+  std::string asideName(const char* suffix, int number) const;
   // A write or sync failed: what the file holds on disk is not known until it is read again.
   void becomeUnsure();
 

@@ -10,6 +10,8 @@ namespace {
 
 constexpr int kBitsPerByte = 8;
 constexpr uint32_t kByteMask = 0xFF;
+// From where a frame of any length can be judged without the bytes that follow.
+constexpr size_t kLookahead = framed_log::kHeaderBytes + framed_log::kMaxRecordBytes;
 
 void PutUint32(uint32_t value, char* out) {
   for (size_t i = 0; i < sizeof(value); ++i) out[i] = static_cast<char>((value >> (kBitsPerByte * i)) & kByteMask);
@@ -61,27 +63,69 @@ std::string FrameRecord(const std::string& payload) {
 }
 
 FramedRead ReadFramedRecords(const std::string& bytes) {
+  FramedReader reader;
+  reader.feed(bytes.data(), bytes.size());
+  return reader.finish();
+}
+
+void FramedReader::feed(const char* data, size_t size) {
+  pending_.append(data, size);
+  settle(false);
+}
+
+FramedRead FramedReader::finish() {
+  settle(true);
   FramedRead read;
+  read.records.swap(read_.records);
+  read.damaged.swap(read_.damaged);
+  read.torn = read_.torn;
+  return read;
+}
+
+void FramedReader::settle(bool at_end) {
   size_t at = 0;
-  while (at < bytes.size()) {
+  while (at < pending_.size() && (at_end || pending_.size() - at >= kLookahead)) {
     uint32_t length = 0;
-    const Frame frame = FrameAt(bytes, at, &length);
+    const Frame frame = FrameAt(pending_, at, &length);
     if (frame == Frame::kWhole) {
-      read.records.emplace_back(bytes, at + framed_log::kHeaderBytes, length);
+      read_.records.emplace_back(pending_, at + framed_log::kHeaderBytes, length);
       at += framed_log::kHeaderBytes + length;
+      skipping_ = false;
       continue;
     }
-    // Only a record that nothing whole follows can be the one a crash cut short.
-    const size_t next = NextWholeFrame(bytes, at);
-    if (frame == Frame::kShort && next == std::string::npos) {
-      read.torn = at;
+    // Only a frame that nothing whole follows can be the end of the log.
+    if (frame == Frame::kShort && !skipping_ && NextWholeFrame(pending_, at) == std::string::npos) {
+      endOfLog(at);
+      at = pending_.size();
       break;
     }
-    read.damaged.push_back(at);
-    if (next == std::string::npos) break;
-    at = next;
+    if (!skipping_) read_.damaged.push_back(base_ + at);
+    skipping_ = true;
+    ++at;
   }
-  return read;
+  pending_.erase(0, at);
+  base_ += at;
+}
+
+void FramedReader::endOfLog(size_t at) {
+  const size_t left = pending_.size() - at;
+  // Fewer bytes than a header: only a write cut short leaves them, and it never counted.
+  if (left < framed_log::kHeaderBytes) {
+    read_.torn = base_ + at;
+    return;
+  }
+  // A length that runs past the end is a write cut short or a damaged length: which one, the
+  // bytes cannot always tell, so it is named as damage and never cut off unseen. Where the
+  // checksum holds for the bytes up to the end, only the length was damaged: the record is whole.
+  read_.damaged.push_back(base_ + at);
+  char length[sizeof(uint32_t)];
+  const size_t payload = left - framed_log::kHeaderBytes;
+  PutUint32(static_cast<uint32_t>(payload), length);
+  const char* header = pending_.data() + at;
+  if (payload <= framed_log::kMaxRecordBytes &&
+      ChecksumOf(length, header + framed_log::kHeaderBytes, payload) == GetUint32(header + framed_log::kChecksumOffset)) {
+    read_.records.emplace_back(pending_, at + framed_log::kHeaderBytes, payload);
+  }
 }
 
 }  // namespace platform

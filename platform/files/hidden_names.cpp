@@ -333,6 +333,34 @@ void HiddenNameLedger::setTask(uint64_t task) {
   task_ = task;
 }
 
+std::vector<std::string> HiddenNameLedger::keptCopies() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  load(false);
+  return log_.keptAside();
+}
+
+bool HiddenNameLedger::isLive(const ContainedPath& folder, const std::string& name) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  HiddenRecord entry;
+  entry.folder = folder;
+  entry.name = name;
+  return live_.count(HiddenRecordKey(entry)) != 0;
+}
+
+int HiddenNameLedger::adopt(const std::vector<HiddenRecord>& records) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  const uint64_t task = task_;
+  int error = 0;
+  for (size_t i = 0; i < records.size() && error == 0; ++i) {
+    if (live_.count(HiddenRecordKey(records[i])) != 0) continue;
+    // Each record keeps the task that made its name.
+    task_ = records[i].task;
+    error = record(records[i], true);
+  }
+  task_ = task;
+  return error;
+}
+
 std::string HiddenNameLedger::takeRefused(std::vector<size_t>* damaged) {
   std::lock_guard<std::mutex> lock(mutex_);
   std::string refused;

@@ -75,6 +75,15 @@ class HiddenNameLedger {
   // back (a drive not there now), or is still there. 0, or the first errno value met.
   int sweep(SweepReport* report);
 
+  // The copies of the ledger file kept aside, refused or damaged, that stand now (after the
+  // ledger was read, which may add one): their records are salvaged (ledger_salvage.h).
+  std::vector<std::string> keptCopies();
+  // Whether a name of the ledger is recorded at `name` of `folder`.
+  bool isLive(const ContainedPath& folder, const std::string& name);
+  // Records again, synced, each record (read from a copy of the ledger) whose name is not
+  // recorded, as it was (its task kept), so that sweep() handles it with the rest.
+  int adopt(const std::vector<HiddenRecord>& records);
+
   // The name the ledger file was set aside under, once, after it was refused or found damaged
   // (then where its damaged records started go to `damaged`); "" otherwise.
   std::string takeRefused(std::vector<size_t>* damaged = nullptr);

@@ -58,7 +58,7 @@ TEST(FramedLog, RecordsAppendedComeBackInOrder) {
   EXPECT_EQ(0600u, st.st_mode & 07777);
 }
 
-// What a torn write leaves at the end (a last record cut short) is cut off; every whole record
+// What a torn write leaves at the end (a last header cut short) is cut off; every whole record
 // before it is read as it was written, and what is appended after reads back whole.
 struct TornCase {
   const char* name;
@@ -85,14 +85,15 @@ TEST_P(FramedLogTorn, TheTornTailIsCutOffAndNothingIsReadShifted) {
 
 const TornCase kTornCases[] = {
     {"HalfAHeader", std::string("\x05\x00\x00", 3)},
-    {"AHeaderWithoutAllItsBytes", platform::FrameRecord("a record cut short").substr(0, 14)},
+    {"AllButTheLastByteOfAHeader", platform::FrameRecord("a record cut short").substr(0, 7)},
 };
 INSTANTIATE_TEST_SUITE_P(Table, FramedLogTorn, ::testing::ValuesIn(kTornCases),
                          [](const ::testing::TestParamInfo<TornCase>& param_info) { return param_info.param.name; });
 
 namespace framed_log_damage {
 
-// A record whose checksum or length does not hold is damage, not a torn end, wherever it is: it
+// A record whose checksum or length does not hold is damage, not a torn end, wherever it is (a
+// length that runs past the end too: a write cut short and a flipped bit look alike there): it
 // is named by its offset, the records after it are read from the next one well framed, the log
 // as it was is kept aside for a look, and the log goes on with every record read.
 struct DamagedCase {
@@ -126,9 +127,9 @@ TEST_P(FramedLogDamaged, ADamagedRecordIsNamedAndTheRecordsAfterItAreRead) {
   EXPECT_EQ(GetParam().records, OpenLog(log, &opened));
   EXPECT_EQ(GetParam().damaged, opened.damaged);
   EXPECT_FALSE(opened.cut);
-  EXPECT_EQ(dir.file("log.refused"), opened.set_aside);
+  EXPECT_EQ(dir.file("log.damaged"), opened.set_aside);
   EXPECT_EQ(GetParam().bytes, testsupport::readFile(opened.set_aside)) << "kept as it was";
-  EXPECT_EQ(std::vector<std::string>{dir.file("log.refused")}, log.keptAside());
+  EXPECT_EQ(std::vector<std::string>{dir.file("log.damaged")}, log.keptAside());
   EXPECT_EQ(0, log.append("jkl", true));
   platform::FramedLog again(dir.file("log"), kLogBound);
   std::vector<std::string> expected = GetParam().records;
@@ -148,6 +149,13 @@ const DamagedCase kDamagedCases[] = {
      kFrameOfAbc + platform::FrameRecord("def") + std::string("\xFF\xFF\xFF\x7F\x00\x00\x00\x00xyz", 11),
      {"abc", "def"}, {22}},
     {"TwoDamagedRecords", FlippedAt(FlippedAt(kThree, 9), 30), {"def"}, {0, 22}},
+    // The last length with a bit set runs past the end; its checksum still holds for the bytes to
+    // the end, so the record itself is whole.
+    {"ALastLengthWithABitSet", FlippedAt(kThree, 22 + 1), {"abc", "def", "ghi"}, {22}},
+    {"ALastLengthWithABitSetAndItsPayloadDamaged", FlippedAt(FlippedAt(kThree, 22 + 1), 22 + 9), {"abc", "def"}, {22}},
+    {"ALastRecordCutShortAfterItsHeader", kFrameOfAbc + platform::FrameRecord("def") +
+                                              platform::FrameRecord("a record cut short").substr(0, 14),
+     {"abc", "def"}, {22}},
 };
 INSTANTIATE_TEST_SUITE_P(Table, FramedLogDamaged, ::testing::ValuesIn(kDamagedCases),
                          [](const ::testing::TestParamInfo<DamagedCase>& param_info) { return param_info.param.name; });

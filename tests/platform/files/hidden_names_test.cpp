@@ -180,7 +180,7 @@ TEST_F(HiddenNamesTest, ARefusedLedgerIsToldOnceAndANewOneBegins) {
   EXPECT_EQ(ledger() + ".refused-1", report.refused);
 }
 
-// A record torn by a short write is cut off; the names recorded before it are swept as ever.
+// A header torn by a short write is cut off; the names recorded before it are swept as ever.
 TEST_F(HiddenNamesTest, ATornRecordLeavesTheNamesBeforeItWhole) {
   ASSERT_EQ(0, mkdir(drive_.file("docs").c_str(), 0755));
   ASSERT_TRUE(testsupport::writeFile(drive_.file("docs/keep.txt"), "keep"));
@@ -193,7 +193,7 @@ TEST_F(HiddenNamesTest, ATornRecordLeavesTheNamesBeforeItWhole) {
   }
   ASSERT_EQ(0, rename(drive_.file("docs").c_str(), drive_.file(aside).c_str()));
   const std::string whole = testsupport::readFile(ledger());
-  const std::string torn = platform::FrameRecord(std::string(200, 'x')).substr(0, 50);
+  const std::string torn = platform::FrameRecord(std::string(200, 'x')).substr(0, 5);
   ASSERT_TRUE(testsupport::writeFile(ledger(), whole + torn));
 
   const platform::SweepReport report = sweep();
@@ -226,10 +226,10 @@ TEST_F(HiddenNamesTest, ADamagedFirstRecordLeavesTheNamesAfterItSwept) {
   ASSERT_TRUE(testsupport::writeFile(ledger(), bytes));
 
   const platform::SweepReport report = sweep();
-  EXPECT_EQ(ledger() + ".refused", report.refused);
+  EXPECT_EQ(ledger() + ".damaged", report.refused);
   EXPECT_EQ(std::vector<size_t>{0}, report.damaged);
   EXPECT_TRUE(report.cut.empty()) << "damage is no torn end";
-  EXPECT_EQ(bytes, testsupport::readFile(ledger() + ".refused"));
+  EXPECT_EQ(bytes, testsupport::readFile(ledger() + ".damaged"));
   EXPECT_EQ("keep", testsupport::readFile(drive_.file("docs/keep.txt")));
   EXPECT_TRUE(HiddenIn(drive_.path()).empty());
 }

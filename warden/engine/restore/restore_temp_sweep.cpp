@@ -8,6 +8,7 @@
 #include "platform/files/windows_error.h"
 #include "warden/control/activity_log.h"
 #include "warden/engine/restore/restore_file_writer.h"
+#include "warden/engine/restore/restore_ledger_salvage.h"
 #include "warden/log/log.h"
 #include "warden/records/json_text.h"
 
@@ -34,8 +35,8 @@ int sweepRestoreTempFiles(const std::string& data_dir, const FileRestoreResumePo
 void logRefusedHiddenNames(const std::string& ledger, const std::string& set_aside, const std::vector<size_t>& damaged) {
   if (damaged.empty()) {
     WLOG_ERROR(kComponent,
-               "The ledger of hidden names '%s' is no regular file of at most %zu bytes: it was not read, but set "
-               "aside as '%s'; entries named '%s...' that it recorded may be left on the drives\n",
+               "The ledger of hidden names '%s' is no regular file of at most %zu bytes: it was not read as the "
+               "ledger, but set aside as '%s'; the entries named '%s...' that it recorded are given back from it\n",
                ledger.c_str(), platform::kMaxLedgerBytes, set_aside.c_str(), platform::kHiddenNamePrefix);
     return;
   }
@@ -46,8 +47,8 @@ void logRefusedHiddenNames(const std::string& ledger, const std::string& set_asi
                offset, ledger.c_str());
   }
   WLOG_ERROR(kComponent,
-             "The ledger of hidden names '%s' could not be read whole: it is kept as it was as '%s'; entries named "
-             "'%s...' that its damaged records recorded may be left on the drives\n",
+             "The ledger of hidden names '%s' could not be read whole: it is kept as it was as '%s'; the entries "
+             "named '%s...' that its damaged records recorded are looked for and given back from it\n",
              ledger.c_str(), set_aside.c_str(), platform::kHiddenNamePrefix);
 }
 
@@ -61,24 +62,17 @@ void logUnsureHiddenNames(const std::string& ledger, int error) {
 bool warnOfKeptHiddenNames(const std::string& data_dir, uint64_t task_id) {
   const std::string ledger = data_dir + "/" + RestoreFileWriter::kHiddenNamesFileName;
   const std::vector<std::string> kept = platform::FramedLog(ledger, platform::kMaxLedgerBytes).keptAside();
-  if (kept.empty()) return false;
-  Json::Value event(Json::objectValue);
-  event["running_task_id"] = static_cast<Json::Int>(static_cast<int32_t>(task_id));
-  event["ledger"] = kept.front();
-  event["message"] = std::string("the ledger of hidden names could not be read whole; entries named '") +
-                     platform::kHiddenNamePrefix + "...' may be left on the drives";
-  WLOG_ERROR(kComponent,
-             "The ledger of hidden names kept as '%s' (%zu kept) was not read whole: entries named '%s...' may be "
-             "left on the drives, and no restore ends complete while it is kept\n",
-             kept.front().c_str(), kept.size(), platform::kHiddenNamePrefix);
-  addActivityLog(velmhbx::RESTORE_WARNING, json_text::styled(event), true);
-  return true;
+  for (const std::string& copy : kept) warnOfKeptLedgerCopy(copy, task_id, machineDriveFolders());
+  return !kept.empty();
 }
 
 HiddenSweepResult sweepRestoreHiddenNames(const std::string& data_dir, const DriveFolderLookup& drives) {
   const std::string ledger = data_dir + "/" + RestoreFileWriter::kHiddenNamesFileName;
+  platform::HiddenNameLedger hidden(ledger);
+  // What a copy kept aside names is swept with the ledger's own names.
+  const bool copy_kept = salvageRestoreLedger(hidden, ledger, drives);
   platform::SweepReport report;
-  const int error = platform::HiddenNameLedger(ledger).sweep(&report);
+  const int error = hidden.sweep(&report);
   if (!report.cut.empty()) WLOG_WARNING(kComponent, "A torn record was cut off the end of '%s'\n", ledger.c_str());
   for (const platform::KeptFolder& kept : report.kept) {
     Json::Value event(Json::objectValue);
@@ -97,9 +91,7 @@ HiddenSweepResult sweepRestoreHiddenNames(const std::string& data_dir, const Dri
     WLOG_ERROR(kComponent, "Sweeping the hidden names of '%s' failed, %d\n", ledger.c_str(),
                platform::WindowsFileError(error));
   }
-  if (!report.refused.empty()) {
-    logRefusedHiddenNames(ledger, report.refused, report.damaged);
-    return HIDDEN_SWEEP_REFUSED;
-  }
+  if (!report.refused.empty()) logRefusedHiddenNames(ledger, report.refused, report.damaged);
+  if (copy_kept) return HIDDEN_SWEEP_REFUSED;
   return error == 0 ? HIDDEN_SWEEP_OK : HIDDEN_SWEEP_FAILED;
 }

@@ -18,8 +18,8 @@ int sweepRestoreTempFiles(const std::string& data_dir, const FileRestoreResumePo
 enum HiddenSweepResult {
   HIDDEN_SWEEP_OK = 0,
   HIDDEN_SWEEP_FAILED = -1,    // a name could not be handled now (logged); it is tried again later
-  HIDDEN_SWEEP_REFUSED = -2,   // the ledger was no regular file of its bound, or had damaged
-                               // records: kept aside (logged)
+  HIDDEN_SWEEP_REFUSED = -2,   // a copy of the ledger kept aside (refused, or damaged) could not
+                               // be salvaged (restore_ledger_salvage.h): it stays (logged)
 };
 
 // Handles the hidden names that restores made in drive folders and recorded in the data
@@ -38,7 +38,8 @@ void logRefusedHiddenNames(const std::string& ledger, const std::string& set_asi
 // A write or sync of the ledger failed with `error` (an errno value): the error line.
 void logUnsureHiddenNames(const std::string& ledger, int error);
 
-// Whether a ledger file refused or damaged is kept in the data directory `data_dir`: the names
-// it recorded may be left hidden on the drives. While one is, each call adds a RESTORE_WARNING
-// activity entry of the running task `task_id` that names it, reported to the server.
+// Whether a copy of the ledger refused or damaged is still kept in the data directory
+// `data_dir` (its salvage failed): the names it recorded may be left hidden on the drives. While
+// one is, each call says so for each copy (warnOfKeptLedgerCopy: the drives and folders, and what
+// the user can do), reported to the server as the running task `task_id`'s.
 bool warnOfKeptHiddenNames(const std::string& data_dir, uint64_t task_id);

@@ -250,10 +250,10 @@ TEST_F(RestoreHiddenE2E, AShortWriteOfTheLedgerThenAKillLeaveNothingHidden) {
 
 // Something that is no ledger in its place while a run needs it (a link, a FIFO, a 2 GiB file):
 // it is set aside unread with an error line that names it, the run goes on with a new ledger
-// and ends in error; no hang, no memory taken for it.
+// and ends in error; the run's last sweep salvages it (a link never followed, a huge file read
+// in bounded pieces) and removes it; no hang, no memory taken for it.
 struct BadLedgerCase {
   const char* name;
-  mode_t type;
 };
 
 void PrintTo(const BadLedgerCase& c, std::ostream* out) { *out << c.name; }
@@ -289,9 +289,9 @@ TEST_P(RestoreBadLedger, ALedgerThatIsNoFileEndsTheRunInErrorWithoutAHang) {
   const std::string log = dataLog();
   EXPECT_NE(std::string::npos, log.find("'" + ledger() + "'")) << "the error names the ledger";
   EXPECT_NE(std::string::npos, log.find("'" + ledger() + ".refused'")) << "and where it was put";
+  EXPECT_NE(std::string::npos, log.find("kept as '" + ledger() + ".refused' is salvaged and removed"));
   struct stat st;
-  ASSERT_EQ(0, ::lstat((ledger() + ".refused").c_str(), &st));
-  EXPECT_EQ(GetParam().type, st.st_mode & S_IFMT);
+  EXPECT_NE(0, ::lstat((ledger() + ".refused").c_str(), &st)) << "salvaged, it goes";
   EXPECT_TRUE(isEmptyFolder(outside_.path())) << "the link was never followed";
   const long peak = peakMemoryKiB(servicePid());
   EXPECT_GT(peak, 0);
@@ -300,7 +300,7 @@ TEST_P(RestoreBadLedger, ALedgerThatIsNoFileEndsTheRunInErrorWithoutAHang) {
   finish();
 }
 
-const BadLedgerCase kBadLedgers[] = {{"Link", S_IFLNK}, {"Fifo", S_IFIFO}, {"HugeFile", S_IFREG}};
+const BadLedgerCase kBadLedgers[] = {{"Link"}, {"Fifo"}, {"HugeFile"}};
 INSTANTIATE_TEST_SUITE_P(Table, RestoreBadLedger, ::testing::ValuesIn(kBadLedgers),
                          [](const ::testing::TestParamInfo<BadLedgerCase>& param_info) { return param_info.param.name; });
 

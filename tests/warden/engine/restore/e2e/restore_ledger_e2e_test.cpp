@@ -1,8 +1,9 @@
 // The ledger of hidden names by the real warden program when it cannot be read whole or not be
-// written: a ledger refused or damaged at the service's start is kept and named, and every
-// restore run while it is kept warns the server and does not end complete; a folder given back
-// at the start is told to the server as its task's; a write of the ledger that cannot be synced
-// sets nothing aside; a rewrite left by a crash goes at the start.
+// written: a ledger refused or damaged at the service's start is named, what it names is given
+// back (by its records where they can be read, else found by its hidden names) and the copy kept
+// of it goes, so runs end complete again; a folder given back at the start is told to the server
+// as its task's; a write of the ledger that cannot be synced sets nothing aside; a rewrite left
+// by a crash goes at the start.
 #include <gtest/gtest.h>
 #include <json/json.h>
 #include <sys/stat.h>
@@ -107,7 +108,7 @@ TEST_F(RestoreLedgerE2E, AFolderGivenBackAtTheStartIsToldToTheServer) {
 
 // Killed while "docs" is set aside, and a byte of the ledger's first record flipped before the
 // next start: the record is named with its offset, the records after it are read (the folder
-// comes back), the ledger is kept as it was, and the run warns the server and ends in error.
+// comes back), the copy kept of the ledger is salvaged and goes, and the run ends complete.
 TEST_F(RestoreLedgerE2E, AFlippedByteInTheFirstRecordIsNamedAndTheRestIsRead) {
   const std::string why = killWhileDocsIsSetAside();
   if (!why.empty()) GTEST_SKIP() << why;
@@ -118,32 +119,31 @@ TEST_F(RestoreLedgerE2E, AFlippedByteInTheFirstRecordIsNamedAndTheRestIsRead) {
 
   restartAfterCrash();
   ASSERT_TRUE(waitForRequests("check_complete", 1));
-  EXPECT_EQ("error", completion(kLedgerTaskId)) << "no run is complete while the ledger is kept";
+  EXPECT_EQ("complete", completion(kLedgerTaskId)) << "nothing is hidden any more";
   EXPECT_EQ(kNewBytes, testsupport::readFile(mount_->path() + "/docs"));
   EXPECT_EQ(std::vector<std::string>{}, hiddenNames(mount_->path())) << "the folder came back before the rerun";
-  EXPECT_EQ(bytes, testsupport::readFile(ledger() + ".refused")) << "kept as it was";
+  struct stat st;
+  EXPECT_NE(0, ::lstat((ledger() + ".damaged").c_str(), &st)) << "salvaged, the copy goes";
   const std::string log = dataLog();
   EXPECT_NE(std::string::npos, log.find("offset 0 of the ledger of hidden names '" + ledger() + "' is damaged"));
-  EXPECT_NE(std::string::npos, log.find("'.harbrix-restore-...'"));
-  ASSERT_TRUE(waitForServerWarnings(2));
-  bool ledger_warned = false;
+  EXPECT_NE(std::string::npos, log.find("kept as '" + ledger() + ".damaged' is salvaged and removed"));
+  ASSERT_TRUE(waitForServerWarnings(1));
   bool given_back = false;
   for (const ServerWarning& warning : serverWarnings()) {
     EXPECT_EQ(static_cast<int64_t>(kLedgerTaskId), warning.task);
-    ledger_warned = ledger_warned || warning.event["ledger"].asString() == ledger() + ".refused";
     given_back = given_back || warning.event["original"].asString() == "C:\\ntfs\\docs";
   }
-  EXPECT_TRUE(ledger_warned) << "the run carried the ledger's warning to the server";
   EXPECT_TRUE(given_back) << "the record after the damaged one gave the folder back";
   finish();
 }
 
 // Something that is no ledger, or a ledger whose only record is damaged, in its place when the
-// service starts: kept and named by an error line; the next run warns the server and ends in
-// error.
+// service starts: named by an error line, salvaged (nothing of the agent's is hidden on the
+// drive) and removed; the next run ends complete.
 struct AtStartCase {
   const char* name;
   int (*make)(const std::string& ledger);  // 0 when made
+  const char* suffix;                      // of the copy it is kept as until salvaged
 };
 
 void PrintTo(const AtStartCase& c, std::ostream* out) { *out << c.name; }
@@ -158,29 +158,29 @@ int MakeDamagedLedger(const std::string& ledger) {
 
 class RestoreLedgerAtStart : public RestoreLedgerE2E, public ::testing::WithParamInterface<AtStartCase> {};
 
-TEST_P(RestoreLedgerAtStart, IsKeptNamedAndWarnsTheNextRun) {
+TEST_P(RestoreLedgerAtStart, IsNamedSalvagedAndTheNextRunEndsComplete) {
   std::filesystem::create_directories(data_);
   ASSERT_EQ(0, GetParam().make(ledger()));
   ASSERT_EQ(0, ::mkdir(drive_.file("b").c_str(), 0755));
   makeFolder(drive_.file("b/docs"));
   startWith(replaceDocs("C:\\b"));
   ASSERT_TRUE(waitForRequests("check_complete", 1));
-  EXPECT_EQ("error", completion(kLedgerTaskId));
+  EXPECT_EQ("complete", completion(kLedgerTaskId));
   EXPECT_EQ(kNewBytes, testsupport::readFile(drive_.file("b/docs")));
+  const std::string copy = ledger() + GetParam().suffix;
   struct stat st;
-  EXPECT_EQ(0, ::lstat((ledger() + ".refused").c_str(), &st)) << "kept for a look";
+  EXPECT_NE(0, ::lstat(copy.c_str(), &st)) << "salvaged, it goes";
   const std::string log = dataLog();
   EXPECT_NE(std::string::npos, log.find("'" + ledger() + "'")) << "the error names the ledger";
-  EXPECT_NE(std::string::npos, log.find("'" + ledger() + ".refused'")) << "and where it is kept";
-  EXPECT_NE(std::string::npos, log.find("'.harbrix-restore-...' that"));
-  ASSERT_TRUE(waitForServerWarnings(1));
-  EXPECT_EQ(static_cast<int64_t>(kLedgerTaskId), serverWarnings()[0].task);
-  EXPECT_EQ(ledger() + ".refused", serverWarnings()[0].event["ledger"].asString());
+  EXPECT_NE(std::string::npos, log.find("'" + copy + "'")) << "and where it was kept";
+  EXPECT_NE(std::string::npos, log.find("kept as '" + copy + "' is salvaged and removed"));
+  EXPECT_EQ(std::vector<std::string>{}, hiddenNames(drive_.path()));
   finish();
 }
 
-const AtStartCase kAtStartCases[] = {
-    {"Fifo", MakeFifoLedger}, {"Link", MakeLinkLedger}, {"DamagedRecord", MakeDamagedLedger}};
+const AtStartCase kAtStartCases[] = {{"Fifo", MakeFifoLedger, platform::FramedLog::kSetAsideSuffix},
+                                     {"Link", MakeLinkLedger, platform::FramedLog::kSetAsideSuffix},
+                                     {"DamagedRecord", MakeDamagedLedger, platform::FramedLog::kDamagedSuffix}};
 INSTANTIATE_TEST_SUITE_P(Table, RestoreLedgerAtStart, ::testing::ValuesIn(kAtStartCases),
                          [](const ::testing::TestParamInfo<AtStartCase>& param_info) { return param_info.param.name; });
 

@@ -1,0 +1,222 @@
+#include "platform/files/ledger_salvage.h"
+
+#include <dirent.h>
+#include <errno.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <map>
+#include <set>
+
+#include "platform/files/durable_write.h"
+#include "platform/files/framed_log.h"
+#include "platform/files/framed_log_copy.h"
+#include "platform/files/hidden_sweep.h"
+#include "platform/files/mount_key.h"
+#include "platform/files/unique_fd.h"
+
+namespace platform {
+namespace {
+
+constexpr size_t kRandomHexDigits = 16;
+constexpr int kKeptNames = 100;
+
+// What the records of a copy say.
+struct CopyRecords {
+  std::vector<HiddenRecord> live;               // recorded and not struck, oldest first
+  std::set<std::string> live_keys;              // their HiddenRecordKey
+  std::map<std::string, HiddenRecord> named;    // every name it recorded, by HiddenRecordKey
+  std::vector<ContainedPath> folders;           // the folders they are in, each once
+};
+
+CopyRecords DecodeCopy(const LogCopy& copy) {
+  CopyRecords out;
+  std::map<std::string, HiddenRecord> live;
+  std::vector<std::string> order;
+  for (const std::string& payload : copy.records) {
+    HiddenRecord entry;
+    bool struck = false;
+    if (!DecodeHiddenRecord(payload, &entry, &struck)) continue;
+    const std::string key = HiddenRecordKey(entry);
+    if (struck) {
+      live.erase(key);
+      continue;
+    }
+    if (live.count(key) == 0) order.push_back(key);
+    live[key] = entry;
+    out.named[key] = entry;
+    bool known = false;
+    for (const ContainedPath& folder : out.folders) {
+      known = known || (folder.root == entry.folder.root && folder.relative == entry.folder.relative);
+    }
+    if (!known) out.folders.push_back(entry.folder);
+  }
+  for (const std::string& key : order) {
+    const auto found = live.find(key);
+    if (found == live.end()) continue;
+    out.live.push_back(found->second);
+    out.live_keys.insert(key);
+  }
+  return out;
+}
+
+// A damaged copy's records went on in the ledger when it was read (and some may be struck since);
+// so did those of a damaged ledger kept by an older agent under the refused name, which is
+// told by what it is: a regular file within the ledger's bound with damaged records.
+bool Carried(const std::string& path, const LogCopy& copy) {
+  const size_t slash = path.rfind('/');
+  const size_t damaged = path.rfind(FramedLog::kDamagedSuffix);
+  if (damaged != std::string::npos && (slash == std::string::npos || damaged > slash)) return true;
+  return copy.regular && copy.size <= kMaxLedgerBytes && !copy.damaged.empty();
+}
+
+bool PlainName(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
+         name.find('\0') == std::string::npos;
+}
+
+std::string Join(const std::string& relative, const std::string& name) {
+  return relative.empty() ? name : relative + "/" + name;
+}
+
+int ListNames(int folder, std::vector<std::string>* names) {
+  const int fd = dup(folder);
+  if (fd < 0) return errno;
+  DIR* dir = fdopendir(fd);
+  if (dir == nullptr) {
+    const int error = errno;
+    close(fd);
+    return error;
+  }
+  rewinddir(dir);
+  errno = 0;
+  while (const struct dirent* entry = readdir(dir)) names->push_back(entry->d_name);
+  const int error = errno;
+  closedir(dir);
+  return error;
+}
+
+// Gives the entry `name` of `folder` a visible name: `original` where that is free, else
+// "<original or kUnknownOriginal> (kept by restore)", " 2"...
+int GiveBackFound(int folder, const std::string& name, const std::string& original, std::string* visible) {
+  const std::string base = original.empty() ? kUnknownOriginal : original;
+  int rc = EEXIST;
+  for (int number = original.empty() ? 1 : 0; rc == EEXIST && number <= kKeptNames; ++number) {
+    *visible = number == 0 ? original : KeptFolderName(base, number);
+    rc = RenameNoReplace(folder, name, *visible);
+  }
+  return rc;
+}
+
+// The agent's hidden names in `place` that no record of the ledger names, given back.
+int ScanPlace(HiddenNameLedger& ledger, const ContainedPath& place, const CopyRecords& records, LedgerSalvage* report) {
+  UniqueFd folder;
+  const int opened = OpenFolderBelow(place, &folder);
+  // Not there now (a drive away, a folder moved): nothing to look through.
+  if (opened == ENOENT || opened == ENOTDIR || opened == ELOOP) return 0;
+  if (opened != 0) return opened;
+  MountKey here;
+  std::vector<std::string> names;
+  int error = MountKeyAt(folder.get(), "", &here);
+  if (error == 0) error = ListNames(folder.get(), &names);
+  if (error != 0) return error;
+  for (const std::string& name : names) {
+    if (!IsAgentsHiddenName(name)) continue;
+    HiddenRecord key;
+    key.folder = place;
+    key.name = name;
+    const auto recorded = records.named.find(HiddenRecordKey(key));
+    if (records.live_keys.count(HiddenRecordKey(key)) != 0 || ledger.isLive(place, name)) continue;
+    MountKey there;
+    const int looked = MountKeyAt(folder.get(), name.c_str(), &there);
+    if (looked == ENOENT) continue;
+    if (looked != 0) return looked;
+    // A mount point is no entry the agent set aside, and is never renamed.
+    if (there != here) continue;
+    const std::string original =
+        recorded != records.named.end() && PlainName(recorded->second.original) ? recorded->second.original : "";
+    std::string visible;
+    const int rc = GiveBackFound(folder.get(), name, original, &visible);
+    if (rc == ENOENT) continue;
+    if (rc != 0) return rc;
+    report->found.push_back({{place.root, Join(place.relative, name)}, {place.root, Join(place.relative, visible)}, original});
+  }
+  return 0;
+}
+
+std::vector<ContainedPath> PlacesOf(const CopyRecords& records, const std::vector<std::string>& drives) {
+  std::vector<ContainedPath> places = records.folders;
+  for (const std::string& drive : drives) {
+    bool known = false;
+    for (const ContainedPath& place : places) known = known || (place.root == drive && place.relative.empty());
+    if (!known) places.push_back({drive, std::string()});
+  }
+  return places;
+}
+
+int SalvageCopy(HiddenNameLedger& ledger, const std::string& path, const std::vector<std::string>& drives,
+                LedgerSalvage* report, SalvagedCopy* salvaged) {
+  LogCopy copy;
+  int error = ReadLogCopy(path, &copy);
+  if (error != 0) return error;
+  const bool carried = Carried(path, copy);
+  CopyRecords records = DecodeCopy(copy);
+  // The names of a carried copy are the ledger's already, or struck since: none is taken again.
+  if (carried) {
+    records.live.clear();
+    records.live_keys.clear();
+  }
+  salvaged->lost = copy.lost;
+  // What was lost may have named any hidden name in these folders; looked through before the
+  // records are taken, so that a failure here leaves the copy whole for the next salvage.
+  if (copy.lost) {
+    for (const ContainedPath& place : PlacesOf(records, drives)) {
+      error = ScanPlace(ledger, place, records, report);
+      if (error != 0) return error;
+    }
+  }
+  error = ledger.adopt(records.live);
+  if (error != 0) return error;
+  salvaged->adopted = records.live.size();
+  // Its records are the ledger's now; a copy that comes back after a crash is salvaged again. A
+  // folder set aside in the ledger's place goes only while it holds nothing.
+  if (unlink(path.c_str()) != 0 && errno != ENOENT) {
+    if (errno != EISDIR && errno != EPERM) return errno;
+    if (rmdir(path.c_str()) != 0) return errno;
+  }
+  return SyncFolderOf(path);
+}
+
+}  // namespace
+
+bool IsAgentsHiddenName(const std::string& name) {
+  const std::string prefix = kHiddenNamePrefix;
+  if (name.size() != prefix.size() + kRandomHexDigits || name.compare(0, prefix.size(), prefix) != 0) return false;
+  for (size_t i = prefix.size(); i < name.size(); ++i) {
+    const char c = name[i];
+    if (!std::isdigit(static_cast<unsigned char>(c)) && (c < 'a' || c > 'f')) return false;
+  }
+  return true;
+}
+
+int SalvageKeptLedgers(HiddenNameLedger& ledger, const std::vector<std::string>& drives, LedgerSalvage* report) {
+  int first_error = 0;
+  for (const std::string& path : ledger.keptCopies()) {
+    SalvagedCopy salvaged;
+    salvaged.path = path;
+    salvaged.error = SalvageCopy(ledger, path, drives, report, &salvaged);
+    if (first_error == 0) first_error = salvaged.error;
+    report->copies.push_back(salvaged);
+  }
+  return first_error;
+}
+
+std::vector<ContainedPath> PlacesOfKeptLedger(const std::string& copy, const std::vector<std::string>& drives) {
+  LogCopy read;
+  ReadLogCopy(copy, &read);
+  return PlacesOf(DecodeCopy(read), drives);
+}
+
+}  // namespace platform

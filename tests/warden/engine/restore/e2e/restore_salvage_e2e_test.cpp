@@ -1,0 +1,118 @@
+// What a ledger of hidden names that cannot be read as the ledger still names is given back by
+// the real warden program at its start: a folder a killed restore set aside, recorded in a ledger
+// that was then put behind a link, grew past its bound, or had a record or the last record's
+// length damaged. The folder comes back (under its name where its record can be read, else under
+// a visible name), the copy of the ledger goes, and the run ends complete.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/files/framed_log.h"
+#include "platform/files/framed_log_format.h"
+#include "platform/files/hidden_names.h"
+#include "platform/files/unique_fd.h"
+#include "tests/support/file_text.h"
+#include "tests/warden/engine/restore/e2e/restore_e2e_fixture.h"
+
+namespace restore_e2e {
+namespace salvage_e2e {
+
+constexpr uint64_t kSalvageTaskId = 140;
+constexpr char kLedgerFile[] = "restore-hidden-names";
+
+// What happened to the ledger after the folder was set aside.
+struct SalvageCase {
+  const char* name;
+  // Changes the ledger `ledger` (its record of the folder at offset `record`); `outside` is a
+  // folder apart from the data folder.
+  void (*change)(const std::string& ledger, size_t record, const std::string& outside);
+  const char* comes_back_as;  // the name the folder is given back under
+};
+
+void PrintTo(const SalvageCase& c, std::ostream* out) { *out << c.name; }
+
+void PutBehindALink(const std::string& ledger, size_t, const std::string& outside) {
+  const std::string moved = outside + "/ledger";
+  ASSERT_EQ(0, ::rename(ledger.c_str(), moved.c_str()));
+  ASSERT_EQ(0, ::symlink(moved.c_str(), ledger.c_str()));
+}
+
+void GrowPastTheBound(const std::string& ledger, size_t, const std::string&) {
+  std::string bytes = testsupport::readFile(ledger);
+  const std::string filler = platform::FrameRecord(std::string(platform::framed_log::kMaxRecordBytes / 2, 'f'));
+  while (bytes.size() <= platform::kMaxLedgerBytes) bytes += filler;
+  ASSERT_TRUE(testsupport::writeFile(ledger, bytes));
+}
+
+void DamageARecord(const std::string& ledger, size_t, const std::string&) {
+  std::string bytes = platform::FrameRecord(std::string(40, 'd')) + testsupport::readFile(ledger);
+  bytes[platform::framed_log::kHeaderBytes + 1] ^= 0x01;
+  ASSERT_TRUE(testsupport::writeFile(ledger, bytes));
+}
+
+void SetABitOfTheLastLength(const std::string& ledger, size_t record, const std::string&) {
+  std::string bytes = testsupport::readFile(ledger);
+  bytes[record + platform::framed_log::kLengthOffset + 1] ^= 0x20;
+  ASSERT_TRUE(testsupport::writeFile(ledger, bytes));
+}
+
+class RestoreLedgerSalvage : public RestoreE2E, public ::testing::WithParamInterface<SalvageCase> {
+ protected:
+  std::string ledger() const { return data_ + "/" + kLedgerFile; }
+
+  // "docs" of the drive set aside under a hidden name, recorded as a restore records it before a
+  // kill; the offset of its record.
+  size_t setAsideDocs() {
+    std::filesystem::create_directories(data_);
+    EXPECT_EQ(0, ::mkdir(drive_.file("docs").c_str(), 0755));
+    EXPECT_TRUE(testsupport::writeFile(drive_.file("docs/keep.txt"), "keep"));
+    platform::HiddenNameLedger hidden(ledger());
+    hidden.setTask(kSalvageTaskId);
+    platform::UniqueFd folder(::open(drive_.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    std::string name;
+    EXPECT_EQ(0, hidden.reserveStandIn(folder.get(), {drive_.path(), ""}, "docs", 0, 0, &name,
+                                       platform::HiddenKind::kSetAside));
+    EXPECT_EQ(0, ::rename(drive_.file("docs").c_str(), drive_.file(name).c_str()));
+    return 0;
+  }
+};
+
+TEST_P(RestoreLedgerSalvage, TheFolderComesBackAndTheRunEndsComplete) {
+  const size_t record = setAsideDocs();
+  GetParam().change(ledger(), record, outside_.path());
+  ASSERT_EQ(0, ::mkdir(drive_.file("b").c_str(), 0755));
+  serve("new.txt", "new");
+  startWith(script({restoreTask(kSalvageTaskId, "C:\\b", "overwrite")}, R"("compression": "raw")"));
+  ASSERT_TRUE(waitForRequests("check_complete", 1));
+  EXPECT_EQ("complete", completion(kSalvageTaskId)) << "nothing is hidden any more";
+  EXPECT_EQ("new", testsupport::readFile(drive_.file("b/new.txt")));
+  EXPECT_EQ("keep", testsupport::readFile(drive_.file(std::string(GetParam().comes_back_as) + "/keep.txt")));
+  EXPECT_EQ(std::vector<std::string>{}, hiddenNames(drive_.path()));
+  EXPECT_TRUE(platform::FramedLog(ledger(), platform::kMaxLedgerBytes).keptAside().empty()) << "the copy went";
+  bool told = false;
+  for (const auto& warning : restoreWarnings()) {
+    told = told || warning.first == std::string("C:\\") + GetParam().comes_back_as;
+  }
+  EXPECT_TRUE(told) << "the folder given back is said";
+  EXPECT_EQ(std::string::npos, dataLog().find("could not be salvaged"));
+  finish();
+}
+
+const SalvageCase kSalvageCases[] = {
+    {"Link", PutBehindALink, "name unknown (kept by restore)"},
+    {"Oversized", GrowPastTheBound, "docs"},
+    {"DamagedRecord", DamageARecord, "docs"},
+    {"DamagedLastLength", SetABitOfTheLastLength, "docs"},
+};
+INSTANTIATE_TEST_SUITE_P(Table, RestoreLedgerSalvage, ::testing::ValuesIn(kSalvageCases),
+                         [](const ::testing::TestParamInfo<SalvageCase>& param_info) { return param_info.param.name; });
+
+}  // namespace salvage_e2e
+}  // namespace restore_e2e

@@ -16,6 +16,31 @@ namespace {
 
 constexpr const char kComponent[] = "default_component";
 
+// The server's task list, read whole before anything local changes: which tasks' snapshots go
+// is decided by the tasks the list leaves out, so a list that is not an array, or a task that
+// cannot be told by its uuid, decides nothing (one ERROR line, false).
+bool readTaskList(const PObject& answer, std::vector<TaskInfo>* tasks) {
+  const PObject& list = answer["task_list"];
+  if (!list.isArray()) {
+    WLOG_ERROR(kComponent,
+               "get task answered without a task list (\"task_list\" is missing or not an array): no task or "
+               "snapshot is changed\n");
+    return false;
+  }
+  for (const PObject& element : list.asArray()) {
+    TaskInfo task;
+    task.fromPObject(element);
+    if (task.task_uuid.empty()) {
+      WLOG_ERROR(kComponent,
+                 "get task answered task %zu of %zu without its \"task_uuid\": no task or snapshot is changed\n",
+                 tasks->size() + 1, list.asArray().size());
+      return false;
+    }
+    tasks->push_back(std::move(task));
+  }
+  return true;
+}
+
 }  // namespace
 
 int UpdateTaskHandler::handle(const Event& /*event*/) {
@@ -31,13 +56,8 @@ int UpdateTaskHandler::handle(const Event& /*event*/) {
                got["error"]["reason"].asString().c_str());
     return -1;
   }
-  // A server that has no tasks may leave the list out: a missing list reads as an empty one.
   std::vector<TaskInfo> tasks;
-  for (const PObject& element : got["task_list"].asArray()) {
-    TaskInfo task;
-    task.fromPObject(element);
-    tasks.push_back(std::move(task));
-  }
+  if (!readTaskList(got, &tasks)) return -1;
 
   SystemDB& db = SystemDB::instance();
   std::vector<SnapshotRecord> snapshots;

@@ -6,12 +6,14 @@
 // also run inline by the running-task update: fetches the server's task list, fills the task's
 // identifier into the snapshot rows of this server that lack it, replaces the task table, and
 // removes the snapshots (rows, image files, shadow copies) whose task no longer exists.
-// Nothing local changes unless the server's list arrived.
+// Nothing local changes unless the server's list arrived whole: an array whose every task has
+// its uuid (a list missing, not an array, or with a task without a uuid is an ERROR).
 class UpdateTaskHandler : public AsyncHandler {
  public:
   static constexpr int kRequestTimeoutSeconds = 10;
 
-  // 0, or -1 when the list or the database failed (the event is tried again).
+  // 0, or -1 when the list did not arrive whole or the database failed (the event is tried
+  // again).
   int handle(const Event& event) override;
 
  private:

@@ -212,9 +212,24 @@ TEST_F(TaskUpdatesTest, NothingChangesWithoutTheServersList) {
   EXPECT_EQ(1234, ServiceState::getInstance().getNextBackupTime());
 }
 
-// A server with no tasks may leave the list out of its answer: the table empties and the
-// snapshots of the tasks that went go with them.
-TEST_F(TaskUpdatesTest, AnAnswerWithoutAListEmptiesTheTaskTable) {
+// Which tasks' snapshots go is decided by the tasks the server's list leaves out: a list that is
+// missing or not an array, or a task without its uuid, decides nothing. It is said, and no task
+// row, snapshot row or image file goes.
+TEST_F(TaskUpdatesTest, AListThatCannotTellTheTasksChangesNothing) {
+  struct Case {
+    const char* name;
+    const char* answer;  // "" for an answer without a list
+    const char* said;
+  };
+  const Case cases[] = {
+      {"missing", "", "without a task list"},
+      {"not an array", R"({"task_list": "x"})", "without a task list"},
+      {"a map", R"({"task_list": {"id": 12, "task_uuid": "U12"}})", "without a task list"},
+      {"no uuid", R"({"task_list": [{"id": 12, "name": "nightly"}]})", "task 1 of 1 without its \"task_uuid\""},
+      {"an empty uuid", R"({"task_list": [{"id": 13, "task_uuid": "U13"}, {"id": 12, "task_uuid": ""}]})",
+       "task 2 of 2 without its \"task_uuid\""},
+      {"not a map", R"({"task_list": [{"id": 13, "task_uuid": "U13"}, 7]})", "task 2 of 2 without its \"task_uuid\""},
+  };
   const std::string image = platform::DataDirectory() + "/task12.vol";
   std::ofstream(image) << "image";
   backend().setTaskList(listOf({serverTask(12, "U12", "nightly")}));
@@ -223,14 +238,27 @@ TEST_F(TaskUpdatesTest, AnAnswerWithoutAListEmptiesTheTaskTable) {
   ASSERT_EQ(0, SystemDB::instance().addSnapshot(snapshot(12, kCbId, "U12", image)));
   ServiceState::getInstance().setNextBackupTime(1234);
 
-  server().addHandler("get_task", [](testserver::ActionContext&) { return testserver::HandlerResult::kAnswer; });
-  UpdateTaskHandler without_list;
-  EXPECT_EQ(0, without_list.handle(Event()));
-  EXPECT_TRUE(storedTasks().empty());
-  EXPECT_TRUE(storedSnapshots().empty());
-  struct stat st;
-  EXPECT_NE(0, ::stat(image.c_str(), &st));
-  EXPECT_EQ(0, ServiceState::getInstance().getNextBackupTime());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    server().clearAction("get_task");
+    if (*c.answer == '\0') {
+      server().addHandler("get_task", [](testserver::ActionContext&) { return testserver::HandlerResult::kAnswer; });
+    } else {
+      server().setAction("get_task", warden_test::answerRule(c.answer));
+    }
+    const int said = countLogLines(c.said);
+    UpdateTaskHandler handler;
+    EXPECT_EQ(-1, handler.handle(Event()));
+    EXPECT_EQ(said + 1, countLogLines(c.said));
+    const std::vector<TaskInfo> tasks = storedTasks();
+    ASSERT_EQ(1u, tasks.size());
+    EXPECT_EQ("U12", tasks[0].task_uuid);
+    ASSERT_EQ(1u, storedSnapshots().size());
+    struct stat st;
+    EXPECT_EQ(0, ::stat(image.c_str(), &st));
+    EXPECT_EQ(1234, ServiceState::getInstance().getNextBackupTime());
+  }
+  EXPECT_EQ(0, countLogLines("Cleanup Snapshot"));
 }
 
 // The same for the running tasks: no list is an empty list.

@@ -2,7 +2,9 @@
 // the real warden program at its start: a folder a killed restore set aside, recorded in a ledger
 // that was then put behind a link, grew past its bound, or had a record or the last record's
 // length damaged. The folder comes back (under its name where its record can be read, else under
-// a visible name), the copy of the ledger goes, and the run ends complete.
+// a visible name), the copy of the ledger goes, and the run ends complete. While it cannot be
+// given back, the copy stays, and the error and the server's warning name the drive's folder
+// and what to do.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -19,7 +21,9 @@
 #include "platform/files/hidden_names.h"
 #include "platform/files/unique_fd.h"
 #include "tests/support/file_text.h"
+#include "tests/support/process.h"
 #include "tests/warden/engine/restore/e2e/restore_e2e_fixture.h"
+#include "tests/warden/support/polling.h"
 
 namespace restore_e2e {
 namespace salvage_e2e {
@@ -63,7 +67,7 @@ void SetABitOfTheLastLength(const std::string& ledger, size_t record, const std:
   ASSERT_TRUE(testsupport::writeFile(ledger, bytes));
 }
 
-class RestoreLedgerSalvage : public RestoreE2E, public ::testing::WithParamInterface<SalvageCase> {
+class RestoreSalvageE2E : public RestoreE2E {
  protected:
   std::string ledger() const { return data_ + "/" + kLedgerFile; }
 
@@ -83,6 +87,8 @@ class RestoreLedgerSalvage : public RestoreE2E, public ::testing::WithParamInter
     return 0;
   }
 };
+
+class RestoreLedgerSalvage : public RestoreSalvageE2E, public ::testing::WithParamInterface<SalvageCase> {};
 
 TEST_P(RestoreLedgerSalvage, TheFolderComesBackAndTheRunEndsComplete) {
   const size_t record = setAsideDocs();
@@ -113,6 +119,48 @@ const SalvageCase kSalvageCases[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Table, RestoreLedgerSalvage, ::testing::ValuesIn(kSalvageCases),
                          [](const ::testing::TestParamInfo<SalvageCase>& param_info) { return param_info.param.name; });
+
+// The drive's folder cannot be changed (immutable) when the ledger is behind a link: the folder
+// set aside cannot be given back, so the copy stays; the run ends in error with an error line
+// and a warning to the server that name the folder to look in and what to do. Once the folder
+// can be changed again, the next start gives it back and the copy goes.
+TEST_F(RestoreSalvageE2E, ACopyThatCannotBeSalvagedYetSaysWhereToLook) {
+  if (!testsupport::haveProgram("chattr")) GTEST_SKIP() << "chattr is missing";
+  setAsideDocs();
+  PutBehindALink(ledger(), 0, outside_.path());
+  ASSERT_EQ(0, ::mkdir(drive_.file("b").c_str(), 0755));
+  if (testsupport::runProgram({"chattr", "+i", drive_.path()}) != 0) {
+    GTEST_SKIP() << "the immutable flag cannot be set here";
+  }
+  serve("new.txt", "new");
+  startWith(script({restoreTask(kSalvageTaskId, "C:\\b", "overwrite")}, R"("compression": "raw")"));
+  const bool completed = waitForRequests("check_complete", 1);
+  const std::string log = dataLog();
+  const std::vector<std::pair<int, Json::Value>> entries = activity();
+  EXPECT_EQ(0, testsupport::runProgram({"chattr", "-i", drive_.path()}));
+  ASSERT_TRUE(completed);
+  EXPECT_EQ("error", completion(kSalvageTaskId));
+  const std::string copy = ledger() + platform::FramedLog::kSetAsideSuffix;
+  EXPECT_NE(std::string::npos, log.find("kept as '" + copy + "' could not be salvaged yet: entries a restore set "
+                                        "aside may still be hidden in 'C:\\'; look there for entries named "
+                                        "'.harbrix-restore-...' and rename each back"));
+  bool warned = false;
+  for (const auto& entry : entries) {
+    if (entry.second["ledger"].asString() != copy) continue;
+    warned = entry.second["folders"].size() == 1 && entry.second["folders"][0].asString() == "C:\\";
+    EXPECT_NE(std::string::npos, entry.second["message"].asString().find("rename each back"));
+  }
+  EXPECT_TRUE(warned) << "the warning names the drive's folder";
+  EXPECT_EQ(1u, hiddenNames(drive_.path()).size()) << "still hidden";
+
+  crashService();
+  waitForCrash();
+  restartAfterCrash();
+  EXPECT_TRUE(warden_test::waitUntil([&] { return hiddenNames(drive_.path()).empty(); }, kWait, kStep));
+  EXPECT_EQ("keep", testsupport::readFile(drive_.file("name unknown (kept by restore)/keep.txt")));
+  EXPECT_TRUE(platform::FramedLog(ledger(), platform::kMaxLedgerBytes).keptAside().empty()) << "the copy went";
+  finish();
+}
 
 }  // namespace salvage_e2e
 }  // namespace restore_e2e

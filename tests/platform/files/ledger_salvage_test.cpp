@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -174,6 +175,29 @@ TEST_F(LedgerSalvageTest, ANameWhoseRecordWasLostIsFoundInTheFoldersTheOthersNam
   EXPECT_TRUE(Exists(drive_.file(std::string("r/") + kKeptUnknown)));
   EXPECT_EQ("keep", testsupport::readFile(drive_.file("r/docs/keep.txt")));
   EXPECT_TRUE(platform::FramedLog(ledger(), platform::kMaxLedgerBytes).keptAside().empty());
+}
+
+// A mount point under a name of the agent's form is no entry the agent set aside: the salvage
+// never renames it, nor enters it.
+TEST_F(LedgerSalvageTest, AMountPointUnderAHiddenNameIsNeverRenamed) {
+  ASSERT_EQ(0, symlink("/nonexistent", ledger().c_str()));
+  const std::string point = drive_.file(kLostName);
+  ASSERT_EQ(0, mkdir(point.c_str(), 0755));
+  ASSERT_EQ(0, mkdir(outside_.file(kLostName).c_str(), 0755));
+  ASSERT_TRUE(testsupport::writeFile(outside_.file(std::string(kLostName) + "/x.txt"), "x"));
+  if (mount(outside_.path().c_str(), point.c_str(), nullptr, MS_BIND, nullptr) != 0) {
+    GTEST_SKIP() << "a bind mount cannot be made here";
+  }
+  platform::HiddenNameLedger hidden(ledger());
+  platform::LedgerSalvage salvage;
+  const int salvaged = platform::SalvageKeptLedgers(hidden, {drive_.path()}, &salvage);
+  const bool still_mounted = Exists(point + "/" + kLostName + "/x.txt");
+  EXPECT_EQ(0, umount2(point.c_str(), MNT_DETACH));
+  EXPECT_EQ(0, salvaged);
+  EXPECT_TRUE(salvage.found.empty());
+  EXPECT_TRUE(still_mounted) << "not renamed";
+  EXPECT_TRUE(Exists(outside_.file(kLostName))) << "nothing in it renamed";
+  EXPECT_FALSE(Exists(drive_.file(kKeptUnknown)));
 }
 
 TEST(AgentsHiddenName, OnlyThePrefixAndSixteenHexDigits) {

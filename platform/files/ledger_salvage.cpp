@@ -29,6 +29,7 @@ struct CopyRecords {
   std::set<std::string> live_keys;              // their HiddenRecordKey
   std::map<std::string, HiddenRecord> named;    // every name it recorded, by HiddenRecordKey
   std::vector<ContainedPath> folders;           // the folders they are in, each once
+  uint64_t last_task = 0;                       // the last running task a record names
 };
 
 CopyRecords DecodeCopy(const LogCopy& copy) {
@@ -47,6 +48,7 @@ CopyRecords DecodeCopy(const LogCopy& copy) {
     if (live.count(key) == 0) order.push_back(key);
     live[key] = entry;
     out.named[key] = entry;
+    if (entry.task != 0) out.last_task = entry.task;
     bool known = false;
     for (const ContainedPath& folder : out.folders) {
       known = known || (folder.root == entry.folder.root && folder.relative == entry.folder.relative);
@@ -141,7 +143,10 @@ int ScanPlace(HiddenNameLedger& ledger, const ContainedPath& place, const CopyRe
     const int rc = GiveBackFound(folder.get(), name, original, &visible);
     if (rc == ENOENT) continue;
     if (rc != 0) return rc;
-    report->found.push_back({{place.root, Join(place.relative, name)}, {place.root, Join(place.relative, visible)}, original});
+    const uint64_t task = recorded != records.named.end() && recorded->second.task != 0 ? recorded->second.task
+                                                                                      : records.last_task;
+    report->found.push_back(
+        {{place.root, Join(place.relative, name)}, {place.root, Join(place.relative, visible)}, original, task});
   }
   return 0;
 }

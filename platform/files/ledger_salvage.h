@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,8 @@ struct FoundHidden {
   ContainedPath hidden;    // where it stood, under the hidden name
   ContainedPath kept;      // where it stands now
   std::string original;    // the name a copy recorded for it ("" when not known)
+  // The running task its record names, else the last one the copy's records name (0: none).
+  uint64_t task = 0;
 };
 
 struct SalvagedCopy {

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ namespace {
 // A hidden name of the agent's form that no ledger recorded.
 constexpr char kLostName[] = ".harbrix-restore-0123456789abcdef";
 constexpr char kKeptUnknown[] = "name unknown (kept by restore)";
+constexpr uint64_t kTask = 7;
 
 bool Exists(const std::string& path) {
   struct stat st;
@@ -60,6 +62,7 @@ class LedgerSalvageTest : public ::testing::Test {
     EXPECT_TRUE(testsupport::writeFile(folder + "/docs/keep.txt", "keep"));
     const size_t before = testsupport::readFile(ledger()).size();
     platform::HiddenNameLedger hidden(ledger());
+    hidden.setTask(kTask);
     platform::UniqueFd fd(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     EXPECT_EQ(0, hidden.reserveStandIn(fd.get(), {drive_.path(), relative}, "docs", 0, 0, &aside_,
                                        platform::HiddenKind::kSetAside));
@@ -172,6 +175,7 @@ TEST_F(LedgerSalvageTest, ANameWhoseRecordWasLostIsFoundInTheFoldersTheOthersNam
   ASSERT_EQ(1u, salvage.found.size());
   EXPECT_EQ(std::string("r/") + kLostName, salvage.found[0].hidden.relative);
   EXPECT_EQ(std::string("r/") + kKeptUnknown, salvage.found[0].kept.relative);
+  EXPECT_EQ(kTask, salvage.found[0].task) << "said as the task the copy's records name";
   EXPECT_TRUE(Exists(drive_.file(std::string("r/") + kKeptUnknown)));
   EXPECT_EQ("keep", testsupport::readFile(drive_.file("r/docs/keep.txt")));
   EXPECT_TRUE(platform::FramedLog(ledger(), platform::kMaxLedgerBytes).keptAside().empty());

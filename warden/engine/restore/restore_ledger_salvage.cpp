@@ -29,6 +29,8 @@ void SayFound(const platform::FoundHidden& found, const DriveFolderLookup& drive
   Json::Value event(Json::objectValue);
   event["path"] = windowsPathOf(found.kept, drives);
   event["hidden"] = windowsPathOf(found.hidden, drives);
+  // The log report sends only what belongs to a running task: the one the copy names.
+  if (found.task != 0) event["running_task_id"] = static_cast<Json::Int>(static_cast<int32_t>(found.task));
   if (!found.original.empty()) {
     const platform::ContainedPath place = platform::FolderOf(found.hidden);
     event["original"] = windowsPathOf(

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <vector>
 
 namespace platform {
@@ -28,6 +29,11 @@ ThreadViews& threadViews() {
 bool identify(int fd, DiskIdentity* out) {
   struct stat st {};
   if (fstat(fd, &st) != 0) {
+    return false;
+  }
+  // A folder opens for reading, but holds no disk: said as what it is, not as a failed read.
+  if (S_ISDIR(st.st_mode)) {
+    errno = EISDIR;
     return false;
   }
   // A block device's length is not in its node; a file's is.
@@ -68,6 +74,9 @@ bool OpenDiskFile(const std::string& path, DiskFile* out) {
       open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
   DiskFile disk;
   if (!fd->valid() || !identify(fd->get(), &disk.identity)) {
+    const int error = errno;
+    fd.reset();  // closed here, so that the close cannot change errno on the way out
+    errno = error;
     return false;
   }
   disk.fd = std::move(fd);

@@ -28,7 +28,8 @@ struct DiskFile {
 };
 
 // Opens the disk at `path`. Within a DiskFileView the thread opens each path once and is given
-// that descriptor again. False, with errno set, when the disk cannot be opened or measured.
+// that descriptor again. False, with errno set, when the disk cannot be opened or measured (a
+// folder: EISDIR).
 bool OpenDiskFile(const std::string& path, DiskFile* out);
 
 // While one lives on a thread, a disk the thread opened since the view began is given again for

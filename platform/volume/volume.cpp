@@ -3,11 +3,13 @@
 #include <dirent.h>
 
 #include <cctype>
+#include <cerrno>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "common/base/error_code.h"
+#include "platform/volume/disk_file.h"
 #include "platform/volume/machine_description.h"
 #include "platform/volume/machine_disks.h"
 #include "platform/volume/partition_table.h"
@@ -146,6 +148,12 @@ int ListDisks(std::vector<Disk>* out) {
     disk.index = static_cast<int>(i);
     disk.path = descriptions[i].path;
     disk.removable = descriptions[i].removable;
+    DiskFile file;
+    if (!OpenDiskFile(disk.path, &file)) {
+      disk.openError = errno;
+      disks.push_back(disk);
+      continue;
+    }
     PartitionTable table;
     const int tableRc = ReadPartitionTable(disk.path, &table);
     disk.readable = tableRc == ERR_OK || tableRc == ERR_NOENT;

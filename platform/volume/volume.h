@@ -14,6 +14,7 @@ struct Disk {
   std::string path;         // image file or block device
   bool removable = false;
   bool readable = false;    // the disk could be opened and its table read
+  int openError = 0;        // the errno of a failed open (a folder: EISDIR), else 0
   bool isMbr = false;       // MBR partition style (false for GPT or no table)
   uint64_t length = 0;      // bytes; 0 when unreadable
 };

@@ -69,6 +69,18 @@ TEST_F(DiskFileTest, OutsideAViewEachOpenIsItsOwnAndClosesWithItsReader) {
   EXPECT_EQ(errno, ENOENT);
 }
 
+// A folder opens for reading but is no disk: refused as one, with nothing left open.
+TEST_F(DiskFileTest, AFolderIsNoDisk) {
+  const std::string folder = dir_.file("folder.img");
+  std::filesystem::create_directory(folder);
+  DiskFile disk;
+  errno = 0;
+  EXPECT_FALSE(OpenDiskFile(folder, &disk));
+  EXPECT_EQ(errno, EISDIR);
+  EXPECT_FALSE(disk.fd);
+  EXPECT_EQ(openOn(folder), 0);
+}
+
 // Within a view each path is opened once, and a replacement made meanwhile shows after it.
 TEST_F(DiskFileTest, AViewOpensEachDiskOnceAndClosesItAtItsEnd) {
   {

@@ -21,6 +21,7 @@
 #include "warden/engine/backup/interval_resolution.h"
 #include "warden/engine/backup/interval_type.h"
 #include "warden/engine/backup/run_block_maps.h"
+#include "warden/engine/backup/unopened_disks.h"
 #include "warden/engine/backup/volume_block_maps.h"
 #include "warden/engine/snapshot/shadow_copy.h"
 #include "warden/engine/volume/volume_info_manager.h"
@@ -135,6 +136,9 @@ int SnapshotRunner::doSnapshot() {
     return -1;
   }
   volume_info_->dump();
+  // A disk that cannot be opened has no volumes to list: said here, or the run ends unexplained.
+  unopened_disks::report(unopened_disks::find(),
+                         static_cast<uint32_t>(context_->getRunningTask().id & 0xffffffffu));
   const VolumeSelection selection(context_->getTaskInfo(), services_.state->getSystemDrive());
   snapshot_.disk_images =
       analyzeDiskLayout(volume_info_->getDiskLayout(), selection, getDiskLength);

@@ -60,6 +60,7 @@ void listSnapshots(const SnapshotRegistry& registry, std::vector<SnapshotRecord>
   if (!listing.folder) {
     completeness->storageProblem = "the shadow folder '" + registry.folder() + "' is not there";
   } else if (listing.markUnreadable) {
+    completeness->storageMarkDamaged = true;
     completeness->storageProblem = "the mark of the shadow folder '" + registry.folder() + "' cannot be read";
   }
   for (const std::string& path : listing.unreadable) {

@@ -20,6 +20,8 @@ void LinuxSnapshotBackend::SetSnapshotsRemovedLast(const std::vector<std::string
 
 bool LinuxSnapshotBackend::LastStorageRefusal(StorageRefusal* out) const { return notes_->lastRefusal(out); }
 
+bool LinuxSnapshotBackend::LastSnapshotFailure(std::string* reason) const { return notes_->lastFailure(reason); }
+
 std::shared_ptr<SnapshotBackend> DefaultSnapshotBackend() {
   return std::make_shared<LinuxSnapshotBackend>(SnapshotRegistry::DefaultFolder());
 }

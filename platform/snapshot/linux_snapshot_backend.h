@@ -27,6 +27,7 @@ class LinuxSnapshotBackend : public SnapshotBackend {
   HResult CreateBackupComponents(std::unique_ptr<BackupComponents>* out) override;
   void SetSnapshotsRemovedLast(const std::vector<std::string>& ids) override;
   bool LastStorageRefusal(StorageRefusal* out) const override;
+  bool LastSnapshotFailure(std::string* reason) const override;
 
  private:
   std::string folder_;

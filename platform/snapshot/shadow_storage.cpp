@@ -96,6 +96,19 @@ bool ShadowStorageNotes::lastRefusal(vss::StorageRefusal* out) const {
   return true;
 }
 
+int ShadowStorageNotes::fail(const std::string& reason) {
+  std::lock_guard<std::mutex> guard(lock_);
+  failure_ = reason;
+  return ERR_IO;
+}
+
+bool ShadowStorageNotes::lastFailure(std::string* reason) const {
+  std::lock_guard<std::mutex> guard(lock_);
+  if (failure_.empty()) return false;
+  *reason = failure_;
+  return true;
+}
+
 int MakeShadowStorageRoom(const SnapshotRegistry& registry, ShadowStorageNotes& notes, uint64_t needed,
                           const std::vector<std::string>& keep) {
   const std::string& folder = registry.folder();

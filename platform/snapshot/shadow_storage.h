@@ -49,6 +49,11 @@ class ShadowStorageNotes {
   bool lastGrant(uint64_t* needed, uint64_t* bound) const;
   // False when the last room asked was made (or none was asked for).
   bool lastRefusal(vss::StorageRefusal* out) const;
+  // Notes why the snapshot being taken failed other than for want of room (one line naming
+  // the file); an empty reason forgets the last. ERR_IO.
+  int fail(const std::string& reason);
+  // False when the last snapshot taken did not fail so.
+  bool lastFailure(std::string* reason) const;
 
  private:
   mutable std::mutex lock_;
@@ -58,6 +63,7 @@ class ShadowStorageNotes {
   uint64_t grantedBound_ = 0;
   bool refused_ = false;
   vss::StorageRefusal refusal_;
+  std::string failure_;
 };
 
 // Makes room for `needed` more bytes under the bound: while they do not fit, removes the oldest

@@ -40,6 +40,7 @@ struct ListingCompleteness {
   std::string storagePlace;    // the folder the list was read from
   std::string storageMark;     // the mark it bears; empty when it bears none
   std::string storageProblem;  // why its mark cannot be known (folder missing, mark unreadable)
+  bool storageMarkDamaged = false;  // the folder is there, its mark file is not a readable mark
 };
 
 class SnapshotEnumerator {
@@ -168,6 +169,13 @@ class SnapshotBackend {
   // the last room asked was made (or none was asked for, or the provider does not say).
   virtual bool LastStorageRefusal(StorageRefusal* out) const {
     (void)out;
+    return false;
+  }
+  // Why the last snapshot this backend's sessions took failed other than for want of room: one
+  // line naming the file that failed and what to do; false when it did not (or the provider
+  // does not say).
+  virtual bool LastSnapshotFailure(std::string* reason) const {
+    (void)reason;
     return false;
   }
 };

@@ -15,6 +15,7 @@
 #include "platform/snapshot/block_digest_format.h"
 #include "platform/snapshot/copy_lock.h"
 #include "platform/snapshot/shadow_storage.h"
+#include "platform/snapshot/storage_mark.h"
 #include "platform/snapshot/volume_copy.h"
 #include "platform/snapshot/write_failure.h"
 #include "platform/snapshot/vss_types.h"
@@ -55,6 +56,18 @@ int refuseFull(const SnapshotRegistry& registry, ShadowStorageNotes& notes, int 
 
 bool isFull(int rc) { return rc == ERR_LOCAL_DISKFULL || rc == ERR_QUOTA; }
 
+// Why the folder could not be made ready: its mark damaged (said with the file and what to do),
+// or the folder itself.
+int failFolder(const SnapshotRegistry& registry, ShadowStorageNotes& notes) {
+  std::string mark;
+  if (ReadStorageMark(registry.folder(), &mark) != ERR_IO) {
+    return notes.fail("the shadow folder '" + registry.folder() + "' cannot be made or opened");
+  }
+  const std::string path = registry.folder() + "/" + kStorageMarkName;
+  return notes.fail("the shadow storage's mark '" + path + "' is damaged (it must be a file holding the mark): "
+                    "remove it, and the agent marks the folder again at the next run");
+}
+
 }  // namespace
 
 int TakeVolumeSnapshot(const SnapshotRegistry& registry, ShadowStorageNotes& notes, const Volume& volume,
@@ -62,9 +75,10 @@ int TakeVolumeSnapshot(const SnapshotRegistry& registry, ShadowStorageNotes& not
   if (!IsSnapshotIdText(record->id)) {
     return ERR_INVAL;
   }
+  notes.fail(std::string());
   const int made = registry.makeFolder();
   if (made != ERR_OK) {
-    return isFull(made) ? refuseFull(registry, notes, made) : ERR_IO;
+    return isFull(made) ? refuseFull(registry, notes, made) : failFolder(registry, notes);
   }
   const std::string copy = registry.volumePath(record->id);
   // The digests are part of what a copy stores: one per block, beside it.
@@ -82,6 +96,9 @@ int TakeVolumeSnapshot(const SnapshotRegistry& registry, ShadowStorageNotes& not
       return refuseFull(registry, notes, rc);
     }
     if (rc != ERR_OK) {
+      if (rc != ERR_DISKFULL) {
+        notes.fail("the copy '" + copy + "' of the volume on '" + volume.diskPath + "' cannot be made");
+      }
       return rc;
     }
     if (!taken.sourceChanged || attempt == kCopyRetakes) {
@@ -96,16 +113,22 @@ int TakeVolumeSnapshot(const SnapshotRegistry& registry, ShadowStorageNotes& not
   }
   // A copy is read back for its digests while its writeback runs, then synced.
   int rc = ERR_OK;
+  std::string failed;
   if (taken.method != SnapshotRecord::kClone) {
     rc = WriteBlockDigests(copy, registry.digestPath(record->id));
-    if (rc == ERR_OK) rc = syncFile(copy);
+    failed = "the digests '" + registry.digestPath(record->id) + "' cannot be written";
+    if (rc == ERR_OK) {
+      rc = syncFile(copy);
+      failed = "the copy '" + copy + "' cannot be synced";
+    }
   }
   if (rc == ERR_OK) {
     rc = registry.write(*record);
+    failed = "the record '" + registry.recordPath(record->id) + "' cannot be written";
   }
   if (rc != ERR_OK) {
     RemoveSnapshotFiles(registry, record->id);
-    return isFull(rc) ? refuseFull(registry, notes, rc) : ERR_IO;
+    return isFull(rc) ? refuseFull(registry, notes, rc) : notes.fail(failed);
   }
   return ERR_OK;
 }

@@ -147,7 +147,8 @@ bool SnapshotRegistry::hasDigests(const std::string& id) const {
 
 int SnapshotRegistry::makeFolder() const {
   if (!makeFolders(folder_)) return WriteFailure(errno);
-  return MarkStorageFolder(folder_, nullptr) == ERR_OK ? ERR_OK : ERR_IO;
+  const int marked = MarkStorageFolder(folder_, nullptr);
+  return marked == ERR_OK || marked == ERR_LOCAL_DISKFULL || marked == ERR_QUOTA ? marked : ERR_IO;
 }
 
 int SnapshotRegistry::write(const SnapshotRecord& record) const {

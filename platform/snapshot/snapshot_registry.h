@@ -50,8 +50,9 @@ class SnapshotRegistry {
   // Whether "<id>.digest" is there, as a regular file.
   bool hasDigests(const std::string& id) const;
   // Creates the folder and its parents (0700) when needed, and marks it when it bears no mark
-  // (storage_mark.h). 0, what write_failure.h makes of a failure to make the folder (a full
-  // file system or quota told apart from ERR_IO), or ERR_IO when the mark cannot be written.
+  // (storage_mark.h). 0, what write_failure.h makes of a failure to make the folder or write the
+  // mark (a full file system or quota told apart from ERR_IO), or ERR_IO when the mark cannot
+  // be read or written.
   int makeFolder() const;
   // Writes (or replaces) a record, creating the folder and its parents (0700) when needed.
   // 0, ERR_INVAL for a record with invalid identifiers, or what write_failure.h makes of the

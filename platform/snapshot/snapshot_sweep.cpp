@@ -59,10 +59,17 @@ int listRegularFiles(int folder, std::vector<std::string>* names) {
   return result;
 }
 
+// Whether the snapshot's record says it was made through another folder than the registry's.
+bool madeElsewhere(const SnapshotRegistry& registry, const std::string& id) {
+  SnapshotRecord record;
+  if (registry.find(id, &record) != ERR_OK) return false;
+  return !record.devicePath.empty() && record.devicePath != registry.volumePath(id);
+}
+
 }  // namespace
 
 int RemoveSnapshotsExcept(const SnapshotRegistry& registry, const std::set<std::string>& keep,
-                          const std::string& mark) {
+                          const std::string& mark, std::vector<std::string>* removed) {
   const UniqueFd dir(::open(registry.folder().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!dir.valid()) {
     if (errno != ENOENT) return ERR_IO;
@@ -84,8 +91,10 @@ int RemoveSnapshotsExcept(const SnapshotRegistry& registry, const std::set<std::
   }
   int result = ERR_OK;
   for (const auto& [id, files] : byId) {
+    if (madeElsewhere(registry, id)) continue;
     const int rc = removeAll(dir.get(), registry, id, files);
     if (rc != ERR_OK) result = rc;
+    if (rc == ERR_OK && removed != nullptr) removed->push_back(id);
   }
   return result;
 }

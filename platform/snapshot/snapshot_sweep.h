@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/snapshot/snapshot_registry.h"
 
@@ -17,7 +18,10 @@ namespace platform {
 // With a `mark`, nothing is deleted (ERR_NOT_MOUNTED) unless the folder bears that mark
 // (storage_mark.h), read through the descriptor the folder is listed and emptied through: a
 // storage not mounted, or another one in its place, never loses what the records' storage holds.
+// A snapshot whose record says it was made through another folder (another data folder whose
+// shadow folder is this one, through a link or a bind) is another installation's, and stays.
+// `removed` (when given) receives the ids of the snapshots deleted.
 int RemoveSnapshotsExcept(const SnapshotRegistry& registry, const std::set<std::string>& keep,
-                          const std::string& mark = std::string());
+                          const std::string& mark = std::string(), std::vector<std::string>* removed = nullptr);
 
 }  // namespace platform

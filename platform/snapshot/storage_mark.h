@@ -15,9 +15,19 @@ constexpr char kStorageMarkName[] = "storage-mark";
 // ERR_IO when the mark cannot be read or is no mark.
 int ReadStorageMarkAt(int folder, std::string* mark);
 
+// The same for the folder `path`; ERR_NOENT also when the folder is not there.
+int ReadStorageMark(const std::string& path, std::string* mark);
+
 // The mark of the existing folder `path`, written first (a new random id, the file synced and
 // the folder synced before it counts) when it bears none. 0; ERR_NOENT when the folder is not
-// there; ERR_IO when the mark cannot be read or written.
+// there; ERR_LOCAL_DISKFULL or ERR_QUOTA when its file system has no room (or inode) for the
+// mark; ERR_IO when the mark cannot be read or written.
 int MarkStorageFolder(const std::string& path, std::string* mark);
+
+// Puts the mark `mark` (GUID text) in place of a damaged one (an empty or garbled file, a link,
+// an empty folder) in the folder `path`, durably: the new mark is complete and synced before
+// the damaged entry goes. 0; ERR_INVAL when `mark` is no mark; ERR_LOCAL_DISKFULL or ERR_QUOTA
+// when there is no room; ERR_IO otherwise (a folder of that name that is not empty stays).
+int ReplaceStorageMark(const std::string& path, const std::string& mark);
 
 }  // namespace platform

@@ -75,6 +75,9 @@ int BackupHandler::run(const RunningTask& task) {
   }
   services_.state->pushFinishedTask(task);
   reportMachineDescription();
+  // A damaged mark of the shadow storage would fail the snapshot: written again where provably
+  // right, else said with its file and what to do.
+  checkShadowStorageMark(*services_.db, services_.backend, storageTeller());
   reported_done_ = false;
   int result = 0;
   if (context_->init(task) != 0) {

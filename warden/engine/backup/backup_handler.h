@@ -64,9 +64,9 @@ class BackupHandler : public RunningTaskHandler {
   bool shadowCopiesOpen(const SnapshotRecord& record) const;
   // Says at the run (activity 1000) why the snapshot records and their copies are kept.
   StorageRefusalTeller storageTeller() const;
-  // Whether the last listing of `shadow_copy`, which lacked a shadow copy, speaks for the
-  // records (shadow_storage_gate.h): only then is the copy gone.
-  bool listingSpeaks(ShadowCopy& shadow_copy);
+  // Whether the last listing of `shadow_copy`, which lacked the shadow copy `copy`, speaks for
+  // that copy (shadow_storage_gate.h): only then is the copy gone.
+  bool listingSpeaks(ShadowCopy& shadow_copy, const std::string& copy);
   void activity(int type, bool report, const std::string& volume_name = std::string(),
                 bool with_volume = false) const;
 

@@ -13,6 +13,7 @@
 #include "warden/control/snapshot_cleanup.h"
 #include "warden/db/system_db.h"
 #include "warden/engine/backup/backup_handler.h"
+#include "warden/engine/backup/shadow_copy_storage.h"
 #include "warden/engine/backup_context.h"
 #include "warden/engine/snapshot/shadow_copy.h"
 #include "warden/log/log.h"
@@ -36,6 +37,7 @@ bool BackupHandler::dropStaleRecords(const BackupTask& backup, SnapshotRecord& s
       WLOG_ERROR(kComponent, "Failed to remove snapshot %llu from db\n", static_cast<unsigned long long>(snapshot.id));
       return false;
     }
+    forgetStorageOfRecord(*services_.db, snapshot);
     snapshot = SnapshotRecord();
     std::string alias;
     found = findLastSnapshot(backup.task_uuid, backup.version_id, snapshot, true, alias);
@@ -70,7 +72,7 @@ StorageRefusalTeller BackupHandler::storageTeller() const {
   };
 }
 
-bool BackupHandler::listingSpeaks(ShadowCopy& shadow_copy) {
+bool BackupHandler::listingSpeaks(ShadowCopy& shadow_copy, const std::string& copy) {
   const platform::vss::ListingCompleteness listing = shadow_copy.lastListing();
   std::map<std::string, std::wstring> live;
   std::vector<SnapshotRecord> records;
@@ -79,7 +81,11 @@ bool BackupHandler::listingSpeaks(ShadowCopy& shadow_copy) {
       services_.db->getSnapshotList(std::string(), &records) != 0) {
     return false;
   }
-  return judgeShadowListing(*services_.db, shadow_copy.lastListing(), records, live, storageTeller()).speaks;
+  platform::vss::Guid id;
+  if (!platform::vss::ParseGuid(copy, &id)) return false;
+  const ShadowStorageVerdict verdict =
+      judgeShadowListing(*services_.db, shadow_copy.lastListing(), records, live, storageTeller());
+  return verdict.judged.count(platform::vss::GuidText(id)) != 0;
 }
 
 void BackupHandler::warnIfBaseIsGone(const BackupTask& backup) {
@@ -141,7 +147,7 @@ int BackupHandler::findLastSnapshot(const std::string& task_uuid, int64_t versio
         // their storage); otherwise nothing can be concluded, and a record is never dropped on
         // a guess.
         const platform::vss::ListingCompleteness listing = shadow_copy.lastListing();
-        const bool speaks = listingSpeaks(shadow_copy);
+        const bool speaks = listingSpeaks(shadow_copy, interval.snapshot_id);
         shadow_copy.destroyCOM();
         if (!speaks) {
           for (const std::string& problem : listing.problems) WLOG_ERROR(kComponent, "%s\n", problem.c_str());

@@ -1,60 +1,129 @@
 #include "warden/engine/backup/shadow_storage_gate.h"
 
-#include <algorithm>
-
 #include "common/base/error_code.h"
 #include "platform/snapshot/storage_mark.h"
 #include "platform/snapshot/vss_types.h"
 #include "warden/db/system_db.h"
+#include "warden/engine/backup/shadow_copy_storage.h"
+#include "warden/engine/backup/shadow_storage_mend.h"
 #include "warden/log/log.h"
 
 namespace {
 
 constexpr char kComponent[] = "snapshot";
-// The mark of the storage the records' shadow copies are on.
+// The mark of the storage the system database adopted.
 constexpr char kMarkKey[] = "shadow_storage_id";
 // What the storage was known by before it bore a mark: its device number, which a stand-in can
 // show too.
 constexpr char kOldDeviceKey[] = "shadow_storage_device";
-// The refusals said while the records' storage is away, so that a lasting one is an ERROR
-// once, not at every run; forgotten once a listing speaks for the records again.
-constexpr char kSaidKey[] = "shadow_storage_refusal_said";
-constexpr char kSaidSeparator = '\n';
-constexpr size_t kMaxSaid = 8;
 
-void forgetRefusals(SystemDB& db) {
-  std::string said;
-  if (db.getSystemValue(kSaidKey, &said) == 0 && !said.empty()) db.removeSystemValue(kSaidKey);
+// Where each copy the records name is, as far as is known.
+struct Storages {
+  std::map<std::string, std::string> of;  // copy -> mark of its storage; empty: not known
+  bool anyListed = false;                 // some copy the records name is listed here
+  bool unkeptListed = false;              // one whose storage was not kept is listed here
+};
+
+Storages learnStorages(SystemDB& db, const ShadowStorageScene& scene, const std::string& kept) {
+  Storages out;
+  for (const std::string& copy : scene.named) {
+    const std::string stored = storageOfShadowCopy(db, copy);
+    if (scene.live.count(copy) == 0) {
+      // Rows from before storages were marked are on the storage adopted for them.
+      out.of[copy] = stored.empty() ? kept : stored;
+      continue;
+    }
+    out.anyListed = true;
+    out.unkeptListed = out.unkeptListed || stored.empty();
+    // Listed here, so made here: an id is random.
+    if (stored != scene.mark) keepStorageOfShadowCopy(db, copy, scene.mark);
+    out.of[copy] = scene.mark;
+  }
+  return out;
+}
+
+// Adopts the storage in place as the one whose unnamed copies may go, where it is provably this
+// system database's: it holds copies of rows from before storages were marked (they were all
+// made on one storage) and none is adopted yet; or it holds the records' copies and no other's,
+// and the storage adopted before (if any) holds none of theirs any more.
+void adopt(SystemDB& db, const ShadowStorageScene& scene, Storages& storages, std::string* kept) {
+  if (*kept == scene.mark || !storages.anyListed) return;
+  size_t foreign = 0;
+  for (const auto& entry : scene.live) foreign += scene.named.count(entry.first) == 0;
+  const bool unmarkedRows = kept->empty() && storages.unkeptListed;
+  bool rowsOnKept = false;
+  for (const auto& entry : storages.of) rowsOnKept = rowsOnKept || (!kept->empty() && entry.second == *kept);
+  if (!unmarkedRows && rowsOnKept) return;
+  if (foreign != 0 && !unmarkedRows) {
+    if (kept->empty()) {
+      sayStorageRefusal(db, "foreign|" + scene.mark + "|" + scene.place,
+                        "Shadow copies kept: the shadow folder '" + scene.place + "' (mark " + scene.mark + ") holds " +
+                            std::to_string(foreign) +
+                            " shadow copies that no snapshot record of this system database names: another "
+                            "installation's, or this one's from before its system database was set aside; the "
+                            "folder is not adopted, and nothing there is deleted but this installation's own copies "
+                            "that retention lets go",
+                        scene.tell,
+                        "If those copies are no longer needed, delete their files ('" + scene.place +
+                            "/<id>.*'); if another installation uses them, give each installation a shadow folder of "
+                            "its own");
+    }
+    return;
+  }
+  // Rows whose storage was not kept stay on the storage they were made on.
+  for (auto& [copy, storage] : storages.of) {
+    if (!storage.empty() && storageOfShadowCopy(db, copy) == storage) continue;
+    if (storage.empty()) storage = scene.mark;
+    keepStorageOfShadowCopy(db, copy, storage);
+  }
+  if (db.setSystemValue(kMarkKey, scene.mark) != 0) {
+    WLOG_ERROR(kComponent,
+               "The shadow storage at '%s' (mark %s) cannot be kept as this system database's: the copies there that "
+               "no record names are kept, and it is tried again at the next run\n",
+               scene.place.c_str(), scene.mark.c_str());
+    return;
+  }
+  db.removeSystemValue(kOldDeviceKey);
+  *kept = scene.mark;
+  WLOG_INFO(kComponent, "The shadow storage at '%s' (mark %s) holds the snapshot records' shadow copies\n",
+            scene.place.c_str(), scene.mark.c_str());
+}
+
+// Says, for each storage that is away, how many copies wait for it and what to do.
+void sayAway(SystemDB& db, const ShadowStorageScene& scene, const Storages& storages) {
+  std::map<std::string, size_t> away;
+  for (const auto& [copy, storage] : storages.of) {
+    if (scene.mark.empty() || storage != scene.mark) ++away[storage];
+  }
+  const std::string here = scene.mark.empty() ? "no mark" : "mark " + scene.mark;
+  for (const auto& [storage, count] : away) {
+    std::string text = "Snapshot records kept: " + std::to_string(count) +
+                       " of their shadow copies are on the shadow storage " + describeShadowStorage(storage) +
+                       ", but the one at '" + scene.place + "' bears " + here;
+    if (!storages.anyListed) text += " and holds none of them (is the shadow folder's file system mounted?)";
+    sayStorageRefusal(db, storage + "|away|" + scene.place, text, scene.tell,
+                      "Mount the file system that holds them at '" + scene.place +
+                          "' again to use them; if it is lost for good, nothing needs doing: retention goes on for "
+                          "the copies made here, the records of that storage wait (an incremental over one reads "
+                          "every used block) and go when the server no longer has their task");
+  }
 }
 
 }  // namespace
 
-std::string describeShadowStorage(const std::string& kept) {
-  return kept.empty() ? "made before shadow storages were marked" : "marked " + kept;
+bool ShadowStorageVerdict::speaksFor(const SnapshotRecord& record) const {
+  for (const std::string& copy : shadowCopiesOf(record)) {
+    if (judged.count(copy) == 0) return false;
+  }
+  return true;
 }
 
-void sayStorageRefusal(SystemDB& db, const std::string& situation, const std::string& text,
-                       const StorageRefusalTeller& tell, const std::string& remedy) {
-  std::string said;
-  if (db.getSystemValue(kSaidKey, &said) != 0) said.clear();
-  std::vector<std::string> situations;
-  for (size_t at = 0; at < said.size();) {
-    const size_t end = std::min(said.find(kSaidSeparator, at), said.size());
-    situations.push_back(said.substr(at, end - at));
-    at = end + 1;
+bool ShadowStorageVerdict::speaksForNone(const SnapshotRecord& record) const {
+  const std::vector<std::string> copies = shadowCopiesOf(record);
+  for (const std::string& copy : copies) {
+    if (judged.count(copy) != 0) return false;
   }
-  if (std::find(situations.begin(), situations.end(), situation) != situations.end()) {
-    WLOG_WARNING(kComponent, "%s (said before)\n", text.c_str());
-    return;
-  }
-  const std::string said_now = remedy.empty() ? text : text + ". " + remedy;
-  WLOG_ERROR(kComponent, "%s\n", said_now.c_str());
-  if (tell) tell(said_now);
-  situations.push_back(situation);
-  if (situations.size() > kMaxSaid) situations.erase(situations.begin());
-  std::string kept;
-  for (const std::string& one : situations) kept += (kept.empty() ? "" : std::string(1, kSaidSeparator)) + one;
-  db.setSystemValue(kSaidKey, kept);
+  return !copies.empty();
 }
 
 std::vector<std::string> shadowCopiesOf(const SnapshotRecord& record) {
@@ -83,72 +152,34 @@ ShadowStorageVerdict judgeShadowListing(SystemDB& db, const platform::vss::Listi
   ShadowStorageVerdict verdict;
   // What keeps a listing from being whole is the caller's to say.
   if (!listing.whole) return verdict;
-  // A provider whose list is the system's own is known by nothing else.
-  if (listing.storagePlace.empty()) {
-    verdict.speaks = true;
-    return verdict;
-  }
-  bool any_named = false;
-  bool any_listed = false;
-  bool all_listed = true;
+  ShadowStorageScene scene{listing.storagePlace, listing.storageMark, live, {}, tell};
   for (const SnapshotRecord& record : records) {
-    for (const std::string& id : shadowCopiesOf(record)) {
-      any_named = true;
-      if (live.count(id) != 0) {
-        any_listed = true;
-      } else {
-        all_listed = false;
-      }
-    }
+    for (const std::string& copy : shadowCopiesOf(record)) scene.named.insert(copy);
   }
-  const std::string kept = keptShadowStorageMark(db);
-  const std::string& place = listing.storagePlace;
-  if (!listing.storageProblem.empty()) {
+  // A provider whose list is the system's own is known by nothing else.
+  if (scene.place.empty()) {
+    verdict.read = verdict.speaks = true;
+    verdict.judged = scene.named;
+    return verdict;
+  }
+  std::string kept = keptShadowStorageMark(db);
+  if (!knowStorageInPlace(db, listing, kept, scene)) {
     // Nothing of the records' can be lost where they name no copy.
-    verdict.speaks = !any_named;
-    if (!verdict.speaks) {
-      sayStorageRefusal(db, kept + "|" + listing.storageProblem,
-                        "Snapshot records kept: their shadow copies are on the shadow storage " +
-                            describeShadowStorage(kept) + ", and " + listing.storageProblem +
-                            " (is the shadow folder's file system mounted?)",
-                        tell);
-    }
+    verdict.speaks = scene.named.empty();
     return verdict;
   }
-  if (!kept.empty() && kept == listing.storageMark) {
-    forgetRefusals(db);
-    verdict.speaks = true;
-    return verdict;
+  Storages storages = learnStorages(db, scene, kept);
+  if (!scene.mark.empty()) adopt(db, scene, storages, &kept);
+  verdict.read = true;
+  for (const auto& [copy, storage] : storages.of) {
+    if (!scene.mark.empty() && storage == scene.mark) verdict.judged.insert(copy);
   }
-  if (all_listed) {
-    // Every copy the records name is here: this storage is theirs, whatever it was known by.
-    std::string mark = listing.storageMark;
-    if (mark.empty() && platform::MarkStorageFolder(place, &mark) != ERR_OK) {
-      sayStorageRefusal(db, kept + "|unmarkable|" + place,
-                        "Snapshot records kept: the shadow storage at '" + place + "' cannot be marked as theirs",
-                        tell);
-      return verdict;
-    }
-    if (db.setSystemValue(kMarkKey, mark) != 0) return verdict;
-    forgetRefusals(db);
-    db.removeSystemValue(kOldDeviceKey);
-    WLOG_INFO(kComponent, "The shadow storage at '%s' (mark %s) holds the snapshot records' shadow copies\n",
-              place.c_str(), mark.c_str());
-    verdict.speaks = true;
-    return verdict;
+  verdict.speaks = verdict.judged.size() == scene.named.size();
+  verdict.elsewhere = !verdict.speaks && !storages.anyListed;
+  if (verdict.speaks) {
+    if (kept == scene.mark) forgetStorageRefusals(db);
+  } else {
+    sayAway(db, scene, storages);
   }
-  verdict.elsewhere = !any_listed;
-  const std::string here = listing.storageMark.empty() ? "no mark" : "mark " + listing.storageMark;
-  std::string text = "Snapshot records kept: their shadow copies are on the shadow storage " +
-                     describeShadowStorage(kept) + ", but the one at '" + place + "' bears " + here;
-  std::string remedy;
-  if (verdict.elsewhere) {
-    text += " and holds none of them (is the shadow folder's file system mounted?)";
-    remedy = "Mount the file system that holds them at '" + place + "' again to use them; if it is lost for good, "
-             "each task's next incremental reads every used block, and a task's records go when the server no "
-             "longer has the task";
-  }
-  sayStorageRefusal(db, kept + "|" + listing.storageMark + "|" + place + (verdict.elsewhere ? "|none" : "|some"), text,
-                    tell, remedy);
   return verdict;
 }

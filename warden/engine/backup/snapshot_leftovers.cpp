@@ -19,25 +19,34 @@ namespace {
 
 constexpr const char* kComponent = "snapshot";
 
-// Only the storage that bears the records' mark is emptied of what they do not name: on another
-// one in its place (a file system not mounted, its mount point bare) nothing is theirs to judge.
+// Only the storage the system database adopted is emptied of what its records do not name: on
+// another one in its place (a file system not mounted, its mount point bare), or with none
+// adopted (a system database made anew, records from before storages were marked), nothing is
+// provably unused.
 void removeUnnamedShadowCopies(SystemDB& db, const std::set<std::string>& named, const StorageRefusalTeller& tell) {
   const platform::SnapshotRegistry registry(platform::SnapshotRegistry::DefaultFolder());
   const std::string kept = keptShadowStorageMark(db);
-  if (kept.empty() && !named.empty()) {
-    // Records made before storages were marked: the gate of the records' listing learns their
-    // storage first.
+  if (kept.empty()) {
     WLOG_INFO(kComponent,
-              "Shadow copies that no record names are kept: the records' shadow storage is not known yet\n");
+              "Shadow copies that no record names are kept in '%s': no shadow storage is adopted by this system "
+              "database yet (a backup adopts the folder once it holds no copies of another installation's)\n",
+              registry.folder().c_str());
     return;
   }
-  const int rc = platform::RemoveSnapshotsExcept(registry, named, kept);
+  std::vector<std::string> removed;
+  const int rc = platform::RemoveSnapshotsExcept(registry, named, kept, &removed);
+  for (const std::string& id : removed) {
+    WLOG_INFO(kComponent, "Deleted shadow copy %s in '%s': no snapshot record names it\n", id.c_str(),
+              registry.folder().c_str());
+  }
   if (rc == ERR_NOT_MOUNTED) {
     sayStorageRefusal(db, kept + "|sweep|" + registry.folder(),
                       "Shadow copies kept: the shadow folder '" + registry.folder() +
                           "' does not bear the mark of the shadow storage " + describeShadowStorage(kept) +
-                          " that the snapshot records' copies are on (is the shadow folder's file system mounted?)",
-                      tell);
+                          " that this system database adopted (is the shadow folder's file system mounted?)",
+                      tell,
+                      "Mount the file system of that storage at '" + registry.folder() +
+                          "' again; until then its copies that no record names wait there");
   } else if (rc != ERR_OK) {
     WLOG_ERROR(kComponent, "Some shadow copies that no record names could not be deleted\n");
   }
@@ -66,6 +75,13 @@ void removeSnapshotLeftovers(SystemDB& db, const std::string& data_dir, const St
     }
   }
   removeUnnamedShadowCopies(db, snapshots, tell);
+  // A system database that adopted no storage (made anew, its old one set aside) cannot tell a
+  // disk-area file of an earlier one's from a leftover of its own.
+  if (keptShadowStorageMark(db).empty()) {
+    WLOG_INFO(kComponent, "Disk-area files that no record names are kept: no shadow storage is adopted by this "
+              "system database yet\n");
+    return;
+  }
   std::vector<std::string> names;
   if (platform::ListRegularFiles(data_dir, &names) != ERR_OK) return;
   for (const std::string& name : names) {

@@ -11,7 +11,8 @@ class SystemDB;
 // every task count. Nothing is deleted when the records cannot be read. Call it only while no
 // snapshot is being made: at service start before the workers run, and at the end of a backup
 // run on the running-task thread, which is the only one that makes snapshots.
-// Shadow copies go only from the storage that bears the records' mark (shadow_storage_gate.h);
-// a refusal is logged and told to `tell`.
+// Shadow copies go only from the storage the system database adopted (shadow_storage_gate.h),
+// and disk-area files only once one is adopted; each deletion is logged with its reason, a
+// refusal is logged and told to `tell`.
 void removeSnapshotLeftovers(SystemDB& db, const std::string& data_dir,
                              const StorageRefusalTeller& tell = StorageRefusalTeller());

@@ -9,6 +9,7 @@
 #include "platform/snapshot/vss_types.h"
 #include "warden/control/snapshot_cleanup.h"
 #include "warden/db/system_db.h"
+#include "warden/engine/backup/shadow_copy_storage.h"
 #include "warden/engine/backup/shadow_storage_gate.h"
 #include "warden/engine/snapshot/shadow_copy.h"
 #include "warden/log/log.h"
@@ -30,16 +31,19 @@ void removeRecord(SystemDB& db, const SnapshotRecord& record) {
   cleanupSnapshotRecord(record);
   if (db.removeSnapshot(record.id) != 0) {
     WLOG_ERROR(kComponent, "Failed to remove snapshot %llu from db\n", static_cast<unsigned long long>(record.id));
+    return;
   }
+  forgetStorageOfRecord(db, record);
 }
 
-// The records that name a shadow copy `live` lacks, each with the first one it lacks.
+// The records that name a shadow copy the listing speaks for and lacks, each with the first one.
 std::vector<std::pair<const SnapshotRecord*, std::string>> withoutSnapshots(
-    const std::vector<SnapshotRecord>& records, const std::map<std::string, std::wstring>& live) {
+    const std::vector<SnapshotRecord>& records, const std::map<std::string, std::wstring>& live,
+    const ShadowStorageVerdict& verdict) {
   std::vector<std::pair<const SnapshotRecord*, std::string>> out;
   for (const SnapshotRecord& record : records) {
     for (const std::string& id : shadowCopiesOf(record)) {
-      if (live.count(id) != 0) continue;
+      if (live.count(id) != 0 || verdict.judged.count(id) == 0) continue;
       out.emplace_back(&record, id);
       break;
     }
@@ -47,9 +51,9 @@ std::vector<std::pair<const SnapshotRecord*, std::string>> withoutSnapshots(
   return out;
 }
 
-// Every task's records and whether the listing of shadow copies speaks for them (the gate,
-// shadow_storage_gate.h). False with the reason logged when it does not.
-bool listingSpeaks(SystemDB& db, const std::shared_ptr<platform::vss::SnapshotBackend>& backend,
+// Every task's records and what the listing of shadow copies speaks for (the gate,
+// shadow_storage_gate.h). False with the reason logged when the listing is not whole.
+bool listingRead(SystemDB& db, const std::shared_ptr<platform::vss::SnapshotBackend>& backend,
                    const StorageRefusalTeller& tell, std::vector<SnapshotRecord>* records,
                    std::map<std::string, std::wstring>* live, ShadowStorageVerdict* verdict) {
   platform::vss::ListingCompleteness listing;
@@ -66,19 +70,20 @@ bool listingSpeaks(SystemDB& db, const std::shared_ptr<platform::vss::SnapshotBa
     WLOG_ERROR(kComponent, "Snapshot records kept: %s\n", problem.c_str());
   }
   *verdict = judgeShadowListing(db, listing, *records, *live, tell);
-  return verdict->speaks;
+  return listing.whole;
 }
 
-// Where the records' storage is not there, the records of a task the server no longer has go
-// with the task: nothing could ever use them, and their storage's leftovers go when it is back.
-void removeRecordsOfGoneTasks(SystemDB& db, const std::vector<SnapshotRecord>& records) {
+// Where a record's storage is not there, the record of a task the server no longer has goes with
+// the task: nothing could ever use it, and its storage's leftovers go when it is back.
+void removeRecordsOfGoneTasks(SystemDB& db, const std::vector<SnapshotRecord>& records,
+                              const ShadowStorageVerdict& verdict) {
   std::vector<TaskInfo> tasks;
   // An empty list may be one not received yet: it speaks for no task.
   if (db.getTaskList(&tasks) != 0 || tasks.empty()) return;
   std::set<std::string> current;
   for (const TaskInfo& task : tasks) current.insert(task.task_uuid);
   for (const SnapshotRecord& record : records) {
-    if (current.count(record.task_uuid) != 0) continue;
+    if (current.count(record.task_uuid) != 0 || !verdict.speaksForNone(record)) continue;
     WLOG_INFO(kComponent, "Cleanup Snapshot %llu of task '%s': the server no longer has the task\n",
               static_cast<unsigned long long>(record.id), record.task_uuid.c_str());
     removeRecord(db, record);
@@ -99,11 +104,15 @@ bool removeRecordsBefore(SystemDB& db, const std::shared_ptr<platform::vss::Snap
   std::vector<SnapshotRecord> records;
   std::map<std::string, std::wstring> live;
   ShadowStorageVerdict verdict;
-  // The rows stay, and the run goes on, until a listing can speak for them.
-  if (!listingSpeaks(db, backend, tell, &records, &live, &verdict)) return true;
+  // A row stays, and the run goes on, until a listing can speak for its copies: those of a
+  // storage that is away wait for it, the rest go.
+  if (!listingRead(db, backend, tell, &records, &live, &verdict)) return true;
   for (const SnapshotRecord& record : task_records) {
-    if (record.task_uuid != task_uuid || record.version_id >= version) continue;
-    WLOG_INFO(kComponent, "Cleanup Snapshot %llu\n", static_cast<unsigned long long>(record.id));
+    if (record.task_uuid != task_uuid || record.version_id >= version || !verdict.speaksFor(record)) continue;
+    WLOG_INFO(kComponent,
+              "Cleanup Snapshot %llu of version %llu: no later run compares against a version before %llu\n",
+              static_cast<unsigned long long>(record.id), static_cast<unsigned long long>(record.version_id),
+              static_cast<unsigned long long>(version));
     removeRecord(db, record);
   }
   return true;
@@ -114,16 +123,26 @@ void removeRecordsWithoutSnapshots(SystemDB& db, const std::shared_ptr<platform:
   std::vector<SnapshotRecord> records;
   std::map<std::string, std::wstring> live;
   ShadowStorageVerdict verdict;
-  if (!listingSpeaks(db, backend, tell, &records, &live, &verdict)) {
-    if (verdict.elsewhere) removeRecordsOfGoneTasks(db, records);
-    return;
-  }
-  for (const auto& [record, id] : withoutSnapshots(records, live)) {
+  if (!listingRead(db, backend, tell, &records, &live, &verdict)) return;
+  if (verdict.read && !verdict.speaks) removeRecordsOfGoneTasks(db, records, verdict);
+  for (const auto& [record, id] : withoutSnapshots(records, live, verdict)) {
     WLOG_INFO(kComponent, "Cleanup Snapshot %llu of version %llu: its shadow copy %s is gone\n",
               static_cast<unsigned long long>(record->id), static_cast<unsigned long long>(record->version_id),
               id.c_str());
     removeRecord(db, *record);
   }
+}
+
+void checkShadowStorageMark(SystemDB& db, const std::shared_ptr<platform::vss::SnapshotBackend>& backend,
+                            const StorageRefusalTeller& tell) {
+  platform::vss::ListingCompleteness listing;
+  std::map<std::string, std::wstring> live;
+  {
+    ShadowCopy shadow_copy(backend);
+    if (!shadow_copy.listSnapshots(&live, &listing) || !listing.storageMarkDamaged) return;
+  }
+  std::vector<SnapshotRecord> records;
+  if (allRecords(db, &records)) judgeShadowListing(db, listing, records, live, tell);
 }
 
 void keepBaseSnapshotsLongest(SystemDB& db, platform::vss::SnapshotBackend& backend, const std::string& task_uuid,

@@ -31,6 +31,12 @@ bool removeRecordsBefore(SystemDB& db, const std::shared_ptr<platform::vss::Snap
 void removeRecordsWithoutSnapshots(SystemDB& db, const std::shared_ptr<platform::vss::SnapshotBackend>& backend,
                                    const StorageRefusalTeller& tell = StorageRefusalTeller());
 
+// Before a snapshot is made: where the shadow folder's mark is damaged, the gate writes it again
+// when the folder provably is the records' storage, or says its file and what to do
+// (shadow_storage_gate.h). Nothing is deleted.
+void checkShadowStorageMark(SystemDB& db, const std::shared_ptr<platform::vss::SnapshotBackend>& backend,
+                            const StorageRefusalTeller& tell = StorageRefusalTeller());
+
 // Tells the snapshot provider which shadow copies the next incrementals compare against: those of
 // each task's newest version, and those of `base_version` of `task_uuid` (0: none). They are
 // removed last when the shadow storage must make room.

@@ -21,6 +21,7 @@
 #include "warden/engine/backup/interval_resolution.h"
 #include "warden/engine/backup/interval_type.h"
 #include "warden/engine/backup/run_block_maps.h"
+#include "warden/engine/backup/shadow_copy_storage.h"
 #include "warden/engine/backup/unopened_disks.h"
 #include "warden/engine/backup/volume_block_maps.h"
 #include "warden/engine/snapshot/shadow_copy.h"
@@ -60,6 +61,13 @@ SnapshotRunner::Services withDefaults(SnapshotRunner::Services services) {
 // A snapshot refused for want of shadow storage says how much it needed and what the bound was,
 // so that whoever reads the activity can make room or raise the bound.
 void addStorageShortfall(const platform::vss::SnapshotBackend& backend, int32_t code, Json::Value& event) {
+  std::string failure;
+  // A failure of the provider's own files names the file, and what to do where there is a remedy.
+  if (code == platform::vss::kUnexpectedProviderError && backend.LastSnapshotFailure(&failure)) {
+    event["reason"] = failure;
+    WLOG_ERROR(kComponent, "shadow storage: %s\n", failure.c_str());
+    return;
+  }
   platform::vss::StorageRefusal refusal;
   if (code != platform::vss::kInsufficientStorage || !backend.LastStorageRefusal(&refusal)) {
     return;
@@ -126,6 +134,8 @@ int SnapshotRunner::run() {
     removeWhatWasMade();
     return -1;
   }
+  // The row's copies are judged by the storage they were made on.
+  keepStorageOfNewRecord(*services_.db, snapshot_);
   return 0;
 }
 

@@ -1,15 +1,18 @@
-// The gate every deletion of snapshot records passes: a listing speaks for the records only
-// when it is whole and read from the storage that bears their mark; an unmarked storage is
-// taken for theirs only when it holds every copy they name; a refusal is an ERROR, told at the
-// run, once.
+// The gate every deletion of snapshot records passes: a listing speaks for a copy only when it
+// is whole and read from the storage the copy is on; a storage is adopted only where provably
+// this database's; a damaged mark is written again where the folder holds every copy; a refusal
+// is an ERROR, told at the run, once, and says what to do at every run.
 #include "warden/engine/backup/shadow_storage_gate.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,6 +22,7 @@
 #include "tests/support/file_text.h"
 #include "tests/support/temp_dir.h"
 #include "warden/db/system_db.h"
+#include "warden/engine/backup/shadow_copy_storage.h"
 
 namespace shadow_storage_gate_test {
 
@@ -96,26 +100,29 @@ TEST_F(ShadowStorageGate, AListingNotWholeNeverSpeaksOneOfTheSystemsOwnDoesWhenW
   EXPECT_EQ(0, told_);
 }
 
-// Kept mark X: only a listing read where X is speaks; another mark, none, or a folder that is
-// not there is refused, said once as an ERROR (told at the run) and then as a WARNING.
-TEST_F(ShadowStorageGate, OnlyTheStorageThatBearsTheKeptMarkSpeaks) {
+// Adopted mark X (both copies listed there): a listing read elsewhere judges none of the copies
+// it does not hold, says so once as an ERROR with what to do when the storage is lost for good
+// (told at the run), then as a WARNING that still says what to do; a copy it holds is on it.
+TEST_F(ShadowStorageGate, ACopyIsJudgedOnlyByTheStorageItIsOn) {
   const std::string mark = markFolder();
   ASSERT_TRUE(judge(listing(mark), {kCopyA, kCopyB}).speaks);
   ASSERT_EQ(mark, keptShadowStorageMark(db_));
-
   EXPECT_TRUE(judge(listing(mark), {kCopyA}).speaks) << "what its own storage lacks is gone";
   struct Case {
     const char* name;
     std::string mark;
     std::string problem;
     std::vector<std::string> listed;
+    std::set<std::string> judged;
     bool elsewhere;
+    bool said;  // new: copies of the same storage kept at the same place were said before
   };
   const std::vector<Case> cases = {
-      {"another mark, none of theirs", kOtherMark, "", {}, true},
-      {"another mark, one of theirs", kOtherMark, "", {kCopyA}, false},
-      {"no mark", "", "", {}, true},
-      {"no folder", "", "the shadow folder is not there", {}, false},
+      {"another mark, none of theirs", kOtherMark, "", {}, {}, true, true},
+      {"no mark", "", "", {}, {}, true, false},
+      {"no folder", "", "the shadow folder is not there", {}, {}, false, true},
+      // Listed there, so made there: the copy's storage is learnt, the other copy waits.
+      {"another mark, one of theirs", kOtherMark, "", {kCopyA}, {kCopyA}, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -125,37 +132,127 @@ TEST_F(ShadowStorageGate, OnlyTheStorageThatBearsTheKeptMarkSpeaks) {
     for (int run = 0; run < 2; ++run) {
       const ShadowStorageVerdict verdict = judge(how, c.listed);
       EXPECT_FALSE(verdict.speaks);
+      EXPECT_EQ(c.judged, verdict.judged);
       EXPECT_EQ(c.elsewhere, verdict.elsewhere);
     }
-    EXPECT_EQ(told + 1, told_) << "said at the run once";
-    EXPECT_EQ(mark, keptShadowStorageMark(db_)) << "the rows' storage is not given up";
+    EXPECT_EQ(told + (c.said ? 1 : 0), told_) << "said at the run once";
+    EXPECT_EQ(mark, keptShadowStorageMark(db_)) << "the storage adopted is not given up";
   }
-  // What to do: once for each storage found in the rows' place that holds none of their copies.
-  EXPECT_EQ(2u, logged("Mount the file system that holds them at '" + folder_ + "' again"));
-  EXPECT_EQ(4u, logged("(said before)"));
+  EXPECT_EQ(kOtherMark, storageOfShadowCopy(db_, kCopyA));
+  EXPECT_EQ(mark, storageOfShadowCopy(db_, kCopyB));
+  // What to do, at every run the refusal lasts.
+  EXPECT_EQ(8u, logged("if it is lost for good"));
+  EXPECT_EQ(6u, logged("(said before)"));
 }
 
-// An unmarked storage (an installation from before marks) is taken for the rows' only when it
-// holds every copy they name: then it is marked and its mark kept; else nothing changes.
-TEST_F(ShadowStorageGate, AnUnmarkedStorageIsTakenOnlyWhenItHoldsEveryCopy) {
-  EXPECT_FALSE(judge(listing(""), {kCopyA}).speaks);
-  EXPECT_FALSE(folderMarked());
-  EXPECT_EQ("", keptShadowStorageMark(db_));
-
-  EXPECT_TRUE(judge(listing(""), {kCopyA, kCopyB}).speaks);
+// An installation from before storages were marked (no mark kept, the folder unmarked): the
+// storage holding any of the rows' copies is theirs (ids are random), so a copy missing there is
+// gone and retention goes on.
+TEST_F(ShadowStorageGate, AnUnmarkedStorageHoldingAnyOfTheRowsCopiesIsTheirs) {
+  EXPECT_FALSE(judge(listing(""), {}).speaks);
+  EXPECT_FALSE(folderMarked()) << "a storage holding none of their copies is not marked";
+  const ShadowStorageVerdict verdict = judge(listing(""), {kCopyA});
+  EXPECT_TRUE(verdict.speaks);
   ASSERT_TRUE(folderMarked());
   EXPECT_EQ(markFolder(), keptShadowStorageMark(db_));
+  EXPECT_EQ((std::set<std::string>{kCopyA, kCopyB}), verdict.judged);
 }
 
-// A storage that holds every copy the rows name is theirs, whatever mark was kept before (the
-// rows of the old one all gone); one that holds some of them is not.
-TEST_F(ShadowStorageGate, AStorageHoldingEveryCopyIsTheRowsWhateverWasKept) {
+// The shadow storage lost for good and new copies made on the folder left: the new rows rotate on
+// the new storage while the rows of the old one wait, said with what to do; the old storage
+// stays the one adopted while rows are on it.
+TEST_F(ShadowStorageGate, RowsOfAStorageLostForGoodWaitWhileTheRestRotate) {
   ASSERT_EQ(0, db_.setSystemValue("shadow_storage_id", kOtherMark));
   const std::string mark = markFolder();
-  EXPECT_FALSE(judge(listing(mark), {kCopyB}).speaks);
+  ASSERT_TRUE(keepStorageOfShadowCopy(db_, kCopyB, mark));
+  for (int run = 0; run < 2; ++run) {
+    const ShadowStorageVerdict verdict = judge(listing(mark), {kCopyB});
+    EXPECT_FALSE(verdict.speaks);
+    EXPECT_EQ(std::set<std::string>{kCopyB}, verdict.judged);
+    EXPECT_TRUE(verdict.speaksFor(records_[1]));
+    EXPECT_FALSE(verdict.speaksFor(records_[0]));
+  }
   EXPECT_EQ(kOtherMark, keptShadowStorageMark(db_));
-  EXPECT_TRUE(judge(listing(mark), {kCopyA, kCopyB}).speaks);
-  EXPECT_EQ(mark, keptShadowStorageMark(db_));
+  EXPECT_EQ(mark, storageOfShadowCopy(db_, kCopyB));
+  EXPECT_EQ(1, told_);
+  EXPECT_EQ(2u, logged("if it is lost for good, nothing needs doing"));
 }
+
+// A system database made anew meets a marked folder holding copies it does not name: it does
+// not adopt it (an ERROR says whose they may be and what to do), and its own rows still rotate.
+TEST_F(ShadowStorageGate, AFreshDatabaseDoesNotAdoptAFolderWithCopiesItDoesNotName) {
+  const std::string mark = markFolder();
+  records_ = {recordNaming(1, kCopyA)};
+  ASSERT_TRUE(keepStorageOfShadowCopy(db_, kCopyA, mark));
+  for (int run = 0; run < 2; ++run) {
+    const ShadowStorageVerdict verdict = judge(listing(mark), {kCopyA, kCopyB});
+    EXPECT_TRUE(verdict.speaks);
+  }
+  EXPECT_EQ("", keptShadowStorageMark(db_));
+  EXPECT_EQ(2u, logged("another installation's"));
+  EXPECT_EQ(1u, logged("(said before)"));
+  EXPECT_EQ(1, told_);
+}
+
+struct DamagedMark {
+  const char* name;
+  void (*damage)(const std::string& path);
+};
+
+void PrintTo(const DamagedMark& damaged, std::ostream* out) { *out << damaged.name; }
+
+class DamagedMarkGate : public ShadowStorageGate, public ::testing::WithParamInterface<DamagedMark> {
+ protected:
+  std::string markPath() const { return folder_ + "/" + platform::kStorageMarkName; }
+  platform::vss::ListingCompleteness damagedListing() const {
+    platform::vss::ListingCompleteness how = listing("");
+    how.storageProblem = "the mark of the shadow folder '" + folder_ + "' cannot be read";
+    how.storageMarkDamaged = true;
+    return how;
+  }
+};
+
+// Where the folder holds every copy the rows name, the damaged mark is written again, with the
+// mark their copies were made on, and the listing speaks.
+TEST_P(DamagedMarkGate, IsWrittenAgainWhereTheFolderHoldsEveryCopy) {
+  const std::string mark = markFolder();
+  ASSERT_TRUE(judge(listing(mark), {kCopyA, kCopyB}).speaks);
+  std::filesystem::remove(markPath());
+  GetParam().damage(markPath());
+  EXPECT_TRUE(judge(damagedListing(), {kCopyA, kCopyB}).speaks);
+  std::string read;
+  EXPECT_EQ(ERR_OK, platform::ReadStorageMark(folder_, &read));
+  EXPECT_EQ(mark, read);
+  EXPECT_EQ(1u, logged("'" + markPath() + "' was damaged and is written again"));
+}
+
+// Where it does not, nothing changes, and every judgement names the file and what to do.
+TEST_P(DamagedMarkGate, IsNamedWithWhatToDoWhereTheFolderLacksACopy) {
+  const std::string mark = markFolder();
+  ASSERT_TRUE(judge(listing(mark), {kCopyA, kCopyB}).speaks);
+  std::filesystem::remove(markPath());
+  GetParam().damage(markPath());
+  for (int run = 0; run < 3; ++run) {
+    const ShadowStorageVerdict verdict = judge(damagedListing(), {kCopyA});
+    EXPECT_FALSE(verdict.speaks);
+    EXPECT_TRUE(verdict.judged.empty());
+  }
+  EXPECT_EQ(3u, logged("mark '" + markPath() + "' is damaged"));
+  EXPECT_EQ(3u, logged("Remove it: the agent marks the folder again"));
+  EXPECT_EQ(1, told_);
+  std::string read;
+  EXPECT_EQ(ERR_IO, platform::ReadStorageMark(folder_, &read)) << "the damaged mark was changed";
+}
+
+const DamagedMark kDamagedMarks[] = {
+    {"Empty", [](const std::string& path) { ASSERT_TRUE(testsupport::writeFile(path, "")); }},
+    {"AFolder", [](const std::string& path) { ASSERT_EQ(0, mkdir(path.c_str(), 0700)); }},
+    {"ALink", [](const std::string& path) { ASSERT_EQ(0, symlink("/etc/hostname", path.c_str())); }},
+    {"Garbage", [](const std::string& path) { ASSERT_TRUE(testsupport::writeFile(path, std::string(200, 'x'))); }},
+};
+
+std::string damagedMarkName(const ::testing::TestParamInfo<DamagedMark>& damaged) { return damaged.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Marks, DamagedMarkGate, ::testing::ValuesIn(kDamagedMarks), damagedMarkName);
 
 }  // namespace shadow_storage_gate_test

@@ -106,6 +106,10 @@ bool SweepPlaceholder(int folder, const HiddenRecord& r, const HiddenRecord& her
   return Unlinked(folder, r.name, 0, error);
 }
 
+void NoteAbsent(const HiddenRecord& r, bool folder_missing, SweepReport* report) {
+  if (HoldsUsersEntry(r.kind)) report->absent.push_back({r.folder, r.name, r.original, r.task, folder_missing});
+}
+
 bool PlainName(const std::string& name) {
   return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
 }
@@ -142,6 +146,8 @@ std::string KeptFolderName(const std::string& original, int number) {
   return name + suffix;
 }
 
+bool HoldsUsersEntry(HiddenKind kind) { return kind == HiddenKind::kSetAside || kind == HiddenKind::kStandIn; }
+
 bool SweepHiddenEntry(const HiddenRecord& record, SweepReport* report, int* error) {
   *error = 0;
   // Only names of the agent's own make: a ledger that says otherwise is not believed.
@@ -149,7 +155,10 @@ bool SweepHiddenEntry(const HiddenRecord& record, SweepReport* report, int* erro
   if (placeholder ? !PlainName(record.name) : !IsHiddenName(record.name) || !PlainName(record.name)) return true;
   UniqueFd folder;
   // Not there now (a drive away, a folder moved): kept for a later sweep.
-  if (OpenFolderBelow(record.folder, &folder) != kErrorSuccess) return false;
+  if (OpenFolderBelow(record.folder, &folder) != kErrorSuccess) {
+    NoteAbsent(record, true, report);
+    return false;
+  }
   HiddenRecord here;
   const int looked = SetHiddenFolder(folder.get(), &here);
   if (looked != 0) {
@@ -158,9 +167,14 @@ bool SweepHiddenEntry(const HiddenRecord& record, SweepReport* report, int* erro
   }
   struct stat st;
   if (fstatat(folder.get(), record.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-    // Gone only from the very file system it was made on: another volume at its place (the same
-    // device and folder numbers, as two fresh volumes show) keeps the record.
-    if (errno == ENOENT) return SameFileSystem(record, here);
+    if (errno == ENOENT) {
+      // Another volume at its place may show the same serial and numbers: the user's entry goes
+      // from the ledger only once it is given back, and the agent's staging folder only once
+      // deleted (else it would stay on the drive for good, under a name no sweep knows).
+      if (record.kind == HiddenKind::kPlaceholder) return SameFileSystem(record, here);
+      NoteAbsent(record, false, report);
+      return false;
+    }
     *error = errno;
     return false;
   }

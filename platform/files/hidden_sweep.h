@@ -19,9 +19,13 @@
 // - an entry of the user's set aside, or swapped under a name of the agent's, is always given
 //   back: its own name where that is free, else a visible name beside it ("docs (kept by
 //   restore)"), by a rename that never replaces it, and the report says where it is.
-// A record is never dropped while something stands under its name; a name found missing goes
-// only where its file system is proven the one recorded (SameFileSystem): a drive away, or
-// another volume at its place, keeps it for a later sweep.
+// A record is never dropped while something stands under its name. A record of the user's entry
+// (set aside, or a stand-in that may hold the folder swapped under it) goes only once the entry
+// is given back: its name found missing proves nothing (a btrfs subvolume or snapshot, a bind
+// mount, a cloned stick or an overlay may stand at the place with the same serial and numbers),
+// so it waits, and is told (SweepReport::absent). So does the agent's staging folder, which
+// would otherwise stay on the drive for good (it waits untold: nothing of the user's is in it).
+// A placeholder's name found missing goes where its file system is proven the one recorded.
 namespace platform {
 
 // An entry of a user's that a restore set aside, now under a name of its own again or beside it.
@@ -31,9 +35,22 @@ struct KeptFolder {
   uint64_t task = 0;       // the running task that set it aside (0: not known)
 };
 
+// An entry of a user's that was not found under its hidden name where the ledger has it: its
+// record waits for a later sweep.
+struct WaitingName {
+  ContainedPath folder;         // the folder recorded
+  std::string name;             // the hidden name, which a search of the drive finds
+  std::string original;         // the name it had
+  uint64_t task = 0;            // the running task that hid it (0: not known)
+  bool folder_missing = false;  // the folder, or its drive, is not there now (else the name is absent)
+  int error = 0;                // the errno value of a give-back that failed (0: not found)
+};
+
 struct SweepReport {
   std::vector<KeptFolder> kept;  // entries given back, one each
   size_t waiting = 0;            // names kept for a later sweep
+  std::vector<WaitingName> absent;  // those of them that are the user's entries not given back
+  int unread = 0;                   // the errno value of a ledger that could not be read (0: read)
   // Where the ledger file was set aside when it was refused, or kept as it was when records of
   // it were damaged ("" if neither).
   std::string refused;
@@ -42,8 +59,13 @@ struct SweepReport {
 };
 
 // Handles the entry of `record`: true when the record can go, false when it is kept (with
-// *error set to an errno value when something failed, 0 when the drive is not there now).
+// *error set to an errno value when something failed, 0 when the drive is not there now or the
+// entry was not found, which adds it to report->absent when it is the user's).
 bool SweepHiddenEntry(const HiddenRecord& record, SweepReport* report, int* error);
+
+// Whether a record of `kind` may stand for an entry of the user's, so that it goes only once that
+// entry is given back.
+bool HoldsUsersEntry(HiddenKind kind);
 
 // "<original> (kept by restore)", then " 2", " 3"...: a visible name for an entry beside the
 // name it had, cut to fit NAME_MAX on a character boundary.

@@ -26,6 +26,11 @@ int WindowsFileError(int error) {
   }
 }
 
+int WindowsReadError(int error) {
+  const int code = WindowsFileError(error);
+  return code == kErrorWriteFault ? kErrorReadFault : code;
+}
+
 int WindowsPathError(int error, int not_folder) {
   if (error == ELOOP) return kErrorCantAccessFile;
   if (error == ENOTDIR) return not_folder;

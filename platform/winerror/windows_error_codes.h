@@ -11,6 +11,7 @@ constexpr int kErrorTooManyOpenFiles = 4;
 constexpr int kErrorAccessDenied = 5;
 constexpr int kErrorNotEnoughMemory = 8;
 constexpr int kErrorWriteFault = 29;
+constexpr int kErrorReadFault = 30;
 constexpr int kErrorGenFailure = 31;
 // In use: another entry took the name while it was being replaced, and was left as it stands.
 constexpr int kErrorSharingViolation = 32;

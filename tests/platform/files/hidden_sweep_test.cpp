@@ -108,6 +108,8 @@ struct CrashCase {
   bool folder_aside;   // the folder is under its hidden name (else at "docs")
   bool made_again;     // its user made a new folder "docs" (where the name was free)
   const char* folder_found;  // where the folder's files are after the sweep ("" when it went)
+  // Records of names never made (or already gone): absence proves nothing, so they wait, said.
+  size_t waiting;
 };
 
 void PrintTo(const CrashCase& c, std::ostream* out) { *out << c.name; }
@@ -139,8 +141,9 @@ TEST_P(HiddenSweepCrash, TheFolderIsFoundAgainAndNothingHiddenStays) {
 
   const platform::SweepReport report = world_.sweep();
   EXPECT_EQ(std::vector<std::string>{}, HiddenBelow(drive_.path()));
-  EXPECT_TRUE(world_.ledgerGone());
-  EXPECT_EQ(0u, report.waiting);
+  EXPECT_EQ(c.waiting == 0, world_.ledgerGone());
+  EXPECT_EQ(c.waiting, report.waiting);
+  EXPECT_EQ(c.waiting, report.absent.size());
   const std::string found = c.folder_found;
   if (!found.empty()) world_.expectFolderFilesIn(found);
   if (c.file_placed) {
@@ -157,15 +160,15 @@ TEST_P(HiddenSweepCrash, TheFolderIsFoundAgainAndNothingHiddenStays) {
 }
 
 const CrashCase kCrashCases[] = {
-    {"BeforeTheFileWasBeside", false, false, false, false, "docs"},
-    {"TheFileBeside", true, false, false, false, "docs"},
-    {"TheFolderSetAside", true, false, true, false, "docs"},
-    {"TheFolderSetAsideAndTheNameMadeAgain", true, false, true, true, kKept},
-    {"TheFolderSetAsideAndTheNameStillEmptyThenMadeAgain", false, false, true, true, kKept},
+    {"BeforeTheFileWasBeside", false, false, false, false, "docs", 2},
+    {"TheFileBeside", true, false, false, false, "docs", 1},
+    {"TheFolderSetAside", true, false, true, false, "docs", 0},
+    {"TheFolderSetAsideAndTheNameMadeAgain", true, false, true, true, kKept, 0},
+    {"TheFolderSetAsideAndTheNameStillEmptyThenMadeAgain", false, false, true, true, kKept, 1},
     // The sweep never deletes a folder of the user's set aside: the agent's file at its name is
     // known by no more than an inode number, which a file system may hand to a file of the user's.
-    {"TheFileLinkedUnderTheNameNotYetUnlinkedBeside", true, true, true, false, kKept},
-    {"SwappedOrPlaced", false, true, true, false, kKept},
+    {"TheFileLinkedUnderTheNameNotYetUnlinkedBeside", true, true, true, false, kKept, 0},
+    {"SwappedOrPlaced", false, true, true, false, kKept, 1},
 };
 INSTANTIATE_TEST_SUITE_P(Table, HiddenSweepCrash, ::testing::ValuesIn(kCrashCases),
                          [](const ::testing::TestParamInfo<CrashCase>& param_info) { return param_info.param.name; });
@@ -330,6 +333,11 @@ TEST_P(HiddenSweepAway, NamesWaitForTheirDriveAndItsFolderComesBack) {
     }
     const platform::SweepReport report = world.sweep();
     EXPECT_EQ(2u, report.waiting);
+    ASSERT_EQ(2u, report.absent.size());
+    for (const platform::WaitingName& waiting : report.absent) {
+      EXPECT_EQ(!GetParam().other_in_place, waiting.folder_missing) << waiting.name;
+      EXPECT_EQ(kFolder, waiting.original);
+    }
     EXPECT_TRUE(report.kept.empty());
     EXPECT_FALSE(world.ledgerGone());
   }

@@ -3,6 +3,8 @@
 #include <json/json.h>
 
 #include <chrono>
+#include <set>
+#include <string>
 #include <thread>
 #include <utility>
 
@@ -49,9 +51,12 @@ int FileRestoreHandler::run(const RunningTask& task) {
   // What an earlier run left hidden in drive folders goes before this one makes its own; a
   // ledger that could not be read whole (now, or at any earlier time while it is kept) may have
   // left hidden names unswept: the server hears it, and the run cannot end complete.
+  // A sweep that failed (a ledger that could not be read, an entry not given back) fails the run
+  // too; what only waits for its drive or folder is said, and the run may still end complete.
   const std::string data_dir = state.getDataDir();
   bool warned = false;
-  if (sweepRestoreHiddenNames(data_dir, drives_) == HIDDEN_SWEEP_REFUSED) context_->markIncomplete();
+  std::set<std::string> said;
+  if (sweepRestoreHiddenNames(data_dir, drives_, task.id, &said) != HIDDEN_SWEEP_OK) context_->markIncomplete();
   if (warnOfKeptHiddenNames(data_dir, task.id)) {
     warned = true;
     context_->markIncomplete();
@@ -59,7 +64,7 @@ int FileRestoreHandler::run(const RunningTask& task) {
   runPipeline();
   // Whatever the end, nothing hidden and no temporary file outlives its run but what a later
   // download of the same task may resume, or what waits for its drive.
-  if (sweepRestoreHiddenNames(data_dir, drives_) == HIDDEN_SWEEP_REFUSED) context_->markIncomplete();
+  if (sweepRestoreHiddenNames(data_dir, drives_, task.id, &said) != HIDDEN_SWEEP_OK) context_->markIncomplete();
   if (!warned && warnOfKeptHiddenNames(data_dir, task.id)) context_->markIncomplete();
   sweepRestoreTempFiles(data_dir, state.getRestoreResumePoint());
 

@@ -9,6 +9,7 @@
 #include "warden/control/activity_log.h"
 #include "warden/engine/restore/restore_file_writer.h"
 #include "warden/engine/restore/restore_ledger_salvage.h"
+#include "warden/engine/restore/restore_waiting_names.h"
 #include "warden/log/log.h"
 #include "warden/records/json_text.h"
 
@@ -66,7 +67,8 @@ bool warnOfKeptHiddenNames(const std::string& data_dir, uint64_t task_id) {
   return !kept.empty();
 }
 
-HiddenSweepResult sweepRestoreHiddenNames(const std::string& data_dir, const DriveFolderLookup& drives) {
+HiddenSweepResult sweepRestoreHiddenNames(const std::string& data_dir, const DriveFolderLookup& drives, uint64_t task_id,
+                                          std::set<std::string>* said) {
   const std::string ledger = data_dir + "/" + RestoreFileWriter::kHiddenNamesFileName;
   platform::HiddenNameLedger hidden(ledger);
   // What a copy kept aside names is swept with the ledger's own names.
@@ -86,8 +88,11 @@ HiddenSweepResult sweepRestoreHiddenNames(const std::string& data_dir, const Dri
   if (report.waiting > 0) {
     WLOG_INFO(kComponent, "%zu hidden names wait for their drive or folder in '%s'\n", report.waiting, ledger.c_str());
   }
+  sayWaitingHiddenNames(report.absent, drives, task_id, said);
   // The ledger's sweep tells errno values; this log keeps to the Windows codes of its kind.
-  if (error != 0) {
+  if (report.unread != 0) {
+    sayUnreadHiddenNames(ledger, report.unread, task_id, said);
+  } else if (error != 0) {
     WLOG_ERROR(kComponent, "Sweeping the hidden names of '%s' failed, %d\n", ledger.c_str(),
                platform::WindowsFileError(error));
   }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,8 +29,12 @@ enum HiddenSweepResult {
 // that a restore meant to replace and that gets its name back, or a visible name beside it, is
 // told by a RESTORE_WARNING activity entry with where it is now, reported to the server as the
 // running task's that set it aside (where the ledger names it); the paths are shown by the
-// drive letters of `drives`.
-HiddenSweepResult sweepRestoreHiddenNames(const std::string& data_dir, const DriveFolderLookup& drives);
+// drive letters of `drives`. What waits to be given back, and a ledger that could not be read,
+// are said too (restore_waiting_names.h), as the running task `task_id`'s when it is not 0;
+// `said` keeps one run from saying a thing twice. A ledger that could not be read, or an entry
+// that could not be given back, is HIDDEN_SWEEP_FAILED.
+HiddenSweepResult sweepRestoreHiddenNames(const std::string& data_dir, const DriveFolderLookup& drives,
+                                          uint64_t task_id = 0, std::set<std::string>* said = nullptr);
 
 // The ledger file was refused, or had damaged records (starting at the offsets `damaged`), and
 // is kept as `set_aside`: the error lines that name both and say what it may leave hidden.

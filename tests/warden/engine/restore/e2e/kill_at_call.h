@@ -4,6 +4,7 @@
 
 #include <string>
 #include <thread>
+#include <vector>
 
 // Kills a running process, as a power cut would, at the entry of the `when`-th call of `call` that
 // names `name` (strace's inject, with its path filter): that call and all after it never run.
@@ -20,6 +21,9 @@ class KillAtCall {
   // Attaches to `pid` (all its threads); "" once it is traced, else why it cannot be here.
   std::string attach(pid_t pid, const std::string& call, const std::string& name, const std::string& log,
                      int when = 1);
+  // The same at a call that names any of `names`.
+  std::string attach(pid_t pid, const std::string& call, const std::vector<std::string>& names,
+                     const std::string& log, int when = 1);
 
  private:
   std::thread tracer_;

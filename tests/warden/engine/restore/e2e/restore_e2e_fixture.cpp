@@ -118,7 +118,8 @@ std::vector<std::pair<int, Json::Value>> RestoreE2E::activity() {
 std::vector<std::pair<std::string, std::string>> RestoreE2E::restoreWarnings() {
   std::vector<std::pair<std::string, std::string>> out;
   for (const auto& entry : activity()) {
-    if (entry.first == velmhbx::RESTORE_WARNING) {
+    // Not the warnings of entries that wait to be given back.
+    if (entry.first == velmhbx::RESTORE_WARNING && !entry.second.isMember("hidden")) {
       out.emplace_back(entry.second["path"].asString(), entry.second["original"].asString());
     }
   }

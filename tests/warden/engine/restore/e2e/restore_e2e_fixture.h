@@ -49,7 +49,7 @@ class RestoreE2E : public warden_test::ServiceProcessTest {
   // The activity entries of get_status, oldest first: (type, event JSON).
   std::vector<std::pair<int, Json::Value>> activity();
   // The warnings of folders given back among them, oldest first: (where the folder is, the name
-  // it had).
+  // it had); not those of entries that wait to be given back.
   std::vector<std::pair<std::string, std::string>> restoreWarnings();
   // Stops and uninstalls warden.
   void finish();

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/files/hidden_sweep.h"
+#include "warden/engine/restore/restore_target.h"
+
+// What a sweep of the hidden names (restore_temp_sweep.h) could not settle, said so that a user
+// can act: each entry of a user's that waits to be given back (not found under its hidden name,
+// its folder or drive not there, or its give-back failed), and a ledger that could not be read.
+// Each is a WARNING or ERROR line and a RESTORE_WARNING activity entry, reported to the server as
+// the running task `task_id`'s (0: as the task that hid the entry, where the ledger names it).
+// Paths are shown by the drive letters of `drives`; the hidden name is given whole, for a search
+// of the drive finds it. `said` (optional) holds what was said already in this run, which is not
+// said again, and gets what is said now.
+
+void sayWaitingHiddenNames(const std::vector<platform::WaitingName>& waiting, const DriveFolderLookup& drives,
+                           uint64_t task_id, std::set<std::string>* said = nullptr);
+
+// The ledger `ledger` could not be read (`error`, an errno value): said as a read failure.
+void sayUnreadHiddenNames(const std::string& ledger, int error, uint64_t task_id, std::set<std::string>* said = nullptr);

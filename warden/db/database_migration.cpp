@@ -61,8 +61,8 @@ int remakeMissingLogDatabase(const std::string& system_db, const std::string& lo
   if (system_db_version::read(system_db, &version) != 0) return -1;
   if (log_db_schema::makeDatabase(log_db, version) != 0) return -1;
   WLOG_WARNING(kComponent,
-               "The log database '%s' was missing: it is made again at schema version %d, the version the "
-               "system database '%s' records\n",
+               "The log database '%s' is not there (set aside or never made): it is made again at schema "
+               "version %d, the version the system database '%s' records\n",
                log_db.c_str(), version, system_db.c_str());
   return 0;
 }

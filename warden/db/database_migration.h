@@ -15,8 +15,8 @@ constexpr const char* kBackupSuffix = ".bak";
 // Before anything reads them, a database that a crash left unusable is set aside and made again
 // (database_check.h); where the log database was set aside or is missing, the schema version
 // comes from the system database alone and the log database is made again, durably, at that
-// version, so the upgrade goes on. Starts and stops the logger itself (on "log.txt" in the data directory). Runs before any
-// other user of the databases exists.
+// version, so the upgrade goes on. Starts and stops the logger itself (on "log.txt" in the data
+// directory). Runs before any other user of the databases exists.
 //
 // 0 when the databases are current afterwards (or there is no system database yet); -1 when
 // the migration failed, a failed move of the copies included. A failed run leaves every

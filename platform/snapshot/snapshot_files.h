@@ -21,8 +21,9 @@ namespace platform {
 // is taken again, up to kCopyRetakes times; if the source never held still, the last copy is
 // kept with kAttrNotPointInTime added to its attributes, so that its user can tell.
 // 0 with *record completed; ERR_DISKFULL when no room could be made or the folder's file system
-// (or quota) filled up while it was made, with the refusal in `notes`; ERR_IO; on failure none
-// of its files is left.
+// (or quota) filled up while it was made, with the refusal in `notes`; ERR_IO, with the file
+// that failed (and what to do where there is a remedy) in `notes` (lastFailure); on failure
+// none of its files is left.
 int TakeVolumeSnapshot(const SnapshotRegistry& registry, ShadowStorageNotes& notes, const Volume& volume,
                        const std::vector<std::string>& keep, SnapshotRecord* record);
 constexpr int kCopyRetakes = 3;

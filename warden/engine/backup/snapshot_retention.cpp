@@ -107,12 +107,12 @@ bool removeRecordsBefore(SystemDB& db, const std::shared_ptr<platform::vss::Snap
   // A row stays, and the run goes on, until a listing can speak for its copies: those of a
   // storage that is away wait for it, the rest go.
   if (!listingRead(db, backend, tell, &records, &live, &verdict)) return true;
+  // Why the rows that follow go, once for them all.
+  WLOG_INFO(kComponent, "Snapshots of task '%s' before version %llu go: no later run compares against them\n",
+            task_uuid.c_str(), static_cast<unsigned long long>(version));
   for (const SnapshotRecord& record : task_records) {
     if (record.task_uuid != task_uuid || record.version_id >= version || !verdict.speaksFor(record)) continue;
-    WLOG_INFO(kComponent,
-              "Cleanup Snapshot %llu of version %llu: no later run compares against a version before %llu\n",
-              static_cast<unsigned long long>(record.id), static_cast<unsigned long long>(record.version_id),
-              static_cast<unsigned long long>(version));
+    WLOG_INFO(kComponent, "Cleanup Snapshot %llu\n", static_cast<unsigned long long>(record.id));
     removeRecord(db, record);
   }
   return true;

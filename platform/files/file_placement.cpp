@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/files/durable_write.h"
 #include "platform/files/file_copy.h"
 #include "platform/files/folder_tree.h"
 #include "platform/files/held_entry.h"
@@ -56,39 +57,53 @@ int TakeOn(int fd, int parent) {
 // A file system that keeps no links: a FAT file system under FUSE answers ENOSYS.
 bool NoLinks(int error) { return error == EPERM || error == EOPNOTSUPP || error == EMLINK || error == ENOSYS; }
 
-// Whether the name `name` of `dir` still holds the empty file open as `fd`: the descriptor held
-// keeps the inode's number, on FUSE too, so the numbers compared are the same entry's.
-bool StillPlaceholder(int fd, int dir, const char* name) {
+// Whether the name `name` of `dir` still holds the placeholder open as `fd`, of `size` bytes: the
+// descriptor held keeps the inode's number, on FUSE too, so the numbers compared are the same
+// entry's.
+bool StillPlaceholder(int fd, int dir, const char* name, size_t size) {
   struct stat own;
   struct stat now;
   return fstat(fd, &own) == 0 && fstatat(dir, name, &now, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(now.st_mode) &&
-         now.st_size == 0 && now.st_dev == own.st_dev && now.st_ino == own.st_ino;
+         static_cast<size_t>(now.st_size) == size && now.st_dev == own.st_dev && now.st_ino == own.st_ino;
 }
 
-// Where a file system can neither refuse to replace nor link, the name is first taken by an
-// empty file of the agent's own, made exclusively, which the rename then replaces: a file made
-// under the name meanwhile makes that fail instead of being replaced. A visible name's
-// placeholder is recorded in the ledger before it is made, so that a crash leaves none behind
-// (the sweep removes it while it is still the agent's empty file). 0 or an errno value.
+// Where a file system can neither refuse to replace nor link, the name is first taken by a file
+// of the agent's own, made exclusively, which the rename then replaces: a file made under the
+// name meanwhile makes that fail instead of being replaced. A visible name's placeholder is
+// recorded in the ledger before it is made, with a random content of the agent's that it then
+// holds, so that a crash leaves none behind (the sweep removes it while it holds exactly that,
+// and never a file of the user's, an empty one included). A ledger that cannot record it, or
+// strike it off once the name holds the agent's file, fails the placement: a record left of it
+// must not count as placed. 0 or an errno value.
 int RenameOverPlaceholder(const Target& t, int from_dir, const char* from_name, const std::string& to_name) {
   const bool visible = !IsHiddenName(to_name);
+  std::string content;
   if (visible) {
-    const int reserved = t.hidden.reservePlaceholder(t.parent, t.folder, to_name);
+    int reserved = NewPlaceholderContent(&content);
+    if (reserved == 0) reserved = t.hidden.reservePlaceholder(t.parent, t.folder, to_name, content);
     if (reserved != 0) return reserved;
   }
   const char* to = to_name.c_str();
   UniqueFd placeholder(openat(t.parent, to, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kUnnamedMode));
   int error = placeholder.valid() ? 0 : errno;
-  if (error == 0) {
+  const bool made = error == 0;
+  // What of the content is written is all that the checks below may find (a disk full).
+  size_t written = 0;
+  if (made) error = WriteAll(placeholder.get(), content.data(), content.size(), &written);
+  if (made && error == 0) {
     // Held open from the check to the rename, and to its removal where the rename failed.
-    error = StillPlaceholder(placeholder.get(), t.parent, to) ? ErrnoOf(renameat(from_dir, from_name, t.parent, to) == 0)
-                                                              : EEXIST;
-    if (error != 0 && StillPlaceholder(placeholder.get(), t.parent, to)) unlinkat(t.parent, to, 0);
+    error = StillPlaceholder(placeholder.get(), t.parent, to, written)
+                ? ErrnoOf(renameat(from_dir, from_name, t.parent, to) == 0)
+                : EEXIST;
   }
+  if (made && error != 0 && StillPlaceholder(placeholder.get(), t.parent, to, written)) unlinkat(t.parent, to, 0);
   // Struck once the name holds the agent's file, or no longer the placeholder.
-  const bool gone = error == 0 || !placeholder.valid() || !StillPlaceholder(placeholder.get(), t.parent, to);
+  const bool gone = error == 0 || !made || !StillPlaceholder(placeholder.get(), t.parent, to, written);
   placeholder.reset();
-  if (visible && gone) t.hidden.strike(t.folder, to_name);
+  if (visible && gone) {
+    const int struck = t.hidden.strike(t.folder, to_name);
+    if (error == 0) error = struck;
+  }
   return error;
 }
 

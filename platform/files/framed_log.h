@@ -48,6 +48,8 @@ class FramedLog {
   // ENOENT. A rewrite that never took the log's name (a crash) is deleted first.
   int open(Opened* opened, bool make = true);
   bool isOpen() const { return fd_.valid(); }
+  // The open file (-1 when closed), to tell whether it is still the one at the log's name.
+  int descriptor() const { return fd_.get(); }
   const std::string& path() const { return path_; }
   // The names a refused or damaged log is kept under that stand now, whatever they are.
   std::vector<std::string> keptAside() const;

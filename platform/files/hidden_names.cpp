@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include "platform/files/folder_tree.h"
-#include "platform/files/hidden_search.h"
 #include "platform/files/mount_key.h"
 #include "platform/files/unique_fd.h"
 #include "platform/files/windows_error.h"
@@ -71,14 +70,31 @@ HiddenNameLedger::HiddenNameLedger(std::string path) : log_(std::move(path), kMa
 
 HiddenNameLedger::~HiddenNameLedger() { releaseStaging(); }
 
+bool HiddenNameLedger::stillNamed() const {
+  struct stat open_st;
+  struct stat named;
+  return fstat(log_.descriptor(), &open_st) == 0 && lstat(log_.path().c_str(), &named) == 0 &&
+         open_st.st_dev == named.st_dev && open_st.st_ino == named.st_ino;
+}
+
 int HiddenNameLedger::load(bool make) {
-  if (log_.isOpen()) return 0;
+  std::map<std::string, HiddenRecord> carried;
+  if (log_.isOpen()) {
+    if (stillNamed()) return 0;
+    // Another file took the ledger's name (a user, a program): what is written to the one open
+    // would never be read again.
+    carried.swap(live_);
+    make = true;
+  }
   FramedLog::Opened opened;
   const int error = log_.open(&opened, make);
   if (!opened.set_aside.empty()) refused_ = opened.set_aside;
   if (!opened.damaged.empty()) damaged_ = opened.damaged;
   if (opened.cut) cut_ = log_.path();
-  if (error != 0) return error;
+  if (error != 0) {
+    live_.swap(carried);
+    return error;
+  }
   unsure_ = 0;
   live_.clear();
   for (const std::string& payload : opened.records) {
@@ -91,7 +107,11 @@ int HiddenNameLedger::load(bool make) {
       live_[HiddenRecordKey(entry)] = entry;
     }
   }
-  return 0;
+  if (carried.empty()) return 0;
+  live_.insert(carried.begin(), carried.end());
+  std::vector<std::string> payloads;
+  for (const auto& live : live_) payloads.push_back(EncodeHiddenRecord(live.second, false));
+  return log_.rewrite(payloads);
 }
 
 int HiddenNameLedger::record(const HiddenRecord& given, bool sync) {
@@ -119,6 +139,10 @@ int HiddenNameLedger::record(const HiddenRecord& given, bool sync) {
 }
 
 int HiddenNameLedger::strikeLocked(const HiddenRecord& entry) {
+  if (live_.count(HiddenRecordKey(entry)) == 0) return 0;
+  // Never struck in a file out of the ledger's name, nor in one a failure left unsure.
+  const int loaded = load();
+  if (loaded != 0) return loaded;
   if (live_.erase(HiddenRecordKey(entry)) == 0) return 0;
   // Not synced: a name that comes back after a crash is found gone, and struck then.
   if (live_.empty()) return log_.clear();
@@ -150,7 +174,8 @@ int HiddenNameLedger::reserveStandIn(int folder, const ContainedPath& where, con
   return record(entry, true);
 }
 
-int HiddenNameLedger::reservePlaceholder(int folder, const ContainedPath& where, const std::string& name) {
+int HiddenNameLedger::reservePlaceholder(int folder, const ContainedPath& where, const std::string& name,
+                                         const std::string& content) {
   std::lock_guard<std::mutex> lock(mutex_);
   HiddenRecord entry;
   const int error = SetHiddenFolder(folder, &entry);
@@ -158,6 +183,8 @@ int HiddenNameLedger::reservePlaceholder(int folder, const ContainedPath& where,
   entry.kind = HiddenKind::kPlaceholder;
   entry.folder = where;
   entry.name = name;
+  entry.content = content;
+  entry.recorded_ns = RecordTimeNow();
   entry.marked = true;
   return record(entry, true);
 }
@@ -170,7 +197,18 @@ bool HiddenNameLedger::namesPlaceholder(const ContainedPath& path) {
   const size_t slash = path.relative.rfind('/');
   entry.name = slash == std::string::npos ? path.relative : path.relative.substr(slash + 1);
   const auto found = live_.find(HiddenRecordKey(entry));
-  return found != live_.end() && found->second.kind == HiddenKind::kPlaceholder;
+  if (found == live_.end() || found->second.kind != HiddenKind::kPlaceholder) return false;
+  UniqueFd parent;
+  std::string leaf;
+  if (OpenParentBelow(path, &parent, &leaf) != 0) return false;
+  if (found->second.content.empty()) {
+    // A record written before the content was kept: an empty file may be the agent's.
+    struct stat st;
+    return fstatat(parent.get(), leaf.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+           st.st_size == 0;
+  }
+  bool stands = false;
+  return PlaceholderStands(parent.get(), found->second, &stands) == 0 && stands;
 }
 
 int HiddenNameLedger::strike(const ContainedPath& where, const std::string& name) {
@@ -290,10 +328,7 @@ int HiddenNameLedger::sweep(SweepReport* report) {
   cut_.clear();
   // No ledger: nothing was ever left hidden.
   if (loaded == ENOENT) return 0;
-  if (loaded != 0) {
-    report->unread = loaded;
-    return loaded;
-  }
+  if (loaded != 0) return loaded;
   int first_error = 0;
   std::vector<std::string> kept;
   // The agent's empty placeholders first, which free the names they took; then the user's
@@ -310,10 +345,7 @@ int HiddenNameLedger::sweep(SweepReport* report) {
       }
       int error = 0;
       const size_t kept_before = report->kept.size();
-      const size_t absent_before = report->absent.size();
-      bool gone = SweepHiddenEntry(it->second, report, &error);
-      // Not where it was recorded: looked for near it (a folder above it renamed).
-      if (!gone && report->absent.size() > absent_before) gone = SweepFoundElsewhere(it->second, report, &error);
+      const bool gone = SweepHiddenEntry(it->second, report, &error);
       for (size_t i = kept_before; i < report->kept.size(); ++i) report->kept[i].task = it->second.task;
       if (gone) {
         it = live_.erase(it);
@@ -321,8 +353,6 @@ int HiddenNameLedger::sweep(SweepReport* report) {
       }
       ++report->waiting;
       if (first_error == 0) first_error = error;
-      const HiddenRecord& r = it->second;
-      if (error != 0 && HoldsUsersEntry(r.kind)) report->absent.push_back({r.folder, r.name, r.original, r.task, false, error});
       kept.push_back(EncodeHiddenRecord(it->second, false));
       ++it;
     }

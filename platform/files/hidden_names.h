@@ -31,7 +31,9 @@
 // refused (a link, a FIFO, anything but a regular file, or one past kMaxLedgerBytes) is set
 // aside, never read, and one with damaged records is kept aside as it was; either is told once
 // by takeRefused(). A write or sync of the ledger that fails leaves it unsure: no name is
-// recorded (so none is made) until the ledger has been read again whole and written anew.
+// recorded (so none is made) until the ledger has been read again whole and written anew. Before
+// each record the open file is checked to be the one at the ledger's name still; one that another
+// took the place of is read again whole too, and the names the old file held are written on.
 // Thread-safe; one ledger per file at a time.
 namespace platform {
 
@@ -53,11 +55,12 @@ class HiddenNameLedger {
   // user's entry is set aside under. Nothing may be made under the name when this fails.
   int reserveStandIn(int folder, const ContainedPath& where, const std::string& original, ino_t replaced, ino_t file,
                      std::string* name, HiddenKind kind = HiddenKind::kStandIn, uint64_t file_size = 0);
-  // Records, synced, that the agent is about to make its empty placeholder at the visible name
-  // `name` of the folder open as `folder` (the contained path `where`).
-  int reservePlaceholder(int folder, const ContainedPath& where, const std::string& name);
-  // Whether the ledger holds a placeholder at `path`: a crash left it there, and no sweep could
-  // remove it yet.
+  // Records, synced, that the agent is about to make its placeholder at the visible name `name`
+  // of the folder open as `folder` (the contained path `where`), holding `content`
+  // (NewPlaceholderContent, hidden_record.h).
+  int reservePlaceholder(int folder, const ContainedPath& where, const std::string& name, const std::string& content);
+  // Whether `path` holds a placeholder of the ledger's still (a crash left it there, and no sweep
+  // could remove it yet): exactly its content, or for a record of an empty one, an empty file.
   bool namesPlaceholder(const ContainedPath& path);
   // The name reserved is gone, or was never made: no sweep needs to look at it.
   int strike(const ContainedPath& where, const std::string& name);
@@ -95,8 +98,12 @@ class HiddenNameLedger {
  private:
   struct Staging;
 
-  // Opens the ledger once (made when missing and `make`) and reads the live names.
+  // Opens the ledger once (made when missing and `make`) and reads the live names; a file open
+  // that is no longer the one at the ledger's name is left for the one there now (made where
+  // none is), and the names it held are written on in that.
   int load(bool make = true);
+  // Whether the open ledger file is the one at its name (device and inode).
+  bool stillNamed() const;
   int record(const HiddenRecord& entry, bool sync);
   int strikeLocked(const HiddenRecord& entry);
   int makeStaging(int location, const ContainedPath& where, std::unique_ptr<Staging>* made);

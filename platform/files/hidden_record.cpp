@@ -1,11 +1,16 @@
 #include "platform/files/hidden_record.h"
 
 #include <errno.h>
+#include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
+#include <unistd.h>
 
 #include <cstring>
+#include <ctime>
 
+#include "platform/files/unique_fd.h"
 #include "platform/files/volume_serial.h"
 
 namespace platform {
@@ -20,6 +25,28 @@ constexpr size_t kMaxText = 0xFFFF;
 constexpr uint64_t kFuseMagic = 0x65735546;
 constexpr uint64_t kMsdosMagic = 0x4d44;
 constexpr uint64_t kExfatMagic = 0x2011BAB0;
+// A placeholder's content: random bytes as hex, so that it is text a user sees as such, and
+// long enough that no file of the user's holds it by chance.
+constexpr size_t kContentBytes = 16;
+constexpr char kHexDigits[] = "0123456789abcdef";
+constexpr int kNibbleBits = 4;
+constexpr unsigned kNibbleMask = 0xF;
+constexpr int kReadFlags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+constexpr uint64_t kNsPerSecond = 1000ull * 1000 * 1000;
+// The coarsest time a file system here keeps (FAT's and exFAT's 2 seconds): a file's time may be
+// this much before the moment it was made.
+constexpr uint64_t kTimeGrainNs = 2 * kNsPerSecond;
+
+uint64_t NsOf(const struct timespec& time) {
+  return static_cast<uint64_t>(time.tv_sec) * kNsPerSecond + static_cast<uint64_t>(time.tv_nsec);
+}
+
+// Whether the empty file `st` was made when the placeholder `record` was recorded.
+bool MadeAtRecord(const HiddenRecord& record, const struct stat& st) {
+  const uint64_t changed = NsOf(st.st_mtim);
+  return record.recorded_ns != 0 && changed + kTimeGrainNs >= record.recorded_ns &&
+         changed <= record.recorded_ns + kPlaceholderMadeWithinNs;
+}
 
 void PutNumber(uint64_t value, size_t bytes, std::string* out) {
   for (size_t i = 0; i < bytes; ++i) out->push_back(static_cast<char>((value >> (kBitsPerByte * i)) & kByteMask));
@@ -51,7 +78,64 @@ bool GetText(const std::string& in, size_t* at, std::string* text) {
   return true;
 }
 
+// Reads up to `limit` bytes of `fd` into *bytes: 0 or an errno value.
+int ReadUpTo(int fd, size_t limit, std::string* bytes) {
+  bytes->assign(limit, '\0');
+  size_t got = 0;
+  while (got < limit) {
+    const ssize_t n = read(fd, &(*bytes)[got], limit - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return errno;
+    if (n == 0) break;
+    got += static_cast<size_t>(n);
+  }
+  bytes->resize(got);
+  return 0;
+}
+
 }  // namespace
+
+int NewPlaceholderContent(std::string* content) {
+  unsigned char bytes[kContentBytes];
+  size_t got = 0;
+  while (got < sizeof(bytes)) {
+    const ssize_t n = getrandom(bytes + got, sizeof(bytes) - got, 0);
+    if (n < 0 && errno != EINTR) return errno;
+    if (n > 0) got += static_cast<size_t>(n);
+  }
+  content->clear();
+  for (unsigned char byte : bytes) {
+    *content += kHexDigits[byte >> kNibbleBits];
+    *content += kHexDigits[byte & kNibbleMask];
+  }
+  return 0;
+}
+
+int PlaceholderStands(int folder, const HiddenRecord& record, bool* stands) {
+  *stands = false;
+  struct stat st;
+  if (fstatat(folder, record.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return errno;
+  if (record.content.empty() || !S_ISREG(st.st_mode)) return 0;
+  if (st.st_size == 0) {
+    *stands = MadeAtRecord(record, st);
+    return 0;
+  }
+  if (static_cast<uint64_t>(st.st_size) != record.content.size()) return 0;
+  UniqueFd file(openat(folder, record.name.c_str(), kReadFlags));
+  if (!file.valid()) return errno == ELOOP ? 0 : errno;
+  std::string bytes;
+  // One byte past the content tells a file that grew since its size was read.
+  const int read_error = ReadUpTo(file.get(), record.content.size() + 1, &bytes);
+  if (read_error != 0) return read_error;
+  *stands = bytes == record.content;
+  return 0;
+}
+
+uint64_t RecordTimeNow() {
+  struct timespec now;
+  clock_gettime(CLOCK_REALTIME, &now);
+  return NsOf(now);
+}
 
 int SetHiddenFolder(int folder, HiddenRecord* record) {
   struct stat st;
@@ -94,6 +178,10 @@ std::string EncodeHiddenRecord(const HiddenRecord& record, bool struck) {
   }
   PutNumber(record.file_size, sizeof(record.file_size), &out);
   PutNumber(record.task, sizeof(record.task), &out);
+  const size_t length = record.content.size() < kMaxText ? record.content.size() : kMaxText;
+  PutNumber(length, sizeof(uint16_t), &out);
+  out.append(record.content, 0, length);
+  PutNumber(record.recorded_ns, sizeof(record.recorded_ns), &out);
   return out;
 }
 
@@ -116,10 +204,20 @@ bool DecodeHiddenRecord(const std::string& payload, HiddenRecord* record, bool* 
   record->volume.clear();
   record->file_size = 0;
   record->task = 0;
+  record->content.clear();
+  record->recorded_ns = 0;
   record->marked = at < payload.size();
   if (!record->marked) return true;
-  return GetText(payload, &at, &record->volume) && GetNumber(payload, sizeof(record->file_size), &at, &record->file_size) &&
-         GetNumber(payload, sizeof(record->task), &at, &record->task) && at == payload.size();
+  if (!GetText(payload, &at, &record->volume) || !GetNumber(payload, sizeof(record->file_size), &at, &record->file_size) ||
+      !GetNumber(payload, sizeof(record->task), &at, &record->task)) {
+    return false;
+  }
+  // Records written before a placeholder's content was kept end here.
+  if (at < payload.size() && (!GetText(payload, &at, &record->content) ||
+                              !GetNumber(payload, sizeof(record->recorded_ns), &at, &record->recorded_ns))) {
+    return false;
+  }
+  return at == payload.size();
 }
 
 std::string HiddenRecordKey(const HiddenRecord& record) {

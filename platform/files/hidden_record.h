@@ -19,6 +19,8 @@
 //   then (absent from records written before they were kept) the volume serial, as a text
 //   above, the size of the agent's file (8 bytes) and the running task the name was made for
 //   (8 bytes, 0 where none is known); a payload without them reads as task 0
+//   then (absent from records written before they were kept) what the agent writes in its
+//   placeholder, as a text above ("" for the other kinds), and when it was recorded (8 bytes)
 namespace platform {
 
 enum class HiddenKind : uint8_t {
@@ -31,8 +33,9 @@ enum class HiddenKind : uint8_t {
   // A name the user's entry at `original` is set aside under while the agent's file takes its
   // name: whatever stands under it is the user's, and is always given back.
   kSetAside = 3,
-  // The empty file the agent makes at the visible name `name` where a file system can neither
-  // refuse to replace nor link (FAT), for the agent's file to be renamed over.
+  // The file the agent makes at the visible name `name` where a file system can neither refuse
+  // to replace nor link (FAT), for the agent's file to be renamed over. It holds `content`, a
+  // random text of the agent's; records written before that was kept name an empty file.
   kPlaceholder = 4,
 };
 
@@ -53,6 +56,8 @@ struct HiddenRecord {
   std::string volume;       // the file system's serial; "" where none is known
   uint64_t file_size = 0;   // kStandIn: the size of the agent's file
   bool marked = false;      // the record carries `volume`, `file_size` and `task` (written since they are kept)
+  std::string content;      // kPlaceholder: what the agent writes in it; "" in records of an empty one
+  uint64_t recorded_ns = 0; // kPlaceholder: when it was recorded, right before it was made (ns since 1970)
 };
 
 // Fills in the file system (its serial too) and the inode of the open folder `folder`: 0 or an
@@ -64,6 +69,22 @@ int SetHiddenFolder(int folder, HiddenRecord* record);
 // by numbers only on a file system that keeps them (no FUSE, no FAT). False where nothing
 // proves it.
 bool SameFileSystem(const HiddenRecord& record, const HiddenRecord& here);
+
+// A new random content for a placeholder: 0 or an errno value.
+int NewPlaceholderContent(std::string* content);
+
+// Whether the entry at the name of the placeholder `record` in the open folder `folder` is that
+// placeholder still, on whatever volume (its serial is not needed): a regular file that holds
+// exactly the content recorded, which no one else writes; or an empty one last changed when the
+// record was written (within kPlaceholderMadeWithinNs after it, or the file system's time grain
+// before it): the agent's, killed before it wrote its content there, for a user's file saved at
+// the name after that kill is of a later time. A record of an empty placeholder (written before
+// the content was kept) proves nothing: false. 0 with *stands set, or an errno value (ENOENT:
+// nothing is at the name).
+constexpr uint64_t kPlaceholderMadeWithinNs = 10ull * 1000 * 1000 * 1000;
+int PlaceholderStands(int folder, const HiddenRecord& record, bool* stands);
+// The time now, as HiddenRecord::recorded_ns counts it.
+uint64_t RecordTimeNow();
 
 // Whether `name` is one that the agent makes (it starts with kHiddenNamePrefix).
 bool IsHiddenName(const std::string& name);

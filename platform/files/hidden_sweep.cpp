@@ -81,13 +81,16 @@ bool SweepStaging(int folder, const HiddenRecord& r, const struct stat& st, int*
 }
 
 // Whether the regular file `st` under the name that held the agent's file is that file, not an
-// entry of the user's swapped there: on a file system that cannot swap, it is whatever it is;
-// elsewhere its inode and size tell (an empty file is the agent's placeholder, or holds nothing).
+// entry of the user's swapped there: on a file system that cannot swap, nothing of the user's
+// comes under the name, so an empty file there is the placeholder the agent's file was to be
+// renamed over (FAT keeps no links), and a file of the size recorded is the agent's; elsewhere
+// its inode and size tell, an empty file included (a user's may have been swapped there).
 bool AgentsFile(const HiddenRecord& r, const HiddenRecord& here, const struct stat& st) {
-  if (st.st_size == 0) return true;
+  const bool cannot_swap = here.fs_type == kFuseMagic || here.fs_type == kExfatMagic;
+  if (st.st_size == 0 && cannot_swap) return true;
   if (!r.marked) return st.st_ino == r.file_inode;
   if (static_cast<uint64_t>(st.st_size) != r.file_size) return false;
-  return here.fs_type == kFuseMagic || here.fs_type == kExfatMagic || st.st_ino == r.file_inode;
+  return cannot_swap || st.st_ino == r.file_inode;
 }
 
 // The name that held the agent's file first, and (swapped) the user's folder then.
@@ -97,13 +100,20 @@ bool SweepStandIn(int folder, const HiddenRecord& r, const HiddenRecord& here, c
   return GiveBack(folder, r, report, error);
 }
 
-// The agent's empty placeholder at a visible name: it goes only while it is an empty file on the
-// file system recorded; anything else there is the user's, and the record goes.
-bool SweepPlaceholder(int folder, const HiddenRecord& r, const HiddenRecord& here, const struct stat& st,
-                      int* error) {
-  if (!SameFileSystem(r, here)) return false;
-  if (!S_ISREG(st.st_mode) || st.st_size != 0) return true;
-  return Unlinked(folder, r.name, 0, error);
+// The agent's placeholder at a visible name: it goes only while it is still exactly that
+// (PlaceholderStands: the content the agent wrote in it, or empty and of the time it was
+// recorded), which proves it the agent's on any volume. Anything else there, a user's empty file
+// saved since too, stays; the record goes. A record of an empty placeholder, written before the
+// content was kept, proves nothing and deletes nothing.
+bool SweepPlaceholder(int folder, const HiddenRecord& r, int* error) {
+  bool stands = false;
+  const int looked = PlaceholderStands(folder, r, &stands);
+  if (looked == ENOENT) return true;
+  if (looked != 0) {
+    *error = looked;
+    return false;
+  }
+  return !stands || Unlinked(folder, r.name, 0, error);
 }
 
 void NoteAbsent(const HiddenRecord& r, bool folder_missing, SweepReport* report) {
@@ -182,7 +192,7 @@ bool SweepHiddenEntry(const HiddenRecord& record, SweepReport* report, int* erro
     case HiddenKind::kStaging: return SweepStaging(folder.get(), record, st, error);
     case HiddenKind::kStandIn: return SweepStandIn(folder.get(), record, here, st, report, error);
     case HiddenKind::kSetAside: return GiveBack(folder.get(), record, report, error);
-    case HiddenKind::kPlaceholder: return SweepPlaceholder(folder.get(), record, here, st, error);
+    case HiddenKind::kPlaceholder: return SweepPlaceholder(folder.get(), record, error);
   }
   return false;
 }

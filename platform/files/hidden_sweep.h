@@ -15,7 +15,9 @@
 // nothing of the user's, and never enters another file system:
 // - a staging folder of the agent's goes with what it holds;
 // - the agent's file that never took its name goes;
-// - an empty placeholder at a visible name goes, on the file system recorded (its serial);
+// - the agent's placeholder at a visible name goes while it is still exactly that (the random
+//   content the agent wrote in it, or empty and of the time it was recorded), on any volume;
+//   anything else at the name stays, and the record goes;
 // - an entry of the user's set aside, or swapped under a name of the agent's, is always given
 //   back: its own name where that is free, else a visible name beside it ("docs (kept by
 //   restore)"), by a rename that never replaces it, and the report says where it is.

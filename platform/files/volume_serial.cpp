@@ -15,6 +15,9 @@ namespace {
 constexpr int kOctalDigits = 3;
 constexpr int kOctalBase = 8;
 constexpr char kFieldsEnd[] = "-";
+constexpr char kBlockDevices[] = "/sys/dev/block/";
+constexpr char kDeviceName[] = "DEVNAME=";
+constexpr char kDeviceFolder[] = "/dev/";
 
 // A field of /proc/self/mountinfo: space, tab, newline and backslash are written as \ooo.
 std::string Unescaped(const std::string& field) {
@@ -51,6 +54,27 @@ std::string MountSource(uint64_t mount_id, const std::string& numbers) {
   return found;
 }
 
+// The block device whose numbers the file system shows, as /dev names it: a disk, partition or
+// loop device behind the kernel's file systems and FUSE's block-device mounts (exfat-fuse and
+// ntfs-3g run by root), whatever text the mount was given for it (a relative path, a name that
+// another device took since). "" where the numbers are no block device's (btrfs, overlay, tmpfs,
+// a FUSE file system over an image file).
+std::string BlockDeviceOf(unsigned major_number, unsigned minor_number) {
+  const std::string numbers = std::to_string(major_number) + ":" + std::to_string(minor_number);
+  std::ifstream uevent(std::string(kBlockDevices) + numbers + "/uevent");
+  for (std::string line; std::getline(uevent, line);) {
+    if (line.compare(0, sizeof(kDeviceName) - 1, kDeviceName) != 0) continue;
+    const std::string device = kDeviceFolder + line.substr(sizeof(kDeviceName) - 1);
+    struct stat st;
+    // The node found is the device of those numbers, not a name another took meanwhile.
+    if (stat(device.c_str(), &st) == 0 && S_ISBLK(st.st_mode) && major(st.st_rdev) == major_number &&
+        minor(st.st_rdev) == minor_number) {
+      return device;
+    }
+  }
+  return "";
+}
+
 // Owns a probe; neither leaks nor is copied.
 class SerialProbe {
  public:
@@ -81,6 +105,12 @@ class SerialProbe {
 int VolumeSerialOf(int fd, std::string* serial) {
   struct statx st;
   if (statx(fd, "", AT_EMPTY_PATH | AT_SYMLINK_NOFOLLOW, STATX_MNT_ID, &st) != 0) return errno;
+  const std::string device = BlockDeviceOf(st.stx_dev_major, st.stx_dev_minor);
+  if (!device.empty()) {
+    *serial = SerialProbe(device).serial();
+    if (!serial->empty()) return 0;
+  }
+  // Numbers of no block device (btrfs, a FUSE file system over an image file): the mount's source.
   const uint64_t mount_id = (st.stx_mask & STATX_MNT_ID) != 0 ? st.stx_mnt_id : 0;
   const std::string numbers = std::to_string(st.stx_dev_major) + ":" + std::to_string(st.stx_dev_minor);
   const std::string source = MountSource(mount_id, numbers);

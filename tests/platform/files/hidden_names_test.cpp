@@ -246,8 +246,9 @@ TEST(HiddenRecordTask, TheTaskIsKeptAndTheOlderFormStillReads) {
   record.task = 120;
   const std::string tasked = platform::EncodeHiddenRecord(record, false);
   // A record written before the tail was kept ends with the original name: no volume serial
-  // (its length, 2 bytes), no size of the agent's file and no task (8 bytes each).
-  constexpr size_t kTail = sizeof(uint16_t) + 2 * sizeof(uint64_t);
+  // (its length, 2 bytes), no size of the agent's file and no task (8 bytes each), and no
+  // placeholder content (its length, 2 bytes) nor the time it was recorded (8 bytes).
+  constexpr size_t kTail = sizeof(uint16_t) + 2 * sizeof(uint64_t) + sizeof(uint16_t) + sizeof(uint64_t);
   const std::string older = tasked.substr(0, tasked.size() - kTail);
 
   platform::HiddenRecord read;
@@ -262,6 +263,37 @@ TEST(HiddenRecordTask, TheTaskIsKeptAndTheOlderFormStillReads) {
   EXPECT_TRUE(read.marked);
   EXPECT_EQ(120u, read.task);
   EXPECT_FALSE(platform::DecodeHiddenRecord(tasked.substr(0, tasked.size() - 1), &read, &struck));
+}
+
+// A placeholder's content is kept with its record; a record written before it was kept (ending
+// with the task) still reads, as a record of an empty placeholder.
+TEST(HiddenRecordContent, ThePlaceholdersContentIsKeptAndTheOlderFormStillReads) {
+  platform::HiddenRecord record;
+  record.kind = platform::HiddenKind::kPlaceholder;
+  record.folder = {"/drive", "in"};
+  record.name = "new.txt";
+  record.task = 120;
+  record.volume = "1234-ABCD";
+  record.content = "0123456789abcdef";
+  record.recorded_ns = 1797000000123456789ull;
+  const std::string with_content = platform::EncodeHiddenRecord(record, false);
+  const std::string older =
+      with_content.substr(0, with_content.size() - sizeof(uint16_t) - record.content.size() - sizeof(uint64_t));
+
+  platform::HiddenRecord read;
+  bool struck = true;
+  ASSERT_TRUE(platform::DecodeHiddenRecord(with_content, &read, &struck));
+  EXPECT_EQ(record.content, read.content);
+  EXPECT_EQ(record.recorded_ns, read.recorded_ns);
+  EXPECT_EQ("1234-ABCD", read.volume);
+  EXPECT_EQ(120u, read.task);
+  read.content = "left over";
+  ASSERT_TRUE(platform::DecodeHiddenRecord(older, &read, &struck));
+  EXPECT_TRUE(read.marked);
+  EXPECT_EQ("", read.content);
+  EXPECT_EQ(0u, read.recorded_ns);
+  EXPECT_EQ(120u, read.task);
+  EXPECT_EQ("new.txt", read.name);
 }
 
 // A name recorded while a task runs carries it through the ledger to the folder given back.

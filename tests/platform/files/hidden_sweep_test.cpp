@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -235,13 +236,21 @@ TEST(HiddenSweep, OnlyTheEntriesRecordedAreTouchedAndNothingUnprovenIsDeleted) {
   EXPECT_TRUE(world.ledgerGone());
 }
 
-// The agent's empty placeholder at a visible name, recorded before it was made, as a kill leaves
-// it (FAT keeps no links): the sweep removes it while it is an empty file, and leaves whatever
-// else its user put at the name; either way the record goes.
+// The agent's placeholder at a visible name, recorded with its random content before it was
+// made, as a kill leaves it (FAT keeps no links): the sweep removes it while it holds exactly that
+// content, or is empty and of the time it was recorded (killed before the content was written),
+// and leaves whatever else is at the name, a user's empty file saved later too; either way the
+// record goes. A record of an empty placeholder (written before the content was kept) removes
+// nothing.
+constexpr char kTheRecorded[] = "<the content recorded>";
+constexpr time_t kMinute = 60;
+
 struct PlaceholderCase {
   const char* name;
-  const char* content;  // what is at the name: nullptr nothing, "" the empty placeholder, else a file
-  bool folder;          // a folder of the user's at the name instead
+  const char* recorded;  // the content recorded: "" an empty placeholder, as records before it was kept
+  const char* content;   // what is at the name: nullptr nothing, kTheRecorded the placeholder, else a file
+  bool folder;           // a folder of the user's at the name instead
+  time_t saved_after;    // the file's time, after the record's (0: as it was written)
   bool stays;
 };
 
@@ -249,37 +258,54 @@ void PrintTo(const PlaceholderCase& c, std::ostream* out) { *out << c.name; }
 
 class HiddenSweepPlaceholder : public ::testing::TestWithParam<PlaceholderCase> {};
 
-TEST_P(HiddenSweepPlaceholder, GoesOnlyWhileItIsTheAgentsEmptyFile) {
+TEST_P(HiddenSweepPlaceholder, GoesOnlyWhileItHoldsWhatTheAgentWrote) {
   const PlaceholderCase& c = GetParam();
   testsupport::TempDir drive;
   SweepFixture world(drive.path());
+  const std::string recorded = c.recorded != nullptr ? c.recorded : "1f0e5d2c3b4a69788796a5b4c3d2e1f0";
+  const std::string content = c.content == kTheRecorded ? recorded : c.content != nullptr ? c.content : "";
   {
     platform::HiddenNameLedger hidden(world.ledger());
     platform::UniqueFd folder(open(drive.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    ASSERT_EQ(0, hidden.reservePlaceholder(folder.get(), {drive.path(), ""}, "new.txt"));
-    EXPECT_TRUE(hidden.namesPlaceholder({drive.path(), "new.txt"}));
-    EXPECT_FALSE(hidden.namesPlaceholder({drive.path(), "other.txt"}));
+    ASSERT_EQ(0, hidden.reservePlaceholder(folder.get(), {drive.path(), ""}, "new.txt", recorded));
   }
   if (c.folder) {
     ASSERT_EQ(0, mkdir(world.at("new.txt").c_str(), 0755));
   }
   if (c.content != nullptr) {
-    ASSERT_TRUE(testsupport::writeFile(world.at("new.txt"), c.content));
+    ASSERT_TRUE(testsupport::writeFile(world.at("new.txt"), content));
+  }
+  if (c.saved_after != 0) {
+    const struct timespec later[2] = {{time(nullptr) + c.saved_after, 0}, {time(nullptr) + c.saved_after, 0}};
+    ASSERT_EQ(0, utimensat(AT_FDCWD, world.at("new.txt").c_str(), later, 0));
+  }
+  const bool made_then = c.content != nullptr && content.empty() && c.saved_after == 0 && !recorded.empty();
+  {
+    platform::HiddenNameLedger hidden(world.ledger());
+    // Only what the agent wrote counts as its placeholder (for a record of an empty one, an empty file).
+    EXPECT_EQ(c.content != nullptr && (content == recorded || made_then), hidden.namesPlaceholder({drive.path(), "new.txt"}));
+    EXPECT_FALSE(hidden.namesPlaceholder({drive.path(), "other.txt"}));
   }
   const platform::SweepReport report = world.sweep();
   EXPECT_EQ(c.stays, access(world.at("new.txt").c_str(), F_OK) == 0);
   if (c.content != nullptr && c.stays) {
-    EXPECT_EQ(c.content, testsupport::readFile(world.at("new.txt")));
+    EXPECT_EQ(content, testsupport::readFile(world.at("new.txt")));
   }
   EXPECT_TRUE(report.kept.empty());
   EXPECT_TRUE(world.ledgerGone());
 }
 
 const PlaceholderCase kPlaceholderCases[] = {
-    {"TheEmptyPlaceholder", "", false, false},
-    {"NothingThere", nullptr, false, false},
-    {"AFileOfTheUsers", "saved since", false, true},
-    {"AFolderOfTheUsers", nullptr, true, true},
+    {"ThePlaceholder", nullptr, kTheRecorded, false, 0, false},
+    {"ThePlaceholderBeforeItsContent", nullptr, "", false, 0, false},
+    {"NothingThere", nullptr, nullptr, false, 0, false},
+    {"AnEmptyFileOfTheUsersSavedLater", nullptr, "", false, kMinute, true},
+    {"AnEmptyFileOfAnEarlierTime", nullptr, "", false, -kMinute, true},
+    {"AFileOfTheUsers", nullptr, "saved since", false, 0, true},
+    {"AFileOfTheUsersOfTheSameSize", nullptr, "0123456789abcdef0123456789abcdef", false, 0, true},
+    {"AFolderOfTheUsers", nullptr, nullptr, true, 0, true},
+    {"AnEmptyFileAtARecordOfAnEmptyPlaceholder", "", "", false, 0, true},
+    {"AFileAtARecordOfAnEmptyPlaceholder", "", "saved since", false, 0, true},
 };
 INSTANTIATE_TEST_SUITE_P(Table, HiddenSweepPlaceholder, ::testing::ValuesIn(kPlaceholderCases),
                          [](const ::testing::TestParamInfo<PlaceholderCase>& param_info) { return param_info.param.name; });

@@ -13,6 +13,7 @@
 #include "platform/files/unique_fd.h"
 #include "platform/files/volume_serial.h"
 #include "tests/support/process.h"
+#include "tests/support/relative_exfat_mount.h"
 #include "tests/support/scratch_mount.h"
 #include "tests/support/temp_dir.h"
 
@@ -75,6 +76,22 @@ TEST(VolumeSerialNone, ATmpfsTellsNone) {
   if (!mount) GTEST_SKIP() << why;
   std::string serial;
   EXPECT_EQ(ENODATA, SerialAt(mount->path(), &serial));
+}
+
+// exfat-fuse run from /dev and given the loop device by its name alone: the mount's source is
+// "loopN", a path relative to a folder the service is not in. The serial is still read, from
+// the block device that the file system's device numbers name.
+TEST(VolumeSerialRelative, AnExfatMountedFromARelativeDevicePathTellsItsSerial) {
+  testsupport::TempDir dir;
+  const std::string image = dir.file("drive.img");
+  testsupport::RelativeExfatMount mount;
+  const std::string why = mount.mount(image, kImageSize, dir.file("drive"));
+  if (!why.empty()) GTEST_SKIP() << why;
+  const std::string expected = BlkidSerial(image);
+  ASSERT_FALSE(expected.empty());
+  std::string serial;
+  ASSERT_EQ(0, SerialAt(dir.file("drive"), &serial));
+  EXPECT_EQ(expected, serial);
 }
 
 }  // namespace

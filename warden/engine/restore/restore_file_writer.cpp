@@ -67,7 +67,7 @@ void RestoreFileWriter::writeFile(const PObject& file) {
       outcome = {velmhbx::PATH_RESTORE, kFlagRestored};
     } else if (resolveRestoreTarget(target, drives_, &where) != RESTORE_TARGET_OK) {
       WLOG_ERROR(kComponent, "FileRestoreWriteFileWorker: refused target '%s'\n", target.c_str());
-    } else {
+    } else if (!reachesDataFolder(where, target, true)) {
       const int error = createDirectory(where, target);
       if (error == 0) {
         outcome = {velmhbx::PATH_RESTORE, kFlagRestored};
@@ -109,6 +109,7 @@ RestoreFileWriter::Outcome RestoreFileWriter::writeFilePiece(const RestorePiece&
     WLOG_ERROR(kComponent, "FileRestoreWriteFileWorker: refused target '%s'\n", target.c_str());
     return failPiece(piece, false);
   }
+  if (reachesDataFolder(where, target, false)) return failPiece(piece, false);
   if (piece.offset == 0) {
     if (startFile(piece, temp) != 0) return failPiece(piece, true);
   } else {
@@ -165,6 +166,27 @@ int RestoreFileWriter::startFile(const RestorePiece& piece, std::string* temp) {
   return 0;
 }
 
+bool RestoreFileWriter::reachesDataFolder(const platform::ContainedPath& where, const std::string& target,
+                                          bool is_dir) const {
+  const std::string data_dir = state_.getDataDir();
+  const DataFolderReach reach = dataFolderReachOf(where, data_dir);
+  if (reach == DataFolderReach::kInside) {
+    WLOG_ERROR(kComponent,
+               "FileRestoreWriteFileWorker: '%s' is in the agent's data folder '%s', which a restore never writes "
+               "to, %d\n",
+               target.c_str(), data_dir.c_str(), platform::kErrorAccessDenied);
+    return true;
+  }
+  if (reach == DataFolderReach::kHolds && !is_dir) {
+    WLOG_ERROR(kComponent,
+               "FileRestoreWriteFileWorker: '%s' holds the agent's data folder '%s', which a restore never replaces, "
+               "%d\n",
+               target.c_str(), data_dir.c_str(), platform::kErrorAccessDenied);
+    return true;
+  }
+  return false;
+}
+
 RestoreFileWriter::Outcome RestoreFileWriter::failPiece(const RestorePiece& piece, bool unfinished) {
   const FileRestoreResumePoint resume = state_.getRestoreResumePoint();
   if (isOwnResumePoint(resume)) {
@@ -187,10 +209,10 @@ RestoreFileWriter::Outcome RestoreFileWriter::placeFile(const std::string& temp,
                                                         const std::string& target) {
   const bool exists = platform::PathExistsBelow(where);
   if (exists && hidden_.namesPlaceholder(where)) {
-    // The agent's own empty placeholder from a run that ended before the file took the name: the
-    // name holds nothing to skip or to count as restored.
+    // The agent's own placeholder from a run that ended before the file took the name: the name
+    // holds nothing to skip or to count as restored.
     WLOG_ERROR(kComponent,
-               "FileRestoreWriteFileWorker: '%s' holds an empty placeholder of an earlier run that is not swept yet\n",
+               "FileRestoreWriteFileWorker: '%s' holds a placeholder of an earlier run that is not swept yet\n",
                target.c_str());
     context_.markIncomplete();
     return {velmhbx::PATH_RESTORE_ERROR, kFlagFailed};

@@ -21,7 +21,8 @@
 // after the sync that puts it on disk (restore_entry_report.h). A file in progress is
 // the state's restore resume point, of this run's task; a file whose pieces stop short of its
 // size, or that could not be written or placed, is reported failed and marks the run incomplete. A file entry whose name ends in a
-// separator (or is ".") never stands for a folder: it is refused.
+// separator (or is ".") never stands for a folder: it is refused, and so is an entry in the
+// agent's data folder (or a file that would replace a folder holding it): access denied (5).
 //
 // Used by one thread (the write stage), in the order the entries were received; the context
 // and the state must outlive it.
@@ -63,6 +64,9 @@ class RestoreFileWriter {
                          std::string* temp, bool* finished);
   // Places the completed temporary file by the conflict rule.
   Outcome placeFile(const std::string& temp, const platform::ContainedPath& where, const std::string& target);
+  // Whether the entry at `where` would change the agent's data folder: it is in it, or (a file,
+  // which replaces what has its name) above it. Logged when it would; the entry then fails.
+  bool reachesDataFolder(const platform::ContainedPath& where, const std::string& target, bool is_dir) const;
   // The piece cannot be used: its entry fails. A file of this run in progress cannot be
   // completed either: when it is another entry it is reported failed now; when it is the
   // piece's own, its temporary file goes. `unfinished`: the piece's entry had (or claimed)

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "common/base/error_code.h"
+#include "platform/files/folder_reach.h"
 #include "platform/winpath/windows_path.h"
 
 namespace {
@@ -71,4 +72,16 @@ std::string windowsPathOf(const platform::ContainedPath& path, const DriveFolder
     return shown;
   }
   return path.relative.empty() ? path.root : path.root + "/" + path.relative;
+}
+
+DataFolderReach dataFolderReachOf(const platform::ContainedPath& path, const std::string& data_dir) {
+  platform::FolderReach reach = platform::FolderReach::kApart;
+  // A data folder that cannot be opened holds nothing a restore could change.
+  if (platform::ReachOfFolder(path, data_dir, &reach) != 0) return DataFolderReach::kApart;
+  switch (reach) {
+    case platform::FolderReach::kInside: return DataFolderReach::kInside;
+    case platform::FolderReach::kHolds: return DataFolderReach::kHolds;
+    case platform::FolderReach::kApart: break;
+  }
+  return DataFolderReach::kApart;
 }

@@ -36,3 +36,13 @@ DriveFolderLookup machineDriveFolders();
 // The Windows path of an entry below a drive folder ("C:\r\docs"), by the first letter whose
 // folder it is; the path itself ('/'-joined) when no letter stands for that folder.
 std::string windowsPathOf(const platform::ContainedPath& path, const DriveFolderLookup& drives);
+
+// How the entry `path` stands to the agent's data folder `data_dir`, which no restore may change
+// (its ledger of hidden names, its databases): compared by the folders themselves, so that a
+// link or a bind mount that leads there counts too (platform/files/folder_reach.h).
+enum class DataFolderReach {
+  kApart,
+  kInside,  // the data folder itself, or below it
+  kHolds,   // a folder above it
+};
+DataFolderReach dataFolderReachOf(const platform::ContainedPath& path, const std::string& data_dir);

@@ -186,13 +186,30 @@ TEST_F(RestoreFileWriterTest, AnEmptyPlaceholderOfTheLedgersIsNeitherSkippedNorR
   {
     platform::HiddenNameLedger ledger(data_.file(RestoreFileWriter::kHiddenNamesFileName));
     platform::UniqueFd folder(open(drive_.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    ASSERT_EQ(0, ledger.reservePlaceholder(folder.get(), {drive_.path(), ""}, "f"));
+    ASSERT_EQ(0, ledger.reservePlaceholder(folder.get(), {drive_.path(), ""}, "f", ""));
   }
   RestoreFileWriter w = writer();
   w.writeFile(whole(1, "C:\\f", "new"));
   EXPECT_EQ((std::map<uint64_t, int>{{1, 1}}), doneIds());
   EXPECT_EQ(velmhbx::PATH_RESTORE_ERROR, activity().at(0).first);
   EXPECT_TRUE(tempFiles().empty());
+}
+
+// A placeholder's record whose name holds a file of the user's since (not the content the agent
+// wrote in its placeholder): the entry is not held up by the record, and its rule applies.
+TEST_F(RestoreFileWriterTest, AUsersFileAtAPlaceholdersNameIsNoPlaceholder) {
+  setConflict("skip");
+  ASSERT_TRUE(testsupport::writeFile(at("f"), "saved by its user: 27 bytes"));
+  {
+    platform::HiddenNameLedger ledger(data_.file(RestoreFileWriter::kHiddenNamesFileName));
+    platform::UniqueFd folder(open(drive_.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    ASSERT_EQ(0, ledger.reservePlaceholder(folder.get(), {drive_.path(), ""}, "f", "0123456789abcdef"));
+  }
+  RestoreFileWriter w = writer();
+  w.writeFile(whole(1, "C:\\f", "new"));
+  EXPECT_EQ((std::map<uint64_t, int>{{1, 0}}), doneIds());
+  EXPECT_EQ(velmhbx::PATH_RESTORE_SKIP, activity().at(0).first);
+  EXPECT_EQ("saved by its user: 27 bytes", testsupport::readFile(at("f")));
 }
 
 TEST_F(RestoreFileWriterTest, OverwriteReplacesAFileOrAWholeFolder) {

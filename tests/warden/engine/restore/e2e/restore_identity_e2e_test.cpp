@@ -256,16 +256,16 @@ TEST_F(RestoreIdentityE2E, AFileOfTheUsersUnderTheAgentsNumberNeverCostsTheFolde
   finish();
 }
 
-// exFAT, killed right after the empty placeholder took the new file's name; the rerun's rule is
-// "skip". The placeholder was recorded before it was made: the next start removes it, and the
-// rerun places the whole file instead of counting an empty one skipped.
-TEST_F(RestoreIdentityE2E, AnEmptyPlaceholderIsNeverCountedSkipped) {
+// exFAT, killed right after the placeholder took the new file's name; the rerun's rule is "skip".
+// The placeholder was recorded with its content before it was made: the next start removes it,
+// and the rerun places the whole file instead of counting the placeholder skipped.
+TEST_F(RestoreIdentityE2E, APlaceholderIsNeverCountedSkipped) {
   kind_ = Drive::kExfat;
   const std::string why = killAt(Drive::kExfat, "renameat", 1, 1, "skip", false);
   if (!why.empty()) GTEST_SKIP() << why;
   const std::string drive = mount_->path();
   ASSERT_TRUE(IsFile(drive + "/docs")) << "killed with the placeholder at the name";
-  ASSERT_EQ("", testsupport::readFile(drive + "/docs"));
+  ASSERT_NE(kRestoredBytes, testsupport::readFile(drive + "/docs"));
   restartAfterCrash();
   ASSERT_TRUE(waitForRequests("check_complete", 1));
   EXPECT_EQ(kRestoredBytes, testsupport::readFile(drive + "/docs"));

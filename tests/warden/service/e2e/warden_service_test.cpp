@@ -155,8 +155,9 @@ TEST_F(WardenService, AStoredConnectionIsShownAndAuthenticatedAtStartUp) {
 }
 
 // A migration that cannot be made ends the start: stopped with exit code -1, no listener, no
-// port. (A system database of an older schema without the log database that holds its version:
-// where to start from is not guessed. A database a crash left unreadable is set aside instead.)
+// port. (A system database without the log database that holds its version, and which tells no
+// version itself, neither recorded nor by its task table: where to start from is not guessed. A
+// database a crash left unreadable is set aside instead.)
 TEST_F(WardenService, AFailedMigrationStopsTheServiceWithoutListening) {
   std::filesystem::create_directories(data_);
   sqlite3* old_schema = nullptr;

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "platform/files/folder_tree.h"
+#include "platform/files/hidden_search.h"
 #include "platform/files/mount_key.h"
 #include "platform/files/unique_fd.h"
 #include "platform/files/windows_error.h"
@@ -328,7 +329,10 @@ int HiddenNameLedger::sweep(SweepReport* report) {
   cut_.clear();
   // No ledger: nothing was ever left hidden.
   if (loaded == ENOENT) return 0;
-  if (loaded != 0) return loaded;
+  if (loaded != 0) {
+    report->unread = loaded;
+    return loaded;
+  }
   int first_error = 0;
   std::vector<std::string> kept;
   // The agent's empty placeholders first, which free the names they took; then the user's
@@ -345,7 +349,10 @@ int HiddenNameLedger::sweep(SweepReport* report) {
       }
       int error = 0;
       const size_t kept_before = report->kept.size();
-      const bool gone = SweepHiddenEntry(it->second, report, &error);
+      const size_t absent_before = report->absent.size();
+      bool gone = SweepHiddenEntry(it->second, report, &error);
+      // Not where it was recorded: looked for near it (a folder above it renamed).
+      if (!gone && report->absent.size() > absent_before) gone = SweepFoundElsewhere(it->second, report, &error);
       for (size_t i = kept_before; i < report->kept.size(); ++i) report->kept[i].task = it->second.task;
       if (gone) {
         it = live_.erase(it);
@@ -353,6 +360,8 @@ int HiddenNameLedger::sweep(SweepReport* report) {
       }
       ++report->waiting;
       if (first_error == 0) first_error = error;
+      const HiddenRecord& r = it->second;
+      if (error != 0 && HoldsUsersEntry(r.kind)) report->absent.push_back({r.folder, r.name, r.original, r.task, false, error});
       kept.push_back(EncodeHiddenRecord(it->second, false));
       ++it;
     }

@@ -37,16 +37,6 @@ constexpr int kDaemonTries = 600;
 // A loop device a FUSE daemon on its way out still holds is let go within this.
 constexpr int kLoopTries = 50;
 
-bool run(const std::vector<std::string>& argv, std::string* why) {
-  std::string output;
-  RunOptions options;
-  options.output = &output;
-  options.errorsToOutput = true;
-  if (runProgram(argv, options) == 0) return true;
-  *why = argv[0] + " failed: " + output;
-  return false;
-}
-
 // A new loop device over `image`: `wanted` where that is let go soon enough (a FUSE daemon on its
 // way out may hold it a moment), else any free one; "" when none can be had.
 std::string attachLoop(const std::string& image, const std::string& wanted, std::string* why) {
@@ -112,6 +102,16 @@ std::string privateFolder(const char* name) {
 
 }  // namespace
 
+bool ScratchMount::run(const std::vector<std::string>& argv, std::string* why) {
+  std::string output;
+  RunOptions options;
+  options.output = &output;
+  options.errorsToOutput = true;
+  if (runProgram(argv, options) == 0) return true;
+  *why = argv[0] + " failed: " + output;
+  return false;
+}
+
 ScratchMount::ScratchMount(std::string mountPoint, std::string image, std::vector<std::string> mountCommand, Kind kind)
     : mountPoint_(std::move(mountPoint)), image_(std::move(image)), mountCommand_(std::move(mountCommand)), kind_(kind) {
   mountId_ = topMountOn(mountPoint_);
@@ -127,65 +127,6 @@ std::unique_ptr<ScratchMount> ScratchMount::Tmpfs(const std::string& mountPoint,
     return nullptr;
   }
   return std::unique_ptr<ScratchMount>(new ScratchMount(mountPoint, "", command, Kind::kTmpfs));
-}
-
-std::unique_ptr<ScratchMount> ScratchMount::Ntfs(const std::string& mountPoint, uint64_t size, std::string* why) {
-  if (!haveProgram("mkntfs") || !haveProgram("ntfs-3g")) {
-    *why = "mkntfs or ntfs-3g is missing";
-    return nullptr;
-  }
-  const std::string image = mountPoint + ".img";
-  return MakeImage(mountPoint, image, size, {"mkntfs", "-F", "-Q", "-q", image}, {"ntfs-3g", image, mountPoint},
-                   Kind::kFuse, why);
-}
-
-std::unique_ptr<ScratchMount> ScratchMount::Ext4(const std::string& mountPoint, uint64_t size, std::string* why) {
-  if (!haveProgram("mkfs.ext4")) {
-    *why = "mkfs.ext4 is missing";
-    return nullptr;
-  }
-  const std::string image = mountPoint + ".img";
-  std::error_code ec;
-  std::filesystem::create_directories(mountPoint, ec);
-  if (!run({"truncate", "-s", std::to_string(size), image}, why) || !run({"mkfs.ext4", "-q", "-F", "-i", "4096", image}, why)) {
-    return nullptr;
-  }
-  const std::vector<std::string> command = {"mount", "-o", "loop", image, mountPoint};
-  if (!run(command, why)) {
-    *why = "an ext4 image cannot be loop-mounted here: " + *why;
-    std::filesystem::remove(image, ec);
-    return nullptr;
-  }
-  return std::unique_ptr<ScratchMount>(new ScratchMount(mountPoint, image, command, Kind::kImage));
-}
-
-std::unique_ptr<ScratchMount> ScratchMount::Vfat(const std::string& mountPoint, uint64_t size, std::string* why) {
-  if (!haveProgram("mkfs.vfat")) {
-    *why = "mkfs.vfat is missing";
-    return nullptr;
-  }
-  const std::string image = mountPoint + ".img";
-  std::error_code ec;
-  std::filesystem::create_directories(mountPoint, ec);
-  if (!run({"truncate", "-s", std::to_string(size), image}, why) || !run({"mkfs.vfat", image}, why)) return nullptr;
-  const std::vector<std::string> command = {"mount", "-o", "loop", image, mountPoint};
-  if (!run(command, why)) {
-    *why = "a FAT image cannot be loop-mounted here: " + *why;
-    std::filesystem::remove(image, ec);
-    return nullptr;
-  }
-  return std::unique_ptr<ScratchMount>(new ScratchMount(mountPoint, image, command, Kind::kImage));
-}
-
-std::unique_ptr<ScratchMount> ScratchMount::Exfat(const std::string& mountPoint, uint64_t size, std::string* why) {
-  if (!haveProgram("mkfs.exfat") || !haveProgram("mount.exfat-fuse") || !haveProgram("losetup")) {
-    *why = "mkfs.exfat, mount.exfat-fuse or losetup is missing";
-    return nullptr;
-  }
-  const std::string image = mountPoint + ".img";
-  // exfat-fuse run by root mounts block devices only.
-  return MakeImage(mountPoint, image, size, {"mkfs.exfat", image}, {"mount.exfat-fuse", image, mountPoint},
-                   Kind::kFuseOnLoop, why);
 }
 
 std::unique_ptr<ScratchMount> ScratchMount::MakeImage(const std::string& mountPoint, const std::string& image,
@@ -316,20 +257,12 @@ bool ScratchMount::unmount() {
   const std::string at = where();
   std::string why;
   if (at.empty()) return false;
-  if (kind_ == Kind::kTmpfs) {
-    const std::string folder = privateFolder("scratch-kept");
-    if (folder.empty()) return false;
-    if (!run({"mount", "--bind", at, folder}, &why)) {
-      std::filesystem::remove(folder);
-      return false;
-    }
-    kept_ = folder;
-    // Its content stays under the kept folder, so one that another program holds (stress-ng's io
-    // stressor keeps a descriptor on every mount point) is taken off its folder lazily.
-    if (!run({"umount", "-l", at}, &why)) return false;
-    away_ = at;
-    return true;
-  }
+  // A tmpfs keeps its content only while mounted somewhere: on a private folder while it is away.
+  // It is then taken off its folder as strictly as an image, so that a program that still holds
+  // the drive (the service under test) is caught, not hidden by a lazy unmount; the program's
+  // mounts are its own (private_mounts.h), so no program of the machine that walks every mount
+  // holds it.
+  if (kind_ == Kind::kTmpfs && !keepTmpfs(at)) return false;
   // Another program walking every mount (a system-wide sync) holds it busy a moment at times.
   const bool fuse = kind_ == Kind::kFuse || kind_ == Kind::kFuseOnLoop;
   bool done = run({"umount", at}, &why);
@@ -340,6 +273,7 @@ bool ScratchMount::unmount() {
   if (!done && fuse) done = takeFuseOffLazily(at, &why);
   if (!done) {
     std::cerr << "scratch mount " << at << " stays busy: " << why << "held by:\n" << holdersOf(at);
+    dropKept();
     return false;
   }
   detachLoop();
@@ -347,11 +281,34 @@ bool ScratchMount::unmount() {
   return true;
 }
 
+bool ScratchMount::keepTmpfs(const std::string& at) {
+  const std::string folder = privateFolder("scratch-kept");
+  if (folder.empty()) return false;
+  std::string why;
+  if (!run({"mount", "--bind", at, folder}, &why)) {
+    std::cerr << "scratch mount " << at << " cannot be kept while away: " << why;
+    std::filesystem::remove(folder);
+    return false;
+  }
+  kept_ = folder;
+  return true;
+}
+
+void ScratchMount::dropKept() {
+  if (kept_.empty()) return;
+  runProgram({"umount", kept_});
+  std::error_code ec;
+  std::filesystem::remove(kept_, ec);
+  kept_.clear();
+}
+
 bool ScratchMount::takeFuseOffLazily(const std::string& at, std::string* why) {
   // What the daemon holds open while it serves the file system.
   const std::string device = kind_ == Kind::kFuseOnLoop ? loop_ : image_;
   const std::string holders = holdersOf(at);
   if (!run({"umount", "-l", at}, why)) return false;
+  // A pool's daemon holds folders of other mounts, which stay whatever it does.
+  if (device.empty()) return true;
   for (int tries = 0; tries < kDaemonTries; ++tries) {
     if (holdersOf(device).empty()) return true;
     std::this_thread::sleep_for(kUnmountPause);
@@ -372,10 +329,8 @@ bool ScratchMount::mountAgain() {
   if (away_.empty()) return false;
   std::string why;
   if (kind_ == Kind::kTmpfs) {
-    if (!run({"mount", "--bind", kept_, away_}, &why) || !run({"umount", kept_}, &why)) return false;
-    std::error_code ec;
-    std::filesystem::remove(kept_, ec);
-    kept_.clear();
+    if (!run({"mount", "--bind", kept_, away_}, &why)) return false;
+    dropKept();
     mountId_ = topMountOn(away_);
   } else if (!(kind_ == Kind::kFuse ? mountFuseAnew(away_) : mountOn(away_, &why))) {
     return false;
@@ -401,11 +356,8 @@ ScratchMount::~ScratchMount() {
   // busy: it goes from its folder then, and for good once that program lets go.
   if (!at.empty() && runProgram({"umount", at}) != 0) runProgram({"umount", "-l", at});
   detachLoop();
+  dropKept();
   std::error_code ec;
-  if (!kept_.empty()) {
-    runProgram({"umount", kept_});
-    std::filesystem::remove(kept_, ec);
-  }
   std::filesystem::remove(mountPoint_, ec);
   if (!image_.empty()) std::filesystem::remove(image_, ec);
 }

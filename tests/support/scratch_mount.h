@@ -11,9 +11,9 @@ namespace testsupport {
 // A small file system mounted on a folder of the test: a tmpfs of a given size, an NTFS image
 // made with mkntfs and mounted with ntfs-3g (FUSE: no unnamed files, no renames that refuse to
 // replace), an exFAT image mounted with exfat-fuse through a loop device (FUSE, and inode numbers
-// that change whenever the kernel forgets an inode and on every mount), an ext4 or FAT image, or
-// a folder bound on another. Unmounted (wherever its folder is by then), and its image removed,
-// when the object goes.
+// that change whenever the kernel forgets an inode and on every mount), an ext4 or FAT image (FAT
+// also through FUSE), a kernel overlay, a mergerfs pool, or a folder bound on another. Unmounted
+// (wherever its folder is by then), and its image removed, when the object goes.
 class ScratchMount {
  public:
   // Null, with `why` saying what failed, when it cannot be made or mounting is not permitted.
@@ -23,6 +23,20 @@ class ScratchMount {
   static std::unique_ptr<ScratchMount> Ext4(const std::string& mountPoint, uint64_t size, std::string* why);
   // A FAT file system (no links, no modes) in an image file, loop-mounted.
   static std::unique_ptr<ScratchMount> Vfat(const std::string& mountPoint, uint64_t size, std::string* why);
+  // A FAT file system made with mkfs.vfat in an image file, mounted through FUSE by fusefat: no
+  // links, no unnamed files, no renames that refuse to replace or swap, and no modes nor owners
+  // (fchmod and fchown answer ENOSYS).
+  static std::unique_ptr<ScratchMount> Fusefat(const std::string& mountPoint, uint64_t size, std::string* why);
+  // The kernel's overlay of the folders lower (as the caller filled it), upper and work in
+  // `layers` (made where missing), without redirect_dir: a folder of the lower layer cannot be
+  // renamed (EXDEV), while its files can.
+  static std::unique_ptr<ScratchMount> Overlay(const std::string& layers, const std::string& mountPoint,
+                                               std::string* why);
+  // A mergerfs pool of the folders `branches`, each best on a file system of its own: a new entry
+  // goes to a branch that holds its folder, of those the one with the most room, and a rename
+  // from one branch to another answers EXDEV. Not to be taken away (unmount()).
+  static std::unique_ptr<ScratchMount> Pool(const std::vector<std::string>& branches, const std::string& mountPoint,
+                                            std::string* why);
   // An exFAT file system made with mkfs.exfat in an image file, mounted with exfat-fuse on a loop
   // device of its own (which goes with each unmount, so that the next volume may show its number).
   static std::unique_ptr<ScratchMount> Exfat(const std::string& mountPoint, uint64_t size, std::string* why);
@@ -61,6 +75,8 @@ class ScratchMount {
   enum class Kind { kTmpfs, kFuse, kFuseOnLoop, kImage, kBind };
 
   ScratchMount(std::string mountPoint, std::string image, std::vector<std::string> mountCommand, Kind kind);
+  // Runs the program by argument list; false, with its output in `why`, when it fails.
+  static bool run(const std::vector<std::string>& argv, std::string* why);
   // Makes the image `image` of `size` bytes with the format command (its image last), and mounts
   // it on `mountPoint` by the mount command (`image` stands in it where the image goes), from the
   // loop device `loop` where it needs one and that one can be had.
@@ -77,6 +93,10 @@ class ScratchMount {
   // until its daemon has let go of its image or loop device. True when it has; else `why`.
   bool takeFuseOffLazily(const std::string& at, std::string* why);
   void detachLoop();
+  // A tmpfs about to go from its folder `at` is bound on a private folder (kept_) meanwhile;
+  // dropKept() takes that away.
+  bool keepTmpfs(const std::string& at);
+  void dropKept();
 
   std::string mountPoint_;
   std::string image_;  // empty for tmpfs and bind mounts

@@ -61,10 +61,10 @@ TEST(MoveFile, MoveAcrossFileSystemsSyncsTheCopysFolderFirst) {
   ASSERT_TRUE(testsupport::writeFile(from, "package"));
   std::vector<std::string> lines;
   std::string why;
-  if (!testsupport::TraceInChild([&] { platform::MoveFile(from, folder + "/pkg"); }, "fsync,unlink,unlinkat", &lines,
-                                 &why)) {
-    GTEST_SKIP() << why;
-  }
+  const testsupport::TraceAttach traced = testsupport::TraceInChild(
+      [&] { platform::MoveFile(from, folder + "/pkg"); }, "fsync,unlink,unlinkat", &lines, &why);
+  if (traced == testsupport::TraceAttach::kUnavailable) GTEST_SKIP() << why;
+  ASSERT_EQ(testsupport::TraceAttach::kAttached, traced) << why;
   ASSERT_EQ("package", testsupport::readFile(folder + "/pkg"));
   std::string trace;
   for (const std::string& line : lines) trace += line + "\n";

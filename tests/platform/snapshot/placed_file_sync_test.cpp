@@ -50,7 +50,10 @@ TEST_P(PlacedFileSync, FolderIsSyncedAfterTheRename) {
   const std::string placed = folder + "/" + GetParam().leaf;
   std::vector<std::string> lines;
   std::string why;
-  if (!testsupport::TraceInChild([&] { GetParam().place(folder); }, kCalls, &lines, &why)) GTEST_SKIP() << why;
+  const testsupport::TraceAttach traced =
+      testsupport::TraceInChild([&] { GetParam().place(folder); }, kCalls, &lines, &why);
+  if (traced == testsupport::TraceAttach::kUnavailable) GTEST_SKIP() << why;
+  ASSERT_EQ(testsupport::TraceAttach::kAttached, traced) << why;
   ASSERT_TRUE(std::filesystem::is_regular_file(placed));
   std::string trace;
   for (const std::string& line : lines) trace += line + "\n";

@@ -212,11 +212,13 @@ TEST_F(RestoreLedgerE2E, ALedgerThatCannotBeSyncedSetsNothingAside) {
                    R"("restore/get_file": {"hold": true, "times": 1})"));
   ASSERT_TRUE(server_->waitForHeld(1, kWait));
   const pid_t pid = servicePid();
-  std::thread tracer([&] {
-    testsupport::runProgram({"strace", "-f", "-qq", "-o", dir_.file("strace.log"), "-P", ledger(), "-e",
-                             "trace=fdatasync", "-e", "inject=fdatasync:error=EIO", "-p", std::to_string(pid)});
-  });
-  const bool attached = warden_test::waitUntil([&] { return testsupport::everyThreadTraced(pid); }, kWait, kStep);
+  testsupport::AttachedStrace tracer({"-f", "-qq", "-o", dir_.file("strace.log"), "-P", ledger(), "-e",
+                                      "trace=fdatasync", "-e", "inject=fdatasync:error=EIO"},
+                                     pid);
+  std::string why;
+  const testsupport::TraceAttach attach = tracer.waitAttached(kWait, &why);
+  EXPECT_NE(testsupport::TraceAttach::kFailed, attach) << why;
+  const bool attached = attach == testsupport::TraceAttach::kAttached;
   if (attached) {
     server_->releaseAll();
     EXPECT_TRUE(waitForRequests("check_complete", 1));
@@ -232,8 +234,7 @@ TEST_F(RestoreLedgerE2E, ALedgerThatCannotBeSyncedSetsNothingAside) {
                                                 "' could not be written or synced (errno 5)"));
   }
   finish();
-  tracer.join();
-  if (!attached) GTEST_SKIP() << "strace could not attach to the service (ptrace not permitted here)";
+  if (!attached) GTEST_SKIP() << why;
 }
 
 }  // namespace ledger_e2e

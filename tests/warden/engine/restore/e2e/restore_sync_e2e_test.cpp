@@ -7,6 +7,7 @@
 // sleuthkit reads the image.
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <map>
 #include <memory>
 #include <string>
@@ -66,6 +67,7 @@ TEST_P(StarvedDrive, ASyncThatFailsOnceFailsItsEntriesAndTheRun) {
   ASSERT_TRUE(written) << "sleuthkit cannot read the image";
   const std::map<uint64_t, std::vector<uint64_t>> reported = reportedIds();
   size_t failed = 0;
+  std::vector<std::string> exempt;
   for (const auto& [id, entry] : kPlaced) {
     const auto it = reported.find(id);
     ASSERT_NE(reported.end(), it) << entry.path << " was never reported";
@@ -76,7 +78,10 @@ TEST_P(StarvedDrive, ASyncThatFailsOnceFailsItsEntriesAndTheRun) {
     }
     // ntfs-3g's fsync of a folder returns 0 while the record of a folder just made there is lost
     // (measured on this loop device: the loss shows at a later fsync, of a file or a new folder).
-    if (entry.folder && GetParam().ntfs) continue;
+    if (entry.folder && GetParam().ntfs) {
+      exempt.push_back(entry.path);
+      continue;
+    }
     const auto on_disk = written->find(entry.path);
     ASSERT_NE(written->end(), on_disk) << entry.path << " is reported restored but is not on the disk, which holds "
                                        << testing::PrintToString(namesOf(*written));
@@ -84,6 +89,14 @@ TEST_P(StarvedDrive, ASyncThatFailsOnceFailsItsEntriesAndTheRun) {
     EXPECT_EQ(entry.bytes, on_disk->second.bytes) << entry.path;
   }
   EXPECT_LT(0u, failed) << "the disk lost nothing";
+  if (GetParam().ntfs) {
+    // What the case leaves unchecked is said where its result is read, also when it was nothing.
+    const std::string note = "folders reported restored are not read back from the image here, as ntfs-3g's folder "
+                             "fsync returns 0 for a folder record it lost; left unchecked: " +
+                             testing::PrintToString(exempt);
+    RecordProperty("unchecked", note);
+    std::cout << "[     NOTE ] " << note << std::endl;
+  }
   EXPECT_TRUE(tempFiles().empty());
   finish();
 }

@@ -7,14 +7,12 @@
 #include <map>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "tests/support/file_text.h"
 #include "tests/support/process.h"
 #include "tests/support/traced_process.h"
 #include "tests/warden/engine/restore/e2e/restore_e2e_fixture.h"
-#include "tests/warden/support/polling.h"
 
 namespace restore_e2e {
 namespace {
@@ -78,16 +76,18 @@ TEST_F(RestoreE2E, EveryFileIsSyncedBeforeTheReportThatNamesIt) {
   const pid_t pid = servicePid();
   ASSERT_GT(pid, 0);
   const std::string log = dir_.file("strace.log");
-  std::thread tracer([&] {
-    testsupport::runProgram({"strace", "-f", "-ttt", "-T", "-e", "trace=syncfs,renameat2,linkat", "-o", log, "-p",
-                             std::to_string(pid)});
-  });
-  const bool attached = warden_test::waitUntil([&] { return testsupport::everyThreadTraced(pid); }, kWait, kStep);
-  server_->releaseAll();
-  const bool completed = attached && waitForRequests("check_complete", 1);
-  finish();
-  tracer.join();
-  if (!attached) GTEST_SKIP() << "strace could not attach to the service (ptrace not permitted here)";
+  std::string why;
+  bool completed = false;
+  testsupport::TraceAttach attach = testsupport::TraceAttach::kFailed;
+  {
+    testsupport::AttachedStrace tracer({"-f", "-ttt", "-T", "-e", "trace=syncfs,renameat2,linkat", "-o", log}, pid);
+    attach = tracer.waitAttached(kWait, &why);
+    server_->releaseAll();
+    completed = attach == testsupport::TraceAttach::kAttached && waitForRequests("check_complete", 1);
+    finish();
+  }
+  if (attach == testsupport::TraceAttach::kUnavailable) GTEST_SKIP() << why;
+  ASSERT_EQ(testsupport::TraceAttach::kAttached, attach) << why;
   ASSERT_TRUE(completed);
   EXPECT_EQ("complete", completion(kTraceTaskId));
 

@@ -25,7 +25,12 @@ constexpr int kHiddenNameTries = 8;
 enum class Standing { kNothing, kFile, kFolder };
 
 // Every step below returns 0 or an errno value (EXDEV: the file is on another file system and
-// has to be copied); MoveFileBelow alone turns it into a Windows error.
+// has to be copied), or kFolderCannotMove; MoveFileBelow alone turns it into a Windows error.
+
+// Not an errno value: EXDEV from a rename of a folder within its own folder, which no copy
+// mends: the file system cannot move that folder at all (an overlay's folder of its lower layer,
+// without redirect_dir).
+constexpr int kFolderCannotMove = -EXDEV;
 
 // The name to place and the folder it is in.
 struct Target {
@@ -40,6 +45,9 @@ int PlacementError(int error) {
   if (error == EEXIST) return kErrorAlreadyExists;
   if (error == ENOENT) return kErrorFileNotFound;
   if (error == ESTALE) return kErrorSharingViolation;
+  // Nothing failed to write: the file system refused to move what it holds.
+  if (error == kFolderCannotMove) return kErrorDirectoryNotSupported;
+  if (error == EXDEV) return kErrorNotSameDevice;
   return WindowsFileError(error);
 }
 
@@ -50,8 +58,8 @@ bool Unsupported(int error) { return error == EINVAL || error == ENOSYS || error
 // The mode and owner the placed file is to have. A file system that keeps no modes (FAT)
 // refuses the change, and keeps its own.
 int TakeOn(int fd, int parent) {
-  if (fchmod(fd, ModeUnderUmask(kOrdinaryFileMode)) != 0 && errno != EPERM && errno != EOPNOTSUPP) return errno;
-  return TakeFolderOwner(fd, parent);
+  const int error = TakeOrdinaryMode(fd, kOrdinaryFileMode);
+  return error != 0 ? error : TakeFolderOwner(fd, parent);
 }
 
 // A file system that keeps no links: a FAT file system under FUSE answers ENOSYS.
@@ -236,7 +244,8 @@ int ReplaceFolder(const Target& t, int dir, const std::string& name) {
   if (kept) return rc;
   if (Unsupported(rc)) rc = SetAside(t, ids, beside, checked.get());
   if (rc != 0 && unlinkat(t.parent, beside.c_str(), 0) == 0) t.hidden.strike(t.folder, beside);
-  return rc;
+  // The file stood beside the folder: the folder is what could not move.
+  return rc == EXDEV ? kFolderCannotMove : rc;
 }
 
 // Within one file system: the file is renamed (a folder in the way is replaced from beside it).
@@ -267,10 +276,38 @@ int NameFrom(const Target& t, int dir, const std::string& name, Standing standin
   return EINVAL;
 }
 
+// Whether the open folder `child` is in the open folder `parent` (both held open, so their
+// numbers stay their own while compared).
+bool InFolder(int child, int parent) {
+  struct stat up;
+  struct stat own;
+  return fstatat(child, "..", &up, 0) == 0 && fstat(parent, &own) == 0 && up.st_dev == own.st_dev &&
+         up.st_ino == own.st_ino;
+}
+
+// The copy assembled in the staging folder `staging`, then given the target's name.
+int CopyByStaging(int in, const Target& t, Standing standing, FileSystemSync* sync, int staging) {
+  std::string name;
+  UniqueFd out;
+  for (int i = 0; i < kHiddenNameTries && !out.valid(); ++i) {
+    name = t.hidden.stagingName();
+    out = UniqueFd(openat(staging, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kUnnamedMode));
+    if (!out.valid() && errno != EEXIST) return errno;
+  }
+  if (!out.valid()) return EEXIST;
+  int rc = FillCopy(in, out.get(), t.parent, sync);
+  if (rc == 0 && out.reset() != 0) rc = errno;
+  if (rc == 0) rc = NameFrom(t, staging, name, standing);
+  if (rc != 0) unlinkat(staging, name.c_str(), 0);
+  return rc;
+}
+
 // Across file systems: the whole file under its name, or nothing there; its data synced first
 // through `sync` when one is given. A new name is linked from an unnamed file; where the file
 // needs a name before its own (it replaces something, or the file system has no unnamed
-// files), it is assembled in the ledger's staging folder on the target's mount.
+// files), it is assembled in the ledger's staging folder on the target's mount, and where that
+// cannot pass it on (EXDEV: a pool of file systems, such as mergerfs, keeps it on another than
+// the target's folder), once more in a staging folder in the target's folder itself.
 int CopyInto(int in, const Target& t, Standing standing, FileSystemSync* sync) {
   if (standing == Standing::kNothing) {
     UniqueFd out(openat(t.parent, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, kUnnamedMode));
@@ -283,19 +320,13 @@ int CopyInto(int in, const Target& t, Standing standing, FileSystemSync* sync) {
   int staging = -1;
   int rc = t.hidden.stagingFor(t.parent, t.folder, &staging);
   if (rc != 0) return rc;
-  std::string name;
-  UniqueFd out;
-  for (int i = 0; i < kHiddenNameTries && !out.valid(); ++i) {
-    name = t.hidden.stagingName();
-    out = UniqueFd(openat(staging, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kUnnamedMode));
-    if (!out.valid() && errno != EEXIST) return errno;
-  }
-  if (!out.valid()) return EEXIST;
-  rc = FillCopy(in, out.get(), t.parent, sync);
-  if (rc == 0 && out.reset() != 0) rc = errno;
-  if (rc == 0) rc = NameFrom(t, staging, name, standing);
-  if (rc != 0) unlinkat(staging, name.c_str(), 0);
-  return rc;
+  const bool beside = InFolder(staging, t.parent);
+  rc = CopyByStaging(in, t, standing, sync, staging);
+  if (rc != EXDEV || beside) return rc;
+  rc = t.hidden.stagingFor(t.parent, t.folder, &staging, true);
+  if (rc != 0) return rc;
+  if (lseek(in, 0, SEEK_SET) != 0) return errno;
+  return CopyByStaging(in, t, standing, sync, staging);
 }
 
 Standing StandingAt(int parent, const std::string& leaf) {

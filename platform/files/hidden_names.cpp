@@ -220,22 +220,31 @@ int HiddenNameLedger::strike(const ContainedPath& where, const std::string& name
   return strikeLocked(entry);
 }
 
-int HiddenNameLedger::stagingFor(int parent, const ContainedPath& where, int* folder) {
+int HiddenNameLedger::stagingFor(int parent, const ContainedPath& where, int* folder, bool beside) {
   std::lock_guard<std::mutex> lock(mutex_);
   MountKey mount;
   int error = MountKeyAt(parent, "", &mount);
   if (error != 0) return error;
+  // One in `parent` itself goes first: it is there because the drive's could not serve `parent`.
+  auto found = staging_.end();
   for (auto it = staging_.begin(); it != staging_.end(); ++it) {
     if ((*it)->mount != mount) continue;
+    const ContainedPath& in = (*it)->entry.folder;
+    if (in.root == where.root && in.relative == where.relative) {
+      found = it;
+      break;
+    }
+    if (!beside && found == staging_.end()) found = it;
+  }
+  if (found != staging_.end()) {
     // A staging folder inside a folder that a restore replaced went with it: another is made.
     struct stat st;
-    if (fstat((*it)->folder.get(), &st) == 0 && st.st_nlink > 0) {
-      *folder = (*it)->folder.get();
+    if (fstat((*found)->folder.get(), &st) == 0 && st.st_nlink > 0) {
+      *folder = (*found)->folder.get();
       return 0;
     }
-    releaseOne(**it);
-    staging_.erase(it);
-    break;
+    releaseOne(**found);
+    staging_.erase(found);
   }
   if (staging_.size() >= kMaxStaging) {
     releaseOne(*staging_.front());
@@ -246,7 +255,7 @@ int HiddenNameLedger::stagingFor(int parent, const ContainedPath& where, int* fo
   UniqueFd root(open(where.root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   MountKey root_mount;
   error = ENOENT;
-  if (root.valid() && MountKeyAt(root.get(), "", &root_mount) == 0 && root_mount == mount) {
+  if (!beside && root.valid() && MountKeyAt(root.get(), "", &root_mount) == 0 && root_mount == mount) {
     error = makeStaging(root.get(), {where.root, std::string()}, &made);
   }
   if (error != 0) error = makeStaging(parent, where, &made);

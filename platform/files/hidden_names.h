@@ -67,8 +67,11 @@ class HiddenNameLedger {
 
   // A folder of the agent's own on the mount of the open folder `parent` (the contained path
   // `where`), open as *folder (owned by the ledger, valid until releaseStaging()), in which
-  // any name may be made: in the drive's folder where it is on that mount, else in `parent`.
-  int stagingFor(int parent, const ContainedPath& where, int* folder);
+  // any name may be made: one in `parent` itself where there is one already or `beside` asks for
+  // it (a pool of file systems, such as mergerfs, may keep the drive's folder on another than
+  // `parent` and refuse a rename between them), else in the drive's folder where it is on that
+  // mount, else in `parent`.
+  int stagingFor(int parent, const ContainedPath& where, int* folder, bool beside = false);
   // A name for a new entry of the staging folder `folder`, fresh for this ledger.
   std::string stagingName();
   // Deletes the staging folders with what they still hold, and strikes them off.

@@ -38,14 +38,23 @@ unsigned ReadUmask() {
   return end == field + sizeof(kUmaskField) - 1 ? kFallbackUmask : static_cast<unsigned>(mask) & 0777;
 }
 
+// A file system that keeps no modes or owners refuses to change them: FAT (EPERM), ntfs-3g
+// without a user map (EOPNOTSUPP), and a FUSE one that leaves the call out (fusefat: ENOSYS).
+bool NotKept(int error) { return error == EPERM || error == EOPNOTSUPP || error == ENOSYS; }
+
 }  // namespace
 
 unsigned ModeUnderUmask(unsigned mode) { return mode & ~ReadUmask(); }
 
+int TakeOrdinaryMode(int fd, unsigned mode) {
+  if (fchmod(fd, ModeUnderUmask(mode)) != 0 && !NotKept(errno)) return errno;
+  return 0;
+}
+
 int TakeFolderOwner(int fd, int folder) {
   struct stat st;
   if (fstat(folder, &st) != 0) return errno;
-  if (fchown(fd, st.st_uid, st.st_gid) != 0 && errno != EPERM) return errno;
+  if (fchown(fd, st.st_uid, st.st_gid) != 0 && !NotKept(errno)) return errno;
   return 0;
 }
 

@@ -10,6 +10,8 @@ constexpr int kErrorPathNotFound = 3;
 constexpr int kErrorTooManyOpenFiles = 4;
 constexpr int kErrorAccessDenied = 5;
 constexpr int kErrorNotEnoughMemory = 8;
+// A move the file system refuses between two of its folders, as Windows refuses one between drives.
+constexpr int kErrorNotSameDevice = 17;
 constexpr int kErrorWriteFault = 29;
 constexpr int kErrorReadFault = 30;
 constexpr int kErrorGenFailure = 31;
@@ -26,6 +28,8 @@ constexpr int kErrorBadPathname = 161;
 constexpr int kErrorAlreadyExists = 183;
 constexpr int kErrorFilenameTooLong = 206;
 constexpr int kErrorDirectory = 267;
+// A folder its file system cannot move (an overlay's folder of its lower layer).
+constexpr int kErrorDirectoryNotSupported = 336;
 // A link where none may be followed: the walk stops as if the name were a reparse point.
 constexpr int kErrorCantAccessFile = 1920;
 constexpr int kErrorCantResolveFilename = 1921;

@@ -1,6 +1,7 @@
 // Placement onto the file systems a drive folder may sit on: an ntfs-3g mount (no unnamed
-// files, no rename that refuses to replace, no swap of two names), FAT (no links) and exFAT under
-// FUSE (no links either, and inode numbers that change when the kernel forgets them), on one
+// files, no rename that refuses to replace, no swap of two names), FAT (no links; through FUSE
+// no modes nor owners either: ENOSYS) and exFAT under FUSE (no links either, and inode numbers
+// that change when the kernel forgets them), on one
 // file system and across two, and a file system too small for the file. Whatever happens, a name holds what it
 // held or the whole new file, and no hidden name stays behind.
 #include <fcntl.h>
@@ -24,7 +25,7 @@ namespace {
 constexpr uint64_t kMountSize = 16ull << 20;
 constexpr uint64_t kSmallSize = 1ull << 20;
 
-enum class Fs { kNtfs3g, kFat, kExfat };
+enum class Fs { kNtfs3g, kFat, kFusefat, kExfat };
 
 struct MountCase {
   const char* name;
@@ -41,6 +42,7 @@ class MountedPlacement : public ::testing::TestWithParam<MountCase> {
     switch (GetParam().fs) {
       case Fs::kNtfs3g: mount_ = testsupport::ScratchMount::Ntfs(dir_.file("ntfs"), kMountSize, &why); break;
       case Fs::kFat: mount_ = testsupport::ScratchMount::Vfat(dir_.file("fat"), kMountSize, &why); break;
+      case Fs::kFusefat: mount_ = testsupport::ScratchMount::Fusefat(dir_.file("fat"), kMountSize, &why); break;
       case Fs::kExfat: mount_ = testsupport::ScratchMount::Exfat(dir_.file("exfat"), kMountSize, &why); break;
     }
     if (!mount_) GTEST_SKIP() << why;
@@ -98,6 +100,8 @@ INSTANTIATE_TEST_SUITE_P(Table, MountedPlacement,
                          ::testing::Values(MountCase{"Ntfs3gOneFileSystem", Fs::kNtfs3g, true},
                                            MountCase{"Ntfs3gAcrossTwo", Fs::kNtfs3g, false},
                                            MountCase{"FatOneFileSystem", Fs::kFat, true}, MountCase{"FatAcrossTwo", Fs::kFat, false},
+                                           MountCase{"FusefatOneFileSystem", Fs::kFusefat, true},
+                                           MountCase{"FusefatAcrossTwo", Fs::kFusefat, false},
                                            MountCase{"ExfatOneFileSystem", Fs::kExfat, true},
                                            MountCase{"ExfatAcrossTwo", Fs::kExfat, false}),
                          [](const ::testing::TestParamInfo<MountCase>& param_info) { return param_info.param.name; });

@@ -235,6 +235,11 @@ RestoreFileWriter::Outcome RestoreFileWriter::placeFile(const std::string& temp,
                  "FileRestoreWriteFileWorker: '%s' was taken by another entry while it was being replaced: that entry "
                  "is left as it stands, not replaced\n",
                  target.c_str());
+    } else if (error == platform::kErrorDirectoryNotSupported) {
+      WLOG_ERROR(kComponent,
+                 "FileRestoreWriteFileWorker: '%s' is a folder that its file system cannot move (such as an overlay's "
+                 "folder of its lower layer): it is left whole, not replaced\n",
+                 target.c_str());
     }
     WLOG_ERROR(kComponent, "FileRestoreWriteFileWorker: MoveFile '%s' -> '%s' failed, %d\n", temp.c_str(),
                target.c_str(), error);

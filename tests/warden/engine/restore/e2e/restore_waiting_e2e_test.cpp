@@ -1,0 +1,195 @@
+// The real warden program killed while a folder it replaces stands under a hidden name, then the
+// world changes as a user's does: the folder above it renamed, the drive back under another
+// letter, the ledger of hidden names unreadable. A record of the user's folder goes only once the
+// folder is given back (where it is found, beside the name it had); what waits is said with its
+// hidden name, and the server hears it; a ledger that cannot be read fails every run, and is said
+// to be unread.
+#include <gtest/gtest.h>
+#include <json/json.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/activity/log_type.h"
+#include "tests/support/file_text.h"
+#include "tests/support/file_tree.h"
+#include "tests/support/process.h"
+#include "tests/support/scratch_mount.h"
+#include "tests/warden/engine/restore/e2e/kill_at_call.h"
+#include "tests/warden/engine/restore/e2e/restore_e2e_fixture.h"
+#include "tests/warden/support/polling.h"
+
+namespace restore_e2e {
+namespace waiting_e2e {
+
+constexpr uint64_t kTaskId = 170;
+constexpr char kNewBytes[] = "a file where a folder was";
+constexpr char kHiddenPrefix[] = ".harbrix-restore-";
+constexpr char kLedgerFile[] = "restore-hidden-names";
+const std::vector<std::string> kOldFiles = {"a.txt", "b.txt", "c.txt"};
+
+class RestoreWaitingE2E : public RestoreE2E {
+ protected:
+  void TearDown() override {
+    if (immutable_) testsupport::runProgram({"chattr", "-i", ledger()});
+    RestoreE2E::TearDown();
+  }
+
+  std::string ledger() const { return data_ + "/" + kLedgerFile; }
+
+  // The RESTORE_WARNING events the server received, with the task each was sent for.
+  std::vector<std::pair<int64_t, Json::Value>> serverWarnings() const {
+    std::vector<std::pair<int64_t, Json::Value>> out;
+    for (const PObject& entry : server_->eventLoop().reportedLogs()) {
+      if (entry["log_type"].asInteger() != velmhbx::RESTORE_WARNING) continue;
+      Json::Value event;
+      Json::Reader().parse(entry["other_params"].asString(), event);
+      out.emplace_back(entry["running_task_id"].asInteger(), event);
+    }
+    return out;
+  }
+  bool heard(const std::string& key, const std::string& value) {
+    return warden_test::waitUntil(
+        [&] {
+          const auto warnings = serverWarnings();
+          return std::any_of(warnings.begin(), warnings.end(), [&](const auto& warning) {
+            return warning.first == static_cast<int64_t>(kTaskId) && warning.second[key].asString() == value;
+          });
+        },
+        kWait, kStep);
+  }
+
+  // The folder `folder` (3 files) replaced by a file through `destination`, the service killed
+  // at the first deletion in the old folder: it stands whole under a hidden name, whose name is
+  // returned ("" with a failure or a skip, `why` set for a skip).
+  std::string killWhileSetAside(const std::string& folder, const std::string& destination, std::string* why) {
+    const std::string docs = folder + "/docs";
+    EXPECT_EQ(0, testsupport::runProgram({"mkdir", "-p", docs}));
+    for (const std::string& name : kOldFiles) EXPECT_TRUE(testsupport::writeFile(docs + "/" + name, name));
+    serve("docs", kNewBytes);
+    startWith(script({restoreTask(kTaskId, destination, "overwrite")}, R"("compression": "raw")",
+                     R"("restore/get_file": {"hold": true, "times": 1})"));
+    if (!server_->waitForHeld(1, kWait)) {
+      ADD_FAILURE() << "the download never came";
+      return "";
+    }
+    *why = killer_.attach(servicePid(), "unlinkat", kOldFiles, dir_.file("strace.log"));
+    if (!why->empty()) return "";
+    server_->releaseAll();
+    waitForCrash();
+    for (const std::string& path : testsupport::namesBelow(folder, kHiddenPrefix)) {
+      if (testsupport::readFile(path + "/" + kOldFiles[0]) == kOldFiles[0]) return path.substr(path.rfind('/') + 1);
+    }
+    ADD_FAILURE() << "killed once the old folder was under a hidden name";
+    return "";
+  }
+
+  // The first line of the service's log that holds `text` ("" for none).
+  std::string lineNaming(const std::string& text) const {
+    const std::string log = dataLog();
+    const size_t at = log.find(text);
+    if (at == std::string::npos) return "";
+    const size_t start = log.rfind('\n', at);
+    const size_t begin = start == std::string::npos ? 0 : start + 1;
+    return log.substr(begin, log.find('\n', at) - begin);
+  }
+
+  void expectOldFilesIn(const std::string& folder) {
+    for (const std::string& name : kOldFiles) EXPECT_EQ(name, testsupport::readFile(folder + "/" + name)) << folder;
+  }
+
+  bool immutable_ = false;
+  KillAtCall killer_;
+};
+
+// "Projects" renamed "Projects.old" after the kill; the rerun makes "Projects\docs" anew. The old
+// folder is found in "Projects.old" and given back there (beside the new file, which took its
+// name before the kill), told; nothing stays hidden.
+TEST_F(RestoreWaitingE2E, AMovedParentGetsItsFolderBackWhereItIs) {
+  std::string why;
+  const std::string hidden = killWhileSetAside(drive_.file("Projects"), "C:\\Projects", &why);
+  if (!why.empty()) GTEST_SKIP() << why;
+  ASSERT_FALSE(hidden.empty());
+  ASSERT_EQ(0, rename(drive_.file("Projects").c_str(), drive_.file("Projects.old").c_str()));
+  restartAfterCrash();
+  ASSERT_TRUE(waitForRequests("check_complete", 1));
+  EXPECT_EQ("complete", completion(kTaskId));
+  EXPECT_EQ(kNewBytes, testsupport::readFile(drive_.file("Projects/docs")));
+  // The new file took the name "docs" before the kill, and moved with its folder.
+  EXPECT_EQ(kNewBytes, testsupport::readFile(drive_.file("Projects.old/docs")));
+  expectOldFilesIn(drive_.file("Projects.old/docs (kept by restore)"));
+  EXPECT_EQ(std::vector<std::string>{}, testsupport::namesBelow(drive_.path(), kHiddenPrefix));
+  EXPECT_TRUE(heard("path", "C:\\Projects.old\\docs (kept by restore)")) << "the server never heard where the folder is";
+  finish();
+}
+
+// The drive came back under another letter (its old folder gone): the record waits, and the
+// start and the run say it with its hidden name; once the drive is back at its folder, the
+// folder is given back.
+TEST_F(RestoreWaitingE2E, ADriveUnderAnotherLetterIsSaidToWait) {
+  std::string why;
+  const std::string old_place = outside_.file("e");
+  const std::string new_place = outside_.file("f");
+  ASSERT_EQ(0, ::mkdir(outside_.file("volume").c_str(), 0755));
+  auto drive = testsupport::ScratchMount::Bind(outside_.file("volume"), old_place, &why);
+  if (!drive) GTEST_SKIP() << why;
+  const std::string machine = dir_.file("machine.json");
+  const auto describe = [&](const std::string& letter, const std::string& folder) {
+    return testsupport::writeFile(machine, R"({"disks": [], "drives": {"C": ")" + drive_.path() + R"(", ")" +
+                                               letter + R"(": ")" + folder + R"("}})");
+  };
+  ASSERT_TRUE(describe("E", old_place));
+  const std::string hidden = killWhileSetAside(old_place + "/r", "E:\\r", &why);
+  if (!why.empty()) GTEST_SKIP() << why;
+  ASSERT_FALSE(hidden.empty());
+  ASSERT_TRUE(drive->unmount());
+  ASSERT_EQ(0, rmdir(old_place.c_str()));
+  auto moved = testsupport::ScratchMount::Bind(outside_.file("volume"), new_place, &why);
+  ASSERT_TRUE(moved) << why;
+  ASSERT_TRUE(describe("F", new_place));
+
+  restartAfterCrash();
+  EXPECT_TRUE(heard("name", hidden)) << "the server never heard that '" << hidden << "' waits";
+  ASSERT_TRUE(warden_test::waitUntil([&] { return !lineNaming("a search for '" + hidden + "'").empty(); }, kWait, kStep))
+      << "no line names the hidden name";
+  EXPECT_NE(std::string::npos, lineNaming("a search for '" + hidden + "'").find("WARNING"))
+      << "said at a level the default log keeps";
+  expectOldFilesIn(new_place + "/r/" + hidden);
+  crashService();
+  waitForCrash();
+
+  moved.reset();
+  ASSERT_TRUE(drive->mountAgain());
+  ASSERT_TRUE(describe("E", old_place));
+  restartAfterCrash();
+  EXPECT_TRUE(heard("path", "E:\\r\\docs (kept by restore)")) << "the server never heard where the folder is";
+  expectOldFilesIn(old_place + "/r/docs (kept by restore)");
+  EXPECT_EQ(std::vector<std::string>{}, testsupport::namesBelow(old_place, kHiddenPrefix));
+  finish();
+}
+
+// The ledger unreadable (immutable) at the next start: the run ends in error, the server hears
+// of it, and the line says it could not be read, not a write fault.
+TEST_F(RestoreWaitingE2E, AnUnreadableLedgerFailsTheRunAndIsSaidUnread) {
+  std::string why;
+  const std::string hidden = killWhileSetAside(drive_.file("r"), "C:\\r", &why);
+  if (!why.empty()) GTEST_SKIP() << why;
+  ASSERT_FALSE(hidden.empty());
+  if (testsupport::runProgram({"chattr", "+i", ledger()}) != 0) GTEST_SKIP() << "chattr +i is not permitted here";
+  immutable_ = true;
+  restartAfterCrash();
+  ASSERT_TRUE(waitForRequests("check_complete", 1));
+  EXPECT_EQ("error", completion(kTaskId)) << "a run while the ledger cannot be read is no complete run";
+  EXPECT_TRUE(heard("ledger", ledger())) << "the server never heard that the ledger could not be read";
+  const std::string log = dataLog();
+  EXPECT_NE(std::string::npos, log.find("The ledger of hidden names '" + ledger() + "' could not be read"));
+  EXPECT_EQ(std::string::npos, log.find("failed, 29")) << "a read failure said as a write fault";
+  finish();
+}
+
+}  // namespace waiting_e2e
+}  // namespace restore_e2e

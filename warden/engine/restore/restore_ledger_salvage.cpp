@@ -28,7 +28,7 @@ std::string FoldersText(const std::vector<platform::ContainedPath>& places, cons
 void SayFound(const platform::FoundHidden& found, const DriveFolderLookup& drives) {
   Json::Value event(Json::objectValue);
   event["path"] = windowsPathOf(found.kept, drives);
-  event["hidden"] = windowsPathOf(found.hidden, drives);
+  event["set_aside_as"] = windowsPathOf(found.hidden, drives);
   // The log report sends only what belongs to a running task: the one the copy names.
   if (found.task != 0) event["running_task_id"] = static_cast<Json::Int>(static_cast<int32_t>(found.task));
   if (!found.original.empty()) {
@@ -37,14 +37,14 @@ void SayFound(const platform::FoundHidden& found, const DriveFolderLookup& drive
         {place.root, place.relative.empty() ? found.original : place.relative + "/" + found.original}, drives);
     event["message"] = "an entry a restore had set aside, of which only a damaged record was left, is given back";
     WLOG_WARNING(kComponent, "An entry a restore had set aside as '%s' is given back as '%s' (it was '%s')\n",
-                 event["hidden"].asCString(), event["path"].asCString(), event["original"].asCString());
+                 event["set_aside_as"].asCString(), event["path"].asCString(), event["original"].asCString());
   } else {
     event["message"] = "an entry a restore had set aside, whose name was lost with its record, is given back under "
                        "this name: rename it back to the name it had";
     WLOG_WARNING(kComponent,
                  "An entry a restore had set aside as '%s', whose name was lost with a damaged record of the ledger "
                  "of hidden names, is given back as '%s': rename it back to the name it had\n",
-                 event["hidden"].asCString(), event["path"].asCString());
+                 event["set_aside_as"].asCString(), event["path"].asCString());
   }
   addActivityLog(velmhbx::RESTORE_WARNING, json_text::styled(event), true);
 }

@@ -120,6 +120,25 @@ const ReadableCase kReadableCases[] = {{"Oversized", 0}, {"DamagedRecord", 1}, {
 INSTANTIATE_TEST_SUITE_P(Table, LedgerSalvageReadable, ::testing::ValuesIn(kReadableCases),
                          [](const ::testing::TestParamInfo<ReadableCase>& param_info) { return param_info.param.name; });
 
+// A refused copy's record of an entry not found now is no proof the entry is gone: it is taken
+// into the ledger, to wait and be said with the ledger's own, and the copy goes.
+TEST_F(LedgerSalvageTest, ARecordOfAnEntryNotFoundIsTakenIntoTheLedger) {
+  setAsideDocs();
+  ASSERT_EQ(0, rename(drive_.file(aside_).c_str(), outside_.file("moved").c_str()));
+  ASSERT_TRUE(testsupport::writeFile(ledger(), Oversized(testsupport::readFile(ledger()))));
+
+  platform::HiddenNameLedger hidden(ledger());
+  platform::LedgerSalvage salvage;
+  EXPECT_EQ(0, platform::SalvageKeptLedgers(hidden, {drive_.path()}, &salvage));
+  ASSERT_EQ(1u, salvage.copies.size());
+  EXPECT_EQ(1u, salvage.copies[0].adopted);
+  EXPECT_TRUE(hidden.isLive({drive_.path(), ""}, aside_));
+  EXPECT_TRUE(platform::FramedLog(ledger(), platform::kMaxLedgerBytes).keptAside().empty());
+  platform::HiddenNameLedger again(ledger());
+  EXPECT_TRUE(again.keptCopies().empty());
+  EXPECT_TRUE(again.isLive({drive_.path(), ""}, aside_)) << "on disk, not only in memory";
+}
+
 // A link in the ledger's place holds nothing to read: never followed, and the agent's hidden
 // names at the drive's folder that no record names come back under a visible name; a name the
 // ledger records is left to its sweep.

@@ -8,6 +8,7 @@
 #include "warden/control/connection_store.h"
 #include "warden/control/snapshot_cleanup.h"
 #include "warden/db/system_db.h"
+#include "warden/engine/backup/shadow_copy_storage.h"
 #include "warden/log/log.h"
 #include "warden/records/task_info.h"
 #include "warden/state/service_state.h"
@@ -111,7 +112,8 @@ int UpdateTaskHandler::cleanupSnapshots() {
     if (owned) continue;
     WLOG_INFO(kComponent, "Cleanup Snapshot %llu\n", static_cast<unsigned long long>(snapshot.id));
     cleanupSnapshotRecord(snapshot);
-    db.removeSnapshot(snapshot.id);
+    // The storage each copy was made on is kept beside the row, and goes with it.
+    if (db.removeSnapshot(snapshot.id) == 0) forgetStorageOfRecord(db, snapshot);
   }
   return 0;
 }

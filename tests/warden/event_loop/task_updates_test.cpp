@@ -12,6 +12,8 @@
 #include "tests/warden/support/test_servers.h"
 #include "warden/connection/connection_holder.h"
 #include "warden/db/system_db.h"
+#include "warden/engine/backup/shadow_copy_storage.h"
+#include "warden/engine/backup/shadow_storage_gate.h"
 #include "warden/events/update_running_task_handler.h"
 #include "warden/events/update_task_handler.h"
 #include "warden/state/running_task_list.h"
@@ -185,6 +187,34 @@ TEST_F(TaskUpdatesTest, TaskIdentifiersReachSnapshotsAndOrphansAreCleanedUp) {
   ASSERT_EQ(1u, storedSnapshots().size());
   EXPECT_EQ("U13", storedSnapshots()[0].task_uuid);
   ASSERT_EQ(1u, storedTasks().size());
+}
+
+TEST_F(TaskUpdatesTest, TheStorageKeptForADroppedTasksCopiesGoesWithItsRows) {
+  // Two rows, each naming one shadow copy whose storage is kept beside it.
+  SystemDB& db = SystemDB::instance();
+  const char* const copies[] = {"{0d2c0a8e-51f7-4c61-9a1b-7f0e2d3c4b5a}", "{6b1e9f30-2a4d-4e8c-b7d5-0c3f1a2e9d84}"};
+  const char* const uuids[] = {"U12", "U13"};
+  for (int i = 0; i < 2; ++i) {
+    SnapshotRecord record = snapshot(12 + i, kCbId, uuids[i]);
+    SnapshotInterval interval;
+    interval.type = SnapshotInterval::kShadowCopy;
+    interval.snapshot_id = copies[i];
+    DiskImage image;
+    image.intervals.push_back(interval);
+    record.disk_images.push_back(image);
+    ASSERT_EQ(0, db.addSnapshot(record));
+    ASSERT_TRUE(keepStorageOfShadowCopy(db, shadowCopiesOf(record).front(), "storage-of-both"));
+  }
+  backend().setTaskList(listOf({serverTask(13, "U13", "weekly")}));
+
+  UpdateTaskHandler handler;
+  EXPECT_EQ(0, handler.handle(Event()));
+
+  ASSERT_EQ(1u, storedSnapshots().size());
+  EXPECT_EQ("U13", storedSnapshots()[0].task_uuid);
+  // Left behind, the dropped copy's value would stay in the system table for good.
+  EXPECT_EQ("", storageOfShadowCopy(db, "0d2c0a8e-51f7-4c61-9a1b-7f0e2d3c4b5a"));
+  EXPECT_EQ("storage-of-both", storageOfShadowCopy(db, "6b1e9f30-2a4d-4e8c-b7d5-0c3f1a2e9d84"));
 }
 
 TEST_F(TaskUpdatesTest, NothingChangesWithoutTheServersList) {

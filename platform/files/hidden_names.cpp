@@ -67,7 +67,8 @@ struct HiddenNameLedger::Staging {
   UniqueFd folder;
 };
 
-HiddenNameLedger::HiddenNameLedger(std::string path) : log_(std::move(path), kMaxLedgerBytes) {}
+HiddenNameLedger::HiddenNameLedger(std::string path, RecordClock clock)
+    : clock_(std::move(clock)), log_(std::move(path), kMaxLedgerBytes) {}
 
 HiddenNameLedger::~HiddenNameLedger() { releaseStaging(); }
 
@@ -171,6 +172,7 @@ int HiddenNameLedger::reserveStandIn(int folder, const ContainedPath& where, con
   entry.inode = replaced;
   entry.file_inode = file;
   entry.file_size = file_size;
+  entry.recorded_ns = clock_();
   entry.marked = true;
   return record(entry, true);
 }
@@ -272,6 +274,7 @@ int HiddenNameLedger::makeStaging(int location, const ContainedPath& where, std:
   if (error != 0) return error;
   entry.kind = HiddenKind::kStaging;
   entry.folder = where;
+  entry.recorded_ns = clock_();
   entry.marked = true;
   error = EEXIST;
   for (int i = 0; i < kNameTries && error == EEXIST; ++i) {
@@ -343,6 +346,7 @@ int HiddenNameLedger::sweep(SweepReport* report) {
     return loaded;
   }
   int first_error = 0;
+  const uint64_t now = clock_();
   std::vector<std::string> kept;
   // The agent's empty placeholders first, which free the names they took; then the user's
   // entries, so that each takes its own name before an unproven file of the agent's is given
@@ -357,17 +361,18 @@ int HiddenNameLedger::sweep(SweepReport* report) {
         continue;
       }
       int error = 0;
+      bool absent = false;
       const size_t kept_before = report->kept.size();
-      const size_t absent_before = report->absent.size();
-      bool gone = SweepHiddenEntry(it->second, report, &error);
+      bool gone = SweepHiddenEntry(it->second, report, &error, &absent);
       // Not where it was recorded: looked for near it (a folder above it renamed).
-      if (!gone && report->absent.size() > absent_before) gone = SweepFoundElsewhere(it->second, report, &error);
+      if (!gone && absent && HoldsUsersEntry(it->second.kind)) gone = SweepFoundElsewhere(it->second, report, &error);
       for (size_t i = kept_before; i < report->kept.size(); ++i) report->kept[i].task = it->second.task;
       if (gone) {
         it = live_.erase(it);
         continue;
       }
-      ++report->waiting;
+      // Kept, let go or not, until the caller has said it (SweepReport::let_go).
+      if (!absent || error != 0 || !LetGoAfterWait(&it->second, now, report)) ++report->waiting;
       if (first_error == 0) first_error = error;
       const HiddenRecord& r = it->second;
       if (error != 0 && HoldsUsersEntry(r.kind)) report->absent.push_back({r.folder, r.name, r.original, r.task, false, error});

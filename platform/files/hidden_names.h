@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -39,10 +40,15 @@ namespace platform {
 
 constexpr size_t kMaxLedgerBytes = 1 << 20;
 
+// The time as HiddenRecord::recorded_ns counts it (RecordTimeNow); tests pass one they advance.
+using RecordClock = std::function<uint64_t()>;
+
 class HiddenNameLedger {
  public:
-  // `path`: the ledger file (made 0600 when first needed).
-  explicit HiddenNameLedger(std::string path);
+  // `path`: the ledger file (made 0600 when first needed). `clock` gives the time a name is
+  // recorded at, from which a record whose name is not found waits before it is let go (a
+  // placeholder's time is always the system's: it is compared with its file's).
+  explicit HiddenNameLedger(std::string path, RecordClock clock = RecordTimeNow);
   // Deletes the staging folders, as releaseStaging().
   ~HiddenNameLedger();
   HiddenNameLedger(const HiddenNameLedger&) = delete;
@@ -78,7 +84,9 @@ class HiddenNameLedger {
   void releaseStaging();
 
   // Handles every name recorded (hidden_sweep.h) and keeps those whose entry may still come
-  // back (a drive not there now), or is still there. 0, or the first errno value met.
+  // back (a drive not there now), or is still there. Those not found for kLetGoAfterNs are in
+  // report->let_go and staging_let_go, still recorded until the caller strikes them once said.
+  // 0, or the first errno value met.
   int sweep(SweepReport* report);
 
   // The copies of the ledger file kept aside, refused or damaged, that stand now (after the
@@ -112,6 +120,7 @@ class HiddenNameLedger {
   int makeStaging(int location, const ContainedPath& where, std::unique_ptr<Staging>* made);
   void releaseOne(Staging& staging);
 
+  const RecordClock clock_;
   std::mutex mutex_;
   FramedLog log_;                               // guarded by mutex_
   std::map<std::string, HiddenRecord> live_;    // by HiddenRecordKey; guarded by mutex_

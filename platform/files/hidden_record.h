@@ -57,7 +57,10 @@ struct HiddenRecord {
   uint64_t file_size = 0;   // kStandIn: the size of the agent's file
   bool marked = false;      // the record carries `volume`, `file_size` and `task` (written since they are kept)
   std::string content;      // kPlaceholder: what the agent writes in it; "" in records of an empty one
-  uint64_t recorded_ns = 0; // kPlaceholder: when it was recorded, right before it was made (ns since 1970)
+  // When it was recorded (ns since 1970): a placeholder right before it was made; for the other
+  // kinds, the start of the wait before a record whose name is not found may be let go (the first
+  // sweep that found it missing, for a record of an older agent). 0: not known.
+  uint64_t recorded_ns = 0;
 };
 
 // Fills in the file system (its serial too) and the inode of the open folder `folder`: 0 or an

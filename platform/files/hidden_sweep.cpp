@@ -158,14 +158,18 @@ std::string KeptFolderName(const std::string& original, int number) {
 
 bool HoldsUsersEntry(HiddenKind kind) { return kind == HiddenKind::kSetAside || kind == HiddenKind::kStandIn; }
 
-bool SweepHiddenEntry(const HiddenRecord& record, SweepReport* report, int* error) {
+bool SweepHiddenEntry(const HiddenRecord& record, SweepReport* report, int* error, bool* absent) {
   *error = 0;
+  bool not_found = false;
+  if (absent == nullptr) absent = &not_found;
+  *absent = false;
   // Only names of the agent's own make: a ledger that says otherwise is not believed.
   const bool placeholder = record.kind == HiddenKind::kPlaceholder;
   if (placeholder ? !PlainName(record.name) : !IsHiddenName(record.name) || !PlainName(record.name)) return true;
   UniqueFd folder;
   // Not there now (a drive away, a folder moved): kept for a later sweep.
   if (OpenFolderBelow(record.folder, &folder) != kErrorSuccess) {
+    *absent = true;
     NoteAbsent(record, true, report);
     return false;
   }
@@ -182,6 +186,7 @@ bool SweepHiddenEntry(const HiddenRecord& record, SweepReport* report, int* erro
       // from the ledger only once it is given back, and the agent's staging folder only once
       // deleted (else it would stay on the drive for good, under a name no sweep knows).
       if (record.kind == HiddenKind::kPlaceholder) return SameFileSystem(record, here);
+      *absent = true;
       NoteAbsent(record, false, report);
       return false;
     }
@@ -195,6 +200,31 @@ bool SweepHiddenEntry(const HiddenRecord& record, SweepReport* report, int* erro
     case HiddenKind::kPlaceholder: return SweepPlaceholder(folder.get(), record, error);
   }
   return false;
+}
+
+bool LetGoAfterWait(HiddenRecord* record, uint64_t now, SweepReport* report) {
+  if (record->kind == HiddenKind::kPlaceholder) return false;
+  if (record->recorded_ns == 0) {
+    // Nothing tells how long it has waited already: from now on, as long as any other.
+    record->recorded_ns = now;
+    return false;
+  }
+  if (now < record->recorded_ns || now - record->recorded_ns < kLetGoAfterNs) return false;
+  const HiddenRecord& r = *record;
+  if (!HoldsUsersEntry(r.kind)) {
+    report->staging_let_go.push_back({r.folder, r.name, r.original, r.task, false});
+    return true;
+  }
+  // Said once more, for the last time, as let go rather than as waiting.
+  for (auto it = report->absent.begin(); it != report->absent.end(); ++it) {
+    if (it->folder.root == r.folder.root && it->folder.relative == r.folder.relative && it->name == r.name) {
+      report->let_go.push_back(*it);
+      report->absent.erase(it);
+      return true;
+    }
+  }
+  report->let_go.push_back({r.folder, r.name, r.original, r.task, false});
+  return true;
 }
 
 }  // namespace platform

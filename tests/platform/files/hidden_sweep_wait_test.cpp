@@ -3,6 +3,7 @@
 // stand at the place for one start), so the record waits and is told, even where the file system
 // is provably the one recorded; the name is looked for near its folder (a folder above it renamed)
 // and given back where found, never across a mount; a ledger that cannot be read is told as such.
+#include <errno.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -32,7 +33,7 @@ class WaitFixture : public ::testing::Test {
   // Records a hidden name of `kind` for "docs" in the folder `relative`, as a placement does
   // before it makes the name; the name is not made.
   std::string reserve(const std::string& relative, platform::HiddenKind kind) {
-    platform::HiddenNameLedger hidden(ledger_);
+    platform::HiddenNameLedger hidden(ledger_, clock());
     hidden.setTask(kTask);
     platform::UniqueFd folder(open(at(relative).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     EXPECT_TRUE(folder.valid());
@@ -47,14 +48,29 @@ class WaitFixture : public ::testing::Test {
     ASSERT_TRUE(testsupport::writeFile(folder + "/a.txt", "the user's"));
   }
   platform::SweepReport sweep(int expected = 0) {
-    platform::HiddenNameLedger hidden(ledger_);
+    platform::HiddenNameLedger hidden(ledger_, clock());
     platform::SweepReport report;
     EXPECT_EQ(expected, hidden.sweep(&report));
     return report;
   }
+  // Sweeps, then strikes what was let go, as the caller does once it has said it.
+  platform::SweepReport sweepAndStrike(int expected = 0) {
+    platform::HiddenNameLedger hidden(ledger_, clock());
+    platform::SweepReport report;
+    EXPECT_EQ(expected, hidden.sweep(&report));
+    for (const auto* let_go : {&report.let_go, &report.staging_let_go}) {
+      for (const platform::WaitingName& entry : *let_go) EXPECT_EQ(0, hidden.strike(entry.folder, entry.name));
+    }
+    return report;
+  }
   bool ledgerGone() const { return access(ledger_.c_str(), F_OK) != 0; }
+  // The time the ledgers of this fixture read; a test moves it on.
+  platform::RecordClock clock() {
+    return [this] { return now_; };
+  }
 
   static constexpr uint64_t kTask = 77;
+  uint64_t now_ = platform::RecordTimeNow();
   testsupport::TempDir drive_;
   testsupport::TempDir data_;
   std::string ledger_ = data_.file("hidden-names");
@@ -169,5 +185,170 @@ TEST_F(WaitFixture, AnUnreadableLedgerIsToldAsSuch) {
   EXPECT_FALSE(ledgerGone());
   EXPECT_EQ(1u, sweep().absent.size());
 }
+
+// A record whose name is not found (killed between the record and the name, or its drive never
+// back) waits, said, until kLetGoAfterNs after it was recorded; then it is let go with a last
+// report, and stays in the ledger (said again) until its caller strikes it once said.
+struct LetGoCase {
+  const char* name;
+  platform::HiddenKind kind;
+  bool folder_gone;    // the folder recorded is not there any more (else the name is not)
+  uint64_t waited_ns;  // how long after its record the sweep runs
+  bool let_go;
+};
+
+void PrintTo(const LetGoCase& c, std::ostream* out) { *out << c.name; }
+
+class LetGo : public WaitFixture, public ::testing::WithParamInterface<LetGoCase> {};
+
+TEST_P(LetGo, OnlyAfterTheWaitAndWithALastReport) {
+  const LetGoCase& c = GetParam();
+  const std::string folder = c.folder_gone ? "stick" : "";
+  if (c.folder_gone) {
+    ASSERT_EQ(0, mkdir(at(folder).c_str(), 0755));
+  }
+  const std::string name = reserve(folder, c.kind);
+  if (c.folder_gone) {
+    ASSERT_EQ(0, rmdir(at(folder).c_str()));
+  }
+  const bool users = platform::HoldsUsersEntry(c.kind);
+  EXPECT_EQ(users ? 1u : 0u, sweep().absent.size());
+  now_ += c.waited_ns;
+  if (!c.let_go) {
+    const platform::SweepReport report = sweepAndStrike();
+    EXPECT_TRUE(report.let_go.empty());
+    EXPECT_TRUE(report.staging_let_go.empty());
+    EXPECT_EQ(1u, report.waiting);
+    EXPECT_EQ(users ? 1u : 0u, report.absent.size());
+    EXPECT_FALSE(ledgerGone());
+    return;
+  }
+  // Not struck (the caller killed before it said it): let go again at the next sweep.
+  for (const bool strike : {false, true}) {
+    const platform::SweepReport report = strike ? sweepAndStrike() : sweep();
+    const std::vector<platform::WaitingName>& let_go = users ? report.let_go : report.staging_let_go;
+    ASSERT_EQ(1u, let_go.size());
+    EXPECT_EQ(1u, report.let_go.size() + report.staging_let_go.size());
+    EXPECT_EQ(name, let_go[0].name);
+    EXPECT_EQ(folder, let_go[0].folder.relative);
+    EXPECT_EQ(kTask, let_go[0].task);
+    if (users) {
+      EXPECT_EQ(kOriginal, let_go[0].original);
+    }
+    if (users) {
+      EXPECT_EQ(c.folder_gone, let_go[0].folder_missing);
+    }
+    EXPECT_TRUE(report.absent.empty()) << "said as let go, not as waiting";
+    EXPECT_EQ(0u, report.waiting);
+  }
+  const platform::SweepReport after = sweep();
+  EXPECT_TRUE(after.absent.empty());
+  EXPECT_TRUE(after.let_go.empty());
+  EXPECT_TRUE(after.staging_let_go.empty());
+  EXPECT_TRUE(ledgerGone());
+}
+
+constexpr uint64_t kDay = platform::kNsPerDay;
+constexpr uint64_t kWait = platform::kLetGoAfterNs;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LetGo,
+    ::testing::Values(LetGoCase{"SetAsideADayBefore", platform::HiddenKind::kSetAside, false, kWait - kDay, false},
+                      LetGoCase{"SetAsideJustBefore", platform::HiddenKind::kSetAside, false, kWait - 1, false},
+                      LetGoCase{"SetAsideAtTheWait", platform::HiddenKind::kSetAside, false, kWait, true},
+                      LetGoCase{"StandInADayAfter", platform::HiddenKind::kStandIn, false, kWait + kDay, true},
+                      LetGoCase{"DriveGoneADayBefore", platform::HiddenKind::kSetAside, true, kWait - kDay, false},
+                      LetGoCase{"DriveGoneADayAfter", platform::HiddenKind::kSetAside, true, kWait + kDay, true},
+                      LetGoCase{"StagingADayBefore", platform::HiddenKind::kStaging, false, kWait - kDay, false},
+                      LetGoCase{"StagingAtTheWait", platform::HiddenKind::kStaging, false, kWait, true}),
+    [](const ::testing::TestParamInfo<LetGoCase>& param_info) { return param_info.param.name; });
+
+// A record that an older agent wrote has no time: its wait starts at the sweep that first finds
+// its name missing, and lasts as long as any other's.
+TEST_F(WaitFixture, ARecordWithoutATimeWaitsFromTheSweepThatFirstMissesIt) {
+  const uint64_t first = now_;
+  now_ = 0;
+  const std::string name = reserve("", platform::HiddenKind::kSetAside);
+  now_ = first;
+  EXPECT_EQ(1u, sweep().absent.size());
+  now_ = first + kWait - 1;
+  platform::SweepReport report = sweep();
+  EXPECT_EQ(1u, report.absent.size());
+  EXPECT_TRUE(report.let_go.empty());
+  now_ = first + kWait;
+  report = sweepAndStrike();
+  ASSERT_EQ(1u, report.let_go.size());
+  EXPECT_EQ(name, report.let_go[0].name);
+  EXPECT_TRUE(report.absent.empty());
+}
+
+// Whatever stands under its name, or near its folder, is never let go, however long it waited.
+enum class Present { kStagingHoldsAFile, kGiveBackRefused, kParentRenamed };
+
+void PrintTo(Present present, std::ostream* out) { *out << static_cast<int>(present); }
+
+class PresentEntry : public WaitFixture, public ::testing::WithParamInterface<Present> {
+ protected:
+  void TearDown() override {
+    if (immutable_) testsupport::runProgram({"chattr", "-i", drive_.path()});
+  }
+  bool immutable_ = false;
+};
+
+TEST_P(PresentEntry, IsNeverLetGo) {
+  const Present present = GetParam();
+  const std::string folder = present == Present::kParentRenamed ? "Projects" : "";
+  if (!folder.empty()) {
+    ASSERT_EQ(0, mkdir(at(folder).c_str(), 0755));
+  }
+  const std::string name = reserve(folder, present == Present::kStagingHoldsAFile ? platform::HiddenKind::kStaging
+                                                                                   : platform::HiddenKind::kSetAside);
+  if (present == Present::kStagingHoldsAFile) {
+    ASSERT_TRUE(testsupport::writeFile(at(name), "not a folder of the agent's"));
+  } else {
+    hideFolder(folder, name);
+  }
+  if (present == Present::kParentRenamed) {
+    ASSERT_EQ(0, rename(at(folder).c_str(), at("Projects.old").c_str()));
+  }
+  if (present == Present::kGiveBackRefused) {
+    if (testsupport::runProgram({"chattr", "+i", drive_.path()}) != 0) GTEST_SKIP() << "chattr +i is not permitted here";
+    immutable_ = true;
+  }
+  now_ += kWait + kDay;
+  const platform::SweepReport report = sweepAndStrike(present == Present::kGiveBackRefused ? EPERM : 0);
+  EXPECT_TRUE(report.let_go.empty());
+  EXPECT_TRUE(report.staging_let_go.empty());
+  switch (present) {
+    case Present::kStagingHoldsAFile:
+      EXPECT_EQ("not a folder of the agent's", testsupport::readFile(at(name)));
+      EXPECT_EQ(1u, report.waiting);
+      break;
+    case Present::kGiveBackRefused:
+      ASSERT_EQ(1u, report.absent.size());
+      EXPECT_NE(0, report.absent[0].error);
+      EXPECT_EQ(0, testsupport::runProgram({"chattr", "-i", drive_.path()}));
+      immutable_ = false;
+      EXPECT_EQ(1u, sweep().kept.size());
+      EXPECT_EQ("the user's", testsupport::readFile(at("docs/a.txt")));
+      break;
+    case Present::kParentRenamed:
+      EXPECT_EQ(1u, report.kept.size());
+      EXPECT_EQ("the user's", testsupport::readFile(at("Projects.old/docs/a.txt")));
+      break;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PresentEntry,
+                         ::testing::Values(Present::kStagingHoldsAFile, Present::kGiveBackRefused,
+                                           Present::kParentRenamed),
+                         [](const ::testing::TestParamInfo<Present>& param_info) {
+                           switch (param_info.param) {
+                             case Present::kStagingHoldsAFile: return "StagingHoldsAFile";
+                             case Present::kGiveBackRefused: return "GiveBackRefused";
+                             case Present::kParentRenamed: return "ParentRenamed";
+                           }
+                           return "";
+                         });
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <json/json.h>
 
+#include <utility>
+
 #include "common/activity/log_type.h"
 #include "platform/files/hidden_record.h"
 #include "platform/files/windows_error.h"
@@ -33,19 +35,49 @@ std::string WhyWaiting(const platform::WaitingName& waiting) {
   return "the name is not there now: another volume or a moved folder may stand at its place";
 }
 
+std::string Join(const std::string& relative, const std::string& name) {
+  return relative.empty() ? name : relative + "/" + name;
+}
+
+// The hidden entry and the original one of `entry`, by drive letter.
+std::pair<std::string, std::string> ShownPaths(const platform::WaitingName& entry, const DriveFolderLookup& drives) {
+  return {windowsPathOf({entry.folder.root, Join(entry.folder.relative, entry.name)}, drives),
+          windowsPathOf({entry.folder.root, Join(entry.folder.relative, entry.original)}, drives)};
+}
+
 }  // namespace
+
+void sayLetGoHiddenNames(const platform::SweepReport& report, const DriveFolderLookup& drives, uint64_t task_id) {
+  const std::string waited = std::to_string(platform::kLetGoAfterDays) + " days";
+  for (const platform::WaitingName& entry : report.let_go) {
+    const auto paths = ShownPaths(entry, drives);
+    WLOG_WARNING(kComponent,
+                 "'%s', which a restore set aside as '%s', has not been found for %s: the agent no longer looks for "
+                 "it; if it is still on a drive, a search for '%s' finds it\n",
+                 paths.second.c_str(), paths.first.c_str(), waited.c_str(), entry.name.c_str());
+    Json::Value event(Json::objectValue);
+    event["original"] = paths.second;
+    event["hidden"] = paths.first;
+    event["name"] = entry.name;
+    event["message"] = "set aside by a restore and not found for " + waited +
+                       ": no longer looked for; a search of the drive for its name finds it";
+    Report(event, task_id, entry.task);
+  }
+  for (const platform::WaitingName& entry : report.staging_let_go) {
+    WLOG_WARNING(kComponent,
+                 "The restore's staging folder '%s' has not been found for %s: the agent no longer looks for it; it "
+                 "held only the agent's copies, and may be deleted where it is found\n",
+                 ShownPaths(entry, drives).first.c_str(), waited.c_str());
+  }
+}
 
 void sayWaitingHiddenNames(const std::vector<platform::WaitingName>& waiting, const DriveFolderLookup& drives,
                            uint64_t task_id, std::set<std::string>* said) {
   for (const platform::WaitingName& entry : waiting) {
-    const platform::ContainedPath hidden{entry.folder.root,
-                                         entry.folder.relative.empty() ? entry.name
-                                                                       : entry.folder.relative + "/" + entry.name};
-    const platform::ContainedPath original{
-        entry.folder.root, entry.folder.relative.empty() ? entry.original : entry.folder.relative + "/" + entry.original};
-    const std::string hidden_path = windowsPathOf(hidden, drives);
+    const auto paths = ShownPaths(entry, drives);
+    const std::string& hidden_path = paths.first;
     if (!FirstTime(hidden_path, said)) continue;
-    const std::string original_path = windowsPathOf(original, drives);
+    const std::string& original_path = paths.second;
     const std::string why = WhyWaiting(entry);
     WLOG_WARNING(kComponent,
                  "'%s', which a restore set aside as '%s', waits to be given back: %s; a search for '%s' finds it\n",

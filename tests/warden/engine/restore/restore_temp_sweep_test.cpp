@@ -1,12 +1,23 @@
 #include "warden/engine/restore/restore_temp_sweep.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <json/json.h>
 #include <sys/stat.h>
 
+#include <string>
+#include <vector>
+
+#include "common/activity/log_type.h"
+#include "platform/files/hidden_names.h"
 #include "platform/files/move_file.h"
+#include "platform/files/unique_fd.h"
 #include "tests/support/file_text.h"
 #include "tests/support/temp_dir.h"
+#include "tests/warden/support/agent_fixture.h"
+#include "warden/db/log_db.h"
 #include "warden/engine/restore/restore_file_writer.h"
+#include "warden/records/json_text.h"
 
 namespace {
 
@@ -45,5 +56,97 @@ TEST_F(RestoreTempSweepTest, AResumePointElsewhereKeepsNothing) {
   EXPECT_FALSE(platform::PathExists(in("aaaaaaaa")));
   EXPECT_EQ(0, sweepRestoreTempFiles(data_.file("missing"), FileRestoreResumePoint()));
 }
+
+// A record of a name not found for the wait is let go at a sweep with a last WARNING line, and
+// for a user's entry a last RESTORE_WARNING naming the drive path, the original path and the
+// hidden name, sent as the task's that hid it; then it is struck, and no later sweep says it.
+// Before the wait it is said as waiting, and kept.
+struct LetGoCase {
+  const char* name;
+  platform::HiddenKind kind;
+  uint64_t waited_ns;  // how long before the sweep its name was recorded
+  bool let_go;
+};
+
+void PrintTo(const LetGoCase& c, std::ostream* out) { *out << c.name; }
+
+class RestoreLetGo : public agent_test::AgentTest, public ::testing::WithParamInterface<LetGoCase> {
+ protected:
+  std::string ledger() const { return data_.file(RestoreFileWriter::kHiddenNamesFileName); }
+  DriveFolderLookup drives() const {
+    const std::string folder = drive_.path();
+    return [folder](const std::string& letter, std::string* out) {
+      *out = folder;
+      return letter == "C";
+    };
+  }
+  // (running task, event) of each RESTORE_WARNING, oldest first.
+  std::vector<std::pair<int, Json::Value>> warnings() const {
+    std::vector<LogData> logs;
+    EXPECT_EQ(0, LogDB::instance().getLogs(0, &logs));
+    std::vector<std::pair<int, Json::Value>> out;
+    for (auto it = logs.rbegin(); it != logs.rend(); ++it) {
+      if (it->type != velmhbx::RESTORE_WARNING) continue;
+      Json::Value event;
+      EXPECT_TRUE(json_text::parse(it->event, &event));
+      out.emplace_back(event["running_task_id"].asInt(), event);
+    }
+    return out;
+  }
+
+  static constexpr uint64_t kHidBy = 41;
+  static constexpr uint64_t kRunning = 0;  // the service's start
+  testsupport::TempDir data_;
+  testsupport::TempDir drive_;
+};
+
+TEST_P(RestoreLetGo, IsSaidALastTimeThenStruck) {
+  const LetGoCase& c = GetParam();
+  std::string name;
+  {
+    const uint64_t recorded = platform::RecordTimeNow() - c.waited_ns;
+    platform::HiddenNameLedger hidden(ledger(), [recorded] { return recorded; });
+    hidden.setTask(kHidBy);
+    platform::UniqueFd root(open(drive_.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    ASSERT_EQ(0, hidden.reserveStandIn(root.get(), {drive_.path(), ""}, "docs", 1, 0, &name, c.kind));
+  }
+  EXPECT_EQ(HIDDEN_SWEEP_OK, sweepRestoreHiddenNames(data_.path(), drives(), kRunning));
+  const bool users = platform::HoldsUsersEntry(c.kind);
+  const auto said = warnings();
+  ASSERT_EQ(users ? 1u : 0u, said.size());
+  if (users) {
+    EXPECT_EQ(static_cast<int>(kHidBy), said[0].first);
+    EXPECT_EQ("C:\\docs", said[0].second["original"].asString());
+    EXPECT_EQ("C:\\" + name, said[0].second["hidden"].asString());
+    EXPECT_EQ(name, said[0].second["name"].asString());
+  }
+  const std::string last = "no longer looks for it";
+  EXPECT_EQ(c.let_go ? 1 : 0, countLogLines(last));
+  if (c.let_go && users) {
+    EXPECT_EQ(1, countLogLines("'C:\\docs', which a restore set aside as 'C:\\" + name + "', has not been found for"));
+    EXPECT_NE(std::string::npos, said[0].second["message"].asString().find("no longer looked for"));
+  }
+  if (c.let_go && !users) {
+    EXPECT_EQ(1, countLogLines("staging folder 'C:\\" + name + "'"));
+  }
+  EXPECT_EQ(users && !c.let_go ? 1 : 0, countLogLines("waits to be given back"));
+
+  // Once let go, nothing of it is said again; else it is said again, as waiting.
+  EXPECT_EQ(HIDDEN_SWEEP_OK, sweepRestoreHiddenNames(data_.path(), drives(), kRunning));
+  EXPECT_EQ(users && !c.let_go ? 2u : said.size(), warnings().size());
+  EXPECT_EQ(c.let_go ? 1 : 0, countLogLines(last));
+  EXPECT_EQ(c.let_go, !platform::PathExists(ledger()) || testsupport::readFile(ledger()).empty());
+}
+
+constexpr uint64_t kDay = platform::kNsPerDay;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RestoreLetGo,
+    ::testing::Values(
+        LetGoCase{"SetAsideADayBefore", platform::HiddenKind::kSetAside, platform::kLetGoAfterNs - kDay, false},
+        LetGoCase{"SetAsideADayAfter", platform::HiddenKind::kSetAside, platform::kLetGoAfterNs + kDay, true},
+        LetGoCase{"StandInADayAfter", platform::HiddenKind::kStandIn, platform::kLetGoAfterNs + kDay, true},
+        LetGoCase{"StagingADayAfter", platform::HiddenKind::kStaging, platform::kLetGoAfterNs + kDay, true}),
+    [](const ::testing::TestParamInfo<LetGoCase>& param_info) { return param_info.param.name; });
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "common/activity/log_type.h"
@@ -16,7 +17,6 @@ namespace backup_e2e {
 namespace {
 
 constexpr char kProductUuid[] = "6C1D2E3F-4A5B-4C6D-8E7F-90A1B2C3D4E5";
-constexpr int kStatusIdle = 0x2000;
 constexpr char kStatusRequest[] = R"({"action": "get_status"})";
 // The sqlite3 program waits for a lock the running service holds, as the service's own
 // connections wait for each other, rather than failing at once (SQLITE_BUSY): a write of the
@@ -41,6 +41,10 @@ bool sameSample(const StatusSample& a, const StatusSample& b) {
 }
 
 }  // namespace
+
+void PrintTo(const FileChange& change, std::ostream* out) { *out << change.name; }
+
+std::string fileChangeName(const ::testing::TestParamInfo<FileChange>& change) { return change.param.name; }
 
 StatusPoller::StatusPoller(std::vector<std::string> env, std::string dir)
     : env_(std::move(env)), dir_(std::move(dir)) {
@@ -163,6 +167,10 @@ void BackupE2E::startWith(const TaskFlags& flags, const std::string& actions, co
   ASSERT_EQ(0, warden("install").exit_status);
   const warden_test::RunResult started = warden("start");
   ASSERT_EQ(0, started.exit_status) << started.output;
+  ASSERT_NO_FATAL_FAILURE(enrol());
+}
+
+void BackupE2E::enrol() {
   const Json::Value enrolled =
       send(R"({"action": "redirect", "synchronization": 1, "content": {"type": "auth", "subaction": "auth", )"
            R"("address": "127.0.0.1:)" + std::to_string(server_->port()) +
@@ -256,6 +264,34 @@ std::vector<int> BackupE2E::versionsOf(const std::string& task_uuid) const {
   return out;
 }
 
+std::vector<std::string> BackupE2E::copiesOf(int version, const std::string& task_uuid) const {
+  const Json::Value content = warden_test::parseJson(systemValue(
+      "SELECT content FROM snapshot_table WHERE task_uuid = '" + task_uuid + "' AND version_id = " + std::to_string(version)));
+  std::vector<std::string> ids;
+  for (const Json::Value& image : content["disk_images"]) {
+    for (const Json::Value& interval : image["intervals"]) {
+      if (!interval["snapshot_id"].asString().empty()) ids.push_back(interval["snapshot_id"].asString());
+    }
+  }
+  return ids;
+}
+
+std::string BackupE2E::shadowFolder() const { return data_ + "/shadow"; }
+
+bool BackupE2E::logHas(const std::string& text) const { return dataLog().find(text) != std::string::npos; }
+
+size_t BackupE2E::errorLines(const std::string& text) const {
+  const std::string log = dataLog();
+  size_t count = 0;
+  for (size_t at = 0; at < log.size();) {
+    const size_t end = std::min(log.find('\n', at), log.size());
+    const std::string line = log.substr(at, end - at);
+    count += line.find("[ERROR]") != std::string::npos && line.find(text) != std::string::npos;
+    at = end + 1;
+  }
+  return count;
+}
+
 std::vector<Json::Value> BackupE2E::activityOf(int type) {
   std::vector<Json::Value> out;
   for (const auto& entry : activity()) {
@@ -270,6 +306,20 @@ void BackupE2E::expectBaseLostWarning(int base_version) {
   EXPECT_EQ(kTaskUuid, warnings[0]["task_uuid"].asString());
   EXPECT_EQ(base_version, warnings[0]["base_version_id"].asInt());
   EXPECT_NE(std::string::npos, warnings[0]["reason"].asString().find("reads every used block"));
+}
+
+std::string BackupE2E::shadowFullText() const {
+  return "the file system holding '" + shadowFolder() + "' is full";
+}
+
+void BackupE2E::expectShadowSaidFull() {
+  bool said = false;
+  for (const Json::Value& entry : activityOf(velmhbx::PC_TAKE_SNAPSHOT_FINISH_ERROR)) {
+    EXPECT_NE("8004230f", entry["error_code"].asString()) << entry.toStyledString();
+    said = said || (entry["error_code"].asString() == "8004231f" &&
+                    entry["reason"].asString().find(shadowFullText()) != std::string::npos);
+  }
+  EXPECT_TRUE(said) << "no activity 7004 with 8004231f saying: " << shadowFullText();
 }
 
 std::vector<std::pair<int, Json::Value>> BackupE2E::activity() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <gtest/gtest.h>
 #include <json/json.h>
 
 #include <atomic>
@@ -7,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -27,6 +29,10 @@ constexpr char kTaskUuid[] = "5f0c6a1e-e2e0-4b7d-9c21-backup";
 constexpr uint64_t kTaskId = 9;
 // What the server issues at enrolment: it must never reach warden's log in the clear.
 constexpr char kToken[] = "tok-e2e-4f1c9a27d3";
+// The agent's status while no task runs.
+constexpr int kStatusIdle = 0x2000;
+// A scratch drive for the shadow folder: room for a few copies of the source disk.
+constexpr uint64_t kShadowDriveSize = 256ull << 20;
 
 // How the task is set up on the server.
 struct TaskFlags {
@@ -39,6 +45,14 @@ struct TaskFlags {
   std::vector<std::string> custom_volumes;  // with source type 3
   std::vector<std::string> more_tasks;      // uuids of further tasks set up alike
 };
+
+// A named change to the file at a path, a case of a table of cases that takes its name.
+struct FileChange {
+  const char* name;
+  void (*apply)(const std::string& path);
+};
+void PrintTo(const FileChange& change, std::ostream* out);
+std::string fileChangeName(const ::testing::TestParamInfo<FileChange>& change);
 
 // One get_status answer as the poller saw it.
 struct StatusSample {
@@ -110,6 +124,8 @@ class BackupE2E : public warden_test::ServiceProcessTest {
   // holds further rules and `script` further top-level members of the server's script (JSON
   // members without braces). Then installs and starts warden and enrols it.
   void startWith(const TaskFlags& flags, const std::string& actions = "", const std::string& script = "");
+  // Enrols the running service with the server; use with ASSERT_NO_FATAL_FAILURE.
+  void enrol();
   // Lists a backup of `version` over `base` as running task `id` of the task `task_uuid`, resumed
   // from `resume_info` where one is given; the agent hears of it.
   void listBackup(uint64_t id, int version, int base, const std::string& task_uuid = kTaskUuid,
@@ -137,6 +153,14 @@ class BackupE2E : public warden_test::ServiceProcessTest {
   std::string snapshotContent(int version) const;
   // The versions of a task that the snapshot table holds, in order.
   std::vector<int> versionsOf(const std::string& task_uuid) const;
+  // The ids of the shadow copies that the row of a version of a task names.
+  std::vector<std::string> copiesOf(int version, const std::string& task_uuid = kTaskUuid) const;
+  // The snapshot provider's folder in the data folder.
+  std::string shadowFolder() const;
+  // Whether the service's log holds `text`.
+  bool logHas(const std::string& text) const;
+  // The ERROR lines of the service's log that hold `text`.
+  size_t errorLines(const std::string& text) const;
   // The activity entries of get_status, oldest first: (type, event JSON).
   std::vector<std::pair<int, Json::Value>> activity();
   // The events of the activity entries of one type, oldest first.
@@ -144,6 +168,11 @@ class BackupE2E : public warden_test::ServiceProcessTest {
   // Checks that the activity holds one warning (1105), of this task, that the version over
   // `base_version` reads every used block as its base is gone.
   void expectBaseLostWarning(int base_version);
+  // What the log and a failed snapshot's activity say of the shadow folder's full file system.
+  std::string shadowFullText() const;
+  // Checks that a failed snapshot's activity (7004) said 8004231f with shadowFullText(), and
+  // none said 8004230f (the bound reached) instead.
+  void expectShadowSaidFull();
   void finish();
 
   std::unique_ptr<SourceDisk> source_;

@@ -17,7 +17,6 @@
 namespace backup_e2e {
 namespace {
 
-constexpr int kStatusIdle = 0x2000;
 constexpr int kStatusInitialize = 0x3001;
 constexpr int kStatusUpload = 0x3003;
 constexpr uint64_t kRunningTaskId = 31;

@@ -29,14 +29,7 @@
 namespace backup_e2e {
 namespace {
 
-struct SetAside {
-  const char* name;
-  void (*damage)(const std::string& path);
-};
-
-void PrintTo(const SetAside& set_aside, std::ostream* out) { *out << set_aside.name; }
-
-class SetAsideDatabase : public ShadowStorageMarks, public ::testing::WithParamInterface<SetAside> {};
+class SetAsideDatabase : public ShadowStorageMarks, public ::testing::WithParamInterface<FileChange> {};
 
 // The system database set aside at a start (the records and the adopted storage with it): that
 // start deletes no copy and no disk-area file, and says why they are kept.
@@ -47,7 +40,7 @@ TEST_P(SetAsideDatabase, DeletesNoCopyAtThatStart) {
   const std::vector<std::string> data_before = testsupport::folderNames(data_);
   ASSERT_FALSE(copiesThere().empty());
   ASSERT_EQ(0, warden("stop").exit_status);
-  GetParam().damage(data_ + "/system-db.sqlite");
+  GetParam().apply(data_ + "/system-db.sqlite");
   ASSERT_EQ(0, warden("start").exit_status);
   EXPECT_TRUE(waitForLog("Shadow copies that no record names are kept in '" + shadowFolder() + "'")) << dataLog();
   EXPECT_EQ(before, testsupport::folderNames(shadowFolder())) << dataLog();
@@ -59,14 +52,12 @@ TEST_P(SetAsideDatabase, DeletesNoCopyAtThatStart) {
   EXPECT_FALSE(logHas("Delete disk-area file")) << dataLog();
 }
 
-const SetAside kSetAsides[] = {
+const FileChange kSetAsides[] = {
     {"Garbage", [](const std::string& path) { ASSERT_TRUE(testsupport::writeFile(path, std::string(4096, 'g'))); }},
     {"ZeroBytes", [](const std::string& path) { ASSERT_TRUE(testsupport::writeFile(path, "")); }},
 };
 
-std::string setAsideName(const ::testing::TestParamInfo<SetAside>& set_aside) { return set_aside.param.name; }
-
-INSTANTIATE_TEST_SUITE_P(Databases, SetAsideDatabase, ::testing::ValuesIn(kSetAsides), setAsideName);
+INSTANTIATE_TEST_SUITE_P(Databases, SetAsideDatabase, ::testing::ValuesIn(kSetAsides), fileChangeName);
 
 // An installation from before the mark (no mark anywhere, the old device number kept) whose
 // version 2 lost its copy: its storage holds the others, so it is theirs; five incrementals
@@ -160,14 +151,7 @@ TEST_F(ShadowStorageMarks, TwoDataFoldersSharingOneShadowFolderKeepEachOthersCop
   finish();
 }
 
-struct Damage {
-  const char* name;
-  void (*damage)(const std::string& path);
-};
-
-void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
-
-class DamagedMark : public ShadowStorageMarks, public ::testing::WithParamInterface<Damage> {};
+class DamagedMark : public ShadowStorageMarks, public ::testing::WithParamInterface<FileChange> {};
 
 // The mark damaged while the folder holds every copy the rows name: it is written again, and
 // the next incremental completes on its base.
@@ -176,7 +160,7 @@ TEST_P(DamagedMark, IsWrittenAgainAndTheNextRunFindsItsBase) {
   ASSERT_NO_FATAL_FAILURE(runVersion(1, 0));
   const std::string mark = testsupport::readFile(markPath());
   ASSERT_TRUE(std::filesystem::remove(markPath()));
-  GetParam().damage(markPath());
+  GetParam().apply(markPath());
   ASSERT_TRUE(source_->put(0, "after-the-damage.txt", "written after the mark was damaged\n"));
   ASSERT_NO_FATAL_FAILURE(runVersion(2, 1));
   EXPECT_TRUE(activityOf(velmhbx::TASK_WARNING).empty()) << "the base was not used";
@@ -194,7 +178,7 @@ TEST_P(DamagedMark, EachRunItStopsNamesTheFileAndWhatToDo) {
     std::filesystem::rename(shadowFolder() + "/" + id + ".vol", shadowFolder() + "/" + id + ".vol.away");
   }
   ASSERT_TRUE(std::filesystem::remove(markPath()));
-  GetParam().damage(markPath());
+  GetParam().apply(markPath());
   size_t said_before = 0;
   for (uint64_t id = 42; id < 44; ++id) {
     EXPECT_NE("complete", completion(id, 2, 1));
@@ -210,16 +194,14 @@ TEST_P(DamagedMark, EachRunItStopsNamesTheFileAndWhatToDo) {
   finish();
 }
 
-const Damage kDamages[] = {
+const FileChange kDamages[] = {
     {"Empty", [](const std::string& path) { ASSERT_TRUE(testsupport::writeFile(path, "")); }},
     {"AFolder", [](const std::string& path) { ASSERT_EQ(0, ::mkdir(path.c_str(), 0700)); }},
     {"ALink", [](const std::string& path) { ASSERT_EQ(0, ::symlink("/etc/hostname", path.c_str())); }},
     {"Garbage", [](const std::string& path) { ASSERT_TRUE(testsupport::writeFile(path, std::string(200, 'x'))); }},
 };
 
-std::string damageName(const ::testing::TestParamInfo<Damage>& damage) { return damage.param.name; }
-
-INSTANTIATE_TEST_SUITE_P(Marks, DamagedMark, ::testing::ValuesIn(kDamages), damageName);
+INSTANTIATE_TEST_SUITE_P(Marks, DamagedMark, ::testing::ValuesIn(kDamages), fileChangeName);
 
 }  // namespace
 }  // namespace backup_e2e

@@ -1,12 +1,10 @@
 // A stop of the snapshot provider said with its file: a full file system at the shadow storage
 // mark's first write is named as full.
 #include <gtest/gtest.h>
-#include <json/json.h>
 
 #include <memory>
 #include <string>
 
-#include "common/activity/log_type.h"
 #include "tests/support/process.h"
 #include "tests/support/scratch_mount.h"
 #include "tests/warden/engine/backup_e2e/marks/shadow_storage_marks_fixture.h"
@@ -28,14 +26,7 @@ TEST_F(ShadowStorageStops, AFullFileSystemAtTheMarksFirstWriteSaysFull) {
                                         shadowFolder()}));
   startWith(TaskFlags{true, false});
   EXPECT_NE("complete", completion(41, 1, 0));
-  const std::string full = "the file system holding '" + shadowFolder() + "' is full";
-  bool said = false;
-  for (const Json::Value& entry : activityOf(velmhbx::PC_TAKE_SNAPSHOT_FINISH_ERROR)) {
-    EXPECT_NE("8004230f", entry["error_code"].asString()) << entry.toStyledString();
-    said = said || (entry["error_code"].asString() == "8004231f" &&
-                    entry["reason"].asString().find(full) != std::string::npos);
-  }
-  EXPECT_TRUE(said) << "no activity 7004 with 8004231f saying: " << full;
+  expectShadowSaidFull();
   finish();
 }
 

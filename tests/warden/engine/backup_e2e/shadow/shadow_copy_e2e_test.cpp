@@ -34,7 +34,6 @@ constexpr size_t kFillBytes = 14u << 20;
 
 class ShadowCopies : public BackupE2E {
  protected:
-  std::string shadowFolder() const { return data_ + "/shadow"; }
   // What the shadow folder's files take on the disk (copies share no blocks here).
   uint64_t shadowBytes() const {
     uint64_t total = 0;

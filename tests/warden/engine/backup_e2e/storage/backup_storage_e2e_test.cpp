@@ -7,7 +7,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -27,9 +26,6 @@ namespace backup_e2e {
 namespace {
 
 constexpr char kOtherTask[] = "5f0c6a1e-e2e0-4b7d-9c21-backup-b";
-constexpr uint64_t kShadowDriveSize = 256ull << 20;
-// The agent's status while no task runs.
-constexpr int kStatusIdle = 0x2000;
 
 // A folder mounted again at another place (mount --bind); unmounted when the object goes.
 class BindMount {
@@ -56,21 +52,7 @@ class BindMount {
 
 class StorageFaults : public BackupE2E {
  protected:
-  std::string shadowFolder() const { return data_ + "/shadow"; }
-  // The shadow copies the row of a version of a task names.
-  std::vector<std::string> copiesOf(const std::string& task_uuid, int version) const {
-    const Json::Value content = warden_test::parseJson(systemValue("SELECT content FROM snapshot_table WHERE task_uuid = '" +
-                                                       task_uuid + "' AND version_id = " + std::to_string(version)));
-    std::vector<std::string> ids;
-    for (const Json::Value& image : content["disk_images"]) {
-      for (const Json::Value& interval : image["intervals"]) {
-        if (!interval["snapshot_id"].asString().empty()) ids.push_back(interval["snapshot_id"].asString());
-      }
-    }
-    return ids;
-  }
   std::string shadowFile(const std::string& id, const char* suffix) const { return shadowFolder() + "/" + id + suffix; }
-  bool logHas(const std::string& text) const { return dataLog().find(text) != std::string::npos; }
   static TaskFlags twoTasks() {
     TaskFlags flags{true, false};
     flags.more_tasks = {kOtherTask};
@@ -83,18 +65,6 @@ class StorageFaults : public BackupE2E {
     listBackup(id, version, base, kTaskUuid, "{\"offset\": 0}");
     if (!waitForCompletions(++runs_)) return "no completion";
     return completionStatuses().back();
-  }
-  // The ERROR lines of the log that hold `text`.
-  size_t errorLines(const std::string& text) const {
-    const std::string log = dataLog();
-    size_t count = 0;
-    for (size_t at = 0; at < log.size();) {
-      const size_t end = std::min(log.find('\n', at), log.size());
-      const std::string line = log.substr(at, end - at);
-      count += line.find("[ERROR]") != std::string::npos && line.find(text) != std::string::npos;
-      at = end + 1;
-    }
-    return count;
   }
   // Whether an activity entry (1000) said which shadow storage the rows are on.
   bool storageSaid() {
@@ -123,7 +93,7 @@ class StorageFaults : public BackupE2E {
 TEST_F(StorageFaults, AFullTheServerRefusesKeepsTheVersionsBeforeIt) {
   startWith(TaskFlags{true, false});
   ASSERT_NO_FATAL_FAILURE(runVersion(1, 0));
-  const std::vector<std::string> copies = copiesOf(kTaskUuid, 1);
+  const std::vector<std::string> copies = copiesOf(1);
   ASSERT_FALSE(copies.empty());
   testserver::ActionRule refused;
   PObject error;
@@ -149,7 +119,7 @@ TEST_F(StorageFaults, ARecordThatCannotBeReadDeletesNothingAndIsNamed) {
   startWith(twoTasks());
   EXPECT_EQ("complete", completion(51, 1, 0, kOtherTask));
   ASSERT_NO_FATAL_FAILURE(runVersion(1, 0));
-  const std::vector<std::string> copies = copiesOf(kOtherTask, 1);
+  const std::vector<std::string> copies = copiesOf(1, kOtherTask);
   ASSERT_FALSE(copies.empty());
   const std::string record = shadowFile(copies[0], ".json");
   const std::string whole = testsupport::readFile(record);
@@ -186,7 +156,7 @@ TEST_F(StorageFaults, AShadowFolderWhoseFileSystemIsNotMountedDeletesNothing) {
   ASSERT_NO_FATAL_FAILURE(runVersion(1, 0));
 
   bound_.reset();
-  ASSERT_FALSE(std::filesystem::exists(shadowFile(copiesOf(kOtherTask, 1)[0], ".vol")));
+  ASSERT_FALSE(std::filesystem::exists(shadowFile(copiesOf(1, kOtherTask)[0], ".vol")));
   ASSERT_NO_FATAL_FAILURE(runVersion(2, 0));
   EXPECT_EQ(std::vector<int>{1}, versionsOf(kOtherTask)) << "a row went for a listing of another file system";
   EXPECT_TRUE(logHas("is the shadow folder's file system mounted?")) << dataLog();
@@ -212,8 +182,8 @@ TEST_F(StorageFaults, AStandInWithTheShadowDevicesNumberDeletesNothing) {
   startWith(twoTasks());
   EXPECT_EQ("complete", completion(51, 1, 0, kOtherTask));
   ASSERT_NO_FATAL_FAILURE(runVersion(1, 0));
-  std::vector<std::string> copies = copiesOf(kTaskUuid, 1);
-  for (const std::string& id : copiesOf(kOtherTask, 1)) copies.push_back(id);
+  std::vector<std::string> copies = copiesOf(1);
+  for (const std::string& id : copiesOf(1, kOtherTask)) copies.push_back(id);
   ASSERT_FALSE(copies.empty());
 
   ASSERT_EQ(0, warden("stop").exit_status);
@@ -276,7 +246,7 @@ TEST_F(StorageFaults, AnUnmarkedStorageIsAdoptedOnlyWhenItHoldsEveryRowsCopy) {
   startWith(twoTasks());
   EXPECT_EQ("complete", completion(51, 1, 0, kOtherTask));
   ASSERT_NO_FATAL_FAILURE(runVersion(1, 0));
-  const std::vector<std::string> copies = copiesOf(kTaskUuid, 1);
+  const std::vector<std::string> copies = copiesOf(1);
   ASSERT_FALSE(copies.empty());
   ASSERT_EQ(0, warden("stop").exit_status);
   struct stat folder {};
@@ -307,8 +277,8 @@ TEST_F(StorageFaults, ALostBaseBehindAListingThatIsNotWholeIsSaid) {
   startWith(twoTasks());
   EXPECT_EQ("complete", completion(51, 1, 0, kOtherTask));
   ASSERT_NO_FATAL_FAILURE(runVersion(1, 0));
-  std::filesystem::resize_file(shadowFile(copiesOf(kOtherTask, 1)[0], ".json"), 10);
-  for (const std::string& id : copiesOf(kTaskUuid, 1)) EXPECT_EQ(0, std::remove(shadowFile(id, ".vol").c_str()));
+  std::filesystem::resize_file(shadowFile(copiesOf(1, kOtherTask)[0], ".json"), 10);
+  for (const std::string& id : copiesOf(1)) EXPECT_EQ(0, std::remove(shadowFile(id, ".vol").c_str()));
   ASSERT_TRUE(source_->put(0, "after-the-loss.txt", "written after the base's copies were lost\n"));
   ASSERT_NO_FATAL_FAILURE(runVersion(2, 1));
   ASSERT_NO_FATAL_FAILURE(expectBaseLostWarning(1));
@@ -316,22 +286,14 @@ TEST_F(StorageFaults, ALostBaseBehindAListingThatIsNotWholeIsSaid) {
   finish();
 }
 
-struct LostCopy {
-  const char* name;
-  // Leaves the copy `path` of a snapshot whose record stays gone or unopenable.
-  void (*lose)(const std::string& path);
-};
-
-void PrintTo(const LostCopy& lost, std::ostream* out) { *out << lost.name; }
-
-class LostBase : public StorageFaults, public ::testing::WithParamInterface<LostCopy> {};
+class LostBase : public StorageFaults, public ::testing::WithParamInterface<FileChange> {};
 
 // The incremental over a base whose copy is gone or cannot be opened (its record kept) says so
 // as for a base removed to make room, and reads every used block: its image is whole.
 TEST_P(LostBase, IsSaidAndTheIncrementalIsWhole) {
   startWith(TaskFlags{true, false});
   ASSERT_NO_FATAL_FAILURE(runVersion(1, 0));
-  for (const std::string& id : copiesOf(kTaskUuid, 1)) GetParam().lose(shadowFile(id, ".vol"));
+  for (const std::string& id : copiesOf(1)) GetParam().apply(shadowFile(id, ".vol"));
   ASSERT_TRUE(source_->put(0, "after-the-loss.txt", "written after the base's copies were lost\n"));
   ASSERT_NO_FATAL_FAILURE(runVersion(2, 1));
   ASSERT_NO_FATAL_FAILURE(expectBaseLostWarning(1));
@@ -339,7 +301,7 @@ TEST_P(LostBase, IsSaidAndTheIncrementalIsWhole) {
   finish();
 }
 
-const LostCopy kLostCopies[] = {
+const FileChange kLostCopies[] = {
     {"Removed", [](const std::string& path) { EXPECT_EQ(0, std::remove(path.c_str())) << path; }},
     // The provider's folder holds its own regular files: a link there is never followed.
     {"ALinkInItsPlace",
@@ -349,9 +311,7 @@ const LostCopy kLostCopies[] = {
      }},
 };
 
-std::string lostCopyName(const ::testing::TestParamInfo<LostCopy>& lost) { return lost.param.name; }
-
-INSTANTIATE_TEST_SUITE_P(Copies, LostBase, ::testing::ValuesIn(kLostCopies), lostCopyName);
+INSTANTIATE_TEST_SUITE_P(Copies, LostBase, ::testing::ValuesIn(kLostCopies), fileChangeName);
 
 // A copy that fills the shadow folder's file system (the bound allows it, the disk does not):
 // the volume fails with 8004231f, and the activity and the log say which file system is full.
@@ -365,15 +325,8 @@ TEST_F(StorageFaults, ACopyThatFillsItsFileSystemSaysWhichIsFull) {
   ASSERT_TRUE(source_->put(0, "fill.bin", SourceDisk::randomBytes(kSmallFileSystem * 2, 5)));
   startWith(TaskFlags{true, false});
   EXPECT_NE("complete", completion(41, 1, 0));
-  const std::string full = "the file system holding '" + shadowFolder() + "' is full";
-  bool said = false;
-  for (const Json::Value& entry : activityOf(velmhbx::PC_TAKE_SNAPSHOT_FINISH_ERROR)) {
-    EXPECT_NE("8004230f", entry["error_code"].asString()) << entry.toStyledString();
-    said = said || (entry["error_code"].asString() == "8004231f" &&
-                    entry["reason"].asString().find(full) != std::string::npos);
-  }
-  EXPECT_TRUE(said) << "no activity 7004 with 8004231f saying: " << full;
-  EXPECT_TRUE(logHas(full)) << dataLog();
+  expectShadowSaidFull();
+  EXPECT_TRUE(logHas(shadowFullText())) << dataLog();
   finish();
 }
 
@@ -391,15 +344,8 @@ TEST_F(StorageFaults, ARecordThatFindsItsFileSystemFullSaysWhichIsFull) {
                                         shadowFolder()}));
   startWith(TaskFlags{true, false});
   EXPECT_NE("complete", completion(43, 1, 0));
-  const std::string full = "the file system holding '" + shadowFolder() + "' is full";
-  bool said = false;
-  for (const Json::Value& entry : activityOf(velmhbx::PC_TAKE_SNAPSHOT_FINISH_ERROR)) {
-    EXPECT_NE("8004230f", entry["error_code"].asString()) << entry.toStyledString();
-    said = said || (entry["error_code"].asString() == "8004231f" &&
-                    entry["reason"].asString().find(full) != std::string::npos);
-  }
-  EXPECT_TRUE(said) << "no activity 7004 with 8004231f saying: " << full;
-  EXPECT_TRUE(logHas(full)) << dataLog();
+  expectShadowSaidFull();
+  EXPECT_TRUE(logHas(shadowFullText())) << dataLog();
   EXPECT_EQ(std::vector<std::string>{platform::kStorageMarkName}, testsupport::folderNames(shadowFolder()))
       << "a refused snapshot left files behind";
   finish();

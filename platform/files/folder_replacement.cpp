@@ -1,0 +1,121 @@
+#include "platform/files/folder_replacement.h"
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/files/folder_tree.h"
+#include "platform/files/held_entry.h"
+#include "platform/files/hidden_sweep.h"
+#include "platform/files/unique_fd.h"
+
+namespace platform {
+namespace {
+
+// What the ledger notes of the folder at the target and the agent's file that replaces it: the
+// folder's inode, and the file's inode and size. Hints only: the name's random part is the proof.
+struct StandIn {
+  ino_t folder;
+  ino_t file;
+  uint64_t file_size;
+};
+
+// Makes a hidden name of `kind` in the target's folder with `make` (EEXIST: the name was taken
+// meanwhile, and another is tried), recorded in the ledger first.
+template <typename Make>
+int MakeStandIn(const PlacementTarget& t, const StandIn& ids, HiddenKind kind, std::string* name, Make make) {
+  for (int i = 0; i < kHiddenNameTries; ++i) {
+    const int reserved =
+        t.hidden.reserveStandIn(t.parent, t.folder, t.leaf, ids.folder, ids.file, name, kind, ids.file_size);
+    if (reserved != 0) return reserved;
+    const int error = make(*name);
+    if (error == 0) return 0;
+    t.hidden.strike(t.folder, *name);
+    if (error != EEXIST) return error;
+  }
+  return EEXIST;
+}
+
+// A hidden name of the target's folder is struck off once nothing has it any more.
+void StrikeIfGone(const PlacementTarget& t, const std::string& name) {
+  struct stat st;
+  if (fstatat(t.parent, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT) t.hidden.strike(t.folder, name);
+}
+
+// The folder replaced, now under the hidden name `name`, goes; what of it cannot go now stays
+// recorded, and the sweep gives it back to be seen.
+void DeleteReplaced(const PlacementTarget& t, const std::string& name) {
+  if (DeleteTreeAt(t.parent, name) == 0) t.hidden.strike(t.folder, name);
+}
+
+// Where the file system cannot swap two names (FUSE such as ntfs-3g): the folder (checked, and
+// held open since as `checked`) is set aside under a second hidden name while the file beside it
+// takes its name, and gets its name back when the file cannot, by a rename that never replaces
+// (a folder cannot be renamed over a placeholder file).
+int SetAside(const PlacementTarget& t, const StandIn& ids, const std::string& beside, int checked) {
+  std::string aside;
+  int rc = MakeStandIn(t, ids, HiddenKind::kSetAside, &aside, [&](const std::string& name) {
+    return ErrnoOf(renameat(t.parent, t.leaf.c_str(), t.parent, name.c_str()) == 0);
+  });
+  if (rc != 0) return rc;
+  // What was set aside is the folder checked, not something that took its name meanwhile.
+  if (!IsHeldEntry(checked, t.parent, aside)) rc = ESTALE;
+  if (rc == 0) rc = PutUnderNewName(t, t.parent, beside.c_str(), t.leaf);
+  if (rc != 0) {
+    // What cannot have its name back now stays recorded: the sweep gives it back to be seen.
+    if (RenameNoReplace(t.parent, aside, t.leaf) == 0) t.hidden.strike(t.folder, aside);
+    return rc;
+  }
+  StrikeIfGone(t, beside);
+  DeleteReplaced(t, aside);
+  return 0;
+}
+
+// Swaps the agent's complete file under the hidden name `beside` with the target, which the
+// check found to be the folder open as `checked`: 0 once that folder stands under `beside`.
+// Another entry that took the target's name in between is swapped back, whole (ESTALE); should
+// even that fail, *kept tells that it stays under `beside`, recorded, for the sweep to give back.
+int SwapWithChecked(const PlacementTarget& t, int checked, const std::string& beside, bool* kept) {
+  *kept = false;
+  if (renameat2(t.parent, beside.c_str(), t.parent, t.leaf.c_str(), RENAME_EXCHANGE) != 0) return errno;
+  if (IsHeldEntry(checked, t.parent, beside)) return 0;
+  *kept = renameat2(t.parent, beside.c_str(), t.parent, t.leaf.c_str(), RENAME_EXCHANGE) != 0;
+  return ESTALE;
+}
+
+}  // namespace
+
+// The folder is held open from its check to its deletion, so that its numbers stay its own while
+// they are compared.
+int ReplaceFolder(const PlacementTarget& t, int dir, const std::string& name) {
+  UniqueFd checked(openat(t.parent, t.leaf.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  if (!checked.valid()) return errno;
+  // A folder that could only go in part, or that holds another file system, stays whole.
+  const int deletable = CheckFolderDeletable(t.parent, checked.get());
+  if (deletable != 0) return deletable;
+  struct stat folder;
+  struct stat file;
+  if (fstat(checked.get(), &folder) != 0 || fstatat(dir, name.c_str(), &file, AT_SYMLINK_NOFOLLOW) != 0) {
+    return errno;
+  }
+  const StandIn ids{folder.st_ino, file.st_ino, static_cast<uint64_t>(file.st_size)};
+  std::string beside;
+  int rc = MakeStandIn(t, ids, HiddenKind::kStandIn, &beside, [&](const std::string& hidden) {
+    return PutUnderNewName(t, dir, name.c_str(), hidden);
+  });
+  if (rc != 0) return rc;
+  bool kept = false;
+  rc = SwapWithChecked(t, checked.get(), beside, &kept);
+  if (rc == 0) {
+    DeleteReplaced(t, beside);
+    return 0;
+  }
+  if (kept) return rc;
+  if (UnsupportedCall(rc)) rc = SetAside(t, ids, beside, checked.get());
+  if (rc != 0 && unlinkat(t.parent, beside.c_str(), 0) == 0) t.hidden.strike(t.folder, beside);
+  // The file stood beside the folder: the folder is what could not move.
+  return rc == EXDEV ? kFolderCannotMove : rc;
+}
+
+}  // namespace platform

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <errno.h>
+
+#include <string>
+
+#include "platform/files/unreplacing_rename.h"
+
+// The step of a placement (file_placement.h) where the agent's complete file takes the place of
+// a folder: the folder goes whole once the file stands at its name, or stays as it was.
+namespace platform {
+
+// Not an errno value: EXDEV from a rename of a folder within its own folder, which no copy
+// mends: the file system cannot move that folder at all (an overlay's folder of its lower layer,
+// without redirect_dir).
+constexpr int kFolderCannotMove = -EXDEV;
+
+// How many random hidden names are tried before a placement gives up with EEXIST.
+constexpr int kHiddenNameTries = 8;
+
+// The agent's complete file `name` of the open folder `dir` (on the target's mount) takes the
+// place of the folder at the target, which then goes whole: the file is put beside it under a
+// hidden name, and the two are swapped in one step (or, where the file system cannot swap, the
+// folder is set aside while the file takes its name). Every hidden name is recorded in the
+// ledger first, with its part (the agent's file, or the folder set aside), so that a sweep after
+// a crash deletes the agent's file and gives the folder back, never the other way round. A folder
+// that could only go in part, or that holds another file system, stays whole. 0, an errno value
+// (ESTALE: another entry took the name meanwhile), or kFolderCannotMove.
+int ReplaceFolder(const PlacementTarget& t, int dir, const std::string& name);
+
+}  // namespace platform

@@ -1,0 +1,90 @@
+#include "platform/files/unreplacing_rename.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/files/durable_write.h"
+#include "platform/files/hidden_record.h"
+#include "platform/files/unique_fd.h"
+
+namespace platform {
+namespace {
+
+constexpr mode_t kPlaceholderMode = 0600;
+
+// A file system that keeps no links: a FAT file system under FUSE answers ENOSYS.
+bool NoLinks(int error) { return error == EPERM || error == EOPNOTSUPP || error == EMLINK || error == ENOSYS; }
+
+// Whether the name `name` of `dir` still holds the placeholder open as `fd`, of `size` bytes: the
+// descriptor held keeps the inode's number, on FUSE too, so the numbers compared are the same
+// entry's.
+bool StillPlaceholder(int fd, int dir, const char* name, size_t size) {
+  struct stat own;
+  struct stat now;
+  return fstat(fd, &own) == 0 && fstatat(dir, name, &now, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(now.st_mode) &&
+         static_cast<size_t>(now.st_size) == size && now.st_dev == own.st_dev && now.st_ino == own.st_ino;
+}
+
+// Where a file system can neither refuse to replace nor link, the name is first taken by a file
+// of the agent's own, made exclusively, which the rename then replaces: a file made under the
+// name meanwhile makes that fail instead of being replaced. A visible name's placeholder is
+// recorded in the ledger before it is made, with a random content of the agent's that it then
+// holds, so that a crash leaves none behind (the sweep removes it while it holds exactly that,
+// and never a file of the user's, an empty one included). A ledger that cannot record it, or
+// strike it off once the name holds the agent's file, fails the placement: a record left of it
+// must not count as placed. 0 or an errno value.
+int RenameOverPlaceholder(const PlacementTarget& t, int from_dir, const char* from_name, const std::string& to_name) {
+  const bool visible = !IsHiddenName(to_name);
+  std::string content;
+  if (visible) {
+    int reserved = NewPlaceholderContent(&content);
+    if (reserved == 0) reserved = t.hidden.reservePlaceholder(t.parent, t.folder, to_name, content);
+    if (reserved != 0) return reserved;
+  }
+  const char* to = to_name.c_str();
+  UniqueFd placeholder(openat(t.parent, to, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kPlaceholderMode));
+  int error = placeholder.valid() ? 0 : errno;
+  const bool made = error == 0;
+  // What of the content is written is all that the checks below may find (a disk full).
+  size_t written = 0;
+  if (made) error = WriteAll(placeholder.get(), content.data(), content.size(), &written);
+  if (made && error == 0) {
+    // Held open from the check to the rename, and to its removal where the rename failed.
+    error = StillPlaceholder(placeholder.get(), t.parent, to, written)
+                ? ErrnoOf(renameat(from_dir, from_name, t.parent, to) == 0)
+                : EEXIST;
+  }
+  if (made && error != 0 && StillPlaceholder(placeholder.get(), t.parent, to, written)) unlinkat(t.parent, to, 0);
+  // Struck once the name holds the agent's file, or no longer the placeholder.
+  const bool gone = error == 0 || !made || !StillPlaceholder(placeholder.get(), t.parent, to, written);
+  placeholder.reset();
+  if (visible && gone) {
+    const int struck = t.hidden.strike(t.folder, to_name);
+    if (error == 0) error = struck;
+  }
+  return error;
+}
+
+}  // namespace
+
+int ErrnoOf(bool done) { return done ? 0 : errno; }
+
+bool UnsupportedCall(int error) { return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP; }
+
+int PutUnderNewName(const PlacementTarget& t, int from_dir, const char* from_name, const std::string& to_name) {
+  const char* to = to_name.c_str();
+  if (renameat2(from_dir, from_name, t.parent, to, RENAME_NOREPLACE) == 0) return 0;
+  if (!UnsupportedCall(errno)) return errno;
+  if (linkat(from_dir, from_name, t.parent, to, 0) == 0) {
+    // An old name left behind is the agent's own, and goes with its sweep.
+    unlinkat(from_dir, from_name, 0);
+    return 0;
+  }
+  if (!NoLinks(errno)) return errno;
+  return RenameOverPlaceholder(t, from_dir, from_name, to_name);
+}
+
+}  // namespace platform

@@ -3,7 +3,6 @@
 #include <json/json.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cinttypes>
 #include <ctime>
@@ -22,6 +21,7 @@
 #include "warden/engine/backup/interval_type.h"
 #include "warden/engine/backup/run_block_maps.h"
 #include "warden/engine/backup/shadow_copy_storage.h"
+#include "warden/engine/backup/snapshot_reports.h"
 #include "warden/engine/backup/unopened_disks.h"
 #include "warden/engine/backup/volume_block_maps.h"
 #include "warden/engine/snapshot/shadow_copy.h"
@@ -56,34 +56,6 @@ SnapshotRunner::Services withDefaults(SnapshotRunner::Services services) {
     };
   }
   return services;
-}
-
-// A snapshot refused for want of shadow storage says how much it needed and what the bound was,
-// so that whoever reads the activity can make room or raise the bound.
-void addStorageShortfall(const platform::vss::SnapshotBackend& backend, int32_t code, Json::Value& event) {
-  std::string failure;
-  // A failure of the provider's own files names the file, and what to do where there is a remedy.
-  if (code == platform::vss::kUnexpectedProviderError && backend.LastSnapshotFailure(&failure)) {
-    event["reason"] = failure;
-    WLOG_ERROR(kComponent, "shadow storage: %s\n", failure.c_str());
-    return;
-  }
-  platform::vss::StorageRefusal refusal;
-  if (code != platform::vss::kInsufficientStorage || !backend.LastStorageRefusal(&refusal)) {
-    return;
-  }
-  event["needed_bytes"] = Json::UInt64(refusal.needed);
-  event["bound_bytes"] = Json::UInt64(refusal.bound);
-  event["reason"] = refusal.reason;
-  WLOG_ERROR(kComponent, "shadow storage: %llu bytes needed, bound %llu bytes: %s\n",
-             static_cast<unsigned long long>(refusal.needed), static_cast<unsigned long long>(refusal.bound),
-             refusal.reason.c_str());
-}
-
-std::string hex(int32_t code) {
-  char text[16];
-  std::snprintf(text, sizeof(text), "%x", static_cast<uint32_t>(code));
-  return text;
 }
 
 }  // namespace
@@ -130,7 +102,10 @@ int SnapshotRunner::run() {
   const int added = services_.db->addSnapshot(snapshot_, &full);
   if (added != 0) {
     WLOG_ERROR(kComponent, "Failed to addSnapshot\n");
-    if (added == SystemDB::kStorageFull) reportSnapshotsWithoutRoom(full);
+    if (added == SystemDB::kStorageFull) {
+      snapshot_reports::reportSnapshotsWithoutRoom(context_->getRunningTask().id, snapshot_.disk_images, *volume_info_,
+                                                   full);
+    }
     removeWhatWasMade();
     return -1;
   }
@@ -227,11 +202,7 @@ int SnapshotRunner::snapshotDisk() {
 }
 
 std::string SnapshotRunner::snapshotEvent(const std::string& volume_text) const {
-  Json::Value event;
-  event["running_task_id"] = static_cast<Json::Int>(
-      static_cast<uint32_t>(context_->getRunningTask().id & 0xffffffffu));
-  event["volume_name"] = volume_text;
-  return json_text::styled(event);
+  return json_text::styled(snapshot_reports::volumeEvent(context_->getRunningTask().id, volume_text));
 }
 
 int SnapshotRunner::snapshotVolumeSet(SnapshotSet& set) {
@@ -265,10 +236,8 @@ int SnapshotRunner::snapshotEachVolume(SnapshotSet& set) {
   for (auto& entry : set) {
     const std::string mount_path = wideToUtf8(entry.second.mount_path);
     const std::string volume_name = wideToUtf8(entry.first);
-    Json::Value event;
-    event["running_task_id"] = static_cast<Json::Int>(
-        static_cast<uint32_t>(context_->getRunningTask().id & 0xffffffffu));
-    event["volume_name"] = volume_info_->getAliasName(volume_name);
+    Json::Value event =
+        snapshot_reports::volumeEvent(context_->getRunningTask().id, volume_info_->getAliasName(volume_name));
     WLOG_INFO(kComponent, "start snapshot '%s' '%s' ...\n", mount_path.c_str(),
               volume_name.c_str());
     addActivityLog(velmhbx::PC_TAKE_SNAPSHOT_START, json_text::styled(event), true);
@@ -280,9 +249,9 @@ int SnapshotRunner::snapshotEachVolume(SnapshotSet& set) {
       WLOG_INFO(kComponent, "snapshot '%s' '%s' done\n", mount_path.c_str(), volume_name.c_str());
       addActivityLog(velmhbx::PC_TAKE_SNAPSHOT_FINISH, json_text::styled(event), true);
     } else {
-      const std::string code = hex(single.error_code);
+      const std::string code = snapshot_reports::errorCodeText(single.error_code);
       event["error_code"] = code;
-      addStorageShortfall(*services_.backend, single.error_code, event);
+      snapshot_reports::addStorageShortfall(*services_.backend, single.error_code, event);
       WLOG_ERROR(kComponent, "snapshot '%s' '%s' error '%s'\n", mount_path.c_str(),
                  volume_name.c_str(), code.c_str());
       addActivityLog(velmhbx::PC_TAKE_SNAPSHOT_FINISH_ERROR, json_text::styled(event), true);
@@ -315,35 +284,8 @@ void SnapshotRunner::reportMissingVolumes(const std::vector<std::string>& volume
 }
 
 void SnapshotRunner::reportVolumeShortfall(const std::string& volume_name, int32_t error_code) {
-  Json::Value event;
-  event["running_task_id"] = static_cast<Json::Int>(
-      static_cast<uint32_t>(context_->getRunningTask().id & 0xffffffffu));
-  event["volume_name"] = volume_name;
-  event["error_code"] = hex(error_code);
-  addActivityLog(velmhbx::PC_TAKE_SNAPSHOT_FINISH_ERROR, json_text::styled(event), true);
+  snapshot_reports::reportVolumeShortfall(context_->getRunningTask().id, volume_name, error_code);
   context_->setStatus(BackupContext::kStatusPartial);
-}
-
-void SnapshotRunner::reportSnapshotsWithoutRoom(const std::string& reason) {
-  std::vector<std::string> said;
-  for (const DiskImage& image : snapshot_.disk_images) {
-    for (const SnapshotInterval& interval : image.intervals) {
-      if (interval.snapshot_id.empty() ||
-          std::find(said.begin(), said.end(), interval.volume_name) != said.end()) {
-        continue;
-      }
-      said.push_back(interval.volume_name);
-      Json::Value event;
-      event["running_task_id"] = static_cast<Json::Int>(
-          static_cast<uint32_t>(context_->getRunningTask().id & 0xffffffffu));
-      event["volume_name"] = volume_info_->getAliasName(interval.volume_name);
-      event["error_code"] = hex(platform::vss::kInsufficientStorage);
-      event["reason"] = reason;
-      WLOG_ERROR(kComponent, "snapshot of '%s' cannot be kept: %s\n", interval.volume_name.c_str(),
-                 reason.c_str());
-      addActivityLog(velmhbx::PC_TAKE_SNAPSHOT_FINISH_ERROR, json_text::styled(event), true);
-    }
-  }
 }
 
 void SnapshotRunner::dumpSnapshotSet(const SnapshotSet& set) const {

@@ -83,9 +83,6 @@ class SnapshotRunner {
   // Activity 7004 with the code for the volume, and the run "partial": the volume is short in
   // the backup, which the server must hear of.
   void reportVolumeShortfall(const std::string& volume_name, int32_t error_code);
-  // Activity 7004 with 8004231f for each volume whose snapshot was taken but cannot be kept, its
-  // row refused for want of room; `reason` names the full file system.
-  void reportSnapshotsWithoutRoom(const std::string& reason);
   std::string snapshotEvent(const std::string& volume_text) const;
   // Deletes what a failed run made.
   void removeWhatWasMade();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "damaged_database.h"
 #include "db_test_support.h"
 #include "migration_checks.h"
 #include "tests/support/file_text.h"
@@ -17,10 +18,11 @@
 
 namespace log_version_lost_test {
 
+using db_test::DatabaseDamage;
 using db_test::TempDataDir;
 using namespace migration_checks;
 
-enum class Damage { kZeroBytes, kNoTables, kGarbage, kMissing };
+using Damage = DatabaseDamage;
 
 struct LostCase {
   const char* name;
@@ -43,26 +45,6 @@ const LostCase kCases[] = {
     {"V1LogMissing", Damage::kMissing, "v1_system.sql", "", "1", "0"},
 };
 
-const std::string kGarbage(4096, '\x5a');
-
-void damage(const std::string& path, Damage how) {
-  for (const char* companion : {"-wal", "-shm"}) ::unlink((path + companion).c_str());
-  ::unlink(path.c_str());
-  switch (how) {
-    case Damage::kZeroBytes:
-      ASSERT_TRUE(testsupport::writeFile(path, ""));
-      break;
-    case Damage::kNoTables:
-      db_test::execSql(path, "PRAGMA user_version = 7;");
-      break;
-    case Damage::kGarbage:
-      ASSERT_TRUE(testsupport::writeFile(path, kGarbage));
-      break;
-    case Damage::kMissing:
-      break;
-  }
-}
-
 // The tables that the database file holds by itself, without a WAL beside it.
 std::vector<std::string> tablesOfFileAlone(const TempDataDir& dir, const std::string& path) {
   const std::string alone = dir.file("alone.sqlite");
@@ -80,7 +62,7 @@ TEST_P(LogVersionLost, TheSystemDatabaseGivesTheVersionAndTheUpgradeGoesOn) {
   TempDataDir dir;
   makeDatabases(dir, c.system_fixture, c.log_fixture);
   const std::string log_db = dir.file("log-db.sqlite");
-  ASSERT_NO_FATAL_FAILURE(damage(log_db, c.damage));
+  ASSERT_TRUE(db_test::damageDatabase(log_db, c.damage));
   const std::string before = db_test::exists(log_db) ? testsupport::readFile(log_db) : "";
 
   ASSERT_EQ(0, runDatabaseMigration()) << testsupport::readFile(dir.file("log.txt"));

@@ -15,6 +15,7 @@
 
 #include "platform/service/dir_service_files.h"
 #include "tests/support/file_text.h"
+#include "tests/warden/db/damaged_database.h"
 #include "tests/warden/support/polling.h"
 #include "tests/warden/support/service_process_fixture.h"
 
@@ -27,18 +28,6 @@ constexpr const char kUuid[] = "5D1E0A77-3C42-4B8E-9F10-2A6B7C8D9E0F";
 constexpr const char kAsideMark[] = ".damaged-";
 constexpr auto kWait = std::chrono::seconds(30);
 constexpr auto kStep = std::chrono::milliseconds(50);
-// Bytes a disk error may leave where a database was: not SQLite's header, not empty.
-const std::string kGarbage = std::string(4096, '\x5a');
-
-// Runs `sql` on a database file made or opened at `path`; false on any failure.
-bool runSql(const std::string& path, const char* sql) {
-  sqlite3* db = nullptr;
-  bool ok = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK &&
-            sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-  if (sqlite3_close(db) != SQLITE_OK) ok = false;
-  return ok;
-}
-
 // The names of the tables of the database file at `path` alone: opened read-only, with no WAL
 // beside it taken into account (the file is copied first).
 std::vector<std::string> tablesOfFileAlone(const std::string& path, const std::string& scratch) {
@@ -76,7 +65,7 @@ bool lineWithAll(const std::string& text, const std::vector<std::string>& parts)
   return false;
 }
 
-enum class Damage { kZeroBytes, kNoTables, kWalHeaderOnly, kGarbage };
+using Damage = db_test::DatabaseDamage;
 
 struct DamageCase {
   const char* name;
@@ -137,24 +126,8 @@ class DamagedDatabaseStart : public warden_test::ServiceProcessTest, public ::te
     return names;
   }
   void damage(const std::string& target, Damage how) {
-    for (const char* companion : {"-wal", "-shm", "-journal"}) ::unlink((target + companion).c_str());
-    ASSERT_EQ(0, ::unlink(target.c_str()));
-    switch (how) {
-      case Damage::kZeroBytes:
-        ASSERT_TRUE(testsupport::writeFile(target, ""));
-        break;
-      case Damage::kNoTables:
-        ASSERT_TRUE(runSql(target, "PRAGMA user_version = 7;"));
-        break;
-      case Damage::kWalHeaderOnly:
-        // What an unsynced WAL leaves once lost: the header page of a WAL database, no schema.
-        ASSERT_TRUE(runSql(target, "PRAGMA journal_mode = WAL;"));
-        for (const char* companion : {"-wal", "-shm"}) ::unlink((target + companion).c_str());
-        break;
-      case Damage::kGarbage:
-        ASSERT_TRUE(testsupport::writeFile(target, kGarbage));
-        break;
-    }
+    ASSERT_TRUE(std::filesystem::exists(target)) << target;
+    ASSERT_TRUE(db_test::damageDatabase(target, how)) << target;
   }
 };
 

@@ -2,7 +2,6 @@
 // other holder of the schema version) a crash left damaged or took away: each start brings the
 // service up, takes the version from the system database, and migrates it with its rows.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -12,6 +11,7 @@
 #include "platform/service/service_manager.h"
 #include "tests/support/build_paths.h"
 #include "tests/support/file_text.h"
+#include "tests/warden/db/damaged_database.h"
 #include "tests/warden/support/service_process_fixture.h"
 
 namespace upgrade_log_lost_e2e {
@@ -24,7 +24,6 @@ constexpr auto kWait = std::chrono::seconds(30);
 constexpr auto kStep = std::chrono::milliseconds(50);
 // The agent's status while it has no connection to a server.
 constexpr int kStatusNotEnrolled = 4097;
-const std::string kGarbage(4096, '\x5a');
 
 // An installation of schema version 2 as the update steps take it: its tables and rows from the
 // fixture of the database tests, without a connection (so the started agent reaches for no
@@ -32,19 +31,7 @@ const std::string kGarbage(4096, '\x5a');
 constexpr const char kVersion2System[] = "/tests/warden/db/v2_system.sql";
 constexpr const char kNoConnection[] = "DELETE FROM connection_table;";
 
-bool runSql(const std::string& path, const std::string& sql) {
-  sqlite3* db = nullptr;
-  bool ok = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK &&
-            sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
-  if (sqlite3_close(db) != SQLITE_OK) ok = false;
-  return ok;
-}
-
-void removeSet(const std::string& path) {
-  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) ::unlink((path + suffix).c_str());
-}
-
-enum class Damage { kZeroBytes, kNoTables, kGarbage, kMissing };
+using Damage = db_test::DatabaseDamage;
 
 struct LostCase {
   const char* name;
@@ -73,24 +60,12 @@ class UpgradeWithLogLost : public warden_test::ServiceProcessTest, public ::test
   void layDown(Damage damage) {
     const std::string system_db = path("system-db.sqlite");
     const std::string log_db = path("log-db.sqlite");
-    removeSet(system_db);
-    removeSet(log_db);
+    db_test::removeDatabase(system_db);
+    db_test::removeDatabase(log_db);
     const std::string schema = testsupport::readFile(std::string(testsupport::kSourceDir) + kVersion2System);
     ASSERT_FALSE(schema.empty());
-    ASSERT_TRUE(runSql(system_db, schema + kNoConnection));
-    switch (damage) {
-      case Damage::kZeroBytes:
-        ASSERT_TRUE(testsupport::writeFile(log_db, ""));
-        break;
-      case Damage::kNoTables:
-        ASSERT_TRUE(runSql(log_db, "PRAGMA user_version = 7;"));
-        break;
-      case Damage::kGarbage:
-        ASSERT_TRUE(testsupport::writeFile(log_db, kGarbage));
-        break;
-      case Damage::kMissing:
-        break;
-    }
+    ASSERT_TRUE(db_test::runSql(system_db, schema + kNoConnection));
+    ASSERT_TRUE(db_test::damageDatabase(log_db, damage));
   }
 };
 

@@ -1,16 +1,14 @@
 #include "tests/support/scratch_mount.h"
 
 #include <stdlib.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <thread>
 
+#include "tests/support/mount_table.h"
 #include "tests/support/private_mounts.h"
 #include "tests/support/process.h"
 #include "tests/support/process_report.h"
@@ -21,8 +19,6 @@ namespace {
 // Before main, while the program has one thread.
 [[maybe_unused]] const bool kMountsPrivate = keepMountsPrivate();
 
-constexpr int kOctalEscapeDigits = 3;
-constexpr int kNoMount = -1;
 // Device numbers held aside at most while a FUSE file system is mounted anew.
 constexpr size_t kHeldDevices = 8;
 constexpr uint64_t kHolderSize = 1 << 20;
@@ -51,48 +47,6 @@ std::string attachLoop(const std::string& image, const std::string& wanted, std:
   }
   while (!loop.empty() && (loop.back() == '\n' || loop.back() == ' ')) loop.pop_back();
   return loop;
-}
-
-unsigned long deviceOf(const std::string& path) {
-  struct stat st;
-  return stat(path.c_str(), &st) == 0 ? static_cast<unsigned long>(st.st_dev) : 0;
-}
-
-// A mount point as /proc/self/mountinfo writes it: space, tab, newline and backslash as \ooo.
-std::string unescaped(const std::string& field) {
-  std::string out;
-  for (size_t i = 0; i < field.size(); ++i) {
-    if (field[i] == '\\' && i + kOctalEscapeDigits < field.size()) {
-      out += static_cast<char>(std::stoi(field.substr(i + 1, kOctalEscapeDigits), nullptr, 8));
-      i += kOctalEscapeDigits;
-    } else {
-      out += field[i];
-    }
-  }
-  return out;
-}
-
-// Calls `each(id, mount point)` for every line of /proc/self/mountinfo, in order.
-template <typename Each>
-void forEachMount(Each each) {
-  std::ifstream info("/proc/self/mountinfo");
-  for (std::string line; std::getline(info, line);) {
-    std::istringstream fields(line);
-    int id = kNoMount;
-    std::string parent, numbers, root, point;
-    if (fields >> id >> parent >> numbers >> root >> point) each(id, unescaped(point));
-  }
-}
-
-// The id of the mount last made on `folder` (the one that shows there), or kNoMount.
-int topMountOn(const std::string& folder) {
-  std::error_code ec;
-  const std::string wanted = std::filesystem::canonical(folder, ec).string();
-  int found = kNoMount;
-  forEachMount([&](int id, const std::string& point) {
-    if (point == wanted) found = id;
-  });
-  return found;
 }
 
 std::string privateFolder(const char* name) {
@@ -204,11 +158,7 @@ std::string ScratchMount::where() const {
   if (!away_.empty()) return "";
   // A mount that could not be told apart when it was made is taken to be where it was made.
   if (mountId_ == kNoMount) return mountPoint_;
-  std::string found;
-  forEachMount([&](int id, const std::string& point) {
-    if (id == mountId_) found = point;
-  });
-  return found;
+  return mountPointOf(mountId_);
 }
 
 bool ScratchMount::setReadOnly(bool readOnly) {

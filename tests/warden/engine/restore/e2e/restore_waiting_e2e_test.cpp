@@ -4,6 +4,7 @@
 // folder is given back (where it is found, beside the name it had); what waits is said with its
 // hidden name, and the server hears it; a ledger that cannot be read fails every run, and is said
 // to be unread.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <json/json.h>
 #include <sys/stat.h>
@@ -15,6 +16,9 @@
 #include <vector>
 
 #include "common/activity/log_type.h"
+#include "platform/files/hidden_names.h"
+#include "platform/files/move_file.h"
+#include "platform/files/unique_fd.h"
 #include "tests/support/file_text.h"
 #include "tests/support/file_tree.h"
 #include "tests/support/process.h"
@@ -190,6 +194,64 @@ TEST_F(RestoreWaitingE2E, AnUnreadableLedgerFailsTheRunAndIsSaidUnread) {
   EXPECT_EQ(std::string::npos, log.find("failed, 29")) << "a read failure said as a write fault";
   finish();
 }
+
+// The record of a folder set aside whose hidden name was never made (the service killed between
+// the record and the rename), written long ago: once it has waited its time, the start lets it go
+// with a last WARNING naming the hidden name and a warning the server hears, and the run ends
+// complete with nothing said of it again; before its time it is said to wait, and kept.
+struct LetGoCase {
+  const char* name;
+  uint64_t waited_ns;
+  bool let_go;
+};
+
+void PrintTo(const LetGoCase& c, std::ostream* out) { *out << c.name; }
+
+class RestoreLetGoE2E : public RestoreWaitingE2E, public ::testing::WithParamInterface<LetGoCase> {};
+
+TEST_P(RestoreLetGoE2E, ALongWaitingRecordIsLetGoWithALastWarning) {
+  const LetGoCase& c = GetParam();
+  ASSERT_EQ(0, testsupport::runProgram({"mkdir", "-p", data_}));
+  ASSERT_EQ(0, ::mkdir(drive_.file("b").c_str(), 0755));
+  std::string hidden;
+  {
+    const uint64_t recorded = platform::RecordTimeNow() - c.waited_ns;
+    platform::HiddenNameLedger ledger_file(ledger(), [recorded] { return recorded; });
+    ledger_file.setTask(kTaskId);
+    platform::UniqueFd folder(::open(drive_.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    ASSERT_EQ(0, ledger_file.reserveStandIn(folder.get(), {drive_.path(), ""}, "docs", 0, 0, &hidden,
+                                            platform::HiddenKind::kSetAside));
+  }
+  serve("new.txt", "new");
+  startWith(script({restoreTask(kTaskId, "C:\\b", "overwrite")}, R"("compression": "raw")"));
+  ASSERT_TRUE(waitForRequests("check_complete", 1));
+  EXPECT_EQ("complete", completion(kTaskId));
+  EXPECT_EQ("new", testsupport::readFile(drive_.file("b/new.txt")));
+  EXPECT_TRUE(heard("name", hidden)) << "the server never heard of '" << hidden << "'";
+  const std::string let_go = "has not been found for";
+  const std::string log = dataLog();
+  if (c.let_go) {
+    const std::string line = lineNaming(let_go);
+    EXPECT_NE(std::string::npos, line.find("WARNING")) << line;
+    EXPECT_NE(std::string::npos, line.find("'C:\\docs'")) << line;
+    EXPECT_NE(std::string::npos, line.find("a search for '" + hidden + "'")) << line;
+    EXPECT_EQ(log.find(let_go), log.rfind(let_go)) << "said once, as it went";
+    EXPECT_TRUE(heard("message", "set aside by a restore and not found for 30 days: no longer looked for; a search of "
+                                 "the drive for its name finds it"));
+    EXPECT_TRUE(!platform::PathExists(ledger()) || testsupport::readFile(ledger()).empty()) << "the record went";
+  } else {
+    EXPECT_EQ(std::string::npos, log.find(let_go));
+    EXPECT_NE(std::string::npos, lineNaming("a search for '" + hidden + "'").find("waits to be given back"));
+    EXPECT_FALSE(testsupport::readFile(ledger()).empty()) << "the record waits";
+  }
+  finish();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RestoreLetGoE2E,
+    ::testing::Values(LetGoCase{"ADayBeforeItsTime", platform::kLetGoAfterNs - platform::kNsPerDay, false},
+                      LetGoCase{"ADayAfterItsTime", platform::kLetGoAfterNs + platform::kNsPerDay, true}),
+    [](const ::testing::TestParamInfo<LetGoCase>& param_info) { return param_info.param.name; });
 
 }  // namespace waiting_e2e
 }  // namespace restore_e2e

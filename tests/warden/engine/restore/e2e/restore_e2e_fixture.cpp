@@ -23,6 +23,8 @@ namespace {
 
 constexpr const char kUuid[] = "0B7A1C2D-3E4F-4A5B-8C6D-7E8F90A1B2C3";
 constexpr const char kServedMark[] = "SERVED";
+// A user's folder as a file manager makes it.
+constexpr mode_t kFolderMode = 0755;
 
 void makeParents(const std::string& path) {
   for (size_t at = path.find('/', 1); at != std::string::npos; at = path.find('/', at + 1)) {
@@ -223,6 +225,40 @@ bool RestoreE2E::isEmptyFolder(const std::string& folder) { return testsupport::
 
 std::vector<std::string> RestoreE2E::hiddenNames(const std::string& folder) {
   return testsupport::namesBelow(folder, ".");
+}
+
+bool RestoreE2E::isFile(const std::string& path) {
+  struct stat st;
+  return lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool RestoreE2E::isFolder(const std::string& path) {
+  struct stat st;
+  return lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+const std::vector<std::string>& RestoreE2E::oldFiles() {
+  static const std::vector<std::string> files = {"a.txt", "in/b.txt"};
+  return files;
+}
+
+void RestoreE2E::makeOldFolder(const std::string& folder) {
+  ASSERT_EQ(0, ::mkdir(folder.c_str(), kFolderMode)) << folder;
+  ASSERT_EQ(0, ::mkdir((folder + "/in").c_str(), kFolderMode)) << folder;
+  for (const std::string& name : oldFiles()) ASSERT_TRUE(testsupport::writeFile(folder + "/" + name, name));
+}
+
+void RestoreE2E::expectOldFilesIn(const std::string& folder) {
+  for (const std::string& name : oldFiles()) EXPECT_EQ(name, testsupport::readFile(folder + "/" + name)) << folder;
+}
+
+bool RestoreE2E::oldFolderSetAside(const std::string& drive, const std::string& folder) {
+  struct stat st;
+  if (lstat((drive + "/" + folder).c_str(), &st) == 0) return false;
+  const std::vector<std::string> hidden = hiddenNames(drive);
+  const std::string& first = oldFiles().front();
+  return std::any_of(hidden.begin(), hidden.end(),
+                     [&first](const std::string& path) { return testsupport::readFile(path + "/" + first) == first; });
 }
 
 }  // namespace restore_e2e

@@ -83,6 +83,19 @@ class RestoreE2E : public warden_test::ServiceProcessTest {
   static bool isEmptyFolder(const std::string& folder);
   // The names below `folder` (at any depth) that start with a dot, as the agent's hidden ones do.
   static std::vector<std::string> hiddenNames(const std::string& folder);
+  // Whether `path` is a file, or a folder, itself (a link is neither).
+  static bool isFile(const std::string& path);
+  static bool isFolder(const std::string& path);
+
+  // A user's folder that a restore replaces: the files "a.txt" and "in/b.txt", each holding its
+  // own name. makeOldFolder makes it at `folder` (use with ASSERT_NO_FATAL_FAILURE);
+  // expectOldFilesIn checks that `folder` holds those files as made.
+  static const std::vector<std::string>& oldFiles();
+  static void makeOldFolder(const std::string& folder);
+  static void expectOldFilesIn(const std::string& folder);
+  // Whether the old folder at `folder` of `drive` is set aside: its name is free, and a hidden
+  // name below `drive` holds its files.
+  static bool oldFolderSetAside(const std::string& drive, const std::string& folder = "docs");
 
   testsupport::TempDir served_;
   testsupport::TempDir drive_;

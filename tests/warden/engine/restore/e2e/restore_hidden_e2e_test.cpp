@@ -32,7 +32,6 @@ constexpr uint64_t kNtfsSize = 32ull << 20;
 constexpr char kLedgerName[] = "restore-hidden-names";
 constexpr char kKeptName[] = "docs (kept by restore)";
 constexpr char kRestoredBytes[] = "a file where a folder was";
-const std::vector<std::string> kOldFiles = {"a.txt", "in/b.txt"};
 const std::vector<std::string> kMountFiles = {"1.txt", "2.txt", "3.txt", "4.txt", "5.txt"};
 // The peak memory a run may take whatever stands in the ledger's place: far below the 2 GiB
 // that reading the huge file whole would take, with room for a sanitizer's own.
@@ -43,26 +42,6 @@ constexpr rlim_t kShortWriteBytes = 10;
 class RestoreHiddenE2E : public RestoreE2E {
  protected:
   std::string ledger() const { return data_ + "/" + kLedgerName; }
-
-  // Whether the folder `folder` of `drive` is set aside: its name is free, and a hidden folder holds
-  // its files.
-  static bool setAside(const std::string& drive, const std::string& folder = "docs") {
-    struct stat st;
-    if (lstat((drive + "/" + folder).c_str(), &st) == 0) return false;
-    const std::vector<std::string> hidden = hiddenNames(drive);
-    return std::any_of(hidden.begin(), hidden.end(), [](const std::string& path) {
-      return testsupport::readFile(path + "/" + kOldFiles[0]) == kOldFiles[0];
-    });
-  }
-
-  void makeOldFolder(const std::string& folder) {
-    ASSERT_EQ(0, ::mkdir(folder.c_str(), 0755));
-    ASSERT_EQ(0, ::mkdir((folder + "/in").c_str(), 0755));
-    for (const std::string& name : kOldFiles) ASSERT_TRUE(testsupport::writeFile(folder + "/" + name, name));
-  }
-  void expectOldFilesIn(const std::string& folder) {
-    for (const std::string& name : kOldFiles) EXPECT_EQ(name, testsupport::readFile(folder + "/" + name)) << folder;
-  }
 
   // An ntfs-3g drive at C:\ntfs with the folder "docs"; the server serves a file "docs" to
   // "overwrite" it there, holding the first `held` downloads. The service is killed once the
@@ -143,7 +122,7 @@ TEST_F(RestoreHiddenE2E, TheSetAsideFolderSurvivesItsNameMadeAgain) {
   const std::string why = killWhileTheFolderIsSetAside(1);
   if (!why.empty()) GTEST_SKIP() << why;
   const std::string ntfs = mount_->path();
-  ASSERT_TRUE(setAside(ntfs)) << "killed once the folder was under a hidden name";
+  ASSERT_TRUE(oldFolderSetAside(ntfs)) << "killed once the folder was under a hidden name";
   ASSERT_EQ(0, ::mkdir((ntfs + "/docs").c_str(), 0755));
   ASSERT_TRUE(testsupport::writeFile(ntfs + "/docs/mine.txt", "made since"));
 
@@ -236,7 +215,7 @@ TEST_F(RestoreHiddenE2E, AShortWriteOfTheLedgerThenAKillLeaveNothingHidden) {
   ASSERT_TRUE(first_failed);
   EXPECT_EQ(std::vector<uint64_t>{1}, reportedIds()[1]) << "the first file could not be placed";
   waitForCrash();
-  ASSERT_TRUE(setAside(ntfs, "d2")) << "killed once the second folder was under a hidden name";
+  ASSERT_TRUE(oldFolderSetAside(ntfs, "d2")) << "killed once the second folder was under a hidden name";
 
   restartAfterCrash();
   ASSERT_TRUE(waitForRequests("check_complete", 1));

@@ -33,7 +33,6 @@ constexpr uint64_t kTaskId = 150;
 constexpr uint64_t kDriveSize = 64ull << 20;
 constexpr char kKeptName[] = "docs (kept by restore)";
 constexpr char kRestoredBytes[] = "a file where a folder was";
-const std::vector<std::string> kOldFiles = {"a.txt", "in/b.txt"};
 // Folders replaced by files, and files new to the drive, in the run without a crash.
 constexpr int kReplacedFolders = 80;
 constexpr int kNewFiles = 80;
@@ -41,16 +40,6 @@ constexpr int kNewFiles = 80;
 constexpr auto kDropPause = std::chrono::milliseconds(20);
 
 enum class Drive { kExfat, kNtfs };
-
-bool IsFolder(const std::string& path) {
-  struct stat st;
-  return lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-bool IsFile(const std::string& path) {
-  struct stat st;
-  return lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
 
 // Makes the kernel forget every inode it can while it runs, as memory running short does: a
 // FUSE exFAT hands out new numbers for them afterwards.
@@ -89,15 +78,6 @@ class RestoreIdentityE2E : public restore_e2e::RestoreE2E {
   }
   std::string destination(Drive kind) const { return std::string("C:\\") + driveName(kind); }
 
-  void makeOldFolder(const std::string& folder) {
-    ASSERT_EQ(0, ::mkdir(folder.c_str(), 0755));
-    ASSERT_EQ(0, ::mkdir((folder + "/in").c_str(), 0755));
-    for (const std::string& name : kOldFiles) ASSERT_TRUE(testsupport::writeFile(folder + "/" + name, name));
-  }
-  void expectOldFilesIn(const std::string& folder) {
-    for (const std::string& name : kOldFiles) EXPECT_EQ(name, testsupport::readFile(folder + "/" + name)) << folder;
-  }
-
   // The folder "docs" on the drive; the server serves a file "docs" to `conflict` it there,
   // holding the first `held` downloads. The service is killed at the `when`-th call `call`
   // that names "docs". "" when done, else why the crash cannot be made here.
@@ -118,15 +98,6 @@ class RestoreIdentityE2E : public restore_e2e::RestoreE2E {
     server_->releaseAll();
     waitForCrash();
     return "";
-  }
-
-  // Whether the folder "docs" is set aside: its name is free, and a hidden folder holds its files.
-  bool setAside() {
-    if (access((mount_->path() + "/docs").c_str(), F_OK) == 0) return false;
-    const std::vector<std::string> hidden = hiddenNames(mount_->path());
-    return std::any_of(hidden.begin(), hidden.end(), [](const std::string& path) {
-      return testsupport::readFile(path + "/" + kOldFiles[0]) == kOldFiles[0];
-    });
   }
 
   // After the kill: the next start gives the folder back to "docs" while the rerun's download is
@@ -171,7 +142,7 @@ TEST_F(RestoreIdentityE2E, ExfatFoldersReplacedWhileTheCachesDrop) {
   }
   for (int i = 0; i < kReplacedFolders; ++i) {
     const std::string name = drive + "/d" + std::to_string(i);
-    if (IsFolder(name)) {
+    if (isFolder(name)) {
       expectOldFilesIn(name);
     } else {
       EXPECT_EQ("new d" + std::to_string(i), testsupport::readFile(name)) << name << " is neither old nor new";
@@ -195,7 +166,7 @@ TEST_F(RestoreIdentityE2E, ExfatKilledAfterTheSetAsideThenRemounted) {
   // The first renameat2 naming "docs" is the swap that FUSE refuses; the second, the file's.
   const std::string why = killAt(Drive::kExfat, "renameat2", 2, 2);
   if (!why.empty()) GTEST_SKIP() << why;
-  ASSERT_TRUE(setAside()) << "killed once the folder was under a hidden name";
+  ASSERT_TRUE(oldFolderSetAside(mount_->path())) << "killed once the folder was under a hidden name";
   ASSERT_TRUE(mount_->unmount());
   ASSERT_TRUE(mount_->mountAgain());
   restartAfterCrash();
@@ -210,7 +181,7 @@ TEST_F(RestoreIdentityE2E, AnotherVolumeAtThePlaceForOneStartDropsNothing) {
   kind_ = Drive::kNtfs;
   const std::string why = killAt(Drive::kNtfs, "linkat", 1, 3);
   if (!why.empty()) GTEST_SKIP() << why;
-  ASSERT_TRUE(setAside()) << "killed once the folder was under a hidden name";
+  ASSERT_TRUE(oldFolderSetAside(mount_->path())) << "killed once the folder was under a hidden name";
   ASSERT_TRUE(mount_->unmount());
   std::string why_not_b;
   std::unique_ptr<testsupport::ScratchMount> volume_b = mount_->another(&why_not_b);
@@ -235,12 +206,12 @@ TEST_F(RestoreIdentityE2E, AFileOfTheUsersUnderTheAgentsNumberNeverCostsTheFolde
   kind_ = Drive::kNtfs;
   const std::string why = killAt(Drive::kNtfs, "linkat", 1, 1);
   if (!why.empty()) GTEST_SKIP() << why;
-  ASSERT_TRUE(setAside()) << "killed once the folder was under a hidden name";
+  ASSERT_TRUE(oldFolderSetAside(mount_->path())) << "killed once the folder was under a hidden name";
   ASSERT_TRUE(mount_->unmount());
   ASSERT_TRUE(mount_->mountAgain());
   const std::string drive = mount_->path();
   for (const std::string& hidden : hiddenNames(drive)) {
-    if (IsFile(hidden)) {
+    if (isFile(hidden)) {
       ASSERT_EQ(0, unlink(hidden.c_str())) << hidden;
     }
   }
@@ -264,7 +235,7 @@ TEST_F(RestoreIdentityE2E, APlaceholderIsNeverCountedSkipped) {
   const std::string why = killAt(Drive::kExfat, "renameat", 1, 1, "skip", false);
   if (!why.empty()) GTEST_SKIP() << why;
   const std::string drive = mount_->path();
-  ASSERT_TRUE(IsFile(drive + "/docs")) << "killed with the placeholder at the name";
+  ASSERT_TRUE(isFile(drive + "/docs")) << "killed with the placeholder at the name";
   ASSERT_NE(kRestoredBytes, testsupport::readFile(drive + "/docs"));
   restartAfterCrash();
   ASSERT_TRUE(waitForRequests("check_complete", 1));

@@ -35,15 +35,9 @@ constexpr uint64_t kTaskId = 160;
 constexpr uint64_t kDriveSize = 64ull << 20;
 constexpr char kRestoredBytes[] = "the restored file";
 constexpr char kUsersBytes[] = "saved by its user: 27 bytes";
-const std::vector<std::string> kOldFiles = {"a.txt", "in/b.txt"};
 constexpr time_t kMinute = 60;
 
 enum class Mount { kScratch, kRelative };
-
-bool IsFile(const std::string& path) {
-  struct stat st;
-  return lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
 
 // Makes the `when`-th pwrite64 to `path` of a running process fail with ENOSPC (strace's inject):
 // a data folder whose disk is full at that write. The tracer ends with the process.
@@ -122,7 +116,7 @@ TEST_P(KilledAtThePlaceholder, OnlyThePlaceholderGoesAndNoEntryStaysFailing) {
   if (!why.empty()) GTEST_SKIP() << why;
   server_->releaseAll();
   waitForCrash();
-  ASSERT_TRUE(IsFile(docs())) << "killed with the placeholder at the name";
+  ASSERT_TRUE(isFile(docs())) << "killed with the placeholder at the name";
   ASSERT_NE(kRestoredBytes, testsupport::readFile(docs()));
   if (c.users != nullptr) {
     ASSERT_EQ(0, unlink(docs().c_str()));
@@ -168,9 +162,7 @@ TEST_P(AFailingStrike, FailsTheEntryAndDeletesNothing) {
   std::string why = mountDrive(Mount::kScratch);
   if (!why.empty()) GTEST_SKIP() << why;
   if (c.folder) {
-    ASSERT_EQ(0, mkdir(docs().c_str(), 0755));
-    ASSERT_EQ(0, mkdir((docs() + "/in").c_str(), 0755));
-    for (const std::string& name : kOldFiles) ASSERT_TRUE(testsupport::writeFile(docs() + "/" + name, name));
+    ASSERT_NO_FATAL_FAILURE(makeOldFolder(docs()));
   }
   startHeld("", "overwrite");
   ASSERT_TRUE(server_->waitForHeld(1, kWait)) << "the download never came";
@@ -182,7 +174,7 @@ TEST_P(AFailingStrike, FailsTheEntryAndDeletesNothing) {
   EXPECT_EQ((std::map<uint64_t, std::vector<uint64_t>>{{1, {1}}}), reportedIds()) << "the entry failed";
   EXPECT_EQ("error", completion(kTaskId));
   if (c.folder) {
-    for (const std::string& name : kOldFiles) EXPECT_EQ(name, testsupport::readFile(docs() + "/" + name));
+    expectOldFilesIn(docs());
   } else {
     EXPECT_NE(0, access(docs().c_str(), F_OK)) << "an empty file reported failed is left at the name";
   }

@@ -2,75 +2,21 @@
 
 #include <errno.h>
 #include <fcntl.h>
-#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/files/folder_tree.h"
+#include "platform/files/hidden_name_choice.h"
 #include "platform/files/hidden_search.h"
-#include "platform/files/mount_key.h"
 #include "platform/files/unique_fd.h"
-#include "platform/files/windows_error.h"
 
 namespace platform {
 namespace {
 
-// The random part of a hidden name: 64 bits, as hex. No user makes such a name, so whatever
-// stands under a name the ledger holds is the agent's doing, whatever its inode number.
-constexpr int kRandomBytes = 8;
-constexpr int kNameTries = 32;
-constexpr char kHexDigits[] = "0123456789abcdef";
-constexpr int kNibbleBits = 4;
-constexpr unsigned kNibbleMask = 0xF;
-constexpr mode_t kStagingMode = 0700;
-// Staging folders held open at once (one per mount a restore writes to; more are rare).
-constexpr size_t kMaxStaging = 4;
 // A ledger past this size with fewer live names is written anew with those alone.
 constexpr size_t kCompactBytes = 64 * 1024;
-constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
-
-// A new hidden name: 0 or an errno value.
-int RandomName(std::string* name) {
-  unsigned char bytes[kRandomBytes];
-  size_t got = 0;
-  while (got < sizeof(bytes)) {
-    const ssize_t n = getrandom(bytes + got, sizeof(bytes) - got, 0);
-    if (n < 0 && errno != EINTR) return errno;
-    if (n > 0) got += static_cast<size_t>(n);
-  }
-  *name = kHiddenNamePrefix;
-  for (unsigned char byte : bytes) {
-    *name += kHexDigits[byte >> kNibbleBits];
-    *name += kHexDigits[byte & kNibbleMask];
-  }
-  return 0;
-}
-
-// A hidden name that `folder` does not hold now; EEXIST when none was found.
-int FreeHiddenName(int folder, std::string* name) {
-  for (int i = 0; i < kNameTries; ++i) {
-    const int made = RandomName(name);
-    if (made != 0) return made;
-    struct stat st;
-    if (fstatat(folder, name->c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) continue;
-    return errno == ENOENT ? 0 : errno;
-  }
-  return EEXIST;
-}
 
 }  // namespace
-
-struct HiddenNameLedger::Staging {
-  MountKey mount;
-  HiddenRecord entry;
-  UniqueFd location;  // the folder the staging folder is in
-  UniqueFd folder;
-};
-
-HiddenNameLedger::HiddenNameLedger(std::string path, RecordClock clock)
-    : clock_(std::move(clock)), log_(std::move(path), kMaxLedgerBytes) {}
-
-HiddenNameLedger::~HiddenNameLedger() { releaseStaging(); }
 
 bool HiddenNameLedger::stillNamed() const {
   struct stat open_st;
@@ -222,113 +168,6 @@ int HiddenNameLedger::strike(const ContainedPath& where, const std::string& name
   return strikeLocked(entry);
 }
 
-int HiddenNameLedger::stagingFor(int parent, const ContainedPath& where, int* folder, bool beside) {
-  std::lock_guard<std::mutex> lock(mutex_);
-  MountKey mount;
-  int error = MountKeyAt(parent, "", &mount);
-  if (error != 0) return error;
-  // One in `parent` itself goes first: it is there because the drive's could not serve `parent`.
-  auto found = staging_.end();
-  for (auto it = staging_.begin(); it != staging_.end(); ++it) {
-    if ((*it)->mount != mount) continue;
-    const ContainedPath& in = (*it)->entry.folder;
-    if (in.root == where.root && in.relative == where.relative) {
-      found = it;
-      break;
-    }
-    if (!beside && found == staging_.end()) found = it;
-  }
-  if (found != staging_.end()) {
-    // A staging folder inside a folder that a restore replaced went with it: another is made.
-    struct stat st;
-    if (fstat((*found)->folder.get(), &st) == 0 && st.st_nlink > 0) {
-      *folder = (*found)->folder.get();
-      return 0;
-    }
-    releaseOne(**found);
-    staging_.erase(found);
-  }
-  if (staging_.size() >= kMaxStaging) {
-    releaseOne(*staging_.front());
-    staging_.erase(staging_.begin());
-  }
-  std::unique_ptr<Staging> made;
-  // In the drive's folder it is out of the way of every folder a restore may replace.
-  UniqueFd root(open(where.root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  MountKey root_mount;
-  error = ENOENT;
-  if (!beside && root.valid() && MountKeyAt(root.get(), "", &root_mount) == 0 && root_mount == mount) {
-    error = makeStaging(root.get(), {where.root, std::string()}, &made);
-  }
-  if (error != 0) error = makeStaging(parent, where, &made);
-  if (error != 0) return error;
-  made->mount = mount;
-  *folder = made->folder.get();
-  staging_.push_back(std::move(made));
-  return 0;
-}
-
-int HiddenNameLedger::makeStaging(int location, const ContainedPath& where, std::unique_ptr<Staging>* made) {
-  HiddenRecord entry;
-  int error = SetHiddenFolder(location, &entry);
-  if (error != 0) return error;
-  entry.kind = HiddenKind::kStaging;
-  entry.folder = where;
-  entry.recorded_ns = clock_();
-  entry.marked = true;
-  error = EEXIST;
-  for (int i = 0; i < kNameTries && error == EEXIST; ++i) {
-    error = FreeHiddenName(location, &entry.name);
-    // Recorded before it is made, and again with its inode once it is, before it holds anything.
-    if (error == 0) error = record(entry, true);
-    if (error != 0) return error;
-    error = mkdirat(location, entry.name.c_str(), kStagingMode) == 0 ? 0 : errno;
-    if (error != 0) strikeLocked(entry);
-  }
-  if (error != 0) return error;
-  auto staging = std::make_unique<Staging>();
-  staging->folder = UniqueFd(openat(location, entry.name.c_str(), kFolderFlags));
-  staging->location = UniqueFd(dup(location));
-  struct stat made_st;
-  error = staging->folder.valid() && staging->location.valid() && fstat(staging->folder.get(), &made_st) == 0 ? 0 : errno;
-  if (error == 0) {
-    entry.inode = made_st.st_ino;
-    error = record(entry, true);
-  }
-  if (error != 0) {
-    unlinkat(location, entry.name.c_str(), AT_REMOVEDIR);
-    strikeLocked(entry);
-    return error;
-  }
-  staging->entry = entry;
-  *made = std::move(staging);
-  return 0;
-}
-
-std::string HiddenNameLedger::stagingName() {
-  std::lock_guard<std::mutex> lock(mutex_);
-  return "f" + std::to_string(next_name_++);
-}
-
-void HiddenNameLedger::releaseOne(Staging& staging) {
-  struct stat st;
-  const char* name = staging.entry.name.c_str();
-  staging.folder.reset();
-  // A folder under its random name is the one the agent made, whatever its inode number now
-  // (FAT's change while no one holds it); what cannot go now goes with the next sweep.
-  if (fstatat(staging.location.get(), name, &st, AT_SYMLINK_NOFOLLOW) == 0) {
-    if (!S_ISDIR(st.st_mode) || DeleteTreeAt(staging.location.get(), staging.entry.name) != kErrorSuccess) return;
-  } else if (errno != ENOENT) {
-    return;
-  }
-  strikeLocked(staging.entry);
-}
-
-void HiddenNameLedger::releaseStaging() {
-  std::lock_guard<std::mutex> lock(mutex_);
-  for (auto& staging : staging_) releaseOne(*staging);
-  staging_.clear();
-}
 
 int HiddenNameLedger::sweep(SweepReport* report) {
   std::lock_guard<std::mutex> lock(mutex_);

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+// The names the ledger of hidden names (hidden_names.h) makes: the agent's prefix and a random
+// part of 64 bits, as hex. No user makes such a name, so whatever stands under a name the ledger
+// holds is the agent's doing, whatever its inode number.
+namespace platform {
+
+// How many random names are tried before a folder is taken to hold them all.
+constexpr int kHiddenNameTries = 32;
+
+// A hidden name that the open folder `folder` does not hold now: 0, EEXIST when none of
+// kHiddenNameTries was free, or an errno value.
+int FreeHiddenName(int folder, std::string* name);
+
+}  // namespace platform

@@ -1,14 +1,19 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 // The names the ledger of hidden names (hidden_names.h) makes: the agent's prefix and a random
 // part of 64 bits, as hex. No user makes such a name, so whatever stands under a name the ledger
-// holds is the agent's doing, whatever its inode number.
+// holds is the agent's doing, whatever its inode number. A placeholder's content is such a
+// random text too.
 namespace platform {
 
 // How many random names are tried before a folder is taken to hold them all.
 constexpr int kHiddenNameTries = 32;
+
+// `bytes` random bytes, as lower-case hex, into *text: 0 or an errno value.
+int RandomHex(size_t bytes, std::string* text);
 
 // A hidden name that the open folder `folder` does not hold now: 0, EEXIST when none of
 // kHiddenNameTries was free, or an errno value.

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "platform/files/hidden_name_choice.h"
 #include "platform/files/unique_fd.h"
 #include "platform/files/volume_serial.h"
 
@@ -28,9 +29,6 @@ constexpr uint64_t kExfatMagic = 0x2011BAB0;
 // A placeholder's content: random bytes as hex, so that it is text a user sees as such, and
 // long enough that no file of the user's holds it by chance.
 constexpr size_t kContentBytes = 16;
-constexpr char kHexDigits[] = "0123456789abcdef";
-constexpr int kNibbleBits = 4;
-constexpr unsigned kNibbleMask = 0xF;
 constexpr int kReadFlags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 constexpr uint64_t kNsPerSecond = 1000ull * 1000 * 1000;
 // The coarsest time a file system here keeps (FAT's and exFAT's 2 seconds): a file's time may be
@@ -95,21 +93,7 @@ int ReadUpTo(int fd, size_t limit, std::string* bytes) {
 
 }  // namespace
 
-int NewPlaceholderContent(std::string* content) {
-  unsigned char bytes[kContentBytes];
-  size_t got = 0;
-  while (got < sizeof(bytes)) {
-    const ssize_t n = getrandom(bytes + got, sizeof(bytes) - got, 0);
-    if (n < 0 && errno != EINTR) return errno;
-    if (n > 0) got += static_cast<size_t>(n);
-  }
-  content->clear();
-  for (unsigned char byte : bytes) {
-    *content += kHexDigits[byte >> kNibbleBits];
-    *content += kHexDigits[byte & kNibbleMask];
-  }
-  return 0;
-}
+int NewPlaceholderContent(std::string* content) { return RandomHex(kContentBytes, content); }
 
 int PlaceholderStands(int folder, const HiddenRecord& record, bool* stands) {
   *stands = false;

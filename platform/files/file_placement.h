@@ -4,7 +4,7 @@
 
 #include "platform/files/contained_path.h"
 #include "platform/files/file_system_sync.h"
-#include "platform/files/hidden_names.h"
+#include "platform/files/hidden/hidden_names.h"
 
 // Puts a finished file of the agent's own (a restore temporary) in its place below a trusted
 // folder, as a restore on Windows leaves it: with the ordinary mode and the owner and group of

@@ -7,7 +7,7 @@
 
 #include "platform/files/folder_tree.h"
 #include "platform/files/held_entry.h"
-#include "platform/files/hidden_sweep.h"
+#include "platform/files/hidden/hidden_sweep.h"
 #include "platform/files/unique_fd.h"
 
 namespace platform {

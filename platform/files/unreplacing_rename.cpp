@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include "platform/files/durable_write.h"
-#include "platform/files/hidden_record.h"
+#include "platform/files/hidden/hidden_record.h"
 #include "platform/files/unique_fd.h"
 
 namespace platform {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/files/contained_path.h"
-#include "platform/files/hidden_names.h"
+#include "platform/files/hidden/hidden_names.h"
 
 // The steps of a placement (file_placement.h) that give an entry a name in the target's folder:
 // each returns 0 or an errno value, and leaves whatever had that name as it was.

@@ -6,7 +6,7 @@
 
 #include "common/value/pobject.h"
 #include "platform/files/contained_path.h"
-#include "platform/files/hidden_names.h"
+#include "platform/files/hidden/hidden_names.h"
 #include "warden/engine/restore/file_restore_context.h"
 #include "warden/engine/restore/restore_piece.h"
 #include "warden/engine/restore/restore_settings.h"
@@ -29,7 +29,7 @@
 class RestoreFileWriter {
  public:
   static constexpr const char* kTempFolderName = "restore-temp-files";
-  // The ledger of the hidden names made in drive folders (platform/files/hidden_names.h).
+  // The ledger of the hidden names made in drive folders (platform/files/hidden/hidden_names.h).
   static constexpr const char* kHiddenNamesFileName = "restore-hidden-names";
   // The pieces of one file come one after the other, so the last few finished entries suffice.
   static constexpr size_t kRememberedIds = 16;

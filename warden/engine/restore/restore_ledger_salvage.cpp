@@ -3,7 +3,7 @@
 #include <json/json.h>
 
 #include "common/activity/log_type.h"
-#include "platform/files/ledger_salvage.h"
+#include "platform/files/hidden/ledger_salvage.h"
 #include "warden/control/activity_log.h"
 #include "warden/log/log.h"
 #include "warden/records/json_text.h"

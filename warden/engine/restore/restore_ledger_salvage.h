@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/files/hidden_names.h"
+#include "platform/files/hidden/hidden_names.h"
 #include "warden/engine/restore/restore_target.h"
 
 // What copies of the ledger of hidden names that were kept aside (refused or damaged) still name
-// is given back (platform/files/ledger_salvage.h), and said: run before each sweep of the ledger.
+// is given back (platform/files/hidden/ledger_salvage.h), and said: run before each sweep of the ledger.
 
 // The folders of the drive letters A: to Z: that `drives` maps, each once.
 std::vector<std::string> driveFoldersOf(const DriveFolderLookup& drives);

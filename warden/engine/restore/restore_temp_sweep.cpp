@@ -4,7 +4,7 @@
 
 #include "common/activity/log_type.h"
 #include "platform/files/folder_tree.h"
-#include "platform/files/hidden_names.h"
+#include "platform/files/hidden/hidden_names.h"
 #include "platform/files/windows_error.h"
 #include "warden/control/activity_log.h"
 #include "warden/engine/restore/restore_file_writer.h"

@@ -24,7 +24,7 @@ enum HiddenSweepResult {
 };
 
 // Handles the hidden names that restores made in drive folders and recorded in the data
-// directory's ledger (platform/files/hidden_names.h), whatever crash came between: run when the
+// directory's ledger (platform/files/hidden/hidden_names.h), whatever crash came between: run when the
 // service starts and at the start and the end of every restore run. Each folder of a user's
 // that a restore meant to replace and that gets its name back, or a visible name beside it, is
 // told by a RESTORE_WARNING activity entry with where it is now, reported to the server as the

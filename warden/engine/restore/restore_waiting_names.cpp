@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "common/activity/log_type.h"
-#include "platform/files/hidden_record.h"
+#include "platform/files/hidden/hidden_record.h"
 #include "platform/files/windows_error.h"
 #include "warden/control/activity_log.h"
 #include "warden/log/log.h"

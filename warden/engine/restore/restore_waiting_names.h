@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/files/hidden_sweep.h"
+#include "platform/files/hidden/hidden_sweep.h"
 #include "warden/engine/restore/restore_target.h"
 
 // What a sweep of the hidden names (restore_temp_sweep.h) could not settle, said so that a user

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "common/activity/log_type.h"
-#include "platform/files/hidden_names.h"
+#include "platform/files/hidden/hidden_names.h"
 #include "platform/files/unique_fd.h"
 #include "tests/support/file_text.h"
 #include "tests/support/scratch_mount.h"

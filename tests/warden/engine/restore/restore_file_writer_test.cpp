@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "common/activity/log_type.h"
-#include "platform/files/hidden_names.h"
+#include "platform/files/hidden/hidden_names.h"
 #include "platform/files/unique_fd.h"
 #include "tests/support/file_text.h"
 #include "tests/support/temp_dir.h"

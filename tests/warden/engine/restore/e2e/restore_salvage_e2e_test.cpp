@@ -16,9 +16,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/files/framed_log.h"
-#include "platform/files/framed_log_format.h"
-#include "platform/files/hidden_names.h"
+#include "platform/files/hidden/framed_log.h"
+#include "platform/files/hidden/framed_log_format.h"
+#include "platform/files/hidden/hidden_names.h"
 #include "platform/files/unique_fd.h"
 #include "tests/support/file_text.h"
 #include "tests/support/process.h"

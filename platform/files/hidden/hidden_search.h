@@ -3,8 +3,8 @@
 #include <string>
 
 #include "platform/files/contained_path.h"
-#include "platform/files/hidden_record.h"
-#include "platform/files/hidden_sweep.h"
+#include "platform/files/hidden/hidden_record.h"
+#include "platform/files/hidden/hidden_sweep.h"
 
 // Where a hidden name of the agent's went when it is no longer in the folder the ledger has it
 // in: a user renamed or moved a folder above it ("Projects" to "Projects.old"). The name carries

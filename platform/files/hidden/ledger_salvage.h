@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/files/contained_path.h"
-#include "platform/files/hidden_names.h"
+#include "platform/files/hidden/hidden_names.h"
 
 // What a copy of the ledger of hidden names that was kept aside (refused, or damaged; framed_log.h)
 // still names is given back, as the ledger's own names are: a give-back never deletes.

@@ -1,4 +1,4 @@
-#include "platform/files/hidden_names.h"
+#include "platform/files/hidden/hidden_names.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/files/framed_log.h"
+#include "platform/files/hidden/framed_log.h"
 #include "platform/files/unique_fd.h"
 #include "platform/files/windows_error.h"
 #include "tests/support/file_text.h"

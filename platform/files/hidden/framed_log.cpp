@@ -1,4 +1,4 @@
-#include "platform/files/framed_log.h"
+#include "platform/files/hidden/framed_log.h"
 
 #include <errno.h>
 #include <fcntl.h>
@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include "platform/files/durable_write.h"
-#include "platform/files/framed_log_format.h"
+#include "platform/files/hidden/framed_log_format.h"
 
 namespace platform {
 namespace {

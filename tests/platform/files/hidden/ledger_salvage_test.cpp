@@ -1,4 +1,4 @@
-#include "platform/files/ledger_salvage.h"
+#include "platform/files/hidden/ledger_salvage.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/files/framed_log.h"
-#include "platform/files/framed_log_format.h"
-#include "platform/files/hidden_names.h"
+#include "platform/files/hidden/framed_log.h"
+#include "platform/files/hidden/framed_log_format.h"
+#include "platform/files/hidden/hidden_names.h"
 #include "platform/files/unique_fd.h"
 #include "tests/support/file_text.h"
 #include "tests/support/temp_dir.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/files/hidden_names.h"
+#include "platform/files/hidden/hidden_names.h"
 #include "platform/files/unique_fd.h"
 #include "platform/files/windows_error.h"
 #include "tests/support/file_text.h"

@@ -1,4 +1,4 @@
-#include "platform/files/hidden_names.h"
+#include "platform/files/hidden/hidden_names.h"
 
 #include <errno.h>
 #include <fcntl.h>
@@ -6,7 +6,7 @@
 #include <unistd.h>
 
 #include "platform/files/folder_tree.h"
-#include "platform/files/hidden_name_choice.h"
+#include "platform/files/hidden/hidden_name_choice.h"
 #include "platform/files/mount_key.h"
 #include "platform/files/unique_fd.h"
 #include "platform/files/windows_error.h"

@@ -1,4 +1,4 @@
-#include "platform/files/framed_log_copy.h"
+#include "platform/files/hidden/framed_log_copy.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/files/framed_log_format.h"
-#include "platform/files/framed_log_records.h"
+#include "platform/files/hidden/framed_log_format.h"
+#include "platform/files/hidden/framed_log_records.h"
 #include "tests/support/file_text.h"
 #include "tests/support/temp_dir.h"
 

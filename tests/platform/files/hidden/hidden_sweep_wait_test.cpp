@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/files/hidden_names.h"
-#include "platform/files/hidden_search.h"
+#include "platform/files/hidden/hidden_names.h"
+#include "platform/files/hidden/hidden_search.h"
 #include "platform/files/unique_fd.h"
 #include "tests/support/file_text.h"
 #include "tests/support/process.h"

@@ -1,4 +1,4 @@
-#include "platform/files/hidden_search.h"
+#include "platform/files/hidden/hidden_search.h"
 
 #include <dirent.h>
 #include <fcntl.h>

@@ -1,4 +1,4 @@
-#include "platform/files/hidden_sweep.h"
+#include "platform/files/hidden/hidden_sweep.h"
 
 #include <errno.h>
 #include <fcntl.h>

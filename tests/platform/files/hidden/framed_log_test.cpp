@@ -1,4 +1,4 @@
-#include "platform/files/framed_log.h"
+#include "platform/files/hidden/framed_log.h"
 
 #include <errno.h>
 #include <fcntl.h>

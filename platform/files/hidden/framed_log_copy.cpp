@@ -1,12 +1,12 @@
-#include "platform/files/framed_log_copy.h"
+#include "platform/files/hidden/framed_log_copy.h"
 
 #include <errno.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/files/framed_log_format.h"
-#include "platform/files/framed_log_records.h"
+#include "platform/files/hidden/framed_log_format.h"
+#include "platform/files/hidden/framed_log_records.h"
 #include "platform/files/unique_fd.h"
 
 namespace platform {

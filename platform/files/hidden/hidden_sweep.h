@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/files/contained_path.h"
-#include "platform/files/hidden_record.h"
+#include "platform/files/hidden/hidden_record.h"
 
 // What a sweep does with one name of the ledger (hidden_names.h), whatever crash came between.
 // A hidden name carries a random part, so whatever stands under it is the agent's doing, whatever

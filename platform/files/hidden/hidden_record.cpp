@@ -1,4 +1,4 @@
-#include "platform/files/hidden_record.h"
+#include "platform/files/hidden/hidden_record.h"
 
 #include <errno.h>
 #include <fcntl.h>
@@ -9,7 +9,7 @@
 #include <cstring>
 #include <ctime>
 
-#include "platform/files/hidden_name_choice.h"
+#include "platform/files/hidden/hidden_name_choice.h"
 #include "platform/files/unique_fd.h"
 #include "platform/files/volume_serial.h"
 

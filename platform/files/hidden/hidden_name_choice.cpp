@@ -1,4 +1,4 @@
-#include "platform/files/hidden_name_choice.h"
+#include "platform/files/hidden/hidden_name_choice.h"
 
 #include <errno.h>
 #include <fcntl.h>
@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "platform/files/hidden_record.h"
+#include "platform/files/hidden/hidden_record.h"
 
 namespace platform {
 namespace {

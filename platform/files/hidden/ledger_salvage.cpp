@@ -1,4 +1,4 @@
-#include "platform/files/ledger_salvage.h"
+#include "platform/files/hidden/ledger_salvage.h"
 
 #include <dirent.h>
 #include <errno.h>
@@ -11,9 +11,9 @@
 #include <set>
 
 #include "platform/files/durable_write.h"
-#include "platform/files/framed_log.h"
-#include "platform/files/framed_log_copy.h"
-#include "platform/files/hidden_sweep.h"
+#include "platform/files/hidden/framed_log.h"
+#include "platform/files/hidden/framed_log_copy.h"
+#include "platform/files/hidden/hidden_sweep.h"
 #include "platform/files/mount_key.h"
 #include "platform/files/unique_fd.h"
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "platform/files/contained_path.h"
-#include "platform/files/framed_log.h"
-#include "platform/files/hidden_record.h"
-#include "platform/files/hidden_sweep.h"
+#include "platform/files/hidden/framed_log.h"
+#include "platform/files/hidden/hidden_record.h"
+#include "platform/files/hidden/hidden_sweep.h"
 
 // The hidden names that file placement makes in folders that are not the agent's own, each
 // recorded in a ledger in the data folder (a framed log, framed_log.h) with what identifies the

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "platform/service/dir_service_files.h"
+#include "platform/service/process_identity.h"
 #include "platform/shm/share_memory.h"
 #include "tests/support/file_text.h"
 #include "tests/warden/support/loopback_ports.h"
@@ -42,8 +43,8 @@ void ServiceProcessTest::SetUp() {
 void ServiceProcessTest::TearDown() {
   files::StatusRecord record;
   if (manager_ && files::ReadStatus(manager_->FilePath(kServiceName, files::kStatusSuffix), &record) == 0 &&
-      record.pid > 0 && record.status.state != platform::ServiceState::kStopped) {
-    ::kill(record.pid, SIGKILL);
+      record.status.state != platform::ServiceState::kStopped) {
+    platform::SignalIfRunning(record.process, SIGKILL);
   }
   stopPeers();
   ::shm_unlink(shm_.c_str());

@@ -115,7 +115,7 @@ class DamagedDatabaseStart : public warden_test::ServiceProcessTest, public ::te
     namespace files = platform::dir_service_files;
     files::StatusRecord record;
     if (files::ReadStatus(manager_->FilePath(warden_test::kServiceName, files::kStatusSuffix), &record) != 0) return 0;
-    return record.pid;
+    return record.process.pid;
   }
   // The files of the data directory set aside from `file`.
   std::vector<std::string> setAside(const std::string& file) const {

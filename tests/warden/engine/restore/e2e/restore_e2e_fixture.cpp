@@ -137,7 +137,7 @@ pid_t RestoreE2E::servicePid() {
   namespace files = platform::dir_service_files;
   files::StatusRecord record;
   if (files::ReadStatus(manager_->FilePath(warden_test::kServiceName, files::kStatusSuffix), &record) != 0) return 0;
-  return record.pid;
+  return record.process.pid;
 }
 
 void RestoreE2E::crashService() {

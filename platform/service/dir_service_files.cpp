@@ -71,6 +71,26 @@ bool ParseNumber(const std::string& text, long long low, long long high, long lo
   return true;
 }
 
+std::string IdentityLines(const ProcessIdentity& process) {
+  if (!process.Complete()) return std::string();
+  return "start_time=" + std::to_string(process.start_time) + "\nboot_id=" + process.boot_id + "\n";
+}
+
+// The start time and boot id, when the file has them; a file of an older manager has neither.
+int ParseIdentity(const std::map<std::string, std::string>& values, ProcessIdentity* process) {
+  const auto start = values.find("start_time");
+  const auto boot = values.find("boot_id");
+  if (start == values.end() && boot == values.end()) return 0;
+  long long start_time;
+  if (start == values.end() || boot == values.end() || boot->second.empty() ||
+      !ParseNumber(start->second, 1, INT64_MAX, &start_time)) {
+    return -EINVAL;
+  }
+  process->start_time = static_cast<uint64_t>(start_time);
+  process->boot_id = boot->second;
+  return 0;
+}
+
 }  // namespace
 
 int WriteRegistration(const std::string& path, const std::string& program) {
@@ -98,7 +118,8 @@ int WriteStatus(const std::string& path, const StatusRecord& record) {
        << "exit_code=" << record.status.exit_code << "\n"
        << "check_point=" << record.status.check_point << "\n"
        << "wait_hint=" << record.status.wait_hint_ms << "\n"
-       << "pid=" << record.pid << "\n";
+       << "pid=" << record.process.pid << "\n"
+       << IdentityLines(record.process);
   // One temporary name per process: the manager and the service may write at the same time.
   const std::string temporary = path + ".tmp." + std::to_string(::getpid());
   int rc = WriteFile(temporary, text.str(), O_TRUNC);
@@ -125,27 +146,35 @@ int ReadStatus(const std::string& path, StatusRecord* record) {
       !ParseNumber(values["pid"], 0, INT32_MAX, &pid)) {
     return -EINVAL;
   }
+  ProcessIdentity process;
+  process.pid = static_cast<pid_t>(pid);
+  rc = ParseIdentity(values, &process);
+  if (rc != 0) return rc;
   record->status.state = static_cast<ServiceState>(state);
   record->status.controls_accepted = static_cast<uint32_t>(controls);
   record->status.exit_code = static_cast<int32_t>(exit_code);
   record->status.check_point = static_cast<uint32_t>(check_point);
   record->status.wait_hint_ms = static_cast<uint32_t>(wait_hint);
-  record->pid = static_cast<pid_t>(pid);
+  record->process = process;
   return 0;
 }
 
-int WritePid(const std::string& path, pid_t pid) {
-  return WriteFile(path, std::to_string(pid) + "\n", O_TRUNC);
+int WritePid(const std::string& path, const ProcessIdentity& process) {
+  return WriteFile(path, std::to_string(process.pid) + "\n" + IdentityLines(process), O_TRUNC);
 }
 
-int ReadPid(const std::string& path, pid_t* pid) {
+int ReadPid(const std::string& path, ProcessIdentity* process) {
   std::string text;
   int rc = ReadFile(path, &text);
   if (rc != 0) return rc;
-  while (!text.empty() && text.back() == '\n') text.pop_back();
+  const size_t end = text.find('\n');
   long long value;
-  if (!ParseNumber(text, 1, INT32_MAX, &value)) return -EINVAL;
-  *pid = static_cast<pid_t>(value);
+  if (!ParseNumber(text.substr(0, end), 1, INT32_MAX, &value)) return -EINVAL;
+  ProcessIdentity read;
+  read.pid = static_cast<pid_t>(value);
+  rc = ParseIdentity(KeyValues(end == std::string::npos ? std::string() : text.substr(end + 1)), &read);
+  if (rc != 0) return rc;
+  *process = read;
   return 0;
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/service/control_dispatcher.h"
+#include "platform/service/process_identity.h"
 #include "platform/service/process_runner.h"
 
 namespace platform {
@@ -107,7 +108,23 @@ int DirServiceManager::Exists(const std::string& name) {
   return ::lstat(FilePath(name, files::kRegistrationSuffix).c_str(), &st) == 0 ? 0 : -errno;
 }
 
-int DirServiceManager::QueryWithPid(const std::string& name, ServiceStatus* status, pid_t* pid) {
+bool DirServiceManager::StartUnderWay(const std::string& name) {
+  Fd registration(::open(FilePath(name, files::kRegistrationSuffix).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+  return registration.get() >= 0 && ::flock(registration.get(), LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+}
+
+bool DirServiceManager::OwnerRuns(const std::string& name, bool start_locked, ProcessIdentity* owner) {
+  if (owner->pid == 0) {
+    // The manager's own status before a start names no process until the pid file does; a start
+    // that ended before it wrote one, killed or failing, left the service stopped.
+    if (!start_locked && StartUnderWay(name)) return true;
+    files::ReadPid(FilePath(name, files::kPidSuffix), owner);
+  }
+  return IsRunning(*owner);
+}
+
+int DirServiceManager::QueryOwner(const std::string& name, bool start_locked, ServiceStatus* status,
+                                  ProcessIdentity* owner) {
   int rc = Exists(name);
   if (rc != 0) return rc;
   const std::string status_path = FilePath(name, files::kStatusSuffix);
@@ -115,13 +132,14 @@ int DirServiceManager::QueryWithPid(const std::string& name, ServiceStatus* stat
   rc = files::ReadStatus(status_path, &record);
   if (rc == -ENOENT) {
     *status = ServiceStatus();
-    *pid = 0;
+    *owner = ProcessIdentity();
     return 0;
   }
   if (rc != 0) return rc;
-  pid_t owner = record.pid;
-  if (owner == 0) files::ReadPid(FilePath(name, files::kPidSuffix), &owner);
-  if (record.status.state != ServiceState::kStopped && owner > 0 && !ProcessAlive(owner)) {
+  ProcessIdentity process = record.process;
+  // A process that is gone, a zombie, or another one that now holds the id (after a crash or a
+  // reboot) is not the service.
+  if (record.status.state != ServiceState::kStopped && !OwnerRuns(name, start_locked, &process)) {
     // It may have reported stopped just before it ended; if not, it vanished.
     rc = files::ReadStatus(status_path, &record);
     if (rc != 0) return rc;
@@ -131,7 +149,7 @@ int DirServiceManager::QueryWithPid(const std::string& name, ServiceStatus* stat
     }
   }
   *status = record.status;
-  *pid = owner;
+  *owner = process;
   return 0;
 }
 
@@ -141,8 +159,8 @@ std::string DirServiceManager::OutputPlace(const std::string& name) const {
 
 int DirServiceManager::Query(const std::string& name, ServiceStatus* status) {
   if (status == nullptr) return -EINVAL;
-  pid_t pid = 0;
-  return QueryWithPid(name, status, &pid);
+  ProcessIdentity owner;
+  return QueryOwner(name, false, status, &owner);
 }
 
 int DirServiceManager::Start(const std::string& name) {
@@ -156,7 +174,8 @@ int DirServiceManager::Start(const std::string& name) {
   int rc = files::ReadRegistration(registration, &program);
   if (rc != 0) return rc;
   ServiceStatus current;
-  rc = Query(name, &current);
+  ProcessIdentity owner;
+  rc = QueryOwner(name, true, &current, &owner);
   if (rc != 0) return rc;
   if (current.state != ServiceState::kStopped) return -EALREADY;
 
@@ -173,13 +192,16 @@ int DirServiceManager::Start(const std::string& name) {
   if (rc != 0) return rc;
   ::unlink(pid_path.c_str());
 
-  pid_t pid = 0;
-  rc = SpawnDetached({program}, ServiceEnvironment(m_folder, name), log.get(), &pid);
+  ProcessIdentity child;
+  rc = SpawnDetached({program}, ServiceEnvironment(m_folder, name), log.get(), &child.pid);
   if (rc != 0) {
     files::WriteStatus(status_path, files::StatusRecord());
     return rc;
   }
-  return files::WritePid(pid_path, pid);
+  // Read while the child is ours and not reaped, so its id cannot have passed to another
+  // process; a child already ended leaves only its id, which proves nothing.
+  ReadProcessIdentity(child.pid, &child);
+  return files::WritePid(pid_path, child);
 }
 
 int DirServiceManager::WaitForStateChange(const std::string& name, ServiceState from) {
@@ -197,12 +219,14 @@ int DirServiceManager::WaitForStateChange(const std::string& name, ServiceState 
 
 int DirServiceManager::Stop(const std::string& name) {
   ServiceStatus status;
-  pid_t pid = 0;
-  int rc = QueryWithPid(name, &status, &pid);
+  ProcessIdentity owner;
+  int rc = QueryOwner(name, false, &status, &owner);
   if (rc != 0) return rc;
   if (status.state == ServiceState::kStopped) return -ESRCH;
-  if ((status.controls_accepted & kServiceAcceptStop) == 0 || pid <= 0) return -EAGAIN;
-  if (::kill(pid, SIGTERM) != 0) return -errno;
+  if ((status.controls_accepted & kServiceAcceptStop) == 0 || owner.pid <= 0) return -EAGAIN;
+  // Only to the process proven to be the service, never to whatever holds its id now.
+  rc = SignalIfRunning(owner, SIGTERM);
+  if (rc != 0) return rc;
   // A stop already under way is not waited for again.
   if (status.state != ServiceState::kRunning) return 0;
   return WaitForStateChange(name, ServiceState::kRunning);
@@ -224,6 +248,8 @@ int DirServiceManager::RunDispatcher(ServiceMainFn main) {
   const char* name = std::getenv(kServiceNameVariable);
   if (name == nullptr || Exists(name) != 0) return -ENOTCONN;
   m_service_name = name;
+  // Who this process is goes into every report; without /proc it is the id alone.
+  if (ReadOwnIdentity(&m_identity) != 0) m_identity.pid = ::getpid();
   // Programs the service starts are no services of ours.
   ::unsetenv(kServiceNameVariable);
   return RunControlDispatcher(main, m_service_name, &m_handler);
@@ -238,7 +264,7 @@ int DirServiceManager::ReportStatus(const ServiceStatus& status) {
   if (m_service_name.empty()) return -ENOTCONN;
   files::StatusRecord record;
   record.status = status;
-  record.pid = ::getpid();
+  record.process = m_identity;
   return files::WriteStatus(FilePath(m_service_name, files::kStatusSuffix), record);
 }
 

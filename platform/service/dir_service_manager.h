@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/service/dir_service_files.h"
+#include "platform/service/process_identity.h"
 #include "platform/service/service_manager.h"
 
 namespace platform {
@@ -15,8 +16,10 @@ namespace platform {
 //
 // Start spawns the registered program detached, with kServiceManagerVariable naming this
 // folder and kServiceNameVariable the service, so the program finds its way back here; only a
-// process started that way passes RunDispatcher. Stop sends SIGTERM and returns once the
-// service has taken it. The folder must belong to the current user and be writable by nobody
+// process started that way passes RunDispatcher. The service is known by its process's identity
+// (process_identity.h), kept in the status and pid files: a status whose process is gone, a
+// zombie or another process reads as stopped. Stop sends SIGTERM to the proven process only and
+// returns once the service has taken it. The folder must belong to the current user and be writable by nobody
 // else (Open refuses it otherwise with -EPERM), since whoever may write it chooses what Start
 // runs.
 class DirServiceManager : public ServiceManager {
@@ -32,7 +35,7 @@ class DirServiceManager : public ServiceManager {
   int Exists(const std::string& name) override;
   // -EALREADY when the service is not stopped.
   int Start(const std::string& name) override;
-  // -ESRCH when the service is stopped, -EAGAIN when it does not take the stop control now,
+  // -ESRCH when the service is stopped (or its process is not proven to be the service), -EAGAIN when it does not take the stop control now,
   // -ETIMEDOUT when it did not take it within kControlTimeoutMs.
   int Stop(const std::string& name) override;
   int Uninstall(const std::string& name) override;
@@ -55,13 +58,20 @@ class DirServiceManager : public ServiceManager {
   static constexpr int32_t kVanishedExitCode = -1;
 
  private:
-  // The status with the id of the process it belongs to (0 when unknown).
-  int QueryWithPid(const std::string& name, ServiceStatus* status, pid_t* pid);
+  // The status with the process it belongs to (pid 0 when unknown); `start_locked` when the
+  // caller holds the lock of a start.
+  int QueryOwner(const std::string& name, bool start_locked, ServiceStatus* status, ProcessIdentity* owner);
+  // Whether the status's process `owner` runs now; fills it from the pid file when the status
+  // names none.
+  bool OwnerRuns(const std::string& name, bool start_locked, ProcessIdentity* owner);
+  // Whether another start holds the registration's lock now.
+  bool StartUnderWay(const std::string& name);
   // Waits until the service's state is no longer `from` or its process has ended.
   int WaitForStateChange(const std::string& name, ServiceState from);
 
   std::string m_folder;
-  std::string m_service_name;  // set in the service by RunDispatcher
+  std::string m_service_name;  // set in the service by RunDispatcher, as is m_identity
+  ProcessIdentity m_identity;
   std::atomic<ServiceControlHandler> m_handler{nullptr};
 };
 

@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kFirstUninheritedFd = 3;
 constexpr size_t kReadChunk = 4096;
+constexpr char kOwnStatPath[] = "/proc/self/stat";
 
 // NUL-terminated pointer arrays over strings that outlive them.
 std::vector<char*> PointerArray(const std::vector<std::string>& items) {
@@ -140,7 +141,9 @@ bool ProcessAlive(pid_t pid) {
   // "<pid> (<name>) <state> ...": the state follows the last ')' since the name may hold any.
   std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
   std::string text;
-  if (!std::getline(stat, text)) return true;  // no /proc: kill() is the best answer
+  // The process may have been reaped since kill() saw it; only without /proc is kill() the best
+  // answer.
+  if (!std::getline(stat, text)) return ::access(kOwnStatPath, R_OK) != 0;
   size_t close = text.rfind(')');
   if (close == std::string::npos || close + 2 >= text.size()) return true;
   char state = text[close + 2];

@@ -27,7 +27,8 @@ int RunProgram(const std::vector<std::string>& argv, std::string* output, int* e
 int SpawnDetached(const std::vector<std::string>& argv, const std::vector<std::string>& env,
                   int log_fd, pid_t* pid);
 
-// Whether a process of this id exists and has not ended (a zombie counts as ended).
+// Whether a process of this id exists and has not ended (a zombie counts as ended). Says
+// nothing of which process holds the id (process_identity.h does).
 bool ProcessAlive(pid_t pid);
 
 }  // namespace platform

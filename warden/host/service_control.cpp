@@ -118,10 +118,17 @@ int stopService() {
   const std::string name = serviceName();
   ServiceStatus status;
   if (openAndQuery(name, &status) != 0) return -1;
-  if (status.state == ServiceState::kStopped || status.state == ServiceState::kStopPending) {
+  if (status.state == ServiceState::kStopped) {
+    hostPrint("warden: the service \"%s\" was not running.", name.c_str());
     return waitForServiceState(ServiceState::kStopped);
   }
+  if (status.state == ServiceState::kStopPending) return waitForServiceState(ServiceState::kStopped);
   int rc = manager().Stop(name);
+  // Its process ended, or proved not to be the service, since the look above.
+  if (rc == -ESRCH) {
+    hostPrint("warden: the service \"%s\" was not running.", name.c_str());
+    return waitForServiceState(ServiceState::kStopped);
+  }
   if (rc != 0) {
     hostPrint("ws-service(%d)ControlService failed (%d)\n", __LINE__, systemError(rc));
     return -1;

@@ -22,8 +22,8 @@ using ProgressNote = std::function<void()>;
 // each progress of the start.
 int startService(StartOutcome* outcome = nullptr, int32_t* exit_code = nullptr,
                  const ProgressNote& on_progress = nullptr);
-// Sends the stop control to a running service and waits until it has stopped; a stopped or
-// stopping service is only waited for.
+// Sends the stop control to a running service and waits until it has stopped; a stopping
+// service is only waited for, and of a stopped one the line says it was not running.
 int stopService();
 // Deletes the registration; a running service is not stopped.
 int uninstallService();

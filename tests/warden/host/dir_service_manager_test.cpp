@@ -1,8 +1,10 @@
 #include "platform/service/dir_service_manager.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,8 +12,10 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/service/dir_service_files.h"
+#include "platform/service/process_identity.h"
 #include "tests/support/file_text.h"
 #include "tests/support/temp_dir.h"
 
@@ -32,10 +36,11 @@ class DirServiceManagerTest : public ::testing::Test {
   }
   void TearDown() override {
     // A service left running by a failed test must not outlive it.
-    pid_t pid = 0;
-    if (files::ReadPid(manager_->FilePath("svc", files::kPidSuffix), &pid) == 0) {
-      ::kill(pid, SIGKILL);
-      ::waitpid(pid, nullptr, 0);
+    platform::ProcessIdentity child;
+    if (files::ReadPid(manager_->FilePath("svc", files::kPidSuffix), &child) == 0) {
+      // Ours and not reaped, so the id is still this test's child.
+      ::kill(child.pid, SIGKILL);
+      ::waitpid(child.pid, nullptr, 0);
     }
   }
 
@@ -116,10 +121,10 @@ TEST_F(DirServiceManagerTest, AProcessThatEndsWithoutReportingReadsAsVanished) {
   ASSERT_TRUE(waitFor("svc", ServiceState::kStopped, &status));
   EXPECT_EQ(DirServiceManager::kVanishedExitCode, status.exit_code);
   // Ended and not yet reaped by us: a zombie counts as ended too.
-  pid_t first = 0;
+  platform::ProcessIdentity first;
   ASSERT_EQ(0, files::ReadPid(manager_->FilePath("svc", files::kPidSuffix), &first));
   EXPECT_EQ(0, manager_->Start("svc"));
-  ::waitpid(first, nullptr, 0);
+  ::waitpid(first.pid, nullptr, 0);
 }
 
 TEST_F(DirServiceManagerTest, TheDispatcherOnlyRunsForAServiceItStarted) {
@@ -161,7 +166,11 @@ TEST_F(DirServiceManagerTest, ReportsOfTheServiceAreWhatQuerySees) {
   EXPECT_EQ(3000u, status.wait_hint_ms);
   files::StatusRecord record;
   ASSERT_EQ(0, files::ReadStatus(manager_->FilePath("svc", files::kStatusSuffix), &record));
-  EXPECT_EQ(::getpid(), record.pid);
+  platform::ProcessIdentity self;
+  ASSERT_EQ(0, platform::ReadOwnIdentity(&self));
+  EXPECT_EQ(::getpid(), record.process.pid);
+  EXPECT_EQ(self.start_time, record.process.start_time);
+  EXPECT_EQ(self.boot_id, record.process.boot_id);
   EXPECT_EQ(-EAGAIN, manager_->Stop("svc"));
   EXPECT_EQ(-EALREADY, manager_->Start("svc"));
   // Deleting a service that is not stopped keeps its state for the process still running.
@@ -185,6 +194,104 @@ TEST_F(DirServiceManagerTest, MalformedStatusFilesAreRefused) {
     ServiceStatus status;
     EXPECT_EQ(-EINVAL, manager_->Query("svc", &status)) << text.substr(0, 80);
   }
+}
+
+// A `sleep` of the test: a live process that is no service.
+class Sleeper {
+ public:
+  Sleeper() {
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::execl("/bin/sleep", "sleep", "600", static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+  }
+  ~Sleeper() {
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, nullptr, 0);
+  }
+  Sleeper(const Sleeper&) = delete;
+  Sleeper& operator=(const Sleeper&) = delete;
+  pid_t pid() const { return pid_; }
+  // Running, not ended by a signal or otherwise.
+  bool alive() const { return ::waitpid(pid_, nullptr, WNOHANG) == 0; }
+
+ private:
+  pid_t pid_;
+};
+
+std::string statusText(int state, pid_t pid, const std::string& identity) {
+  return "state=" + std::to_string(state) + "\ncontrols=5\nexit_code=0\ncheck_point=0\nwait_hint=0\npid=" +
+         std::to_string(pid) + "\n" + identity;
+}
+
+// Status and pid files that name a live process which is not the service, as after a crash or a
+// reboot handed the id on, or name none at all: the service reads as vanished, a stop signals
+// nothing, and a start starts it.
+TEST_F(DirServiceManagerTest, AStatusWhoseProcessIsNotTheServiceReadsAsVanished) {
+  ASSERT_EQ(0, manager_->Install("svc", "/bin/true"));
+  Sleeper stranger;
+  ASSERT_GT(stranger.pid(), 0);
+  platform::ProcessIdentity real;
+  ASSERT_EQ(0, platform::ReadProcessIdentity(stranger.pid(), &real));
+  const std::string pid = std::to_string(stranger.pid());
+  const std::string this_boot = "boot_id=" + real.boot_id + "\n";
+  const std::string started = "start_time=" + std::to_string(real.start_time) + "\n";
+  const std::string started_later = "start_time=" + std::to_string(real.start_time + 1) + "\n";
+  struct Case {
+    const char* what;
+    std::string status;
+    std::string pid_file;  // none when empty
+  };
+  const std::vector<Case> cases = {
+      {"another boot", statusText(4, stranger.pid(), started + "boot_id=00000000-0000-0000-0000-000000000000\n"), ""},
+      {"another process at the id", statusText(4, stranger.pid(), started_later + this_boot), ""},
+      {"a file from before identities were kept", statusText(4, stranger.pid(), ""), ""},
+      {"the pid file names another process", statusText(2, 0, ""), pid + "\n" + started_later + this_boot},
+      {"a start that ended before its pid file", statusText(2, 0, ""), ""},
+  };
+  const std::string status_path = manager_->FilePath("svc", files::kStatusSuffix);
+  const std::string pid_path = manager_->FilePath("svc", files::kPidSuffix);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testsupport::writeFile(status_path, c.status);
+    ::unlink(pid_path.c_str());
+    if (!c.pid_file.empty()) testsupport::writeFile(pid_path, c.pid_file);
+    ServiceStatus status;
+    ASSERT_EQ(0, manager_->Query("svc", &status));
+    EXPECT_EQ(ServiceState::kStopped, status.state);
+    EXPECT_EQ(DirServiceManager::kVanishedExitCode, status.exit_code);
+    EXPECT_EQ(-ESRCH, manager_->Stop("svc"));
+    EXPECT_TRUE(stranger.alive());
+    EXPECT_EQ(0, manager_->Start("svc"));
+    platform::ProcessIdentity child;
+    ASSERT_EQ(0, files::ReadPid(pid_path, &child));
+    EXPECT_NE(stranger.pid(), child.pid);
+    ::waitpid(child.pid, nullptr, 0);
+  }
+  // The same status as the right process's is the service's.
+  testsupport::writeFile(status_path, statusText(4, stranger.pid(), started + this_boot));
+  ServiceStatus status;
+  ASSERT_EQ(0, manager_->Query("svc", &status));
+  EXPECT_EQ(ServiceState::kRunning, status.state);
+  ::unlink(status_path.c_str());
+  ::unlink(pid_path.c_str());
+}
+
+// The manager's own status before a start, while another start holds the registration's lock and
+// has yet to write the pid file, is a start under way.
+TEST_F(DirServiceManagerTest, AStartUnderWayIsPendingUntilItsPidFile) {
+  ASSERT_EQ(0, manager_->Install("svc", "/bin/true"));
+  testsupport::writeFile(manager_->FilePath("svc", files::kStatusSuffix), statusText(2, 0, ""));
+  const int lock = ::open(manager_->FilePath("svc", files::kRegistrationSuffix).c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(lock, 0);
+  ASSERT_EQ(0, ::flock(lock, LOCK_EX));
+  ServiceStatus status;
+  ASSERT_EQ(0, manager_->Query("svc", &status));
+  EXPECT_EQ(ServiceState::kStartPending, status.state);
+  ::close(lock);
+  ASSERT_EQ(0, manager_->Query("svc", &status));
+  EXPECT_EQ(ServiceState::kStopped, status.state);
 }
 
 }  // namespace

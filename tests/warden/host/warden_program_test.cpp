@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <sqlite3.h>
@@ -17,6 +18,7 @@
 
 #include "platform/service/dir_service_files.h"
 #include "platform/service/dir_service_manager.h"
+#include "platform/service/process_identity.h"
 #include "tests/support/build_paths.h"
 #include "tests/support/file_text.h"
 #include "tests/support/process.h"
@@ -48,8 +50,8 @@ class WardenProgram : public ::testing::Test {
     for (const char* name : {"Windows Warden", "MyName"}) {
       files::StatusRecord record;
       if (files::ReadStatus(manager_->FilePath(name, files::kStatusSuffix), &record) == 0 &&
-          record.pid > 0 && record.status.state != ServiceState::kStopped) {
-        ::kill(record.pid, SIGKILL);
+          record.status.state != ServiceState::kStopped) {
+        platform::SignalIfRunning(record.process, SIGKILL);
       }
     }
   }
@@ -116,6 +118,7 @@ TEST_F(WardenProgram, InstallStartStopUninstall) {
   EXPECT_EQ(0, run.exit_status) << run.output;
   EXPECT_TRUE(hasLine(run.output, "ws-service", "Wait status 1 successfully."));
   EXPECT_EQ(std::string::npos, run.output.find("Service stopped successfully"));
+  EXPECT_NE(std::string::npos, run.output.find("warden: the service \"Windows Warden\" was not running.")) << run.output;
 
   run = warden({"uninstall"});
   EXPECT_EQ(0, run.exit_status) << run.output;
@@ -253,8 +256,8 @@ TEST_F(WardenProgram, InterrogateLeavesTheServiceRunning) {
 
   files::StatusRecord record;
   ASSERT_EQ(0, files::ReadStatus(manager_->FilePath("Windows Warden", files::kStatusSuffix), &record));
-  ASSERT_GT(record.pid, 0);
-  ASSERT_EQ(0, ::kill(record.pid, SIGHUP));
+  ASSERT_GT(record.process.pid, 0);
+  ASSERT_EQ(0, ::kill(record.process.pid, SIGHUP));
   bool seen = false;
   for (int i = 0; i < 500 && !seen; ++i) {
     seen = hasLine(serviceLog(), "ws-service", "Catch signal 4");
@@ -300,6 +303,47 @@ TEST_F(WardenProgram, StartSaysTheSystemDatabaseIsBusyAndWaitsForIt) {
                                    .find("[WARNING] busy_wait.cpp"));
 
   EXPECT_EQ(0, warden({"stop"}).exit_status);
+  EXPECT_EQ(0, warden({"uninstall"}).exit_status);
+}
+
+// After a reboot the status file names the service running as a process id that another process
+// now holds, here a `sleep` of the test: `warden stop` leaves that process alone and says the
+// service was not running, and `warden start` starts the service.
+TEST_F(WardenProgram, AStatusNamingAnotherProcessNeitherStopsItNorRefusesTheStart) {
+  ASSERT_EQ(0, warden({"install"}).exit_status);
+  const pid_t stranger = ::fork();
+  ASSERT_GE(stranger, 0);
+  if (stranger == 0) {
+    ::execl("/bin/sleep", "sleep", "600", static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  platform::ProcessIdentity identity;
+  ASSERT_EQ(0, platform::ReadProcessIdentity(stranger, &identity));
+  const std::string status_path = manager_->FilePath("Windows Warden", files::kStatusSuffix);
+  testsupport::writeFile(status_path, "state=4\ncontrols=5\nexit_code=0\ncheck_point=0\nwait_hint=0\npid=" +
+                                          std::to_string(stranger) + "\nstart_time=" +
+                                          std::to_string(identity.start_time) +
+                                          "\nboot_id=00000000-0000-0000-0000-000000000000\n");
+  const auto alive = [stranger] { return ::waitpid(stranger, nullptr, WNOHANG) == 0; };
+
+  RunResult run = warden({"stop"});
+  EXPECT_EQ(0, run.exit_status) << run.output;
+  EXPECT_NE(std::string::npos, run.output.find("warden: the service \"Windows Warden\" was not running.")) << run.output;
+  EXPECT_EQ(std::string::npos, run.output.find("Service stopped successfully")) << run.output;
+  EXPECT_TRUE(alive());
+
+  run = warden({"start"});
+  EXPECT_EQ(0, run.exit_status) << run.output;
+  EXPECT_EQ(ServiceState::kRunning, query().state);
+  files::StatusRecord record;
+  ASSERT_EQ(0, files::ReadStatus(status_path, &record));
+  EXPECT_NE(stranger, record.process.pid);
+  run = warden({"stop"});
+  EXPECT_EQ(0, run.exit_status) << run.output;
+  EXPECT_TRUE(hasLine(run.output, "ws-service", "Service stopped successfully")) << run.output;
+  EXPECT_TRUE(alive());
+  ::kill(stranger, SIGKILL);
+  ::waitpid(stranger, nullptr, 0);
   EXPECT_EQ(0, warden({"uninstall"}).exit_status);
 }
 

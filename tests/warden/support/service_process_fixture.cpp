@@ -10,9 +10,12 @@
 #include <thread>
 
 #include "platform/service/dir_service_files.h"
+#include "platform/service/process_identity.h"
 #include "platform/shm/share_memory.h"
 #include "tests/support/file_text.h"
+#include "tests/support/process_report.h"
 #include "tests/warden/support/loopback_ports.h"
+#include "tests/warden/support/polling.h"
 
 namespace warden_test {
 
@@ -20,6 +23,8 @@ namespace {
 
 constexpr int kDatabaseBusyMs = 10000;
 constexpr size_t kLogTailBytes = 6000;
+constexpr auto kKilledServiceWait = std::chrono::seconds(60);
+constexpr auto kKilledServicePoll = std::chrono::milliseconds(20);
 
 }  // namespace
 
@@ -42,8 +47,8 @@ void ServiceProcessTest::SetUp() {
 void ServiceProcessTest::TearDown() {
   files::StatusRecord record;
   if (manager_ && files::ReadStatus(manager_->FilePath(kServiceName, files::kStatusSuffix), &record) == 0 &&
-      record.pid > 0 && record.status.state != platform::ServiceState::kStopped) {
-    ::kill(record.pid, SIGKILL);
+      record.status.state != platform::ServiceState::kStopped) {
+    platform::SignalIfRunning(record.process, SIGKILL);
   }
   stopPeers();
   ::shm_unlink(shm_.c_str());
@@ -95,6 +100,18 @@ platform::ServiceStatus ServiceProcessTest::query() {
   return status;
 }
 
+pid_t ServiceProcessTest::servicePid() {
+  files::StatusRecord record;
+  if (!manager_ || files::ReadStatus(manager_->FilePath(kServiceName, files::kStatusSuffix), &record) != 0) return 0;
+  return record.process.pid;
+}
+
+void ServiceProcessTest::waitForKilledService(pid_t pid) {
+  ASSERT_TRUE(waitUntil([&] { return (pid <= 0 || processEnded(pid)) && query().state == platform::ServiceState::kStopped; },
+                        kKilledServiceWait, kKilledServicePoll))
+      << "the killed service has not ended: " << testsupport::processReport(pid);
+}
+
 std::string ServiceProcessTest::systemValue(const std::string& sql) const {
   sqlite3* db = nullptr;
   std::string value;
@@ -115,6 +132,11 @@ std::string ServiceProcessTest::systemValue(const std::string& sql) const {
 std::string ServiceProcessTest::dataLog() const { return testsupport::readFile(data_ + "/log.txt"); }
 
 Json::Value ServiceProcessTest::parse(const std::string& text) { return parseJson(text); }
+
+bool processEnded(pid_t pid) {
+  const std::string text = testsupport::readFile("/proc/" + std::to_string(pid) + "/status");
+  return text.empty() || (text.find("State:\tZ") != std::string::npos && text.find("Threads:\t1\n") != std::string::npos);
+}
 
 Json::Value parseJson(const std::string& text) {
   Json::Value value;

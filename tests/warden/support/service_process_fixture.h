@@ -24,6 +24,10 @@ constexpr char kServiceName[] = "Windows Warden";
 // The JSON value of `text`; null when it is not JSON.
 Json::Value parseJson(const std::string& text);
 
+// Whether every thread of process `pid` has ended, not just the first, which stays a zombie until
+// the others have: one of them may still hold files (a call under way) that the next start needs.
+bool processEnded(pid_t pid);
+
 class ServiceProcessTest : public ::testing::Test {
  protected:
   // `shm_tag` goes into the shared-memory name; `product_uuid` is the machine's identity.
@@ -46,6 +50,11 @@ class ServiceProcessTest : public ::testing::Test {
   bool waitForStatus(int status, std::chrono::milliseconds limit, std::chrono::milliseconds step);
 
   platform::ServiceStatus query();
+  // The id of the process the status file names (0 when it cannot be read).
+  pid_t servicePid();
+  // After the service's process `pid` was killed from outside (as by a crash): waits until all of
+  // it has ended and nothing can take the service for running, so that a start may follow.
+  void waitForKilledService(pid_t pid);
   // A value of the service's system database, read after the service stopped.
   std::string systemValue(const std::string& sql) const;
   std::string dataLog() const;

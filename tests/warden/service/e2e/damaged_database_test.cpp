@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/service/dir_service_files.h"
 #include "tests/support/file_text.h"
 #include "tests/warden/db/damaged_database.h"
 #include "tests/warden/support/polling.h"
@@ -111,12 +110,6 @@ class DamagedDatabaseStart : public warden_test::ServiceProcessTest, public ::te
     const RunResult run = warden("stop");
     ASSERT_EQ(0, run.exit_status) << run.output;
   }
-  pid_t servicePid() {
-    namespace files = platform::dir_service_files;
-    files::StatusRecord record;
-    if (files::ReadStatus(manager_->FilePath(warden_test::kServiceName, files::kStatusSuffix), &record) != 0) return 0;
-    return record.pid;
-  }
   // The files of the data directory set aside from `file`.
   std::vector<std::string> setAside(const std::string& file) const {
     std::vector<std::string> names;
@@ -177,7 +170,7 @@ TEST_F(DamagedDatabaseStart, ALostWalAfterAKillLeavesTheSchemaInTheFile) {
   const pid_t pid = servicePid();
   ASSERT_GT(pid, 0);
   ASSERT_EQ(0, ::kill(pid, SIGKILL));
-  ASSERT_TRUE(warden_test::waitUntil([&] { return query().state == ServiceState::kStopped; }, kWait, kStep));
+  ASSERT_NO_FATAL_FAILURE(waitForKilledService(pid));
   for (const char* companion : {"-wal", "-shm"}) ::unlink((log_db + companion).c_str());
 
   ASSERT_NO_FATAL_FAILURE(startAgain());

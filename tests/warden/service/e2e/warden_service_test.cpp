@@ -79,7 +79,7 @@ TEST_F(WardenService, RunsServesTheLoopbackProtocolAndStops) {
   // Writes to a closed connection or past the file-size limit must fail, not end the service.
   files::StatusRecord record;
   ASSERT_EQ(0, files::ReadStatus(manager_->FilePath(kServiceName, files::kStatusSuffix), &record));
-  const uint64_t ignored = ignoredSignals(record.pid);
+  const uint64_t ignored = ignoredSignals(record.process.pid);
   EXPECT_NE(0u, ignored & signalBit(SIGPIPE));
   EXPECT_NE(0u, ignored & signalBit(SIGXFSZ));
 

@@ -9,11 +9,9 @@
 #include <sstream>
 
 #include "common/activity/log_type.h"
-#include "platform/service/dir_service_files.h"
 #include "tests/support/file_text.h"
 #include "tests/support/file_tree.h"
 #include "tests/support/process.h"
-#include "tests/support/process_report.h"
 #include "tests/warden/engine/restore/e2e/read_trap.h"
 #include "tests/warden/support/polling.h"
 #include "tests/warden/support/test_servers.h"
@@ -133,23 +131,13 @@ void RestoreE2E::finish() {
   EXPECT_EQ(0, warden("uninstall").exit_status);
 }
 
-pid_t RestoreE2E::servicePid() {
-  namespace files = platform::dir_service_files;
-  files::StatusRecord record;
-  if (files::ReadStatus(manager_->FilePath(warden_test::kServiceName, files::kStatusSuffix), &record) != 0) return 0;
-  return record.pid;
-}
-
 void RestoreE2E::crashService() {
   const pid_t pid = servicePid();
   ASSERT_GT(pid, 0);
   ASSERT_EQ(0, ::kill(pid, SIGKILL));
 }
 
-void RestoreE2E::waitForCrash() {
-  ASSERT_TRUE(warden_test::waitUntil([&] { return query().state == platform::ServiceState::kStopped; }, kWait, kStep))
-      << "the killed service has not ended: " << testsupport::processReport(servicePid());
-}
+void RestoreE2E::waitForCrash() { waitForKilledService(servicePid()); }
 
 void RestoreE2E::restartAfterCrash() {
   waitForCrash();

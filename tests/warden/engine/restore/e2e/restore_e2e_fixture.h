@@ -57,8 +57,6 @@ class RestoreE2E : public warden_test::ServiceProcessTest {
   void waitForCrash();
   // Then starts it again; it connects with the connection it stored.
   void restartAfterCrash();
-  // The running service's process id (0 when it cannot be read).
-  pid_t servicePid();
   // Kills the running service with SIGKILL, as a crash would.
   void crashService();
   // Serves `bytes` as "big.bin" to the restore `task` (a running-task map), starts, and kills the

@@ -12,7 +12,6 @@
 #include "testserver/core/pobject_json.h"
 #include "testserver/core/script.h"
 #include "tests/support/file_text.h"
-#include "tests/support/process_report.h"
 #include "tests/warden/engine/restore/e2e_crash/step_kill.h"
 #include "tests/warden/support/polling.h"
 
@@ -37,15 +36,6 @@ constexpr uint64_t kFirstCrashTask = 200;
 // Far more steps than any placement takes: a run that never goes through fails here.
 constexpr int kMostSteps = 80;
 constexpr char kSomethingElse[] = "something else at the name";
-
-std::string procStatus(pid_t pid) { return "/proc/" + std::to_string(pid) + "/status"; }
-
-// Every thread gone, not just the first, which is a zombie until the others are: one may still
-// hold files (a FUSE call under way) that the next start needs.
-bool processEnded(pid_t pid) {
-  const std::string text = testsupport::readFile(procStatus(pid));
-  return text.empty() || (text.find("State:\tZ") != std::string::npos && text.find("Threads:\t1\n") != std::string::npos);
-}
 
 bool isUnder(const std::string& path, const std::string& top) { return path.compare(0, top.size() + 1, top + "/") == 0; }
 
@@ -98,7 +88,7 @@ void RestoreCrashE2E::TearDown() {
   const pid_t pid = servicePid();
   RestoreE2E::TearDown();
   // A file system still in use by a service on its way out cannot be unmounted.
-  if (pid > 0) warden_test::waitUntil([pid] { return processEnded(pid); }, kWait, kCrashPoll);
+  if (pid > 0) warden_test::waitUntil([pid] { return warden_test::processEnded(pid); }, kWait, kCrashPoll);
   other_system_.reset();
   another_volume_.reset();
   drive_mount_.reset();
@@ -320,10 +310,6 @@ bool RestoreCrashE2E::waitForRunEnd(uint64_t task_id) {
   return server_->eventLoop().waitUntil([&] { return !runStatus(task_id).empty(); }, kWait);
 }
 
-void RestoreCrashE2E::waitForEnd(pid_t service) {
-  EXPECT_TRUE(warden_test::waitUntil(
-      [&] { return processEnded(service) && query().state == platform::ServiceState::kStopped; }, kWait, kCrashPoll))
-      << "the killed service never ended: " << testsupport::processReport(service);
-}
+void RestoreCrashE2E::waitForEnd(pid_t service) { waitForKilledService(service); }
 
 }  // namespace restore_e2e

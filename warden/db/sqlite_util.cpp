@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cstring>
 
 #include "platform/files/durable_write.h"
 #include "platform/files/private_file.h"
@@ -48,6 +49,17 @@ std::string fullStorageReason(sqlite3* db, int rc, const std::string& path) {
   if ((rc & 0xff) == SQLITE_FULL || error == ENOSPC) return "the file system holding '" + folder + "' is full";
   if (error == EDQUOT) return "the quota on the file system holding '" + folder + "' is used up";
   return "";
+}
+
+std::string writeFailureCause(sqlite3* db, int rc) {
+  const int error = sqlite3_system_errno(db);
+  if ((rc & 0xff) == SQLITE_FULL || error == ENOSPC) return "its file system is full";
+  if (error == EDQUOT) return "the quota on its file system is used up";
+  if ((rc & 0xff) == SQLITE_IOERR) {
+    return "an I/O error (" + std::string(error != 0 ? std::strerror(error) : sqlite3_errstr(rc)) +
+           ", errno " + std::to_string(error) + ")";
+  }
+  return sqlite3_errmsg(db);
 }
 
 int exec(sqlite3* db, const char* sql, std::string* message) {

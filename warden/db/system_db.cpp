@@ -190,6 +190,34 @@ int SystemDB::removeSystemValue(const std::string& key) {
   return 0;
 }
 
+std::string SystemDB::path() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return path_;
+}
+
+int SystemDB::checkWritable(const std::string& key, const std::string& value, std::string* why) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (db_ == nullptr) {
+    *why = "the system database is not open";
+    return -1;
+  }
+  int rc = sqlite_util::exec(db_, "BEGIN IMMEDIATE;");
+  if (rc == SQLITE_OK) {
+    Statement st;
+    rc = st.prepare(db_, kSetSystemValue);
+    if (rc == SQLITE_OK) {
+      st.bindText(1, key);
+      st.bindText(2, value);
+      rc = st.step();
+    }
+    if (rc == SQLITE_DONE) rc = sqlite_util::exec(db_, "COMMIT;");
+  }
+  if (rc == SQLITE_OK) return 0;
+  *why = "the system database '" + path_ + "' cannot be written: " + sqlite_util::writeFailureCause(db_, rc);
+  if (!sqlite3_get_autocommit(db_)) sqlite_util::exec(db_, "ROLLBACK;");
+  return -1;
+}
+
 int SystemDB::runLocked(const char* sql, const char* operation) {
   if (db_ == nullptr) return -1;
   std::string message;

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cstdint>
+#include <map>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -49,10 +50,12 @@ class SystemDB {
   // Empties *list, then appends the snapshots of `task_uuid` (every snapshot when it is
   // empty) in ascending id order. On a failure the records read so far stay.
   int getSnapshotList(const std::string& task_uuid, std::vector<SnapshotRecord>* list);
-  // Adds a row for the record (its id is assigned by the database and not returned).
+  // Adds a row for the record (its id is assigned by the database and not returned), and stores
+  // `values` (system table key -> value) in the same transaction: both, or neither.
   // kStorageFull when there is no room for it, with *full_reason (when given) saying which file
   // system is full.
-  int addSnapshot(const SnapshotRecord& snapshot, std::string* full_reason = nullptr);
+  int addSnapshot(const SnapshotRecord& snapshot, std::string* full_reason = nullptr,
+                  const std::map<std::string, std::string>& values = {});
   int removeSnapshot(uint64_t id);
 
   // Writes task.task_uuid into the snapshot rows of task `task_id` taken under server `cb_id`.
@@ -74,6 +77,14 @@ class SystemDB {
   int getSystemValue(const std::string& key, std::string* value);
   // Removes the value under `key`; 0 also when there was none.
   int removeSystemValue(const std::string& key);
+
+  // Whether the database takes a write now: stores `value` under `key` and commits it (one
+  // sync). 0, or -1 with *why naming the database's file and the cause (its file system full,
+  // its quota used up, an I/O error with its errno, or SQLite's own word).
+  // The database's file, as given to init.
+  std::string path();
+
+  int checkWritable(const std::string& key, const std::string& value, std::string* why);
 
  private:
   int writeTaskLocked(const TaskInfo& task);

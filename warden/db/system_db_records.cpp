@@ -42,26 +42,41 @@ int SystemDB::getSnapshotList(const std::string& task_uuid, std::vector<Snapshot
   return 0;
 }
 
-int SystemDB::addSnapshot(const SnapshotRecord& snapshot, std::string* full_reason) {
+int SystemDB::addSnapshot(const SnapshotRecord& snapshot, std::string* full_reason,
+                          const std::map<std::string, std::string>& values) {
   std::lock_guard<std::mutex> lock(mutex_);
   if (db_ == nullptr) return -1;
-  Statement st;
-  int rc = st.prepare(db_, kInsertSnapshot);
+  int rc = sqlite_util::exec(db_, "BEGIN IMMEDIATE;");
   if (rc == SQLITE_OK) {
-    st.bindText(1, snapshot.task_uuid);
-    st.bindInt64(2, toColumn(snapshot.task_id));
-    st.bindText(3, snapshot.cb_id);
-    st.bindInt64(4, toColumn(snapshot.version_id));
-    st.bindInt64(5, toColumn(snapshot.base_version_id));
-    st.bindInt(6, snapshot.create_time);
-    st.bindInt(7, snapshot.error);
-    st.bindText(8, snapshot.contentToString());
-    rc = st.step();
+    Statement st;
+    rc = st.prepare(db_, kInsertSnapshot);
+    if (rc == SQLITE_OK) {
+      st.bindText(1, snapshot.task_uuid);
+      st.bindInt64(2, toColumn(snapshot.task_id));
+      st.bindText(3, snapshot.cb_id);
+      st.bindInt64(4, toColumn(snapshot.version_id));
+      st.bindInt64(5, toColumn(snapshot.base_version_id));
+      st.bindInt(6, snapshot.create_time);
+      st.bindInt(7, snapshot.error);
+      st.bindText(8, snapshot.contentToString());
+      rc = st.step();
+    }
   }
-  if (rc != SQLITE_DONE) {
+  for (auto value = values.begin(); rc == SQLITE_DONE && value != values.end(); ++value) {
+    Statement st;
+    rc = st.prepare(db_, kSetSystemValue);
+    if (rc == SQLITE_OK) {
+      st.bindText(1, value->first);
+      st.bindText(2, value->second);
+      rc = st.step();
+    }
+  }
+  if (rc == SQLITE_DONE) rc = sqlite_util::exec(db_, "COMMIT;");
+  if (rc != SQLITE_OK) {
     WLOG_ERROR(kComponent, "addSnapshot: sqlite3_exec failed (%d: %s)\n", rc,
                sqlite3_errmsg(db_));
     const std::string full = sqlite_util::fullStorageReason(db_, rc, path_);
+    if (!sqlite3_get_autocommit(db_)) sqlite_util::exec(db_, "ROLLBACK;");
     if (full.empty()) return -1;
     WLOG_ERROR(kComponent, "addSnapshot: %s\n", full.c_str());
     if (full_reason != nullptr) *full_reason = full;

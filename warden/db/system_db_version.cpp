@@ -35,9 +35,27 @@ int readColumn(sqlite3* db, const char* sql, std::set<std::string>* out) {
   return rc;
 }
 
-// 0 with *version, 1 when the database records none, -1 on error. Read as the update steps
-// read it.
-int recordedVersion(sqlite3* db, int* version) {
+// The highest version a recorded value may name; more digits are no version of this agent.
+constexpr int kLargestVersion = 1000000;
+constexpr size_t kMostDigits = 7;
+
+// A version as the agent writes it: a plain decimal number, no sign, no space, no fraction.
+bool parseVersion(const std::string& text, int* version) {
+  if (text.empty() || text.size() > kMostDigits) return false;
+  int value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+    value = value * 10 + (c - '0');
+  }
+  if (value > kLargestVersion) return false;
+  *version = value;
+  return true;
+}
+
+// 0 with *version, 1 when the database records none, -1 on error, kNotANumber (with *text) when
+// what it records is not a version.
+constexpr int kNotANumber = -2;
+int recordedVersion(sqlite3* db, int* version, std::string* text) {
   std::set<std::string> found;
   if (readColumn(db, kListVersionTable, &found) != SQLITE_DONE) return -1;
   if (found.empty()) return 1;
@@ -45,8 +63,10 @@ int recordedVersion(sqlite3* db, int* version) {
   int rc = st.prepare(db, kReadVersion);
   if (rc == SQLITE_OK) rc = st.step();
   if (rc == SQLITE_ROW) {
-    *version = st.columnInt(0);
-    return 0;
+    // Read as a number, a word would be version 0, and a log database made at it would fail
+    // every later start.
+    *text = st.columnText(0);
+    return parseVersion(*text, version) ? 0 : kNotANumber;
   }
   return rc == SQLITE_DONE ? 1 : -1;
 }
@@ -77,9 +97,16 @@ int read(const std::string& path, int* version) {
                path.c_str(), message.c_str(), code);
     return -1;
   }
-  int found = recordedVersion(db, version);
+  std::string text;
+  int found = recordedVersion(db, version, &text);
   if (found == 1) found = versionOfTaskTable(db, version);
-  if (found < 0) {
+  if (found == kNotANumber) {
+    WLOG_ERROR(kComponent,
+               "The system database '%s' records the schema version '%s', which is not a number: nothing is made or "
+               "changed. Set it to the version the database has (its 'release_version' in system_table, e.g. '3'), "
+               "or restore the database from a backup\n",
+               path.c_str(), text.c_str());
+  } else if (found < 0) {
     WLOG_ERROR(kComponent, "The schema version of the system database '%s' cannot be read: %s\n", path.c_str(),
                sqlite3_errmsg(db));
   } else if (found > 0) {

@@ -9,7 +9,8 @@
 namespace system_db_version {
 
 // Opens the database at `path` (which must exist) without changing it. 0 with *version, or -1
-// when it cannot be read or holds no task table (logged, naming the file).
+// when it cannot be read, records a version that is not a plain decimal number, or holds no
+// task table (logged, naming the file, and for a version that is no number, what to do).
 int read(const std::string& path, int* version);
 
 }  // namespace system_db_version

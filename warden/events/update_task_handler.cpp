@@ -77,9 +77,13 @@ int UpdateTaskHandler::handle(const Event& /*event*/) {
                              [&snapshot](const TaskInfo& t) { return t.id == snapshot.task_id; });
     if (task == tasks.end()) continue;
     if (db.updateTask(task->id, cb_id, *task) != 0) {
+      // Left without its uuid, the row would be taken for one no task owns, and the cleanup would
+      // delete it and its copy: nothing changes at this update, which is tried again.
       WLOG_ERROR(kComponent,
-                 "update task uuid in snapshot failed, task original id: %llu, cb_id: %s, task uuid: %s\n",
+                 "update task uuid in snapshot failed, task original id: %llu, cb_id: %s, task uuid: %s: no task "
+                 "or snapshot is changed, and the task update is tried again\n",
                  static_cast<unsigned long long>(task->id), cb_id.c_str(), task->task_uuid.c_str());
+      return -1;
     }
     WLOG_INFO(kComponent, "update task uuid into snapshot, task uuid: %s, snapshot id: %llu",
               task->task_uuid.c_str(), static_cast<unsigned long long>(snapshot.id));

@@ -120,4 +120,31 @@ TEST(LogVersionLostUntold, ASystemDatabaseThatTellsNoVersionFailsInWords) {
       << log;
 }
 
+// A system database whose recorded version is not a plain decimal number, its log database
+// missing: the start fails in words (the file, the value, what to do) and makes no log database;
+// once the value is set right, the upgrade goes on.
+TEST(LogVersionLostUntold, AVersionThatIsNotANumberIsRefusedWithTheRemedy) {
+  const char* const kNotVersions[] = {"two", "", "2.5", "-2", " 2", "99999999"};
+  for (const char* value : kNotVersions) {
+    SCOPED_TRACE(std::string("release_version '") + value + "'");
+    TempDataDir dir;
+    makeDatabases(dir, "v2_system.sql", "");
+    const std::string system_db = dir.file("system-db.sqlite");
+    db_test::execSql(system_db, std::string("UPDATE system_table SET value = '") + value +
+                                    "' WHERE key = 'release_version';");
+    EXPECT_EQ(-1, runDatabaseMigration());
+    EXPECT_FALSE(db_test::exists(dir.file("log-db.sqlite"))) << "a log database was made";
+    const std::string log = testsupport::readFile(dir.file("log.txt"));
+    EXPECT_NE(std::string::npos, log.find("The system database '" + system_db + "' records the schema version '" +
+                                          value + "', which is not a number"))
+        << log;
+    EXPECT_NE(std::string::npos, log.find("Set it to the version the database has")) << log;
+
+    db_test::execSql(system_db, "UPDATE system_table SET value = '2' WHERE key = 'release_version';");
+    ASSERT_EQ(0, runDatabaseMigration()) << testsupport::readFile(dir.file("log.txt"));
+    EXPECT_EQ("3", version(dir, "log-db.sqlite"));
+    expectMigratedSystemRows(dir, "1");
+  }
+}
+
 }  // namespace log_version_lost_test

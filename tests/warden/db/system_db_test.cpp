@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "db_test_support.h"
 #include "warden/connection/settings/proxy_password.h"
@@ -220,6 +223,55 @@ TEST_F(SystemDbTest, SnapshotsSelectExactlyTheirOwnRows) {
   ASSERT_EQ(0, db_.removeSnapshot(2));
   ASSERT_EQ(0, db_.getSnapshotList("", &all));
   EXPECT_EQ(total - 1, all.size());
+}
+
+// A snapshot row and the values stored with it (the storage of each of its copies) are one
+// transaction: a value refused leaves no row, a row refused leaves no value, and the connection
+// goes on afterwards.
+TEST_F(SystemDbTest, ASnapshotRowAndItsValuesAreOneTransaction) {
+  SnapshotRecord record;
+  record.task_uuid = "uuid-one";
+  record.task_id = 1;
+  record.cb_id = "cb";
+  record.version_id = 1;
+  const std::map<std::string, std::string> values{{"copy:a", "mark-a"}, {"copy:b", "mark-b"}};
+  struct Refusal {
+    const char* what;
+    const char* trigger;
+  };
+  const Refusal refusals[] = {
+      {"a value", "CREATE TRIGGER refuse BEFORE INSERT ON system_table WHEN NEW.key = 'copy:b' "
+                  "BEGIN SELECT RAISE(ABORT, 'refused'); END;"},
+      {"the row", "CREATE TRIGGER refuse BEFORE INSERT ON snapshot_table BEGIN SELECT RAISE(ABORT, 'refused'); END;"},
+  };
+  for (const Refusal& refusal : refusals) {
+    SCOPED_TRACE(refusal.what);
+    db_test::execSql(path_, refusal.trigger);
+    EXPECT_EQ(-1, db_.addSnapshot(record, nullptr, values));
+    EXPECT_TRUE(db_test::query(path_, "SELECT id FROM snapshot_table").empty());
+    EXPECT_TRUE(db_test::query(path_, "SELECT key FROM system_table WHERE key LIKE 'copy:%'").empty());
+    db_test::execSql(path_, "DROP TRIGGER refuse;");
+  }
+  ASSERT_EQ(0, db_.addSnapshot(record, nullptr, values));
+  EXPECT_EQ(1u, db_test::query(path_, "SELECT id FROM snapshot_table").size());
+  EXPECT_EQ((std::vector<std::string>{"mark-a", "mark-b"}),
+            db_test::query(path_, "SELECT value FROM system_table WHERE key LIKE 'copy:%' ORDER BY key"));
+}
+
+// The write check at a run's start commits its value, and a refused write is said with the
+// database's file and SQLite's cause; the connection goes on afterwards.
+TEST_F(SystemDbTest, AWriteCheckNamesTheFileAndTheCause) {
+  std::string why;
+  ASSERT_EQ(0, db_.checkWritable("run_check", "41", &why)) << why;
+  EXPECT_EQ((std::vector<std::string>{"41"}),
+            db_test::query(path_, "SELECT value FROM system_table WHERE key = 'run_check'"));
+  db_test::execSql(path_, "CREATE TRIGGER refuse BEFORE INSERT ON system_table "
+                          "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END;");
+  EXPECT_EQ(-1, db_.checkWritable("run_check", "42", &why));
+  EXPECT_NE(std::string::npos, why.find("the system database '" + path_ + "' cannot be written: ")) << why;
+  EXPECT_NE(std::string::npos, why.find("refused by the test")) << why;
+  db_test::execSql(path_, "DROP TRIGGER refuse;");
+  EXPECT_EQ(0, db_.checkWritable("run_check", "43", &why)) << why;
 }
 
 TEST_F(SystemDbTest, SystemValuesAreReplaced) {

@@ -1,6 +1,7 @@
 // The task and running-task updates against the test server and the real system database.
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 #include <fstream>
@@ -187,6 +188,51 @@ TEST_F(TaskUpdatesTest, TaskIdentifiersReachSnapshotsAndOrphansAreCleanedUp) {
   ASSERT_EQ(1u, storedSnapshots().size());
   EXPECT_EQ("U13", storedSnapshots()[0].task_uuid);
   ASSERT_EQ(1u, storedTasks().size());
+}
+
+// Runs `sql` on the system database through a connection of its own, as another program would.
+void runOnSystemDatabase(const std::string& sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(SQLITE_OK, sqlite3_open(SystemDB::instance().path().c_str(), &db));
+  char* error = nullptr;
+  const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
+  EXPECT_EQ(SQLITE_OK, rc) << (error != nullptr ? error : "");
+  sqlite3_free(error);
+  sqlite3_close(db);
+}
+
+// A row from before task uuids that SQLite refuses to give its uuid is not taken for a row no
+// task owns: the update changes nothing and says it is tried again; once the write goes
+// through, the row is the task's and only the dropped task's row goes.
+TEST_F(TaskUpdatesTest, ARowThatCannotBeGivenItsUuidStopsTheCleanup) {
+  const std::string copy_file = platform::DataDirectory() + "/older.vol";
+  std::ofstream(copy_file) << "image";
+  SystemDB& db = SystemDB::instance();
+  ASSERT_EQ(0, db.addSnapshot(snapshot(12, kCbId, "", copy_file)));
+  ASSERT_EQ(0, db.addSnapshot(snapshot(99, kCbId, "U99")));
+  ASSERT_NO_FATAL_FAILURE(runOnSystemDatabase(
+      "CREATE TRIGGER refuse_uuid BEFORE UPDATE OF task_uuid ON snapshot_table "
+      "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END;"));
+  backend().setTaskList(listOf({serverTask(12, "U12", "nightly")}));
+
+  UpdateTaskHandler refused;
+  EXPECT_EQ(-1, refused.handle(Event()));
+  std::vector<SnapshotRecord> snapshots = storedSnapshots();
+  ASSERT_EQ(2u, snapshots.size());
+  EXPECT_EQ("", snapshots[0].task_uuid);
+  struct stat st;
+  EXPECT_EQ(0, ::stat(copy_file.c_str(), &st)) << "the older row's copy went";
+  EXPECT_EQ(0, countLogLines("Cleanup Snapshot"));
+  EXPECT_EQ(0, countLogLines("update task uuid into snapshot"));
+  EXPECT_EQ(1, countLogLines("the task update is tried again"));
+
+  ASSERT_NO_FATAL_FAILURE(runOnSystemDatabase("DROP TRIGGER refuse_uuid;"));
+  UpdateTaskHandler again;
+  EXPECT_EQ(0, again.handle(Event()));
+  snapshots = storedSnapshots();
+  ASSERT_EQ(1u, snapshots.size());
+  EXPECT_EQ("U12", snapshots[0].task_uuid);
+  EXPECT_EQ(0, ::stat(copy_file.c_str(), &st));
 }
 
 TEST_F(TaskUpdatesTest, TheStorageKeptForADroppedTasksCopiesGoesWithItsRows) {

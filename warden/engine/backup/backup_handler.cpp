@@ -33,6 +33,8 @@ constexpr int kSsIdle = 0x2000;
 constexpr int kSsBackupInitialize = 0x3001;
 constexpr int kSsBackupSnapshot = 0x3002;
 constexpr int kSsBackupUpload = 0x3003;
+// The system value each run writes at its start, to learn that the database takes writes.
+constexpr char kRunStartKey[] = "backup_run_started";
 
 uint64_t transferTotal(const SnapshotRecord& snapshot) {
   uint64_t total = 0;
@@ -67,29 +69,44 @@ void BackupHandler::activity(int type, bool report, const std::string& volume_na
 }
 
 int BackupHandler::run(const RunningTask& task) {
-  const std::string task_uuid = task.backup_task.task_uuid;
   {
     Json::Value event;
     event["task_name"] = task.backup_task.task_name;
     addActivityLog(velmhbx::TASK_START, json_text::styled(event), false);
   }
   services_.state->pushFinishedTask(task);
-  reportMachineDescription();
-  // A damaged mark of the shadow storage would fail the snapshot: written again where provably
-  // right, else said with its file and what to do.
-  checkShadowStorageMark(*services_.db, services_.backend, storageTeller());
   reported_done_ = false;
+  // The run's id is known from here on: whatever is refused or fails names the run.
+  const bool known = context_->init(task) == 0;
+  reportMachineDescription();
   int result = 0;
-  if (context_->init(task) != 0) {
-    WLOG_ERROR(kComponent, "Failed to init backup context\n");
+  // A database that cannot take a write would fail the run at its first record, or lose what
+  // the run learns: said now, with its file and cause, and nothing is made or deleted.
+  if (!databaseTakesWrites()) {
     result = finish(true);
   } else {
-    result = finish(!prepareAndUpload(task));
+    // A damaged mark of the shadow storage would fail the snapshot: written again where provably
+    // right, else said with its file and what to do.
+    checkShadowStorageMark(*services_.db, services_.backend, storageTeller());
+    if (!known) {
+      WLOG_ERROR(kComponent, "Failed to init backup context\n");
+      result = finish(true);
+    } else {
+      result = finish(!prepareAndUpload(task));
+    }
+    cleanUp(task.backup_task);
   }
+  // Idle says the run is over, its clean-up included: what a caller reads of the records then
+  // stays as it is until the next run.
+  services_.state->setStatus(kStatusSlot, kSsIdle, PObject());
+  services_.state->setTransferProgress(0, 0);
+  return result;
+}
+
+void BackupHandler::cleanUp(const BackupTask& backup) {
   // A full that the server accepted as done is what the task's next incremental compares
   // against: the versions before it are never needed again, as an incremental's rotation
   // would find. One the server refused leaves them its base.
-  const BackupTask& backup = task.backup_task;
   if (reported_done_ && backup.base_version_id == 0 && backup.version_id > 0 && isSafeTaskUuid(backup.task_uuid)) {
     removeRecordsBefore(*services_.db, services_.backend, backup.task_uuid, static_cast<uint64_t>(backup.version_id),
                         storageTeller());
@@ -99,11 +116,19 @@ int BackupHandler::run(const RunningTask& task) {
   // cut short by a kill, the files of the records just deleted) goes now, while no snapshot is
   // being made.
   removeSnapshotLeftovers(*services_.db, services_.state->getDataDir(), storageTeller());
-  // Idle says the run is over, its clean-up included: what a caller reads of the records then
-  // stays as it is until the next run.
-  services_.state->setStatus(kStatusSlot, kSsIdle, PObject());
-  services_.state->setTransferProgress(0, 0);
-  return result;
+}
+
+bool BackupHandler::databaseTakesWrites() {
+  const uint64_t id = context_->getRunningTask().id;
+  std::string why;
+  if (services_.db->checkWritable(kRunStartKey, std::to_string(id), &why) == 0) return true;
+  WLOG_ERROR(kComponent, "Backup run %llu stopped at its start: %s\n", static_cast<unsigned long long>(id),
+             why.c_str());
+  Json::Value event;
+  event["running_task_id"] = static_cast<Json::Int>(static_cast<uint32_t>(id & 0xffffffffu));
+  event["reason"] = why;
+  addActivityLog(velmhbx::INTERNAL_ERROR, json_text::styled(event), true);
+  return false;
 }
 
 bool BackupHandler::prepareAndUpload(const RunningTask& task) {

@@ -49,6 +49,12 @@ class BackupHandler : public RunningTaskHandler {
   BackupContext& context() { return *context_; }
 
  private:
+  // Whether the system database takes a committed write now; when it does not, the run's
+  // failure is said (activity 1000 with the run's id, the database's file and the cause).
+  bool databaseTakesWrites();
+  // After the run: rotation after a full the server accepted, records whose copies are gone,
+  // and what no record names.
+  void cleanUp(const BackupTask& backup);
   // The run up to the pipeline; false when it failed.
   bool prepareAndUpload(const RunningTask& task);
   // Deletes, with their shadow copies and files, the records of the version that `snapshot`

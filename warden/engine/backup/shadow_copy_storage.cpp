@@ -18,6 +18,22 @@ std::string keyOf(const std::string& copy) { return kCopyStoragePrefix + copy; }
 
 }  // namespace
 
+bool readStoragesOfShadowCopies(SystemDB& db, const std::set<std::string>& copies,
+                                std::map<std::string, std::string>* out) {
+  out->clear();
+  for (const std::string& copy : copies) {
+    std::string mark;
+    const int rc = db.getSystemValue(keyOf(copy), &mark);
+    if (rc < 0) {
+      WLOG_ERROR(kComponent, "The shadow storage of the shadow copy %s cannot be read from the system database\n",
+                 copy.c_str());
+      return false;
+    }
+    if (rc == 0 && !mark.empty()) (*out)[copy] = mark;
+  }
+  return true;
+}
+
 std::string storageOfShadowCopy(SystemDB& db, const std::string& copy) {
   std::string mark;
   if (db.getSystemValue(keyOf(copy), &mark) != 0) mark.clear();
@@ -33,7 +49,8 @@ bool keepStorageOfShadowCopy(SystemDB& db, const std::string& copy, const std::s
   return false;
 }
 
-void keepStorageOfNewRecord(SystemDB& db, const SnapshotRecord& record) {
+std::map<std::string, std::string> storagesOfNewRecord(const SnapshotRecord& record) {
+  std::map<std::string, std::string> values;
   for (const DiskImage& image : record.disk_images) {
     for (const SnapshotInterval& interval : image.intervals) {
       platform::vss::Guid id;
@@ -47,9 +64,10 @@ void keepStorageOfNewRecord(SystemDB& db, const SnapshotRecord& record) {
                      "bears no mark now\n", interval.snapshot_id.c_str(), folder.c_str(), platform::kStorageMarkName);
         continue;
       }
-      keepStorageOfShadowCopy(db, platform::vss::GuidText(id), mark);
+      values[keyOf(platform::vss::GuidText(id))] = mark;
     }
   }
+  return values;
 }
 
 void forgetStorageOfRecord(SystemDB& db, const SnapshotRecord& record) {

@@ -24,10 +24,11 @@ struct Storages {
   bool unkeptListed = false;              // one whose storage was not kept is listed here
 };
 
-Storages learnStorages(SystemDB& db, const ShadowStorageScene& scene, const std::string& kept) {
+Storages learnStorages(SystemDB& db, ShadowStorageScene& scene, const std::string& kept) {
   Storages out;
   for (const std::string& copy : scene.named) {
-    const std::string stored = storageOfShadowCopy(db, copy);
+    const auto found = scene.stored.find(copy);
+    const std::string stored = found == scene.stored.end() ? std::string() : found->second;
     if (scene.live.count(copy) == 0) {
       // Rows from before storages were marked are on the storage adopted for them.
       out.of[copy] = stored.empty() ? kept : stored;
@@ -36,7 +37,7 @@ Storages learnStorages(SystemDB& db, const ShadowStorageScene& scene, const std:
     out.anyListed = true;
     out.unkeptListed = out.unkeptListed || stored.empty();
     // Listed here, so made here: an id is random.
-    if (stored != scene.mark) keepStorageOfShadowCopy(db, copy, scene.mark);
+    if (stored != scene.mark && keepStorageOfShadowCopy(db, copy, scene.mark)) scene.stored[copy] = scene.mark;
     out.of[copy] = scene.mark;
   }
   return out;
@@ -72,7 +73,8 @@ void adopt(SystemDB& db, const ShadowStorageScene& scene, Storages& storages, st
   }
   // Rows whose storage was not kept stay on the storage they were made on.
   for (auto& [copy, storage] : storages.of) {
-    if (!storage.empty() && storageOfShadowCopy(db, copy) == storage) continue;
+    const auto found = scene.stored.find(copy);
+    if (!storage.empty() && found != scene.stored.end() && found->second == storage) continue;
     if (storage.empty()) storage = scene.mark;
     keepStorageOfShadowCopy(db, copy, storage);
   }
@@ -145,6 +147,28 @@ std::string keptShadowStorageMark(SystemDB& db) {
   return kept;
 }
 
+bool readKeptShadowStorageMark(SystemDB& db, std::string* kept) { return db.getSystemValue(kMarkKey, kept) >= 0; }
+
+namespace {
+
+// The adopted mark and the marks kept for the records' copies, all read before anything is
+// judged. False when one of them cannot be read: a value that could not be read is not a value
+// that is absent, and a copy judged by the adopted storage instead of its own could lose its row.
+bool readWhatIsKept(SystemDB& db, ShadowStorageScene& scene, std::string* kept) {
+  if (!readKeptShadowStorageMark(db, kept) || !readStoragesOfShadowCopies(db, scene.named, &scene.stored)) {
+    sayStorageRefusal(db, "unread|" + db.path(),
+                      "Snapshot records and shadow copies kept: which shadow storage they were made on cannot be "
+                      "read from the system database '" + db.path() + "', so nothing is judged or deleted at this run",
+                      scene.tell,
+                      "Nothing needs doing if it passes; if it lasts, look at the file system holding the system "
+                      "database");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 ShadowStorageVerdict judgeShadowListing(SystemDB& db, const platform::vss::ListingCompleteness& listing,
                                         const std::vector<SnapshotRecord>& records,
                                         const std::map<std::string, std::wstring>& live,
@@ -152,7 +176,7 @@ ShadowStorageVerdict judgeShadowListing(SystemDB& db, const platform::vss::Listi
   ShadowStorageVerdict verdict;
   // What keeps a listing from being whole is the caller's to say.
   if (!listing.whole) return verdict;
-  ShadowStorageScene scene{listing.storagePlace, listing.storageMark, live, {}, tell};
+  ShadowStorageScene scene{listing.storagePlace, listing.storageMark, live, {}, {}, tell};
   for (const SnapshotRecord& record : records) {
     for (const std::string& copy : shadowCopiesOf(record)) scene.named.insert(copy);
   }
@@ -162,7 +186,8 @@ ShadowStorageVerdict judgeShadowListing(SystemDB& db, const platform::vss::Listi
     verdict.judged = scene.named;
     return verdict;
   }
-  std::string kept = keptShadowStorageMark(db);
+  std::string kept;
+  if (!readWhatIsKept(db, scene, &kept)) return verdict;
   if (!knowStorageInPlace(db, listing, kept, scene)) {
     // Nothing of the records' can be lost where they name no copy.
     verdict.speaks = scene.named.empty();

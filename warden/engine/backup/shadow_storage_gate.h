@@ -50,6 +50,8 @@ ShadowStorageVerdict judgeShadowListing(SystemDB& db, const platform::vss::Listi
 
 // The mark of the storage the system database adopted; empty when none is adopted yet.
 std::string keptShadowStorageMark(SystemDB& db);
+// The same, telling a failed read from none adopted: false when it cannot be read.
+bool readKeptShadowStorageMark(SystemDB& db, std::string* kept);
 
 // The shadow copies a record names, as lower-case GUID text.
 std::vector<std::string> shadowCopiesOf(const SnapshotRecord& record);

@@ -22,10 +22,11 @@ bool holdsEveryNamedCopy(const ShadowStorageScene& scene) {
 
 // The mark the records' copies were kept on when they agree on one; else the adopted one; else
 // a new one.
-std::string markToWriteAgain(SystemDB& db, const ShadowStorageScene& scene, const std::string& kept) {
+std::string markToWriteAgain(const ShadowStorageScene& scene, const std::string& kept) {
   std::string common;
   for (const std::string& copy : scene.named) {
-    const std::string stored = storageOfShadowCopy(db, copy);
+    const auto found = scene.stored.find(copy);
+    const std::string stored = found == scene.stored.end() ? std::string() : found->second;
     if (stored.empty() || (!common.empty() && stored != common)) {
       common.clear();
       break;
@@ -54,7 +55,7 @@ bool mendDamagedMark(SystemDB& db, const std::string& kept, ShadowStorageScene& 
                       scene.tell, remedy);
     return false;
   }
-  const std::string mark = markToWriteAgain(db, scene, kept);
+  const std::string mark = markToWriteAgain(scene, kept);
   const int rc = mark.empty() ? ERR_IO : platform::ReplaceStorageMark(scene.place, mark);
   if (rc != ERR_OK) {
     sayStorageRefusal(db, "damaged|" + path, text + ", and it cannot be written again: " + whyNotWritten(rc, scene),

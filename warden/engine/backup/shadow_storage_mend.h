@@ -16,6 +16,7 @@ struct ShadowStorageScene {
   std::string mark;                             // the mark it bears; empty when none
   const std::map<std::string, std::wstring>& live;  // the copies listed there
   std::set<std::string> named;                  // the copies the records name
+  std::map<std::string, std::string> stored;    // the marks kept for them, as read once this run
   const StorageRefusalTeller& tell;
 };
 

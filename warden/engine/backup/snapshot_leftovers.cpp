@@ -23,9 +23,9 @@ constexpr const char* kComponent = "snapshot";
 // another one in its place (a file system not mounted, its mount point bare), or with none
 // adopted (a system database made anew, records from before storages were marked), nothing is
 // provably unused.
-void removeUnnamedShadowCopies(SystemDB& db, const std::set<std::string>& named, const StorageRefusalTeller& tell) {
+void removeUnnamedShadowCopies(SystemDB& db, const std::set<std::string>& named, const std::string& kept,
+                               const StorageRefusalTeller& tell) {
   const platform::SnapshotRegistry registry(platform::SnapshotRegistry::DefaultFolder());
-  const std::string kept = keptShadowStorageMark(db);
   if (kept.empty()) {
     WLOG_INFO(kComponent,
               "Shadow copies that no record names are kept in '%s': no shadow storage is adopted by this system "
@@ -74,10 +74,16 @@ void removeSnapshotLeftovers(SystemDB& db, const std::string& data_dir, const St
       }
     }
   }
-  removeUnnamedShadowCopies(db, snapshots, tell);
+  std::string kept;
+  if (!readKeptShadowStorageMark(db, &kept)) {
+    WLOG_ERROR(kComponent, "Snapshot leftovers kept: the shadow storage this system database adopted cannot be read "
+               "from it\n");
+    return;
+  }
+  removeUnnamedShadowCopies(db, snapshots, kept, tell);
   // A system database that adopted no storage (made anew, its old one set aside) cannot tell a
   // disk-area file of an earlier one's from a leftover of its own.
-  if (keptShadowStorageMark(db).empty()) {
+  if (kept.empty()) {
     WLOG_INFO(kComponent, "Disk-area files that no record names are kept: no shadow storage is adopted by this "
               "system database yet\n");
     return;

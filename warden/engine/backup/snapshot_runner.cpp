@@ -99,7 +99,9 @@ int SnapshotRunner::run() {
     return -1;
   }
   std::string full;
-  const int added = services_.db->addSnapshot(snapshot_, &full);
+  // The row's copies are judged by the storage they were made on, kept with the row: a row whose
+  // storage was lost would be judged by another storage's listing.
+  const int added = services_.db->addSnapshot(snapshot_, &full, storagesOfNewRecord(snapshot_));
   if (added != 0) {
     WLOG_ERROR(kComponent, "Failed to addSnapshot\n");
     if (added == SystemDB::kStorageFull) {
@@ -109,8 +111,6 @@ int SnapshotRunner::run() {
     removeWhatWasMade();
     return -1;
   }
-  // The row's copies are judged by the storage they were made on.
-  keepStorageOfNewRecord(*services_.db, snapshot_);
   return 0;
 }
 

@@ -5,6 +5,7 @@
 #include "warden/engine/backup/shadow_storage_gate.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -192,6 +193,51 @@ TEST_F(ShadowStorageGate, AFreshDatabaseDoesNotAdoptAFolderWithCopiesItDoesNotNa
   EXPECT_EQ(2u, logged("another installation's"));
   EXPECT_EQ(1u, logged("(said before)"));
   EXPECT_EQ(1, told_);
+}
+
+// Makes every read of a copy's kept storage fail (an integer overflow SQLite raises as it reads
+// the value), while the other system values read as before.
+void failReadsOfCopyStorages(const std::string& database) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(SQLITE_OK, sqlite3_open(database.c_str(), &db));
+  char* error = nullptr;
+  const int rc = sqlite3_exec(db,
+                              "ALTER TABLE system_table RENAME TO system_table_kept;"
+                              "CREATE VIEW system_table AS SELECT key, CASE WHEN key LIKE 'shadow_copy_storage:%' "
+                              "THEN abs(-9223372036854775808) ELSE value END AS value FROM system_table_kept;",
+                              nullptr, nullptr, &error);
+  EXPECT_EQ(SQLITE_OK, rc) << (error != nullptr ? error : "");
+  sqlite3_free(error);
+  sqlite3_close(db);
+}
+
+// Copy B made on another storage, and the kept storages of the copies cannot be read: a listing
+// of the adopted storage that lacks B judges nothing, nor is a damaged mark written again; each
+// run says so, naming the system database, and the first one tells the run.
+TEST_F(ShadowStorageGate, AStorageThatCannotBeReadJudgesNothing) {
+  const std::string mark = markFolder();
+  ASSERT_TRUE(judge(listing(mark), {kCopyA, kCopyB}).speaks);
+  ASSERT_TRUE(keepStorageOfShadowCopy(db_, kCopyB, kOtherMark));
+  ASSERT_NO_FATAL_FAILURE(failReadsOfCopyStorages(dir_.file("system-db.sqlite")));
+  ASSERT_EQ(mark, keptShadowStorageMark(db_)) << "the other values must still read";
+
+  for (int run = 0; run < 2; ++run) {
+    const ShadowStorageVerdict verdict = judge(listing(mark), {kCopyA});
+    EXPECT_FALSE(verdict.speaks);
+    EXPECT_FALSE(verdict.read);
+    EXPECT_TRUE(verdict.judged.empty()) << "B would be judged gone by the adopted storage";
+  }
+  const std::string markFile = folder_ + "/" + platform::kStorageMarkName;
+  std::filesystem::remove(markFile);
+  ASSERT_TRUE(testsupport::writeFile(markFile, ""));
+  platform::vss::ListingCompleteness damaged = listing("");
+  damaged.storageProblem = "the mark of the shadow folder '" + folder_ + "' cannot be read";
+  damaged.storageMarkDamaged = true;
+  EXPECT_FALSE(judge(damaged, {kCopyA, kCopyB}).speaks);
+  std::string read;
+  EXPECT_EQ(ERR_IO, platform::ReadStorageMark(folder_, &read)) << "the damaged mark was written again";
+  EXPECT_EQ(3u, logged("cannot be read from the system database '" + dir_.file("system-db.sqlite") + "'"));
+  EXPECT_GE(told_, 1);
 }
 
 struct DamagedMark {

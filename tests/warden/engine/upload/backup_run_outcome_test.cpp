@@ -3,12 +3,19 @@
 // or drops the device description or the upload, a volume gets no shadow copy. What the server
 // receives (or never receives: a close, a check_complete) is the oracle.
 #include <gtest/gtest.h>
+#include <json/json.h>
 
+#include <cerrno>
+#include <cstring>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "common/activity/log_type.h"
+#include "tests/support/scratch_mount.h"
+#include "tests/warden/engine/upload/failing_writes_vfs.h"
+#include "warden/db/log_report_queue.h"
 #include "tests/warden/engine/upload/backup_run_fixture.h"
 
 namespace backup_run_test {
@@ -157,6 +164,70 @@ TEST_F(DroppedMidUploadTest, LostUploadMarksTheAgentDisconnectedWithoutCompletio
   EXPECT_TRUE(ServiceState::getInstance().isDisconnected());
   EXPECT_TRUE(completions().empty());
   EXPECT_EQ(agentStatus(), kStatusIdle);
+}
+
+// A system database that cannot take a write when a run starts: the run fails to the server,
+// with the run's id, naming the database's file and the cause, before any snapshot is made.
+class UnwritableDatabase : public BackupRunTest {
+ protected:
+  void expectFailedInWords(const RunningTask& task, const std::string& said) {
+    EXPECT_EQ(completions(), std::vector<std::string>{"error"});
+    std::vector<LogData> reported;
+    LogReportQueue::instance().takeAll(&reported);
+    bool told = false;
+    for (const LogData& entry : reported) {
+      if (entry.type != velmhbx::INTERNAL_ERROR) continue;
+      Json::Value event;
+      if (!Json::Reader().parse(entry.event, event)) continue;
+      told = told || (event["running_task_id"].asUInt64() == task.id &&
+                      event["reason"].asString().find(said) != std::string::npos);
+    }
+    EXPECT_TRUE(told) << "no activity 1000 of run " << task.id << " saying: " << said;
+    EXPECT_TRUE(warden_test::requestsOf(*server_, "backup", "update_device_spec").empty()) << "the run went on";
+    EXPECT_EQ(agentStatus(), kStatusIdle);
+  }
+};
+
+TEST_F(UnwritableDatabase, AFullFileSystemFailsTheRunInWords) {
+  constexpr uint64_t kDatabaseDriveSize = 1u << 20;
+  std::string error;
+  const std::string drive = dir_.file("database-drive");
+  auto mount = testsupport::ScratchMount::Tmpfs(drive, kDatabaseDriveSize, &error);
+  if (!mount) GTEST_SKIP() << error;
+  {
+    SystemDB full_db;
+    ASSERT_EQ(0, full_db.init(drive + "/system-db.sqlite"));
+    {
+      // Whatever room is left goes to a file of its own.
+      std::ofstream filler(drive + "/filler", std::ios::binary);
+      const std::string block(4096, 'f');
+      while (filler.write(block.data(), static_cast<std::streamsize>(block.size())) && filler.flush()) {
+      }
+    }
+    SnapshotRunner::Services on_full = services();
+    on_full.db = &full_db;
+    const RunningTask task = listed(1);
+    runBackup(task, on_full);
+    expectFailedInWords(task, "the system database '" + drive + "/system-db.sqlite' cannot be written: its file "
+                              "system is full");
+  }
+}
+
+TEST_F(UnwritableDatabase, AnIoErrorOnItsWritesFailsTheRunInWords) {
+  upload_test::FailingWritesVfs vfs;
+  SystemDB failing_db;
+  vfs.asDefault(true);
+  const int opened = failing_db.init(dir_.file("failing-system-db.sqlite"));
+  vfs.asDefault(false);
+  ASSERT_EQ(0, opened);
+  upload_test::FailingWritesVfs::arm(EIO);
+  SnapshotRunner::Services on_failing = services();
+  on_failing.db = &failing_db;
+  const RunningTask task = listed(1);
+  runBackup(task, on_failing);
+  upload_test::FailingWritesVfs::arm(0);
+  expectFailedInWords(task, "the system database '" + dir_.file("failing-system-db.sqlite") +
+                                "' cannot be written: an I/O error (" + std::strerror(EIO) + ", errno 5)");
 }
 
 }  // namespace

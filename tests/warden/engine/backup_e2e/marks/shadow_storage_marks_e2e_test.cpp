@@ -190,6 +190,12 @@ TEST_P(DamagedMark, EachRunItStopsNamesTheFileAndWhatToDo) {
     EXPECT_GT(said, said_before) << "no activity 7004 of run " << id << " naming the mark and what to do";
     said_before = said;
   }
+  // The refusals said at a run's start, before its snapshot, name the run too.
+  const std::vector<Json::Value> refusals = activityOf(velmhbx::INTERNAL_ERROR);
+  EXPECT_FALSE(refusals.empty());
+  for (const Json::Value& entry : refusals) {
+    EXPECT_NE(0u, entry["running_task_id"].asUInt64()) << entry.toStyledString();
+  }
   EXPECT_EQ((std::vector<int>{1}), snapshotVersions());
   finish();
 }

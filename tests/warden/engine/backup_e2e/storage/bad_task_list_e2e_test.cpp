@@ -90,20 +90,23 @@ class BadTaskList : public BackupE2E, public ::testing::WithParamInterface<BadLi
 
 TEST_P(BadTaskList, TheOfferedRunEndsAndTheServerIsNotFlooded) {
   const BadListCase& c = GetParam();
-  // A server that answers every poll at once saying events wait, as one does while an event
-  // waits for the agent's retries: each poll the agent sends is answered without delay.
-  startWith(TaskFlags(true, false), R"("long_poll": {"answer": {"has_event": 1}})");
-  server_->eventLoop().setLongPollHoldMs(0);
+  startWith(TaskFlags(true, false));
   ASSERT_TRUE(warden_test::waitUntil(
       [&] { return systemValue("SELECT group_concat(task_uuid) FROM task_table") == kTaskUuid; }, kWait, kStep));
 
+  // From now on a server that answers every poll at once saying events wait, as one does while an
+  // event waits for the agent's retries.
+  server_->setAction("long_poll", warden_test::answerRule(R"({"has_event": 1})"));
+  server_->eventLoop().setLongPollHoldMs(0);
   server_->setAction("get_task", badList(c));
   const uint64_t offered = nowMs();
   listBackup(41, 1, 0);
-  ASSERT_TRUE(warden_test::waitUntil([&] { return !backupRequests("check_complete").empty(); }, kWait, kStep))
-      << "the server never heard the offered run end\n"
-      << dataLog();
-  EXPECT_EQ("complete", completionStatuses().back());
+  // Within two minutes the server hears it end (or what kept it, when it fails).
+  const bool ended = warden_test::waitUntil([&] { return !backupRequests("check_complete").empty(); }, kWait, kStep);
+  EXPECT_TRUE(ended) << "the server never heard the offered run end\n" << dataLog();
+  if (ended) {
+    EXPECT_EQ("complete", completionStatuses().back());
+  }
 
   // From the offer to a little after the run, while the list stays bad and the server still says
   // events wait: the offer's own exchanges come in a burst, so the whole stretch is counted, and
@@ -118,7 +121,9 @@ TEST_P(BadTaskList, TheOfferedRunEndsAndTheServerIsNotFlooded) {
       << "requests in the " << kAfterTheRun.count() << " ms after the run:" << actionsBetween(after, until);
   // Said once, however often the list was asked for again.
   EXPECT_EQ(1u, errorLines(c.said)) << dataLog();
-  EXPECT_EQ(std::vector<int>{1}, snapshotVersions());
+  if (ended) {
+    EXPECT_EQ(std::vector<int>{1}, snapshotVersions());
+  }
   finish();
 }
 

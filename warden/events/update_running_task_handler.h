@@ -9,12 +9,15 @@
 // the first good heartbeat after a lost connection): fetches the server's running tasks and,
 // when they differ from the RunningTaskList in their first entry, refreshes the task table
 // (UpdateTaskHandler) and then replaces the list, from which the running-task worker starts
-// backups and restores. The list is replaced only after the task table was written.
+// backups and restores. The list is replaced whether the task table could be refreshed or not:
+// a task list that cannot be had or is malformed changes no stored task, and a run the server
+// offered must never wait untold for a good one. The table is then asked for again by a unique
+// "update_task" event, retried until the server's list is good; the cause is said once.
 class UpdateRunningTaskHandler : public AsyncHandler {
  public:
   static constexpr int kRequestTimeoutSeconds = 10;
 
-  // 0, or -1 when the list or the task update failed (the event is tried again).
+  // 0, or -1 when the running-task list could not be had (the event is tried again).
   int handle(const Event& event) override;
 
  private:

@@ -1,6 +1,7 @@
 #include "warden/events/update_task_handler.h"
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "warden/db/system_db.h"
 #include "warden/engine/backup/shadow_copy_storage.h"
 #include "warden/log/log.h"
+#include "warden/log/said_on_change.h"
 #include "warden/records/task_info.h"
 #include "warden/state/service_state.h"
 
@@ -17,29 +19,69 @@ namespace {
 
 constexpr const char kComponent[] = "default_component";
 
+// Each cause a failing task update repeats at every try is said once per change.
+SaidOnChange& taskListSaid() {
+  static SaidOnChange said;
+  return said;
+}
+
+// Why one task of the list cannot be told from the others, or "" when it can: its uuid must be
+// a non-empty text, and its id and uuid its own. `ids` and `uuids` hold the positions (from 1) of
+// the tasks before it.
+std::string whyNotItsOwn(const PObject& element, size_t position, std::map<uint64_t, size_t>* ids,
+                         std::map<std::string, size_t>* uuids) {
+  const PObject& uuid = element["task_uuid"];
+  if (uuid.isNull() || (uuid.isString() && uuid.asString().empty())) return "without its \"task_uuid\"";
+  if (!uuid.isString()) return "whose \"task_uuid\" is not a text";
+  const auto same_uuid = uuids->emplace(uuid.asString(), position);
+  if (!same_uuid.second) {
+    return "with the \"task_uuid\" '" + uuid.asString() + "' of task " + std::to_string(same_uuid.first->second);
+  }
+  const PObject& id = element["id"];
+  const uint64_t number = id.isInteger() ? static_cast<uint64_t>(id.asInteger()) : 0;
+  const auto same_id = ids->emplace(number, position);
+  if (!same_id.second) {
+    return "with the \"id\" " + std::to_string(number) + " of task " + std::to_string(same_id.first->second);
+  }
+  return std::string();
+}
+
 // The server's task list, read whole before anything local changes: which tasks' snapshots go
 // is decided by the tasks the list leaves out, so a list that is not an array, or a task that
-// cannot be told by its uuid, decides nothing (one ERROR line, false).
+// cannot be told from the others by its uuid and its id (the table keeps one row per id), decides
+// nothing (one ERROR line, false). A uuid is taken only as the text it was sent as: a number read
+// as text would name no row of the task it was meant for.
 bool readTaskList(const PObject& answer, std::vector<TaskInfo>* tasks) {
   const PObject& list = answer["task_list"];
   if (!list.isArray()) {
-    WLOG_ERROR(kComponent,
-               "get task answered without a task list (\"task_list\" is missing or not an array): no task or "
-               "snapshot is changed\n");
+    WLOG_ERROR_ON_CHANGE(taskListSaid(), kComponent,
+                         "get task answered without a task list (\"task_list\" is missing or not an array): no "
+                         "task or snapshot is changed\n");
     return false;
   }
+  std::map<uint64_t, size_t> ids;
+  std::map<std::string, size_t> uuids;
   for (const PObject& element : list.asArray()) {
-    TaskInfo task;
-    task.fromPObject(element);
-    if (task.task_uuid.empty()) {
-      WLOG_ERROR(kComponent,
-                 "get task answered task %zu of %zu without its \"task_uuid\": no task or snapshot is changed\n",
-                 tasks->size() + 1, list.asArray().size());
+    const size_t position = tasks->size() + 1;
+    const std::string why = whyNotItsOwn(element, position, &ids, &uuids);
+    if (!why.empty()) {
+      WLOG_ERROR_ON_CHANGE(taskListSaid(), kComponent,
+                           "get task answered task %zu of %zu %s: no task or snapshot is changed\n", position,
+                           list.asArray().size(), why.c_str());
       return false;
     }
+    TaskInfo task;
+    task.fromPObject(element);
     tasks->push_back(std::move(task));
   }
+  taskListSaid().clear();
   return true;
+}
+
+std::set<std::string> uuidsOf(const std::vector<TaskInfo>& tasks) {
+  std::set<std::string> uuids;
+  for (const TaskInfo& task : tasks) uuids.insert(task.task_uuid);
+  return uuids;
 }
 
 }  // namespace
@@ -53,12 +95,14 @@ int UpdateTaskHandler::handle(const Event& /*event*/) {
   const PObject& got = answer;
   if (got.isMap() && got.hasMember("error")) {
     const PObject& code = got["error"]["code"];
-    WLOG_ERROR(kComponent, "get task failed (%d: '%s')\n", code.isInteger() ? static_cast<int>(code.asInteger()) : 0,
-               got["error"]["reason"].asString().c_str());
+    WLOG_ERROR_ON_CHANGE(taskListSaid(), kComponent, "get task failed (%d: '%s')\n",
+                         code.isInteger() ? static_cast<int>(code.asInteger()) : 0,
+                         got["error"]["reason"].asString().c_str());
     return -1;
   }
   std::vector<TaskInfo> tasks;
   if (!readTaskList(got, &tasks)) return -1;
+  listed_uuids_ = uuidsOf(tasks);
 
   SystemDB& db = SystemDB::instance();
   std::vector<SnapshotRecord> snapshots;
@@ -105,15 +149,9 @@ int UpdateTaskHandler::cleanupSnapshots() {
     WLOG_ERROR(kComponent, "getSnapshotList failed\n");
     return -1;
   }
-  std::vector<TaskInfo> tasks;
-  if (db.getTaskList(&tasks) != 0) {
-    WLOG_ERROR(kComponent, "getTaskList failed\n");
-    return -1;
-  }
   for (const SnapshotRecord& snapshot : snapshots) {
-    const bool owned = std::any_of(tasks.begin(), tasks.end(),
-                                   [&snapshot](const TaskInfo& t) { return t.task_uuid == snapshot.task_uuid; });
-    if (owned) continue;
+    // Owned by the uuids as the list was read, never as the table reads them back.
+    if (listed_uuids_.count(snapshot.task_uuid) != 0) continue;
     WLOG_INFO(kComponent, "Cleanup Snapshot %llu\n", static_cast<unsigned long long>(snapshot.id));
     cleanupSnapshotRecord(snapshot);
     // The storage each copy was made on is kept beside the row, and goes with it.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <set>
+#include <string>
+
 #include "warden/events/base/async_handler.h"
 
 // The one-shot handler of "update_task" (the server's "change_task" and every (re)connection),
@@ -7,7 +10,9 @@
 // identifier into the snapshot rows of this server that lack it, replaces the task table, and
 // removes the snapshots (rows, image files, shadow copies) whose task no longer exists.
 // Nothing local changes unless the server's list arrived whole: an array whose every task has
-// its uuid (a list missing, not an array, or with a task without a uuid is an ERROR).
+// its uuid as a non-empty text, and no two tasks the same id or the same uuid (anything else is
+// an ERROR, said once while it repeats). Which snapshots go is decided by the uuids as the list
+// was read.
 class UpdateTaskHandler : public AsyncHandler {
  public:
   static constexpr int kRequestTimeoutSeconds = 10;
@@ -19,4 +24,6 @@ class UpdateTaskHandler : public AsyncHandler {
  private:
   // 0 or -1; failures are logged and do not change the handler's result.
   int cleanupSnapshots();
+
+  std::set<std::string> listed_uuids_;  // the server's list as read by handle
 };

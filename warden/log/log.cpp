@@ -12,7 +12,7 @@ namespace wlog {
 namespace {
 
 // Formats into a buffer of exactly the needed length; an empty text when formatting fails.
-__attribute__((format(printf, 1, 0))) std::string formatText(const char* format, va_list args) {
+__attribute__((format(printf, 1, 0))) std::string formatList(const char* format, va_list args) {
   va_list measure;
   va_copy(measure, args);
   int needed = vsnprintf(nullptr, 0, format, measure);
@@ -24,6 +24,15 @@ __attribute__((format(printf, 1, 0))) std::string formatText(const char* format,
 }
 
 }  // namespace
+
+std::string formatText(const char* format, ...) {
+  if (format == nullptr) return std::string();
+  va_list args;
+  va_start(args, format);
+  std::string text = formatList(format, args);
+  va_end(args);
+  return text;
+}
 
 const char* baseName(const char* path) {
   if (path == nullptr) return "";
@@ -57,7 +66,7 @@ void logAt(int level, const std::string& component, const char* file, int line,
   if (format == nullptr || !Logger::IsNeedToLog(lv, component)) return;
   va_list args;
   va_start(args, format);
-  std::string message = formatText(format, args);
+  std::string message = formatList(format, args);
   va_end(args);
   // Every line ends with exactly one line feed, whether the message brought its own or not.
   if (!message.empty() && message.back() == '\n') message.pop_back();
@@ -70,7 +79,7 @@ void debugPrint(const char* format, ...) {
   if (format == nullptr) return;
   va_list args;
   va_start(args, format);
-  std::string text = formatText(format, args);
+  std::string text = formatList(format, args);
   va_end(args);
   // Requests from outside are quoted in these lines too: one call, one line.
   text = logtext::escapeControlChars(text);

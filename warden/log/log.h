@@ -29,6 +29,9 @@ const char* levelWord(int level);
 void logAt(int level, const std::string& component, const char* file, int line,
            const char* format, ...) __attribute__((format(printf, 5, 6)));
 
+// The message as a line of the log would carry it; an empty text when formatting fails.
+std::string formatText(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
 // The service host's own lines that do not belong in the log file (the debugger output;
 // standard error here), each written as a whole.
 void debugPrint(const char* format, ...) __attribute__((format(printf, 1, 2)));

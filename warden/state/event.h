@@ -13,5 +13,6 @@ struct Event {
   uint32_t not_before = 0;   // calendar seconds before which it is not handed out; 0 = at once
   std::string action;        // selects the handler
   bool unique = false;       // while it waits or is handled, new events of its action are refused
+  uint32_t failures = 0;     // failed handlings so far; each retry waits longer
   PObject params;            // the action's parameters (a map)
 };

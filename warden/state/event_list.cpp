@@ -20,7 +20,7 @@ typename List::iterator findSeq(List& list, uint64_t seq) {
 
 }  // namespace
 
-EventList::EventList() : clock_(systemCalendarSeconds) {}
+EventList::EventList() : clock_(systemCalendarSeconds), jitter_(growing_wait::randomJitter) {}
 
 EventList& EventList::getInstance() {
   static EventList instance;
@@ -30,6 +30,11 @@ EventList& EventList::getInstance() {
 void EventList::setClock(CalendarClock clock) {
   std::lock_guard<std::mutex> guard(lock_);
   clock_ = std::move(clock);
+}
+
+void EventList::setJitter(growing_wait::Jitter jitter) {
+  std::lock_guard<std::mutex> guard(lock_);
+  jitter_ = std::move(jitter);
 }
 
 uint32_t EventList::nowLocked() const { return static_cast<uint32_t>(clock_()); }
@@ -59,6 +64,7 @@ void EventList::push(Event& event) {
       event.seq = next_seq_++;
       pending_.push_back(event);
       if (event.event_id != 0) {
+        ++server_events_accepted_;
         max_event_id_ = std::max(max_event_id_, event.event_id);
         seen_ids_.insert(event.event_id);
       }
@@ -92,7 +98,12 @@ void EventList::retry(uint64_t seq) {
   std::lock_guard<std::mutex> guard(lock_);
   auto it = findSeq(in_process_, seq);
   if (it == in_process_.end()) return;
-  it->not_before = nowLocked() + kRetryDelaySeconds;
+  if (it->failures < kCountedFailures) ++it->failures;
+  const std::chrono::milliseconds wait =
+      growing_wait::after(std::chrono::seconds(kRetryDelaySeconds), it->failures, jitter_());
+  // The queue keeps whole seconds.
+  const auto seconds = std::chrono::round<std::chrono::seconds>(wait);
+  it->not_before = nowLocked() + static_cast<uint32_t>(seconds.count());
   pending_.splice(pending_.end(), in_process_, it);
 }
 
@@ -163,6 +174,11 @@ void EventList::waitUntilGone(uint64_t seq) const {
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(kWaitPollMilliseconds));
   }
+}
+
+uint64_t EventList::serverEventsAccepted() const {
+  std::lock_guard<std::mutex> guard(lock_);
+  return server_events_accepted_;
 }
 
 size_t EventList::pendingCount() const {

@@ -7,18 +7,21 @@
 
 #include "warden/state/calendar_clock.h"
 #include "warden/state/event.h"
+#include "warden/state/growing_wait.h"
 
 // The one queue of everything the agent does on its own initiative or on the server's command.
 // It keeps the events that wait (pending) and those a worker handles (in process), hands out
-// the first due event, requeues failed ones three seconds later, and remembers which server
-// event ids it has seen and which it has finished.
+// the first due event, requeues a failed one three seconds later and each further failure of it
+// after a longer wait (growing_wait, at most two minutes), and remembers which server event ids it
+// has seen and which it has finished.
 //
 // Every operation holds the queue's own lock for its length only; the only call made under it
-// is WorkerSignals::notifyEventDone, which takes no mutex. The clock is called under the lock.
+// is WorkerSignals::notifyEventDone, which takes no mutex. The clock and the jitter are called
+// under the lock.
 // The service uses getInstance; tests may make their own queues and give them a clock.
 class EventList {
  public:
-  // How long a failed event waits before it is due again.
+  // How long a failed event waits before it is due again the first time.
   static constexpr uint32_t kRetryDelaySeconds = 3;
   // The pause between two looks of waitUntilGone.
   static constexpr int kWaitPollMilliseconds = 1000;
@@ -30,6 +33,8 @@ class EventList {
   static EventList& getInstance();
 
   void setClock(CalendarClock clock);
+  // Where in their spread the retry waits fall; random unless a test fixes it.
+  void setJitter(growing_wait::Jitter jitter);
 
   // Accepts the event (setting its seq) or refuses it (seq stays 0): a server id already seen,
   // or a pending or in-process event of the same action that is itself unique. Wakes nobody:
@@ -41,7 +46,9 @@ class EventList {
   bool pop(Event& out);
   // Whether pop would hand out an event now.
   bool hasDueEvent() const;
-  // Puts the in-process event back at the end of the queue, due kRetryDelaySeconds from now.
+  // Puts the in-process event back at the end of the queue, due after its growing wait from
+  // now: kRetryDelaySeconds after its first failure, 1.6 times longer after each further one
+  // (spread by the jitter, at most two minutes), in whole seconds.
   void retry(uint64_t seq);
   // Drops the event (pending first, then in process); a server event's id becomes done and the
   // done-event reporter is woken.
@@ -62,17 +69,25 @@ class EventList {
   // the lock; no time limit. A seq of 0 returns at once.
   void waitUntilGone(uint64_t seq) const;
 
+  // Server events accepted so far (refused ones not counted); only ever rises.
+  uint64_t serverEventsAccepted() const;
+
   // Events waiting and in process; for tests and diagnostics.
   size_t pendingCount() const;
   size_t inProcessCount() const;
 
  private:
+  // Far past the failures that reach the longest wait; an event's count stops there.
+  static constexpr uint32_t kCountedFailures = 100;
+
   uint32_t nowLocked() const;
   bool isDueLocked(const Event& event, uint32_t now) const;
   bool containsLocked(uint64_t seq) const;
 
   mutable std::mutex lock_;
   CalendarClock clock_;
+  growing_wait::Jitter jitter_;
+  uint64_t server_events_accepted_ = 0;
   uint64_t max_event_id_ = 0;
   uint64_t next_seq_ = 1;
   std::list<Event> pending_;

@@ -36,6 +36,12 @@ void WorkerSignals::waitPullDone() {
   pull_done_.cond.wait(guard, [&] { return !pull_pending_ || state.isStopping(); });
 }
 
+void WorkerSignals::pausePolling(std::chrono::milliseconds pause) {
+  std::unique_lock<std::mutex> guard(pull_done_.mutex);
+  ServiceState& state = ServiceState::getInstance();
+  pull_done_.cond.wait_for(guard, pause, [&] { return state.isStopping(); });
+}
+
 void WorkerSignals::waitOneSecond(Pair& pair) {
   std::unique_lock<std::mutex> guard(pair.mutex);
   pair.cond.wait_for(guard, std::chrono::milliseconds(kReportWaitMilliseconds));

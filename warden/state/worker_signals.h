@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 
@@ -9,7 +10,8 @@
 //   A  event queued: idle event workers wait without time limit; woken after every push, by a
 //      worker that took an event and by the delayed-event watcher.
 //   B  pull done: the long poll waits while pull_pending is set and the service runs; woken by
-//      the event pull after it cleared pull_pending.
+//      the event pull after it cleared pull_pending. The long poll's pause after a pull that
+//      brought nothing new waits on B too, for its time or until the service stops.
 //   C  log report: the activity-log reporter waits at most 1 s between reports.
 //   D  event done: the done-event reporter waits at most 1 s; woken by EventList::finish.
 //
@@ -40,6 +42,8 @@ class WorkerSignals {
   bool isPullPending();
   // Waits on B while pull_pending is set and the service is not stopping.
   void waitPullDone();
+  // Waits on B for `pause`, or less once the service is stopping.
+  void pausePolling(std::chrono::milliseconds pause);
 
   // Wait on C (or D) for at most kReportWaitMilliseconds, woken or not.
   void waitLogReport();

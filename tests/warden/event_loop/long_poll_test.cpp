@@ -1,10 +1,13 @@
 // The long poll and its hand-off to the event pull, against the test server.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <mutex>
 #include <string>
 #include <vector>
 
 #include "tests/warden/event_loop/event_loop_fixture.h"
+#include "tests/warden/support/test_servers.h"
 #include "warden/events/long_poll_handler.h"
 #include "warden/events/pull_event_handler.h"
 #include "warden/state/event_list.h"
@@ -110,6 +113,53 @@ TEST_F(LongPollTest, APullThatFailsKeepsTheLongPollWaiting) {
   raiseStopFlag();
   poll.join();
   EXPECT_EQ(std::vector<std::string>{"update_running_task"}, actionsOf(drainEvents()));
+}
+
+// A server that says events wait while its pull brings none the agent has not seen (they wait for
+// the agent's own retries) is not asked again at once, which made thousands of requests a second:
+// the next poll waits 1 s, longer after each such pull, and from the start again after a pull that
+// brings a new event. It is said once per stretch.
+TEST_F(LongPollTest, APullWithNothingNewPausesLongerEachTimeUntilANewEvent) {
+  server().setAction("long_poll", warden_test::answerRule(R"({"has_event": 1})"));
+  backend().setLongPollHoldMs(0);
+  std::mutex lock;
+  std::vector<int64_t> pauses;  // milliseconds
+  Background poll([&] {
+    LongPollHandler handler([&](std::chrono::milliseconds pause) {
+      std::lock_guard<std::mutex> guard(lock);
+      pauses.push_back(pause.count());
+    });
+    EXPECT_EQ(0, handler.handle(Event()));
+  });
+  const auto pausesSoFar = [&] {
+    std::lock_guard<std::mutex> guard(lock);
+    return pauses.size();
+  };
+  // Pulls 1-3 bring nothing, pull 4 a new event, pull 5 nothing again.
+  for (size_t pull = 1; pull <= 5; ++pull) {
+    SCOPED_TRACE(pull);
+    if (pull == 4) backend().queueEvent("get_log");
+    const Event taken = takePull();
+    PullEventHandler puller;
+    EXPECT_EQ(0, puller.handle(taken));
+    EventList::getInstance().finish(taken.seq);
+    const size_t expected = pull < 4 ? pull : pull - 1;
+    ASSERT_TRUE(waitFor([&] { return pausesSoFar() >= expected && requestsOf("long_poll").size() > pull; }));
+  }
+  raiseStopFlag();
+  poll.join();
+  struct Range {
+    int64_t shortest;
+    int64_t longest;
+  };
+  const Range expected[] = {{800, 1200}, {1280, 1920}, {2048, 3072}, {800, 1200}};
+  ASSERT_EQ(4u, pauses.size());
+  for (size_t i = 0; i < pauses.size(); ++i) {
+    EXPECT_GE(pauses[i], expected[i].shortest) << i;
+    EXPECT_LE(pauses[i], expected[i].longest) << i;
+  }
+  EXPECT_EQ(2, countLogLines("its pull brought none new"));
+  drainEvents();
 }
 
 TEST_F(LongPollTest, AFailedOrRefusedPollEndsTheLoop) {

@@ -128,27 +128,49 @@ TEST_F(TaskUpdatesTest, TheRunningListIsReplacedWhenItsFirstEntryChanged) {
   }
 }
 
-TEST_F(TaskUpdatesTest, TheRunningListStaysWhenTheTaskUpdateFails) {
-  RunningTaskList::getInstance().replaceAll({agentTask(5, 1)});
-  backend().setRunningTaskList(listOf({serverRunningTask(6, 1)}));
+// A task list that cannot be had changes no stored task, so the run the server offers goes ahead
+// on the tasks stored: it never waits untold for a good list. The list is asked for again by an
+// update_task event of its own, and each cause is said once while it repeats.
+TEST_F(TaskUpdatesTest, TheRunningListIsTakenWhenTheTaskUpdateFails) {
+  // A good update first, which clears whatever an earlier test left said.
+  backend().setRunningTaskList(listOf({serverRunningTask(4, 1)}));
+  UpdateRunningTaskHandler good;
+  ASSERT_EQ(0, good.handle(Event()));
+  ASSERT_EQ(1u, storedTasks().size());
+  drainEvents();
+
   PObject error;
   error["code"] = 12288;
   error["reason"] = "busy";
   testserver::ActionRule refuse;
   refuse.error = error;
   server().setAction("get_task", refuse);
-
-  UpdateRunningTaskHandler handler;
-  EXPECT_EQ(-1, handler.handle(Event()));
-  ASSERT_EQ(1u, RunningTaskList::getInstance().snapshot().size());
-  EXPECT_EQ(5u, RunningTaskList::getInstance().snapshot()[0].id);
+  for (uint64_t offered : {6u, 7u}) {
+    SCOPED_TRACE(offered);
+    backend().setRunningTaskList(listOf({serverRunningTask(offered, 1)}));
+    UpdateRunningTaskHandler handler;
+    EXPECT_EQ(0, handler.handle(Event()));
+    ASSERT_EQ(1u, RunningTaskList::getInstance().snapshot().size());
+    EXPECT_EQ(offered, RunningTaskList::getInstance().snapshot()[0].id);
+  }
+  const std::vector<TaskInfo> tasks = storedTasks();
+  ASSERT_EQ(1u, tasks.size());
+  EXPECT_EQ("U12", tasks[0].task_uuid);
   EXPECT_EQ(1, countLogLines("get task failed (12288: 'busy')"));
   EXPECT_EQ(1, countLogLines("Failed to update task"));
+  // One event asks for the list again, however many updates failed.
+  const std::vector<Event> queued = drainEvents();
+  ASSERT_EQ(std::vector<std::string>{"update_task"}, actionsOf(queued));
+  EXPECT_TRUE(queued[0].retry);
+  EXPECT_TRUE(queued[0].unique);
 
   server().setAction("get_running_task", refuse);
-  UpdateRunningTaskHandler refused;
-  EXPECT_EQ(-1, refused.handle(Event()));
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    UpdateRunningTaskHandler refused;
+    EXPECT_EQ(-1, refused.handle(Event()));
+  }
   EXPECT_EQ(1, countLogLines("pullRunningTaskList failed"));
+  EXPECT_EQ(7u, RunningTaskList::getInstance().snapshot()[0].id);
 }
 
 TEST_F(TaskUpdatesTest, TaskIdentifiersReachSnapshotsAndOrphansAreCleanedUp) {
@@ -289,8 +311,10 @@ TEST_F(TaskUpdatesTest, NothingChangesWithoutTheServersList) {
 }
 
 // Which tasks' snapshots go is decided by the tasks the server's list leaves out: a list that is
-// missing or not an array, or a task without its uuid, decides nothing. It is said, and no task
-// row, snapshot row or image file goes.
+// missing or not an array, a task without its uuid as a non-empty text, or two tasks with one id
+// or one uuid, decides nothing. It is said with the tasks' places in the list, and no task row,
+// snapshot row or image file goes: a second task with the first's id would replace its row, and a
+// uuid that is a number would be taken as a text that names none of the task's snapshots.
 TEST_F(TaskUpdatesTest, AListThatCannotTellTheTasksChangesNothing) {
   struct Case {
     const char* name;
@@ -305,7 +329,19 @@ TEST_F(TaskUpdatesTest, AListThatCannotTellTheTasksChangesNothing) {
       {"an empty uuid", R"({"task_list": [{"id": 13, "task_uuid": "U13"}, {"id": 12, "task_uuid": ""}]})",
        "task 2 of 2 without its \"task_uuid\""},
       {"not a map", R"({"task_list": [{"id": 13, "task_uuid": "U13"}, 7]})", "task 2 of 2 without its \"task_uuid\""},
+      {"two tasks with one id", R"({"task_list": [{"id": 12, "task_uuid": "U12"}, {"id": 12, "task_uuid": "U13"}]})",
+       "task 2 of 2 with the \"id\" 12 of task 1"},
+      {"two tasks with one uuid",
+       R"({"task_list": [{"id": 13, "task_uuid": "U12"}, {"id": 14, "task_uuid": "U14"}, {"id": 12, "task_uuid": "U12"}]})",
+       "task 3 of 3 with the \"task_uuid\" 'U12' of task 1"},
+      {"a numeric uuid", R"({"task_list": [{"id": 13, "task_uuid": "U13"}, {"id": 12, "task_uuid": 12}]})",
+       "task 2 of 2 whose \"task_uuid\" is not a text"},
+      {"a uuid in a map", R"({"task_list": [{"id": 12, "task_uuid": {"uuid": "U12"}}]})",
+       "task 1 of 1 whose \"task_uuid\" is not a text"},
   };
+  // Between two cases the good list again: a cause said once stays unsaid while it repeats.
+  const testserver::ActionRule good =
+      warden_test::answerRule(R"({"task_list": [{"id": 12, "task_uuid": "U12", "name": "nightly"}]})");
   const std::string image = platform::DataDirectory() + "/task12.vol";
   std::ofstream(image) << "image";
   backend().setTaskList(listOf({serverTask(12, "U12", "nightly")}));
@@ -316,6 +352,10 @@ TEST_F(TaskUpdatesTest, AListThatCannotTellTheTasksChangesNothing) {
 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    server().setAction("get_task", good);
+    UpdateTaskHandler mended;
+    ASSERT_EQ(0, mended.handle(Event()));
+    ServiceState::getInstance().setNextBackupTime(1234);
     server().clearAction("get_task");
     if (*c.answer == '\0') {
       server().addHandler("get_task", [](testserver::ActionContext&) { return testserver::HandlerResult::kAnswer; });
@@ -323,8 +363,10 @@ TEST_F(TaskUpdatesTest, AListThatCannotTellTheTasksChangesNothing) {
       server().setAction("get_task", warden_test::answerRule(c.answer));
     }
     const int said = countLogLines(c.said);
-    UpdateTaskHandler handler;
-    EXPECT_EQ(-1, handler.handle(Event()));
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      UpdateTaskHandler handler;
+      EXPECT_EQ(-1, handler.handle(Event()));
+    }
     EXPECT_EQ(said + 1, countLogLines(c.said));
     const std::vector<TaskInfo> tasks = storedTasks();
     ASSERT_EQ(1u, tasks.size());

@@ -17,6 +17,7 @@ class EventQueue : public ::testing::Test {
  protected:
   EventQueue() {
     list_.setClock([this] { return now_.load(); });
+    list_.setJitter([this] { return jitter_.load(); });
   }
 
   Event make(const std::string& action, uint64_t event_id = 0, bool unique = false,
@@ -37,6 +38,7 @@ class EventQueue : public ::testing::Test {
   }
 
   std::atomic<int64_t> now_{kStart};
+  std::atomic<double> jitter_{0.0};  // each retry wait in the middle of its spread
   EventList list_;
 };
 
@@ -104,6 +106,52 @@ TEST_F(EventQueue, FailedEventWithRetryComesBackThreeSecondsLater) {
   // A seq that is not in process changes nothing.
   list_.retry(second + 100);
   EXPECT_EQ(2u, list_.inProcessCount());
+}
+
+// An event that keeps failing is tried again after a growing wait: 3 s, then 1.6 times longer
+// each time, at most two minutes, spread by a fifth either way; a server is never asked again
+// every three seconds for as long as it answers badly.
+TEST_F(EventQueue, AnEventThatKeepsFailingWaitsLongerEachTime) {
+  struct Case {
+    const char* name;
+    double jitter;
+    std::vector<int64_t> waits;  // seconds after each failure until it is due (strictly after)
+  };
+  const Case cases[] = {
+      {"middle", 0.0, {3, 5, 8, 12, 20, 31, 50, 81, 120, 120, 120}},
+      {"shortest", -1.0, {2, 4, 6, 10, 16, 25, 40, 64, 96, 96}},
+      {"longest", 1.0, {4, 6, 9, 15, 24, 38, 60, 97, 120, 120}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    jitter_ = c.jitter;
+    const uint64_t seq = push(make("update_task"));
+    ASSERT_NE(0u, seq);
+    for (size_t failure = 0; failure < c.waits.size(); ++failure) {
+      SCOPED_TRACE(failure + 1);
+      Event out;
+      ASSERT_TRUE(list_.pop(out));
+      ASSERT_EQ(seq, out.seq);
+      const int64_t failed_at = now_;
+      list_.retry(seq);
+      now_ = failed_at + c.waits[failure];
+      EXPECT_FALSE(list_.hasDueEvent());
+      now_ = failed_at + c.waits[failure] + 1;
+      EXPECT_TRUE(list_.hasDueEvent());
+    }
+    Event out;
+    ASSERT_TRUE(list_.pop(out));
+    list_.finish(seq);
+    // Another event starts from the first wait again.
+    const uint64_t next = push(make("update_task"));
+    ASSERT_TRUE(list_.pop(out));
+    const int64_t failed_at = now_;
+    list_.retry(next);
+    now_ = failed_at + c.waits[0] + 1;
+    EXPECT_TRUE(list_.hasDueEvent());
+    ASSERT_TRUE(list_.pop(out));
+    list_.finish(next);
+  }
 }
 
 TEST_F(EventQueue, UniqueActionIsRefusedWhilePendingOrInProcess) {

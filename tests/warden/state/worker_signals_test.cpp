@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 #include "warden/state/service_state.h"
@@ -79,6 +80,18 @@ TEST_F(Signals, ReportWaitsEndWithinTheirSliceOrWhenWoken) {
     std::this_thread::yield();
   }
   waiter.join();
+}
+
+// The long poll's pause between polls, two minutes at its longest, never holds up a stop.
+TEST_F(Signals, APollingPauseEndsWhenTheServiceStops) {
+  WorkerSignals& signals = WorkerSignals::getInstance();
+  const std::chrono::minutes longest(2);
+  std::thread waiter([&] { signals.pausePolling(longest); });
+  // The stop comes before or while it waits: the flag is tested under the pair's mutex.
+  ServiceState::getInstance().setStopFlag(true);
+  signals.notifyAll();
+  waiter.join();
+  signals.pausePolling(longest);  // returns at once while stopping
 }
 
 }  // namespace

@@ -12,8 +12,9 @@ class AsyncHandler {
   AsyncHandler& operator=(const AsyncHandler&) = delete;
   virtual ~AsyncHandler() = default;
 
-  // 0: the event is done. Any other value: it failed; the worker requeues it (due 3 s later)
-  // when its retry flag is set, else finishes it. The base only logs that it is a stand-in.
+  // 0: the event is done. Any other value: it failed; the worker requeues it when its retry flag
+  // is set (due 3 s later, longer after each further failure: EventList::retry), else finishes
+  // it. The base only logs that it is a stand-in.
   virtual int handle(const Event& event);
 
   int workerId() const { return worker_id_; }

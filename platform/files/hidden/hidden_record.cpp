@@ -100,6 +100,18 @@ bool StagingMarkHolds(int folder, const HiddenRecord& record) {
   return mark.valid() && ReadUpTo(mark.get(), record.content.size() + 1, &bytes) == 0 && bytes == record.content;
 }
 
+void RemovePartMark(int folder, const HiddenRecord& record) {
+  if (record.content.empty()) return;
+  UniqueFd staging(openat(folder, record.name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  if (!staging.valid()) return;
+  UniqueFd mark(openat(staging.get(), kStagingMarkName, kReadFlags));
+  std::string bytes;
+  if (!mark.valid() || ReadUpTo(mark.get(), record.content.size() + 1, &bytes) != 0) return;
+  if (bytes.size() <= record.content.size() && record.content.compare(0, bytes.size(), bytes) == 0) {
+    unlinkat(staging.get(), kStagingMarkName, 0);
+  }
+}
+
 int LookAtPlaceholder(int folder, const HiddenRecord& record, PlaceholderLook* look) {
   *look = PlaceholderLook::kOther;
   struct stat st;

@@ -91,6 +91,10 @@ constexpr char kStagingMarkName[] = "harbrix-staging-mark";
 // holds the mark recorded (a record without one: false).
 bool StagingMarkHolds(int folder, const HiddenRecord& record);
 
+// Removes the mark from the folder under the name of the staging record `record` in `folder`
+// where it holds no more than a part of the content recorded (killed while it was written).
+void RemovePartMark(int folder, const HiddenRecord& record);
+
 // A new random content for a placeholder: 0 or an errno value.
 int NewPlaceholderContent(std::string* content);
 

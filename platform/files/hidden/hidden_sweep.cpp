@@ -67,7 +67,9 @@ bool SweepStaging(int folder, const HiddenRecord& r, const HiddenRecord& here, c
                       StagingMarkHolds(folder, r);
   if (!proven) {
     // Made, and the service killed before it was recorded again, which comes before the folder
-    // holds anything; or a folder whose number proves nothing now.
+    // holds anything but its mark (then a part of it at most); or a folder whose number proves
+    // nothing now.
+    if (r.inode == 0) RemovePartMark(folder, r);
     if (unlinkat(folder, r.name.c_str(), AT_REMOVEDIR) == 0 || errno == ENOENT) return true;
     if (errno != ENOTEMPTY && errno != EEXIST) *error = errno;
     return false;

@@ -19,6 +19,10 @@ int FolderOpenError(int parent, const std::string& name, int error) {
   return ENOTDIR;
 }
 
+std::string JoinRelative(const std::string& relative, const std::string& name) {
+  return relative.empty() ? name : relative + "/" + name;
+}
+
 ContainedPath FolderOf(const ContainedPath& path) {
   const size_t cut = path.relative.rfind('/');
   return {path.root, cut == std::string::npos ? std::string() : path.relative.substr(0, cut)};

@@ -16,6 +16,9 @@ struct ContainedPath {
   std::string relative;  // names below it joined by '/'; empty: the folder itself
 };
 
+// `relative` with the name `name` below it: `name` alone where `relative` is the root itself.
+std::string JoinRelative(const std::string& relative, const std::string& name);
+
 // The folder that holds `path`: the root itself for a name directly in it.
 ContainedPath FolderOf(const ContainedPath& path);
 

@@ -8,11 +8,10 @@
 
 #include <algorithm>
 
+#include "platform/files/file_system_magic.h"
+
 namespace platform {
 namespace {
-
-// statfs's f_type of a FUSE file system.
-constexpr long kFuseMagic = 0x65735546;
 
 template <typename T>
 bool Holds(const std::vector<T>& list, const T& value) {
@@ -23,7 +22,7 @@ bool Holds(const std::vector<T>& list, const T& value) {
 
 bool FileSystemSync::WholeSystemSyncs(int folder) {
   struct statfs fs;
-  return fstatfs(folder, &fs) != 0 || static_cast<long>(fs.f_type) != kFuseMagic;
+  return fstatfs(folder, &fs) != 0 || static_cast<uint64_t>(fs.f_type) != kFuseMagic;
 }
 
 int FileSystemSync::note(int folder) { return noteFolder(folder, true); }

@@ -37,6 +37,9 @@ int FoldersAbove(int folder, const Identity& self, std::vector<Identity>* above)
   }
 }
 
+// Whether a failed look at a name says only that nothing stands there (so nothing below it either).
+bool Absent(int error) { return error == ENOENT || error == ENOTDIR; }
+
 bool Among(const Identity& id, const std::vector<Identity>& ids) {
   for (const Identity& each : ids) {
     if (each == id) return true;
@@ -57,17 +60,19 @@ int ReachOfFolder(const ContainedPath& path, const std::string& guarded, FolderR
   if (walked != 0) return walked;
   std::vector<std::string> names;
   const bool well_formed = path.relative.empty() || SplitRelativePath(path.relative, &names);
+  // A malformed path is refused by the operations themselves.
+  if (!well_formed) return 0;
   UniqueFd at(open(path.root.c_str(), kFolderFlags));
-  // A root not there, or a malformed path, is refused by the operations themselves.
-  if (!well_formed || !at.valid() || fstat(at.get(), &st) != 0) return 0;
+  // A root not there is refused by the operations too; any other error leaves the reach unknown.
+  if (!at.valid() || fstat(at.get(), &st) != 0) return Absent(errno) ? 0 : errno;
   Identity here = IdentityOf(st);
   for (const std::string& name : names) {
     if (here == target) break;
-    if (fstatat(at.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return 0;
+    if (fstatat(at.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return Absent(errno) ? 0 : errno;
     here = IdentityOf(st);
     if (!S_ISDIR(st.st_mode)) break;
     at = UniqueFd(openat(at.get(), name.c_str(), kFolderFlags | O_NOFOLLOW));
-    if (!at.valid()) return 0;
+    if (!at.valid()) return Absent(errno) ? 0 : errno;
   }
   if (here == target) {
     *reach = FolderReach::kInside;

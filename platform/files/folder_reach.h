@@ -17,8 +17,9 @@ enum class FolderReach {
 
 // Where the entry `path` stands to the folder `guarded` (reached through links). The names of
 // `path` are looked at without following a link below its root, as every restore operation does;
-// a name not there yet is apart unless a folder above it is `guarded`. 0 with *reach set, or an
-// errno value (the guarded folder cannot be opened).
+// a name not there yet (ENOENT, ENOTDIR) is apart unless a folder above it is `guarded`. 0 with
+// *reach set, or an errno value: the guarded folder cannot be opened, or a name on the way cannot
+// be looked at for another reason than its absence (then the reach is not known).
 int ReachOfFolder(const ContainedPath& path, const std::string& guarded, FolderReach* reach);
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include "platform/files/folder_tree.h"
 #include "platform/files/held_entry.h"
 #include "platform/files/hidden/hidden_sweep.h"
+#include "platform/files/mount_info.h"
 #include "platform/files/unique_fd.h"
 
 namespace platform {
@@ -31,7 +32,7 @@ int MakeStandIn(const PlacementTarget& t, const StandIn& ids, HiddenKind kind, s
     if (reserved != 0) return reserved;
     const int error = make(*name);
     if (error == 0) return 0;
-    t.hidden.strike(t.folder, *name);
+    if (FailedMakeLeftNothing(t.parent, *name, error)) t.hidden.strike(t.folder, *name);
     if (error != EEXIST) return error;
   }
   return EEXIST;
@@ -64,7 +65,7 @@ int SetAside(const PlacementTarget& t, const StandIn& ids, const std::string& be
   if (rc == 0) rc = PutUnderNewName(t, t.parent, beside.c_str(), t.leaf);
   if (rc != 0) {
     // What cannot have its name back now stays recorded: the sweep gives it back to be seen.
-    if (RenameNoReplace(t.parent, aside, t.leaf) == 0) t.hidden.strike(t.folder, aside);
+    if (RenameWithoutReplacing(t.parent, aside, t.parent, t.leaf) == 0) t.hidden.strike(t.folder, aside);
     return rc;
   }
   StrikeIfGone(t, beside);
@@ -91,6 +92,9 @@ int SwapWithChecked(const PlacementTarget& t, int checked, const std::string& be
 int ReplaceFolder(const PlacementTarget& t, int dir, const std::string& name) {
   UniqueFd checked(openat(t.parent, t.leaf.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
   if (!checked.valid()) return errno;
+  // Where a rename would empty the folder (fusefat), it is never set aside nor swapped: it stays
+  // whole, as a folder the file system cannot move.
+  if (RenameLosesFolders(t.parent)) return kFolderCannotMove;
   // A folder that could only go in part, or that holds another file system, stays whole.
   const int deletable = CheckFolderDeletable(t.parent, checked.get());
   if (deletable != 0) return deletable;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/files/hidden/hidden_name_choice.h"
 #include "platform/files/unreplacing_rename.h"
 
 // The step of a placement (file_placement.h) where the agent's complete file takes the place of
@@ -12,11 +13,8 @@ namespace platform {
 
 // Not an errno value: EXDEV from a rename of a folder within its own folder, which no copy
 // mends: the file system cannot move that folder at all (an overlay's folder of its lower layer,
-// without redirect_dir).
+// without redirect_dir), or would empty it if it did (fusefat).
 constexpr int kFolderCannotMove = -EXDEV;
-
-// How many random hidden names are tried before a placement gives up with EEXIST.
-constexpr int kHiddenNameTries = 8;
 
 // The agent's complete file `name` of the open folder `dir` (on the target's mount) takes the
 // place of the folder at the target, which then goes whole: the file is put beside it under a

@@ -9,6 +9,7 @@
 #include "platform/files/durable_write.h"
 #include "platform/files/unique_fd.h"
 #include "platform/files/file_copy.h"
+#include "platform/files/unreplacing_rename.h"
 
 namespace platform {
 namespace {
@@ -54,8 +55,12 @@ bool PathExists(const std::string& path) {
 }
 
 int MoveFile(const std::string& from, const std::string& to) {
-  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
-  if (errno != EXDEV) return -1;
+  const int error = RenameWithoutReplacing(AT_FDCWD, from, AT_FDCWD, to);
+  if (error == 0) return 0;
+  if (error != EXDEV) {
+    errno = error;
+    return -1;
+  }
   return CopyAcross(from, to);
 }
 

@@ -7,13 +7,18 @@
 #include <unistd.h>
 
 #include "platform/files/durable_write.h"
+#include "platform/files/hidden/hidden_name_choice.h"
 #include "platform/files/hidden/hidden_record.h"
+#include "platform/files/mount_info.h"
 #include "platform/files/unique_fd.h"
 
 namespace platform {
 namespace {
 
 constexpr mode_t kPlaceholderMode = 0600;
+constexpr mode_t kPlaceholderFolderMode = 0700;
+// Not an errno value: the file system can neither refuse to replace nor link.
+constexpr int kNeitherCall = -1;
 
 // A file system that keeps no links: a FAT file system under FUSE answers ENOSYS.
 bool NoLinks(int error) { return error == EPERM || error == EOPNOTSUPP || error == EMLINK || error == ENOSYS; }
@@ -26,6 +31,53 @@ bool StillPlaceholder(int fd, int dir, const char* name, size_t size) {
   struct stat now;
   return fstat(fd, &own) == 0 && fstatat(dir, name, &now, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(now.st_mode) &&
          static_cast<size_t>(now.st_size) == size && now.st_dev == own.st_dev && now.st_ino == own.st_ino;
+}
+
+// The steps that need no entry of the agent's under the name: a rename that refuses to replace,
+// else a link and the removal of the old name. 0, an errno value, or kNeitherCall.
+int RenameOrLink(int from_dir, const char* from, int to_dir, const char* to) {
+  if (renameat2(from_dir, from, to_dir, to, RENAME_NOREPLACE) == 0) return 0;
+  if (!UnsupportedCall(errno)) return errno;
+  if (linkat(from_dir, from, to_dir, to, 0) == 0) {
+    // An old name left behind is the agent's own, and goes with its sweep.
+    unlinkat(from_dir, from, 0);
+    return 0;
+  }
+  return NoLinks(errno) ? kNeitherCall : errno;
+}
+
+// Whether `dir`'s `name` still is the empty folder held open as `fd`.
+bool StillPlaceholderFolder(int fd, int dir, const char* name) {
+  struct stat own;
+  struct stat now;
+  return fstat(fd, &own) == 0 && fstatat(dir, name, &now, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(now.st_mode) &&
+         now.st_dev == own.st_dev && now.st_ino == own.st_ino;
+}
+
+// The folder `from` renamed over an empty folder of the agent's made exclusively under `to`: a
+// rename replaces only an empty folder, so whatever is put in it meanwhile makes the rename fail.
+int RenameFolderOverOwn(int from_dir, const char* from, int to_dir, const char* to) {
+  if (mkdirat(to_dir, to, kPlaceholderFolderMode) != 0) return errno;
+  UniqueFd held(openat(to_dir, to, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  int error = held.valid() ? 0 : errno;
+  if (error == 0) {
+    error = StillPlaceholderFolder(held.get(), to_dir, to) ? ErrnoOf(renameat(from_dir, from, to_dir, to) == 0) : EEXIST;
+  }
+  if (error != 0 && held.valid() && StillPlaceholderFolder(held.get(), to_dir, to)) {
+    unlinkat(to_dir, to, AT_REMOVEDIR);
+  }
+  return error;
+}
+
+// The file `from` renamed over an empty file of the agent's made exclusively under `to` and held
+// open from the check to the rename.
+int RenameFileOverOwn(int from_dir, const char* from, int to_dir, const char* to) {
+  UniqueFd held(openat(to_dir, to, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kPlaceholderMode));
+  if (!held.valid()) return errno;
+  const int error =
+      StillPlaceholder(held.get(), to_dir, to, 0) ? ErrnoOf(renameat(from_dir, from, to_dir, to) == 0) : EEXIST;
+  if (error != 0 && StillPlaceholder(held.get(), to_dir, to, 0)) unlinkat(to_dir, to, 0);
+  return error;
 }
 
 // Where a file system can neither refuse to replace nor link, the name is first taken by a file
@@ -58,8 +110,10 @@ int RenameOverPlaceholder(const PlacementTarget& t, int from_dir, const char* fr
                 : EEXIST;
   }
   if (made && error != 0 && StillPlaceholder(placeholder.get(), t.parent, to, written)) unlinkat(t.parent, to, 0);
-  // Struck once the name holds the agent's file, or no longer the placeholder.
-  const bool gone = error == 0 || !made || !StillPlaceholder(placeholder.get(), t.parent, to, written);
+  // Struck once the name holds the agent's file, or no longer the placeholder, or where it was not
+  // made, once nothing stands under it that the failed create left behind.
+  const bool gone = error == 0 || (made ? !StillPlaceholder(placeholder.get(), t.parent, to, written)
+                                        : FailedMakeLeftNothing(t.parent, to_name, error));
   placeholder.reset();
   if (visible && gone) {
     const int struck = t.hidden.strike(t.folder, to_name);
@@ -74,16 +128,20 @@ int ErrnoOf(bool done) { return done ? 0 : errno; }
 
 bool UnsupportedCall(int error) { return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP; }
 
+int RenameWithoutReplacing(int from_dir, const std::string& from, int to_dir, const std::string& to) {
+  const int done = RenameOrLink(from_dir, from.c_str(), to_dir, to.c_str());
+  if (done != kNeitherCall) return done;
+  struct stat st;
+  if (fstatat(from_dir, from.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return errno;
+  // fusefat, which refuses both calls, empties a folder it renames: the folder stays where it is.
+  if (S_ISDIR(st.st_mode) && RenameLosesFolders(from_dir)) return EXDEV;
+  return S_ISDIR(st.st_mode) ? RenameFolderOverOwn(from_dir, from.c_str(), to_dir, to.c_str())
+                             : RenameFileOverOwn(from_dir, from.c_str(), to_dir, to.c_str());
+}
+
 int PutUnderNewName(const PlacementTarget& t, int from_dir, const char* from_name, const std::string& to_name) {
-  const char* to = to_name.c_str();
-  if (renameat2(from_dir, from_name, t.parent, to, RENAME_NOREPLACE) == 0) return 0;
-  if (!UnsupportedCall(errno)) return errno;
-  if (linkat(from_dir, from_name, t.parent, to, 0) == 0) {
-    // An old name left behind is the agent's own, and goes with its sweep.
-    unlinkat(from_dir, from_name, 0);
-    return 0;
-  }
-  if (!NoLinks(errno)) return errno;
+  const int done = RenameOrLink(from_dir, from_name, t.parent, to_name.c_str());
+  if (done != kNeitherCall) return done;
   return RenameOverPlaceholder(t, from_dir, from_name, to_name);
 }
 

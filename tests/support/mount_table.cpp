@@ -7,25 +7,10 @@
 #include <sstream>
 #include <system_error>
 
+#include "platform/files/mount_info.h"
+
 namespace testsupport {
 namespace {
-
-constexpr int kOctalEscapeDigits = 3;
-constexpr int kOctalBase = 8;
-
-// A mount point as /proc/self/mountinfo writes it: space, tab, newline and backslash as \ooo.
-std::string unescaped(const std::string& field) {
-  std::string out;
-  for (size_t i = 0; i < field.size(); ++i) {
-    if (field[i] == '\\' && i + kOctalEscapeDigits < field.size()) {
-      out += static_cast<char>(std::stoi(field.substr(i + 1, kOctalEscapeDigits), nullptr, kOctalBase));
-      i += kOctalEscapeDigits;
-    } else {
-      out += field[i];
-    }
-  }
-  return out;
-}
 
 // Calls `each(id, mount point)` for every line of /proc/self/mountinfo, in order.
 template <typename Each>
@@ -35,7 +20,7 @@ void forEachMount(Each each) {
     std::istringstream fields(line);
     int id = kNoMount;
     std::string parent, numbers, root, point;
-    if (fields >> id >> parent >> numbers >> root >> point) each(id, unescaped(point));
+    if (fields >> id >> parent >> numbers >> root >> point) each(id, platform::UnescapedMountField(point));
   }
 }
 

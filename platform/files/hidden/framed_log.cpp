@@ -203,9 +203,9 @@ int FramedLog::rewrite(const std::vector<std::string>& payloads) {
   return 0;
 }
 
-int FramedLog::clear() {
+int FramedLog::clear(bool sync) {
   if (!fd_.valid()) return EBADF;
-  if (ftruncate(fd_.get(), 0) != 0) {
+  if (ftruncate(fd_.get(), 0) != 0 || (sync && fdatasync(fd_.get()) != 0)) {
     const int error = errno;
     becomeUnsure();
     return error;

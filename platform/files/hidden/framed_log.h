@@ -62,8 +62,9 @@ class FramedLog {
   // Replaces the whole log by these records in one step, synced. The log goes on in the new
   // file as soon as it has the name; when only the folder's sync fails, it is left closed.
   int rewrite(const std::vector<std::string>& payloads);
-  // Empties the log (not synced: the records it held must be harmless when they come back).
-  int clear();
+  // Empties the log, synced where `sync` (else the records it held must be harmless when they
+  // come back after a crash).
+  int clear(bool sync);
   // Deletes the file (not synced either); the next open() makes a new one.
   int remove();
 

@@ -36,6 +36,11 @@ int RandomHex(size_t bytes, std::string* text) {
   return 0;
 }
 
+bool FailedMakeLeftNothing(int folder, const std::string& name, int error) {
+  struct stat st;
+  return error == EEXIST || (fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT);
+}
+
 int FreeHiddenName(int folder, std::string* name) {
   for (int i = 0; i < kHiddenNameTries; ++i) {
     std::string random;

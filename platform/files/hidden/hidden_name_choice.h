@@ -19,4 +19,10 @@ int RandomHex(size_t bytes, std::string* text);
 // kHiddenNameTries was free, or an errno value.
 int FreeHiddenName(int folder, std::string* name);
 
+// Whether the record of the hidden name `name` of `folder`, whose making failed with `error`, may
+// be struck off: the name was another's (EEXIST), or nothing stands under it. A file system can
+// fail a make yet leave the entry behind (mkdir on a full FAT drive under FUSE answers EPERM):
+// that name keeps its record until the sweep removes it.
+bool FailedMakeLeftNothing(int folder, const std::string& name, int error);
+
 }  // namespace platform

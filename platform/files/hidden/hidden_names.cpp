@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/files/entry_instance.h"
 #include "platform/files/folder_tree.h"
 #include "platform/files/hidden/hidden_name_choice.h"
 #include "platform/files/hidden/hidden_search.h"
@@ -91,10 +92,15 @@ int HiddenNameLedger::strikeLocked(const HiddenRecord& entry) {
   // Never struck in a file out of the ledger's name, nor in one a failure left unsure.
   const int loaded = load();
   if (loaded != 0) return loaded;
-  if (live_.erase(HiddenRecordKey(entry)) == 0) return 0;
-  // Not synced: a name that comes back after a crash is found gone, and struck then.
-  if (live_.empty()) return log_.clear();
-  int error = log_.append(EncodeHiddenRecord(entry, true), false);
+  const auto found = live_.find(HiddenRecordKey(entry));
+  if (found == live_.end()) return 0;
+  // Synced before any step that relies on it: a record of the user's entry or of a placeholder
+  // that came back after a crash would say a wait, or keep a file unproven, where nothing is
+  // left. A staging folder's name that comes back is found gone, and struck then, untold.
+  const bool sync = found->second.kind != HiddenKind::kStaging;
+  live_.erase(found);
+  if (live_.empty()) return log_.clear(sync);
+  int error = log_.append(EncodeHiddenRecord(entry, true), sync);
   if (error == 0 && log_.size() > kCompactBytes) {
     std::vector<std::string> payloads;
     for (const auto& live : live_) payloads.push_back(EncodeHiddenRecord(live.second, false));
@@ -120,6 +126,14 @@ int HiddenNameLedger::reserveStandIn(int folder, const ContainedPath& where, con
   entry.file_size = file_size;
   entry.recorded_ns = clock_();
   entry.marked = true;
+  // The user's entry as it stands now, so that a sweep that finds the hidden name absent can
+  // prove the entry never moved (killed before it did); where it cannot be had, nothing proves it.
+  EntryInstance user;
+  if (EntryInstanceAt(folder, original, &user) == 0 && user.inode == replaced) {
+    entry.entry_changed_ns = user.changed_ns;
+    entry.entry_mount = user.mount;
+    entry.boot = user.boot;
+  }
   return record(entry, true);
 }
 
@@ -150,14 +164,8 @@ bool HiddenNameLedger::namesPlaceholder(const ContainedPath& path) {
   UniqueFd parent;
   std::string leaf;
   if (OpenParentBelow(path, &parent, &leaf) != 0) return false;
-  if (found->second.content.empty()) {
-    // A record written before the content was kept: an empty file may be the agent's.
-    struct stat st;
-    return fstatat(parent.get(), leaf.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
-           st.st_size == 0;
-  }
-  bool stands = false;
-  return PlaceholderStands(parent.get(), found->second, &stands) == 0 && stands;
+  PlaceholderLook look = PlaceholderLook::kOther;
+  return LookAtPlaceholder(parent.get(), found->second, &look) == 0 && look != PlaceholderLook::kOther;
 }
 
 int HiddenNameLedger::strike(const ContainedPath& where, const std::string& name) {

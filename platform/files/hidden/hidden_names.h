@@ -65,8 +65,8 @@ class HiddenNameLedger {
   // of the folder open as `folder` (the contained path `where`), holding `content`
   // (NewPlaceholderContent, hidden_record.h).
   int reservePlaceholder(int folder, const ContainedPath& where, const std::string& name, const std::string& content);
-  // Whether `path` holds a placeholder of the ledger's still (a crash left it there, and no sweep
-  // could remove it yet): exactly its content, or for a record of an empty one, an empty file.
+  // Whether `path` may hold a placeholder of the ledger's still (a crash left it there, and no
+  // sweep could remove it yet, or prove it the agent's): PlaceholderLook kProven or kUnproven.
   bool namesPlaceholder(const ContainedPath& path);
   // The name reserved is gone, or was never made: no sweep needs to look at it.
   int strike(const ContainedPath& where, const std::string& name);

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "platform/files/file_system_magic.h"
 #include "platform/files/hidden/hidden_name_choice.h"
 #include "platform/files/unique_fd.h"
 #include "platform/files/volume_serial.h"
@@ -21,10 +22,6 @@ constexpr char kStruck = '-';
 constexpr int kBitsPerByte = 8;
 constexpr uint64_t kByteMask = 0xFF;
 constexpr size_t kMaxText = 0xFFFF;
-// File systems whose inode numbers change on a remount, or when memory is short (statfs types).
-constexpr uint64_t kFuseMagic = 0x65735546;
-constexpr uint64_t kMsdosMagic = 0x4d44;
-constexpr uint64_t kExfatMagic = 0x2011BAB0;
 // A placeholder's content: random bytes as hex, so that it is text a user sees as such, and
 // long enough that no file of the user's holds it by chance.
 constexpr size_t kContentBytes = 16;
@@ -94,23 +91,49 @@ int ReadUpTo(int fd, size_t limit, std::string* bytes) {
 
 int NewPlaceholderContent(std::string* content) { return RandomHex(kContentBytes, content); }
 
-int PlaceholderStands(int folder, const HiddenRecord& record, bool* stands) {
-  *stands = false;
+bool StagingMarkHolds(int folder, const HiddenRecord& record) {
+  if (record.content.empty()) return false;
+  UniqueFd staging(openat(folder, record.name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  if (!staging.valid()) return false;
+  UniqueFd mark(openat(staging.get(), kStagingMarkName, kReadFlags));
+  std::string bytes;
+  return mark.valid() && ReadUpTo(mark.get(), record.content.size() + 1, &bytes) == 0 && bytes == record.content;
+}
+
+void RemovePartMark(int folder, const HiddenRecord& record) {
+  if (record.content.empty()) return;
+  UniqueFd staging(openat(folder, record.name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  if (!staging.valid()) return;
+  UniqueFd mark(openat(staging.get(), kStagingMarkName, kReadFlags));
+  std::string bytes;
+  if (!mark.valid() || ReadUpTo(mark.get(), record.content.size() + 1, &bytes) != 0) return;
+  if (bytes.size() <= record.content.size() && record.content.compare(0, bytes.size(), bytes) == 0) {
+    unlinkat(staging.get(), kStagingMarkName, 0);
+  }
+}
+
+int LookAtPlaceholder(int folder, const HiddenRecord& record, PlaceholderLook* look) {
+  *look = PlaceholderLook::kOther;
   struct stat st;
   if (fstatat(folder, record.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return errno;
-  if (record.content.empty() || !S_ISREG(st.st_mode)) return 0;
+  if (!S_ISREG(st.st_mode)) return 0;
   if (st.st_size == 0) {
-    *stands = MadeAtRecord(record, st);
+    *look = !record.content.empty() && MadeAtRecord(record, st) ? PlaceholderLook::kProven : PlaceholderLook::kUnproven;
     return 0;
   }
-  if (static_cast<uint64_t>(st.st_size) != record.content.size()) return 0;
+  if (record.content.empty() || static_cast<uint64_t>(st.st_size) > record.content.size()) return 0;
   UniqueFd file(openat(folder, record.name.c_str(), kReadFlags));
   if (!file.valid()) return errno == ELOOP ? 0 : errno;
   std::string bytes;
   // One byte past the content tells a file that grew since its size was read.
   const int read_error = ReadUpTo(file.get(), record.content.size() + 1, &bytes);
   if (read_error != 0) return read_error;
-  *stands = bytes == record.content;
+  if (bytes == record.content) {
+    *look = PlaceholderLook::kProven;
+  } else if (bytes.size() <= record.content.size() &&
+             (bytes.find_first_not_of('\0') == std::string::npos || record.content.compare(0, bytes.size(), bytes) == 0)) {
+    *look = PlaceholderLook::kUnproven;
+  }
   return 0;
 }
 
@@ -136,7 +159,7 @@ int SetHiddenFolder(int folder, HiddenRecord* record) {
 bool SameFileSystem(const HiddenRecord& record, const HiddenRecord& here) {
   if (record.fs_type != here.fs_type) return false;
   if (!record.volume.empty() || !here.volume.empty()) return record.volume == here.volume;
-  if (record.fs_type == kFuseMagic || record.fs_type == kMsdosMagic || record.fs_type == kExfatMagic) return false;
+  if (!KeepsEntryNumbers(record.fs_type)) return false;
   return record.fs_id == here.fs_id && record.device == here.device && record.folder_inode == here.folder_inode;
 }
 
@@ -165,6 +188,11 @@ std::string EncodeHiddenRecord(const HiddenRecord& record, bool struck) {
   PutNumber(length, sizeof(uint16_t), &out);
   out.append(record.content, 0, length);
   PutNumber(record.recorded_ns, sizeof(record.recorded_ns), &out);
+  PutNumber(record.entry_changed_ns, sizeof(record.entry_changed_ns), &out);
+  PutNumber(record.entry_mount, sizeof(record.entry_mount), &out);
+  const size_t boot_length = record.boot.size() < kMaxText ? record.boot.size() : kMaxText;
+  PutNumber(boot_length, sizeof(uint16_t), &out);
+  out.append(record.boot, 0, boot_length);
   return out;
 }
 
@@ -189,6 +217,9 @@ bool DecodeHiddenRecord(const std::string& payload, HiddenRecord* record, bool* 
   record->task = 0;
   record->content.clear();
   record->recorded_ns = 0;
+  record->entry_changed_ns = 0;
+  record->entry_mount = 0;
+  record->boot.clear();
   record->marked = at < payload.size();
   if (!record->marked) return true;
   if (!GetText(payload, &at, &record->volume) || !GetNumber(payload, sizeof(record->file_size), &at, &record->file_size) ||
@@ -198,6 +229,13 @@ bool DecodeHiddenRecord(const std::string& payload, HiddenRecord* record, bool* 
   // Records written before a placeholder's content was kept end here.
   if (at < payload.size() && (!GetText(payload, &at, &record->content) ||
                               !GetNumber(payload, sizeof(record->recorded_ns), &at, &record->recorded_ns))) {
+    return false;
+  }
+  // Records written before the user's entry was kept end here.
+  if (at < payload.size() &&
+      (!GetNumber(payload, sizeof(record->entry_changed_ns), &at, &record->entry_changed_ns) ||
+       !GetNumber(payload, sizeof(record->entry_mount), &at, &record->entry_mount) ||
+       !GetText(payload, &at, &record->boot))) {
     return false;
   }
   return at == payload.size();

@@ -21,6 +21,9 @@
 //   (8 bytes, 0 where none is known); a payload without them reads as task 0
 //   then (absent from records written before they were kept) what the agent writes in its
 //   placeholder, as a text above ("" for the other kinds), and when it was recorded (8 bytes)
+//   then (absent from records written before they were kept) the user's entry at the original
+//   name when it was recorded (kSetAside, kStandIn; entry_instance.h): its last change and its
+//   mount's unique id (8 bytes each), and the boot's id as a text above
 namespace platform {
 
 enum class HiddenKind : uint8_t {
@@ -61,6 +64,11 @@ struct HiddenRecord {
   // kinds, the start of the wait before a record whose name is not found may be let go (the first
   // sweep that found it missing, for a record of an older agent). 0: not known.
   uint64_t recorded_ns = 0;
+  // kSetAside, kStandIn: the user's entry at `original` when it was recorded, with `inode` (0 and
+  // "": not known), which proves it never moved where its hidden name is not found.
+  uint64_t entry_changed_ns = 0;
+  uint64_t entry_mount = 0;
+  std::string boot;
 };
 
 // Fills in the file system (its serial too) and the inode of the open folder `folder`: 0 or an
@@ -73,19 +81,41 @@ int SetHiddenFolder(int folder, HiddenRecord* record);
 // proves it.
 bool SameFileSystem(const HiddenRecord& record, const HiddenRecord& here);
 
+// The file in a staging folder that holds the record's `content`, a random text of the agent's
+// written when the folder was made: where inode numbers prove nothing (FAT, FUSE), it proves the
+// folder under the name the agent's, for no one else can write it there without the right to
+// delete that tree anyway.
+constexpr char kStagingMarkName[] = "harbrix-staging-mark";
+
+// Whether the folder under the name of the staging record `record` in the open folder `folder`
+// holds the mark recorded (a record without one: false).
+bool StagingMarkHolds(int folder, const HiddenRecord& record);
+
+// Removes the mark from the folder under the name of the staging record `record` in `folder`
+// where it holds no more than a part of the content recorded (killed while it was written).
+void RemovePartMark(int folder, const HiddenRecord& record);
+
 // A new random content for a placeholder: 0 or an errno value.
 int NewPlaceholderContent(std::string* content);
 
-// Whether the entry at the name of the placeholder `record` in the open folder `folder` is that
-// placeholder still, on whatever volume (its serial is not needed): a regular file that holds
-// exactly the content recorded, which no one else writes; or an empty one last changed when the
-// record was written (within kPlaceholderMadeWithinNs after it, or the file system's time grain
-// before it): the agent's, killed before it wrote its content there, for a user's file saved at
-// the name after that kill is of a later time. A record of an empty placeholder (written before
-// the content was kept) proves nothing: false. 0 with *stands set, or an errno value (ENOENT:
-// nothing is at the name).
+// What stands at the name of the placeholder `record` in the open folder `folder`, on whatever
+// volume (its serial is not needed).
+enum class PlaceholderLook {
+  // The agent's placeholder still: exactly the content recorded, which no one else writes; or
+  // an empty file last changed when the record was written (within kPlaceholderMadeWithinNs after
+  // it, or the file system's time grain before it), the agent's killed before it wrote its
+  // content there.
+  kProven,
+  // What a crash may leave of the placeholder, or a user's file: no proof either way. An empty
+  // file of another time (FAT keeps local time: a daylight-saving change shifts it by an hour),
+  // zeros (a power cut before the content reached the disk), or a part of the content; for a
+  // record written before the content was kept, any empty file.
+  kUnproven,
+  kOther,  // anything else: not the agent's
+};
 constexpr uint64_t kPlaceholderMadeWithinNs = 10ull * 1000 * 1000 * 1000;
-int PlaceholderStands(int folder, const HiddenRecord& record, bool* stands);
+// 0 with *look set, or an errno value (ENOENT: nothing is at the name).
+int LookAtPlaceholder(int folder, const HiddenRecord& record, PlaceholderLook* look);
 // The time now, as HiddenRecord::recorded_ns counts it.
 uint64_t RecordTimeNow();
 

@@ -15,10 +15,6 @@
 namespace platform {
 namespace {
 
-std::string Join(const std::string& relative, const std::string& name) {
-  return relative.empty() ? name : relative + "/" + name;
-}
-
 // The nearest folder at or above the parent of `folder` that opens now.
 bool StartOf(const ContainedPath& folder, ContainedPath* start, UniqueFd* open_start) {
   ContainedPath at = FolderOf(folder);
@@ -85,7 +81,7 @@ bool FindHiddenName(const ContainedPath& folder, const std::string& name, Contai
       return true;
     }
     if (at.second >= kHiddenSearchDepth) continue;
-    for (const std::string& sub : below) queue.emplace_back(Join(at.first, sub), at.second + 1);
+    for (const std::string& sub : below) queue.emplace_back(JoinRelative(at.first, sub), at.second + 1);
   }
   return false;
 }

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/files/durable_write.h"
 #include "platform/files/folder_tree.h"
 #include "platform/files/hidden/hidden_name_choice.h"
 #include "platform/files/mount_key.h"
@@ -17,6 +18,7 @@ namespace platform {
 namespace {
 
 constexpr mode_t kStagingMode = 0700;
+constexpr mode_t kMarkMode = 0600;
 // Staging folders held open at once (one per mount a restore writes to; more are rare).
 constexpr size_t kMaxStaging = 4;
 constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
@@ -89,6 +91,8 @@ int HiddenNameLedger::makeStaging(int location, const ContainedPath& where, std:
   entry.folder = where;
   entry.recorded_ns = clock_();
   entry.marked = true;
+  error = NewPlaceholderContent(&entry.content);
+  if (error != 0) return error;
   error = EEXIST;
   for (int i = 0; i < kHiddenNameTries && error == EEXIST; ++i) {
     error = FreeHiddenName(location, &entry.name);
@@ -96,7 +100,7 @@ int HiddenNameLedger::makeStaging(int location, const ContainedPath& where, std:
     if (error == 0) error = record(entry, true);
     if (error != 0) return error;
     error = mkdirat(location, entry.name.c_str(), kStagingMode) == 0 ? 0 : errno;
-    if (error != 0) strikeLocked(entry);
+    if (error != 0 && FailedMakeLeftNothing(location, entry.name, error)) strikeLocked(entry);
   }
   if (error != 0) return error;
   auto staging = std::make_unique<Staging>();
@@ -105,12 +109,20 @@ int HiddenNameLedger::makeStaging(int location, const ContainedPath& where, std:
   struct stat made_st;
   error = staging->folder.valid() && staging->location.valid() && fstat(staging->folder.get(), &made_st) == 0 ? 0 : errno;
   if (error == 0) {
+    // Its mark, before it holds anything else: what proves it the agent's where numbers do not.
+    UniqueFd mark(openat(staging->folder.get(), kStagingMarkName, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                         kMarkMode));
+    error = mark.valid() ? WriteAll(mark.get(), entry.content) : errno;
+    if (error == 0 && mark.reset() != 0) error = errno;
+  }
+  if (error == 0) {
     entry.inode = made_st.st_ino;
     error = record(entry, true);
   }
   if (error != 0) {
+    if (staging->folder.valid()) unlinkat(staging->folder.get(), kStagingMarkName, 0);
     unlinkat(location, entry.name.c_str(), AT_REMOVEDIR);
-    strikeLocked(entry);
+    if (FailedMakeLeftNothing(location, entry.name, error)) strikeLocked(entry);
     return error;
   }
   staging->entry = entry;
@@ -125,12 +137,17 @@ std::string HiddenNameLedger::stagingName() {
 
 void HiddenNameLedger::releaseOne(Staging& staging) {
   struct stat st;
+  struct stat held;
   const char* name = staging.entry.name.c_str();
-  staging.folder.reset();
-  // A folder under its random name is the one the agent made, whatever its inode number now
-  // (FAT's change while no one holds it); what cannot go now goes with the next sweep.
+  // Its name is seen by all, and a user who can rename in its folder may have put another's tree
+  // under it: the folder goes only while the name holds the very folder held open since it was
+  // made (held, its numbers stay its own on FAT and FUSE too). What cannot go now stays with its
+  // record, for the sweep.
+  const bool looked = fstat(staging.folder.get(), &held) == 0;
   if (fstatat(staging.location.get(), name, &st, AT_SYMLINK_NOFOLLOW) == 0) {
-    if (!S_ISDIR(st.st_mode) || DeleteTreeAt(staging.location.get(), staging.entry.name) != kErrorSuccess) return;
+    const bool same = looked && S_ISDIR(st.st_mode) && st.st_dev == held.st_dev && st.st_ino == held.st_ino;
+    staging.folder.reset();
+    if (!same || DeleteTreeAt(staging.location.get(), staging.entry.name) != kErrorSuccess) return;
   } else if (errno != ENOENT) {
     return;
   }

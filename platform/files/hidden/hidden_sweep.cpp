@@ -7,27 +7,19 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/files/entry_instance.h"
+#include "platform/files/file_system_magic.h"
 #include "platform/files/folder_tree.h"
 #include "platform/files/unique_fd.h"
+#include "platform/files/unreplacing_rename.h"
 #include "platform/files/windows_error.h"
 
 namespace platform {
 namespace {
 
 constexpr char kKeptSuffix[] = " (kept by restore";
-constexpr int kKeptNames = 100;
 constexpr unsigned char kUtf8ContinuationMask = 0xC0;
 constexpr unsigned char kUtf8Continuation = 0x80;
-// A file system that can swap two names in one step may have swapped an entry of the user's
-// under the name that held the agent's file; these cannot (FUSE and the kernel's exFAT).
-constexpr uint64_t kFuseMagic = 0x65735546;
-constexpr uint64_t kExfatMagic = 0x2011BAB0;
-
-std::string Join(const std::string& relative, const std::string& name) {
-  return relative.empty() ? name : relative + "/" + name;
-}
-
-bool Unsupported(int error) { return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP; }
 
 // DeleteTreeAt's result as an errno value.
 int DeleteTreeErrno(int folder, const std::string& name) {
@@ -44,16 +36,16 @@ int DeleteTreeErrno(int folder, const std::string& name) {
 // visible one beside it.
 bool GiveBack(int folder, const HiddenRecord& r, SweepReport* report, int* error) {
   std::string name = r.original;
-  int rc = RenameNoReplace(folder, r.name, name);
+  int rc = RenameWithoutReplacing(folder, r.name, folder, name);
   for (int number = 1; rc == EEXIST && number <= kKeptNames; ++number) {
     name = KeptFolderName(r.original, number);
-    rc = RenameNoReplace(folder, r.name, name);
+    rc = RenameWithoutReplacing(folder, r.name, folder, name);
   }
   if (rc != 0) {
     *error = rc;
     return false;
   }
-  report->kept.push_back({{r.folder.root, Join(r.folder.relative, name)}, {r.folder.root, Join(r.folder.relative, r.original)}});
+  report->kept.push_back({{r.folder.root, JoinRelative(r.folder.relative, name)}, {r.folder.root, JoinRelative(r.folder.relative, r.original)}});
   return true;
 }
 
@@ -63,13 +55,21 @@ bool Unlinked(int folder, const std::string& name, int flags, int* error) {
   return false;
 }
 
-// The folder the agent made to assemble files in, with what it holds.
-bool SweepStaging(int folder, const HiddenRecord& r, const struct stat& st, int* error) {
-  // Something else under the name is not what the agent made: it stays, and so does its record.
+// The folder the agent made to assemble files in, with what it holds: deleted whole only where it
+// is proven the very folder recorded (its file system and its inode on one that keeps them, or
+// the mark of the agent's it holds), for a user who can rename in its folder may have put
+// another's tree under its name, which is seen by all. An empty folder holds nothing of anyone,
+// and goes; anything else stays, and so does its record (untold: nothing of the user's was put
+// in it).
+bool SweepStaging(int folder, const HiddenRecord& r, const HiddenRecord& here, const struct stat& st, int* error) {
   if (!S_ISDIR(st.st_mode)) return false;
-  if (r.inode == 0) {
+  const bool proven = (r.inode != 0 && st.st_ino == r.inode && KeepsEntryNumbers(here.fs_type) && SameFileSystem(r, here)) ||
+                      StagingMarkHolds(folder, r);
+  if (!proven) {
     // Made, and the service killed before it was recorded again, which comes before the folder
-    // holds anything: a folder that holds something then is not the agent's work, and stays.
+    // holds anything but its mark (then a part of it at most); or a folder whose number proves
+    // nothing now.
+    if (r.inode == 0) RemovePartMark(folder, r);
     if (unlinkat(folder, r.name.c_str(), AT_REMOVEDIR) == 0 || errno == ENOENT) return true;
     if (errno != ENOTEMPTY && errno != EEXIST) *error = errno;
     return false;
@@ -86,6 +86,8 @@ bool SweepStaging(int folder, const HiddenRecord& r, const struct stat& st, int*
 // renamed over (FAT keeps no links), and a file of the size recorded is the agent's; elsewhere
 // its inode and size tell, an empty file included (a user's may have been swapped there).
 bool AgentsFile(const HiddenRecord& r, const HiddenRecord& here, const struct stat& st) {
+  // A file system that can swap two names in one step may have swapped an entry of the user's
+  // under the name that held the agent's file; these cannot (FUSE and the kernel's exFAT).
   const bool cannot_swap = here.fs_type == kFuseMagic || here.fs_type == kExfatMagic;
   if (st.st_size == 0 && cannot_swap) return true;
   if (!r.marked) return st.st_ino == r.file_inode;
@@ -100,20 +102,38 @@ bool SweepStandIn(int folder, const HiddenRecord& r, const HiddenRecord& here, c
   return GiveBack(folder, r, report, error);
 }
 
-// The agent's placeholder at a visible name: it goes only while it is still exactly that
-// (PlaceholderStands: the content the agent wrote in it, or empty and of the time it was
-// recorded), which proves it the agent's on any volume. Anything else there, a user's empty file
-// saved since too, stays; the record goes. A record of an empty placeholder, written before the
-// content was kept, proves nothing and deletes nothing.
-bool SweepPlaceholder(int folder, const HiddenRecord& r, int* error) {
-  bool stands = false;
-  const int looked = PlaceholderStands(folder, r, &stands);
+// The agent's placeholder at a visible name: it goes only while it is proven exactly that
+// (LookAtPlaceholder), on any volume. A file that may be what a crash left of it, or a user's,
+// stays, and so does its record, said with its path: no run may take it for the user's file
+// (a "skip" would report the entry done over a file without the backup's bytes). Anything else
+// there is not the agent's, and stays; the record goes.
+bool SweepPlaceholder(int folder, const HiddenRecord& r, SweepReport* report, int* error) {
+  PlaceholderLook look = PlaceholderLook::kOther;
+  const int looked = LookAtPlaceholder(folder, r, &look);
   if (looked == ENOENT) return true;
   if (looked != 0) {
     *error = looked;
     return false;
   }
-  return !stands || Unlinked(folder, r.name, 0, error);
+  if (look == PlaceholderLook::kUnproven) {
+    report->unproven.push_back({r.folder.root, JoinRelative(r.folder.relative, r.name)});
+    return false;
+  }
+  return look == PlaceholderLook::kOther || Unlinked(folder, r.name, 0, error);
+}
+
+// Whether the user's entry that `r` (a set-aside or stand-in record whose hidden name is not found)
+// recorded stands at its own name still, proven the very entry on the very mount: the agent was
+// stopped between the record and the making of the name, or after the entry was back whole.
+bool NeverMoved(int folder, const HiddenRecord& r, const HiddenRecord& here) {
+  EntryInstance now;
+  if (r.original.empty() || EntryInstanceAt(folder, r.original, &now) != 0) return false;
+  EntryInstance recorded;
+  recorded.inode = r.inode;
+  recorded.changed_ns = r.entry_changed_ns;
+  recorded.mount = r.entry_mount;
+  recorded.boot = r.boot;
+  return SameEntryInstance(recorded, now, KeepsEntryNumbers(here.fs_type));
 }
 
 void NoteAbsent(const HiddenRecord& r, bool folder_missing, SweepReport* report) {
@@ -125,22 +145,6 @@ bool PlainName(const std::string& name) {
 }
 
 }  // namespace
-
-int RenameNoReplace(int folder, const std::string& from, const std::string& to) {
-  if (renameat2(folder, from.c_str(), folder, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
-  if (!Unsupported(errno)) return errno;
-  // A FUSE file system (ntfs-3g, exFAT) refuses the flag: a file is linked (which never
-  // replaces), where links are kept.
-  if (linkat(folder, from.c_str(), folder, to.c_str(), 0) == 0) {
-    unlinkat(folder, from.c_str(), 0);
-    return 0;
-  }
-  if (errno == EEXIST || errno == ENOENT) return errno;
-  struct stat st;
-  if (fstatat(folder, to.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) return EEXIST;
-  if (errno != ENOENT) return errno;
-  return renameat(folder, from.c_str(), folder, to.c_str()) == 0 ? 0 : errno;
-}
 
 std::string KeptFolderName(const std::string& original, int number) {
   const std::string suffix = std::string(kKeptSuffix) + (number > 1 ? " " + std::to_string(number) : "") + ")";
@@ -186,6 +190,7 @@ bool SweepHiddenEntry(const HiddenRecord& record, SweepReport* report, int* erro
       // from the ledger only once it is given back, and the agent's staging folder only once
       // deleted (else it would stay on the drive for good, under a name no sweep knows).
       if (record.kind == HiddenKind::kPlaceholder) return SameFileSystem(record, here);
+      if (HoldsUsersEntry(record.kind) && NeverMoved(folder.get(), record, here)) return true;
       *absent = true;
       NoteAbsent(record, false, report);
       return false;
@@ -194,10 +199,10 @@ bool SweepHiddenEntry(const HiddenRecord& record, SweepReport* report, int* erro
     return false;
   }
   switch (record.kind) {
-    case HiddenKind::kStaging: return SweepStaging(folder.get(), record, st, error);
+    case HiddenKind::kStaging: return SweepStaging(folder.get(), record, here, st, error);
     case HiddenKind::kStandIn: return SweepStandIn(folder.get(), record, here, st, report, error);
     case HiddenKind::kSetAside: return GiveBack(folder.get(), record, report, error);
-    case HiddenKind::kPlaceholder: return SweepPlaceholder(folder.get(), record, error);
+    case HiddenKind::kPlaceholder: return SweepPlaceholder(folder.get(), record, report, error);
   }
   return false;
 }

@@ -63,6 +63,9 @@ struct SweepReport {
   std::vector<KeptFolder> kept;  // entries given back, one each
   size_t waiting = 0;            // names kept for a later sweep
   std::vector<WaitingName> absent;  // those of them that are the user's entries not given back
+  // Files at a placeholder's name that may be what a crash left of it (PlaceholderLook::kUnproven):
+  // kept, with their records, and said.
+  std::vector<ContainedPath> unproven;
   int unread = 0;                   // the errno value of a ledger that could not be read (0: read)
   // Where the ledger file was set aside when it was refused, or kept as it was when records of
   // it were damaged ("" if neither).
@@ -95,14 +98,11 @@ bool LetGoAfterWait(HiddenRecord* record, uint64_t now, SweepReport* report);
 // entry is given back.
 bool HoldsUsersEntry(HiddenKind kind);
 
+// How many visible names beside its own an entry given back may try before it stays hidden.
+constexpr int kKeptNames = 100;
+
 // "<original> (kept by restore)", then " 2", " 3"...: a visible name for an entry beside the
 // name it had, cut to fit NAME_MAX on a character boundary.
 std::string KeptFolderName(const std::string& original, int number);
-
-// Gives the entry `from` of `folder` the name `to`, never replacing anything there: a rename
-// that refuses to replace; where the file system has none, a link for a file, else a rename to
-// the name just checked free (which can replace at most an empty folder that came meanwhile),
-// never through a placeholder. 0 or an errno value (EEXIST: the name is taken).
-int RenameNoReplace(int folder, const std::string& from, const std::string& to);
 
 }  // namespace platform

@@ -16,12 +16,12 @@
 #include "platform/files/hidden/hidden_sweep.h"
 #include "platform/files/mount_key.h"
 #include "platform/files/unique_fd.h"
+#include "platform/files/unreplacing_rename.h"
 
 namespace platform {
 namespace {
 
 constexpr size_t kRandomHexDigits = 16;
-constexpr int kKeptNames = 100;
 
 // What the records of a copy say.
 struct CopyRecords {
@@ -79,10 +79,6 @@ bool PlainName(const std::string& name) {
          name.find('\0') == std::string::npos;
 }
 
-std::string Join(const std::string& relative, const std::string& name) {
-  return relative.empty() ? name : relative + "/" + name;
-}
-
 int ListNames(int folder, std::vector<std::string>* names) {
   const int fd = dup(folder);
   if (fd < 0) return errno;
@@ -107,7 +103,7 @@ int GiveBackFound(int folder, const std::string& name, const std::string& origin
   int rc = EEXIST;
   for (int number = original.empty() ? 1 : 0; rc == EEXIST && number <= kKeptNames; ++number) {
     *visible = number == 0 ? original : KeptFolderName(base, number);
-    rc = RenameNoReplace(folder, name, *visible);
+    rc = RenameWithoutReplacing(folder, name, folder, *visible);
   }
   return rc;
 }
@@ -146,7 +142,7 @@ int ScanPlace(HiddenNameLedger& ledger, const ContainedPath& place, const CopyRe
     const uint64_t task = recorded != records.named.end() && recorded->second.task != 0 ? recorded->second.task
                                                                                       : records.last_task;
     report->found.push_back(
-        {{place.root, Join(place.relative, name)}, {place.root, Join(place.relative, visible)}, original, task});
+        {{place.root, JoinRelative(place.relative, name)}, {place.root, JoinRelative(place.relative, visible)}, original, task});
   }
   return 0;
 }

@@ -2,7 +2,8 @@
 // files, no rename that refuses to replace, no swap of two names), FAT (no links; through FUSE
 // no modes nor owners either: ENOSYS) and exFAT under FUSE (no links either, and inode numbers
 // that change when the kernel forgets them), on one
-// file system and across two, and a file system too small for the file. Whatever happens, a name holds what it
+// file system and across two, and a file system too small for the file. fusefat empties a folder
+// it renames: there a folder is never replaced, and stays whole. Whatever happens, a name holds what it
 // held or the whole new file, and no hidden name stays behind.
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -80,11 +81,17 @@ TEST_P(MountedPlacement, NewFilesOverwriteAndSkipLeaveWholeFilesOnly) {
   EXPECT_EQ(platform::kErrorSuccess, place("new.txt", "overwritten", true));
   ASSERT_EQ(0, platform::CreateDirectoryTree({drive_, "docs/inner"}));
   ASSERT_TRUE(testsupport::writeFile(drive_ + "/docs/inner/a.txt", "a"));
-  EXPECT_EQ(platform::kErrorSuccess, place("docs", "a file now", true));
+  const bool folder_stays = GetParam().fs == Fs::kFusefat;
+  EXPECT_EQ(folder_stays ? platform::kErrorDirectoryNotSupported : platform::kErrorSuccess,
+            place("docs", "a file now", true));
 
   EXPECT_EQ("overwritten", testsupport::readFile(drive_ + "/new.txt"));
   EXPECT_EQ(big, testsupport::readFile(drive_ + "/big.bin"));
-  EXPECT_EQ("a file now", testsupport::readFile(drive_ + "/docs"));
+  if (folder_stays) {
+    EXPECT_EQ("a", testsupport::readFile(drive_ + "/docs/inner/a.txt")) << "the folder is whole";
+  } else {
+    EXPECT_EQ("a file now", testsupport::readFile(drive_ + "/docs"));
+  }
   // The staging folder of copies across file systems lasts as long as the ledger's run.
   hidden_.releaseStaging();
   EXPECT_EQ((std::vector<std::string>{"big.bin", "docs", "new.txt"}), testsupport::folderNames(drive_)) << "nothing hidden stays";

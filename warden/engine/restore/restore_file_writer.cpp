@@ -177,6 +177,13 @@ bool RestoreFileWriter::reachesDataFolder(const platform::ContainedPath& where, 
                target.c_str(), data_dir.c_str(), platform::kErrorAccessDenied);
     return true;
   }
+  if (reach == DataFolderReach::kUnread) {
+    WLOG_ERROR(kComponent,
+               "FileRestoreWriteFileWorker: '%s' is not restored: whether it holds or is in the agent's data folder "
+               "'%s' cannot be read, %d\n",
+               target.c_str(), data_dir.c_str(), platform::kErrorAccessDenied);
+    return true;
+  }
   if (reach == DataFolderReach::kHolds && !is_dir) {
     WLOG_ERROR(kComponent,
                "FileRestoreWriteFileWorker: '%s' holds the agent's data folder '%s', which a restore never replaces, "
@@ -208,16 +215,19 @@ RestoreFileWriter::Outcome RestoreFileWriter::failPiece(const RestorePiece& piec
 RestoreFileWriter::Outcome RestoreFileWriter::placeFile(const std::string& temp, const platform::ContainedPath& where,
                                                         const std::string& target) {
   const bool exists = platform::PathExistsBelow(where);
-  if (exists && hidden_.namesPlaceholder(where)) {
-    // The agent's own placeholder from a run that ended before the file took the name: the name
-    // holds nothing to skip or to count as restored.
+  const bool skip = context_.getRestoreTask().conflict_handle == kSkip;
+  const bool placeholder = exists && hidden_.namesPlaceholder(where);
+  if (placeholder && skip) {
+    // What may be the agent's own placeholder from a run that ended before the file took the
+    // name (not proven either way): it is not taken for the user's file, nor counted restored.
     WLOG_ERROR(kComponent,
-               "FileRestoreWriteFileWorker: '%s' holds a placeholder of an earlier run that is not swept yet\n",
+               "FileRestoreWriteFileWorker: '%s' is not skipped: the file there may be an unfinished restore (the "
+               "placeholder of an earlier run that ended before the file took its name), not the user's file\n",
                target.c_str());
     context_.markIncomplete();
     return {velmhbx::PATH_RESTORE_ERROR, kFlagFailed};
   }
-  if (exists && context_.getRestoreTask().conflict_handle == kSkip) return {velmhbx::PATH_RESTORE_SKIP, kFlagRestored};
+  if (exists && skip) return {velmhbx::PATH_RESTORE_SKIP, kFlagRestored};
   // A folder in the way goes only once the file stands complete beside it (file_placement.h).
   const int error =
       platform::MoveFileBelow(temp, where, exists, {hidden_, context_.changedFileSystems()});
@@ -238,13 +248,21 @@ RestoreFileWriter::Outcome RestoreFileWriter::placeFile(const std::string& temp,
     } else if (error == platform::kErrorDirectoryNotSupported) {
       WLOG_ERROR(kComponent,
                  "FileRestoreWriteFileWorker: '%s' is a folder that its file system cannot move (such as an overlay's "
-                 "folder of its lower layer): it is left whole, not replaced\n",
+                 "folder of its lower layer), or would empty if it moved it (FAT through fusefat): it is left whole, "
+                 "not replaced\n",
                  target.c_str());
     }
     WLOG_ERROR(kComponent, "FileRestoreWriteFileWorker: MoveFile '%s' -> '%s' failed, %d\n", temp.c_str(),
                target.c_str(), error);
     noteWriteFailure(error);
     return {velmhbx::PATH_RESTORE_ERROR, kFlagFailed};
+  }
+  if (placeholder) {
+    // Its name now holds the backup's bytes, which a sweep must not take for what a crash left of
+    // the placeholder (a short file of zeros). A strike that fails leaves it to the sweep.
+    const size_t slash = where.relative.rfind('/');
+    hidden_.strike(platform::FolderOf(where),
+                   slash == std::string::npos ? where.relative : where.relative.substr(slash + 1));
   }
   return {exists ? velmhbx::PATH_RESTORE_OVERWRITE : velmhbx::PATH_RESTORE, kFlagRestored};
 }

@@ -1,5 +1,7 @@
 #include "warden/engine/restore/restore_target.h"
 
+#include <errno.h>
+
 #include <algorithm>
 #include <cstring>
 
@@ -76,8 +78,11 @@ std::string windowsPathOf(const platform::ContainedPath& path, const DriveFolder
 
 DataFolderReach dataFolderReachOf(const platform::ContainedPath& path, const std::string& data_dir) {
   platform::FolderReach reach = platform::FolderReach::kApart;
-  // A data folder that cannot be opened holds nothing a restore could change.
-  if (platform::ReachOfFolder(path, data_dir, &reach) != 0) return DataFolderReach::kApart;
+  const int error = platform::ReachOfFolder(path, data_dir, &reach);
+  // A data folder that is not there holds nothing a restore could change; any other error leaves
+  // the entry's reach unknown, and so refused.
+  if (error == ENOENT) return DataFolderReach::kApart;
+  if (error != 0) return DataFolderReach::kUnread;
   switch (reach) {
     case platform::FolderReach::kInside: return DataFolderReach::kInside;
     case platform::FolderReach::kHolds: return DataFolderReach::kHolds;

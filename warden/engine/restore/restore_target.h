@@ -44,5 +44,6 @@ enum class DataFolderReach {
   kApart,
   kInside,  // the data folder itself, or below it
   kHolds,   // a folder above it
+  kUnread,  // not known: a folder on the way, or the data folder, could not be read
 };
 DataFolderReach dataFolderReachOf(const platform::ContainedPath& path, const std::string& data_dir);

@@ -89,6 +89,7 @@ HiddenSweepResult sweepRestoreHiddenNames(const std::string& data_dir, const Dri
     WLOG_INFO(kComponent, "%zu hidden names wait for their drive or folder in '%s'\n", report.waiting, ledger.c_str());
   }
   sayWaitingHiddenNames(report.absent, drives, task_id, said);
+  sayUnprovenPlaceholders(report.unproven, drives, task_id, said);
   sayLetGoHiddenNames(report, drives, task_id);
   // Struck only once said. A strike that fails leaves the record, said again by the next sweep.
   for (const auto* let_go : {&report.let_go, &report.staging_let_go}) {

@@ -32,17 +32,14 @@ std::string WhyWaiting(const platform::WaitingName& waiting) {
     return "giving it back failed (" + std::to_string(platform::WindowsFileError(waiting.error)) + ")";
   }
   if (waiting.folder_missing) return "its folder or its drive is not there now";
-  return "the name is not there now: another volume or a moved folder may stand at its place";
-}
-
-std::string Join(const std::string& relative, const std::string& name) {
-  return relative.empty() ? name : relative + "/" + name;
+  return "the name is not there now: another volume or a moved folder may stand at its place, or it may already "
+         "be back at its name";
 }
 
 // The hidden entry and the original one of `entry`, by drive letter.
 std::pair<std::string, std::string> ShownPaths(const platform::WaitingName& entry, const DriveFolderLookup& drives) {
-  return {windowsPathOf({entry.folder.root, Join(entry.folder.relative, entry.name)}, drives),
-          windowsPathOf({entry.folder.root, Join(entry.folder.relative, entry.original)}, drives)};
+  return {windowsPathOf({entry.folder.root, platform::JoinRelative(entry.folder.relative, entry.name)}, drives),
+          windowsPathOf({entry.folder.root, platform::JoinRelative(entry.folder.relative, entry.original)}, drives)};
 }
 
 }  // namespace
@@ -88,6 +85,23 @@ void sayWaitingHiddenNames(const std::vector<platform::WaitingName>& waiting, co
     event["name"] = entry.name;
     event["message"] = "set aside by a restore and not given back yet: " + why;
     Report(event, task_id, entry.task);
+  }
+}
+
+void sayUnprovenPlaceholders(const std::vector<platform::ContainedPath>& unproven, const DriveFolderLookup& drives,
+                             uint64_t task_id, std::set<std::string>* said) {
+  for (const platform::ContainedPath& path : unproven) {
+    const std::string shown = windowsPathOf(path, drives);
+    if (!FirstTime(shown, said)) continue;
+    WLOG_WARNING(kComponent,
+                 "'%s' may be an unfinished restore: a restore's placeholder stood at that name when the agent "
+                 "stopped, and what is there now (empty, zeros, or a part of it) cannot be told from it; a \"skip\" "
+                 "run fails it, an \"overwrite\" run writes the backup's file there\n",
+                 shown.c_str());
+    Json::Value event(Json::objectValue);
+    event["path"] = shown;
+    event["message"] = "may be an unfinished restore: not skipped until it is overwritten or removed";
+    Report(event, task_id, 0);
   }
 }
 

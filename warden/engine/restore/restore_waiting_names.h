@@ -27,5 +27,11 @@ void sayWaitingHiddenNames(const std::vector<platform::WaitingName>& waiting, co
 // WARNING line. `task_id` as above.
 void sayLetGoHiddenNames(const platform::SweepReport& report, const DriveFolderLookup& drives, uint64_t task_id);
 
+// Files at a placeholder's name that may be what a crash left of it
+// (platform::SweepReport::unproven): each as a WARNING line and a RESTORE_WARNING activity entry
+// naming it by its drive letter. `task_id` and `said` as above.
+void sayUnprovenPlaceholders(const std::vector<platform::ContainedPath>& unproven, const DriveFolderLookup& drives,
+                             uint64_t task_id, std::set<std::string>* said = nullptr);
+
 // The ledger `ledger` could not be read (`error`, an errno value): said as a read failure.
 void sayUnreadHiddenNames(const std::string& ledger, int error, uint64_t task_id, std::set<std::string>* said = nullptr);

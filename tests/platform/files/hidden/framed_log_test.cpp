@@ -280,7 +280,7 @@ TEST(FramedLog, TheLogStaysWithinItsBound) {
   EXPECT_EQ(0, log.append("three", true));
   platform::FramedLog again(dir.file("log"), kLogBound);
   EXPECT_EQ((std::vector<std::string>{"one", "two", "three"}), OpenLog(again, &opened));
-  EXPECT_EQ(0, again.clear());
+  EXPECT_EQ(0, again.clear(true));
   platform::FramedLog cleared(dir.file("log"), kLogBound);
   EXPECT_TRUE(OpenLog(cleared, &opened).empty());
   EXPECT_EQ(0, cleared.remove());

@@ -1,5 +1,6 @@
 #include "platform/files/hidden/hidden_names.h"
 
+#include <errno.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "platform/files/hidden/framed_log.h"
+#include "platform/files/hidden/hidden_name_choice.h"
 #include "platform/files/unique_fd.h"
 #include "platform/files/windows_error.h"
 #include "tests/support/file_text.h"
@@ -109,6 +111,8 @@ TEST_F(HiddenNamesTest, AStagingFolderThatWentIsMadeAgain) {
   ASSERT_EQ(0, hidden.stagingFor(openFolder(drive_.path()).get(), {drive_.path(), ""}, &staging));
   const std::vector<std::string> made = HiddenIn(drive_.path());
   ASSERT_EQ(1u, made.size());
+  // Gone whole, its mark with it.
+  ASSERT_EQ(0, unlink(drive_.file(made[0] + "/" + platform::kStagingMarkName).c_str()));
   ASSERT_EQ(0, rmdir(drive_.file(made[0]).c_str()));
   ASSERT_EQ(0, hidden.stagingFor(openFolder(drive_.path()).get(), {drive_.path(), ""}, &staging));
   platform::UniqueFd file(openat(staging, hidden.stagingName().c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
@@ -247,8 +251,10 @@ TEST(HiddenRecordTask, TheTaskIsKeptAndTheOlderFormStillReads) {
   const std::string tasked = platform::EncodeHiddenRecord(record, false);
   // A record written before the tail was kept ends with the original name: no volume serial
   // (its length, 2 bytes), no size of the agent's file and no task (8 bytes each), and no
-  // placeholder content (its length, 2 bytes) nor the time it was recorded (8 bytes).
-  constexpr size_t kTail = sizeof(uint16_t) + 2 * sizeof(uint64_t) + sizeof(uint16_t) + sizeof(uint64_t);
+  // placeholder content (its length, 2 bytes) nor the time it was recorded (8 bytes), nor the
+  // user's entry (its change and its mount, 8 bytes each, and the boot's id, here of no bytes).
+  constexpr size_t kTail = sizeof(uint16_t) + 2 * sizeof(uint64_t) + sizeof(uint16_t) + sizeof(uint64_t) +
+                           2 * sizeof(uint64_t) + sizeof(uint16_t);
   const std::string older = tasked.substr(0, tasked.size() - kTail);
 
   platform::HiddenRecord read;
@@ -277,8 +283,10 @@ TEST(HiddenRecordContent, ThePlaceholdersContentIsKeptAndTheOlderFormStillReads)
   record.content = "0123456789abcdef";
   record.recorded_ns = 1797000000123456789ull;
   const std::string with_content = platform::EncodeHiddenRecord(record, false);
-  const std::string older =
-      with_content.substr(0, with_content.size() - sizeof(uint16_t) - record.content.size() - sizeof(uint64_t));
+  // The user's entry (kept since) comes after: its change and mount, and the boot's id.
+  const size_t entry_tail = 2 * sizeof(uint64_t) + sizeof(uint16_t);
+  const std::string older = with_content.substr(
+      0, with_content.size() - entry_tail - sizeof(uint16_t) - record.content.size() - sizeof(uint64_t));
 
   platform::HiddenRecord read;
   bool struck = true;
@@ -315,5 +323,51 @@ TEST_F(HiddenNamesTest, AFolderGivenBackNamesTheTaskThatSetItAside) {
 }
 
 }  // namespace hidden_names_ledger_damage
+
+// The user's entry at the original name is kept with the record of its hidden name (its change,
+// its mount instance); a record written before it was kept (ending with the time) reads as one
+// that proves nothing.
+TEST(HiddenRecordEntry, TheUsersEntryIsKeptAndTheOlderFormStillReads) {
+  platform::HiddenRecord record;
+  record.kind = platform::HiddenKind::kSetAside;
+  record.folder = {"/drive", "in"};
+  record.name = ".harbrix-restore-abc";
+  record.original = "docs";
+  record.inode = 42;
+  record.recorded_ns = 1797000000123456789ull;
+  record.entry_changed_ns = 1796000000987654321ull;
+  record.entry_mount = 0x100000000012ull;
+  record.boot = "0d6c4d7e-3c1e-4b8a-9f55-2a8e3f1b7c60";
+  const std::string with_entry = platform::EncodeHiddenRecord(record, false);
+  platform::HiddenRecord read;
+  bool struck = true;
+  ASSERT_TRUE(platform::DecodeHiddenRecord(with_entry, &read, &struck));
+  EXPECT_EQ(record.entry_changed_ns, read.entry_changed_ns);
+  EXPECT_EQ(record.entry_mount, read.entry_mount);
+  EXPECT_EQ(record.boot, read.boot);
+  EXPECT_EQ(record.recorded_ns, read.recorded_ns);
+  const std::string older =
+      with_entry.substr(0, with_entry.size() - 2 * sizeof(uint64_t) - sizeof(uint16_t) - record.boot.size());
+  ASSERT_TRUE(platform::DecodeHiddenRecord(older, &read, &struck));
+  EXPECT_EQ(0u, read.entry_changed_ns);
+  EXPECT_EQ(0u, read.entry_mount);
+  EXPECT_EQ("", read.boot);
+  EXPECT_EQ(record.recorded_ns, read.recorded_ns);
+  EXPECT_FALSE(platform::DecodeHiddenRecord(with_entry.substr(0, with_entry.size() - 1), &read, &struck));
+}
+
+// A make that failed leaves its name's record only where something stands under the name: a file
+// system can answer an error yet leave the entry (mkdir on a full FAT drive under FUSE answers
+// EPERM); EEXIST says the name was another's.
+TEST(FailedMake, KeepsTheRecordOnlyWhereItLeftTheName) {
+  testsupport::TempDir dir;
+  platform::UniqueFd folder(open(dir.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  ASSERT_TRUE(folder.valid());
+  EXPECT_TRUE(platform::FailedMakeLeftNothing(folder.get(), "absent", EPERM));
+  ASSERT_EQ(0, mkdir(dir.file("left").c_str(), 0700));
+  EXPECT_FALSE(platform::FailedMakeLeftNothing(folder.get(), "left", EPERM));
+  EXPECT_FALSE(platform::FailedMakeLeftNothing(folder.get(), "left", ENOSPC));
+  EXPECT_TRUE(platform::FailedMakeLeftNothing(folder.get(), "left", EEXIST));
+}
 
 }  // namespace

@@ -109,7 +109,8 @@ struct CrashCase {
   bool folder_aside;   // the folder is under its hidden name (else at "docs")
   bool made_again;     // its user made a new folder "docs" (where the name was free)
   const char* folder_found;  // where the folder's files are after the sweep ("" when it went)
-  // Records of names never made (or already gone): absence proves nothing, so they wait, said.
+  // Records of names never made (or already gone): absence proves nothing, so they wait, said,
+  // unless the folder at "docs" is proven the very one recorded (never moved): then they go.
   size_t waiting;
 };
 
@@ -161,8 +162,8 @@ TEST_P(HiddenSweepCrash, TheFolderIsFoundAgainAndNothingHiddenStays) {
 }
 
 const CrashCase kCrashCases[] = {
-    {"BeforeTheFileWasBeside", false, false, false, false, "docs", 2},
-    {"TheFileBeside", true, false, false, false, "docs", 1},
+    {"BeforeTheFileWasBeside", false, false, false, false, "docs", 0},
+    {"TheFileBeside", true, false, false, false, "docs", 0},
     {"TheFolderSetAside", true, false, true, false, "docs", 0},
     {"TheFolderSetAsideAndTheNameMadeAgain", true, false, true, true, kKept, 0},
     {"TheFolderSetAsideAndTheNameStillEmptyThenMadeAgain", false, false, true, true, kKept, 1},
@@ -239,11 +240,16 @@ TEST(HiddenSweep, OnlyTheEntriesRecordedAreTouchedAndNothingUnprovenIsDeleted) {
 // The agent's placeholder at a visible name, recorded with its random content before it was
 // made, as a kill leaves it (FAT keeps no links): the sweep removes it while it holds exactly that
 // content, or is empty and of the time it was recorded (killed before the content was written),
-// and leaves whatever else is at the name, a user's empty file saved later too; either way the
-// record goes. A record of an empty placeholder (written before the content was kept) removes
-// nothing.
+// and leaves whatever else is at the name. What may be left of the placeholder by a crash, or be
+// a user's (empty of another time, an hour off as FAT's local time across a daylight-saving
+// change, zeros, a part of the content), proves nothing: it stays, and so does its record, said
+// with its path. Anything else is not the agent's: it stays, and the record goes. A record of an
+// empty placeholder (written before the content was kept) removes nothing.
 constexpr char kTheRecorded[] = "<the content recorded>";
+constexpr char kZeros[] = "<zeros, as many as the content>";
+constexpr char kPartOfIt[] = "<the first half of the content>";
 constexpr time_t kMinute = 60;
+constexpr time_t kHour = 60 * kMinute;
 
 struct PlaceholderCase {
   const char* name;
@@ -252,6 +258,7 @@ struct PlaceholderCase {
   bool folder;           // a folder of the user's at the name instead
   time_t saved_after;    // the file's time, after the record's (0: as it was written)
   bool stays;
+  bool unproven = false;  // kept with its record, and said
 };
 
 void PrintTo(const PlaceholderCase& c, std::ostream* out) { *out << c.name; }
@@ -263,7 +270,9 @@ TEST_P(HiddenSweepPlaceholder, GoesOnlyWhileItHoldsWhatTheAgentWrote) {
   testsupport::TempDir drive;
   SweepFixture world(drive.path());
   const std::string recorded = c.recorded != nullptr ? c.recorded : "1f0e5d2c3b4a69788796a5b4c3d2e1f0";
-  const std::string content = c.content == kTheRecorded ? recorded : c.content != nullptr ? c.content : "";
+  std::string content = c.content == kTheRecorded ? recorded : c.content != nullptr ? c.content : "";
+  if (c.content == kZeros) content.assign(recorded.size(), '\0');
+  if (c.content == kPartOfIt) content = recorded.substr(0, recorded.size() / 2);
   {
     platform::HiddenNameLedger hidden(world.ledger());
     platform::UniqueFd folder(open(drive.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -283,7 +292,8 @@ TEST_P(HiddenSweepPlaceholder, GoesOnlyWhileItHoldsWhatTheAgentWrote) {
   {
     platform::HiddenNameLedger hidden(world.ledger());
     // Only what the agent wrote counts as its placeholder (for a record of an empty one, an empty file).
-    EXPECT_EQ(c.content != nullptr && (content == recorded || made_then), hidden.namesPlaceholder({drive.path(), "new.txt"}));
+    EXPECT_EQ(c.content != nullptr && (content == recorded || made_then || c.unproven),
+              hidden.namesPlaceholder({drive.path(), "new.txt"}));
     EXPECT_FALSE(hidden.namesPlaceholder({drive.path(), "other.txt"}));
   }
   const platform::SweepReport report = world.sweep();
@@ -292,19 +302,26 @@ TEST_P(HiddenSweepPlaceholder, GoesOnlyWhileItHoldsWhatTheAgentWrote) {
     EXPECT_EQ(content, testsupport::readFile(world.at("new.txt")));
   }
   EXPECT_TRUE(report.kept.empty());
-  EXPECT_TRUE(world.ledgerGone());
+  EXPECT_EQ(!c.unproven, world.ledgerGone());
+  ASSERT_EQ(c.unproven ? 1u : 0u, report.unproven.size());
+  if (c.unproven) {
+    EXPECT_EQ("new.txt", report.unproven[0].relative);
+  }
 }
 
 const PlaceholderCase kPlaceholderCases[] = {
     {"ThePlaceholder", nullptr, kTheRecorded, false, 0, false},
     {"ThePlaceholderBeforeItsContent", nullptr, "", false, 0, false},
     {"NothingThere", nullptr, nullptr, false, 0, false},
-    {"AnEmptyFileOfTheUsersSavedLater", nullptr, "", false, kMinute, true},
-    {"AnEmptyFileOfAnEarlierTime", nullptr, "", false, -kMinute, true},
+    {"AnEmptyFileSavedLater", nullptr, "", false, kMinute, true, true},
+    {"AnEmptyFileOfAnEarlierTime", nullptr, "", false, -kMinute, true, true},
+    {"AnEmptyFileAnHourOff", nullptr, "", false, -kHour, true, true},
+    {"Zeros", nullptr, kZeros, false, 0, true, true},
+    {"APartOfTheContent", nullptr, kPartOfIt, false, 0, true, true},
     {"AFileOfTheUsers", nullptr, "saved since", false, 0, true},
     {"AFileOfTheUsersOfTheSameSize", nullptr, "0123456789abcdef0123456789abcdef", false, 0, true},
     {"AFolderOfTheUsers", nullptr, nullptr, true, 0, true},
-    {"AnEmptyFileAtARecordOfAnEmptyPlaceholder", "", "", false, 0, true},
+    {"AnEmptyFileAtARecordOfAnEmptyPlaceholder", "", "", false, 0, true, true},
     {"AFileAtARecordOfAnEmptyPlaceholder", "", "saved since", false, 0, true},
 };
 INSTANTIATE_TEST_SUITE_P(Table, HiddenSweepPlaceholder, ::testing::ValuesIn(kPlaceholderCases),

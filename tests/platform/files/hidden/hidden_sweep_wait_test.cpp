@@ -160,8 +160,60 @@ TEST_F(WaitFixture, TheSearchStaysOnItsMountAndWithinItsDepth) {
   EXPECT_EQ("the user's", testsupport::readFile(at("other/" + name + "/a.txt")));
 }
 
-// The agent's staging folder not found waits too, untold (nothing of the user's is in it), and
-// goes with its folder once that is found.
+// Killed between the record of a folder's hidden name and the making of that name: where the
+// folder at its own name is proven the very one recorded (its inode and last change, on the very
+// mount instance), the record is struck as never moved, and nothing is said. A folder changed
+// since, or another made at the name, proves nothing: the record waits, said.
+enum class AtTheName { kTheSame, kChanged, kAnother };
+
+struct NeverMovedCase {
+  const char* name;
+  platform::HiddenKind kind;
+  AtTheName at_the_name;
+};
+
+void PrintTo(const NeverMovedCase& c, std::ostream* out) { *out << c.name; }
+
+class NeverMoved : public WaitFixture, public ::testing::WithParamInterface<NeverMovedCase> {};
+
+TEST_P(NeverMoved, IsStruckOnlyWhereTheVeryFolderStands) {
+  const NeverMovedCase& c = GetParam();
+  hideFolder("", kOriginal);
+  struct stat st;
+  ASSERT_EQ(0, stat(at(kOriginal).c_str(), &st));
+  std::string name;
+  {
+    platform::HiddenNameLedger hidden(ledger_, clock());
+    platform::UniqueFd folder(open(drive_.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    ASSERT_EQ(0, hidden.reserveStandIn(folder.get(), {drive_.path(), ""}, kOriginal, st.st_ino, 2, &name, c.kind, 3));
+  }
+  switch (c.at_the_name) {
+    case AtTheName::kTheSame: break;
+    case AtTheName::kChanged: ASSERT_EQ(0, chmod(at(kOriginal).c_str(), 0700)); break;
+    case AtTheName::kAnother:
+      ASSERT_EQ(0, rename(at(kOriginal).c_str(), at("old").c_str()));
+      hideFolder("", kOriginal);
+      break;
+  }
+  const platform::SweepReport report = sweep();
+  const bool struck = c.at_the_name == AtTheName::kTheSame;
+  EXPECT_EQ(struck, ledgerGone());
+  EXPECT_EQ(struck ? 0u : 1u, report.absent.size());
+  EXPECT_EQ("the user's", testsupport::readFile(at(std::string(kOriginal) + "/a.txt")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NeverMoved,
+    ::testing::Values(NeverMovedCase{"SetAsideTheSame", platform::HiddenKind::kSetAside, AtTheName::kTheSame},
+                      NeverMovedCase{"StandInTheSame", platform::HiddenKind::kStandIn, AtTheName::kTheSame},
+                      NeverMovedCase{"SetAsideChanged", platform::HiddenKind::kSetAside, AtTheName::kChanged},
+                      NeverMovedCase{"SetAsideAnother", platform::HiddenKind::kSetAside, AtTheName::kAnother}),
+    [](const ::testing::TestParamInfo<NeverMovedCase>& param_info) { return param_info.param.name; });
+
+// The agent's staging folder not found waits too, untold (nothing of the user's is in it). A
+// folder that is not the one recorded, which a user who can rename in its folder put under its
+// name (seen by all), is never deleted: it stays whole, and the record waits, untold. An empty
+// folder under the name goes, and its record with it.
 TEST_F(WaitFixture, TheAgentsStagingFolderWaitsUntoldUntilDeleted) {
   const std::string name = reserve("", platform::HiddenKind::kStaging);
   platform::SweepReport report = sweep();
@@ -169,6 +221,12 @@ TEST_F(WaitFixture, TheAgentsStagingFolderWaitsUntoldUntilDeleted) {
   EXPECT_TRUE(report.absent.empty());
   EXPECT_FALSE(ledgerGone());
   hideFolder("", name);
+  report = sweep();
+  EXPECT_EQ("the user's", testsupport::readFile(at(name + "/a.txt"))) << "another's folder under the name stays";
+  EXPECT_EQ(1u, report.waiting);
+  EXPECT_TRUE(report.absent.empty());
+  EXPECT_FALSE(ledgerGone());
+  ASSERT_EQ(0, unlink(at(name + "/a.txt").c_str()));
   report = sweep();
   EXPECT_EQ(0u, report.waiting);
   EXPECT_NE(0, access(at(name).c_str(), F_OK));

@@ -1,7 +1,8 @@
 // A restore never writes into the agent's data folder, nor replaces a folder that holds it: the
 // entry fails (6006, access denied in the log) and the ledger of hidden names stays as it was,
-// whether the path names the data folder by its own name, through a link or through a bind mount.
-// An entry beside it is restored as ever.
+// whether the path names the data folder by its own name, through a link or through a bind mount,
+// or names a folder above it that a file would replace. An entry whose way cannot be read is
+// refused too: it might lead there. An entry beside it is restored as ever.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -25,7 +26,11 @@ namespace restore_data_folder_test {
 namespace {
 
 constexpr uint64_t kTaskId = 43;
-constexpr char kDataName[] = "HarbrixAgent";
+// The data folder, two folders below the drive's.
+constexpr char kDataPath[] = "A/B/HarbrixAgent";
+constexpr char kNeverWords[] = "which a restore never";
+constexpr char kUnreadWords[] = "cannot be read";
+constexpr size_t kTooLongName = 300;
 constexpr char kRestored[] = "restored bytes";
 
 enum class Way { kOwnName, kLink, kBindMount };
@@ -33,9 +38,10 @@ enum class Way { kOwnName, kLink, kBindMount };
 struct DataFolderCase {
   const char* name;
   Way way;           // how the drive reaches the data folder
-  const char* path;  // the entry, below the drive
+  const char* path;  // the entry, below the drive; nullptr: one below a name too long to be looked at
   bool is_dir;
   bool refused;
+  const char* said = kNeverWords;  // the log's words where it is refused
 };
 
 void PrintTo(const DataFolderCase& c, std::ostream* out) { *out << c.name; }
@@ -44,7 +50,9 @@ class RestoreDataFolder : public agent_test::AgentTest, public ::testing::WithPa
  protected:
   void SetUp() override {
     AgentTest::SetUp();
-    data_ = programData_.file(kDataName);
+    data_ = programData_.file(kDataPath);
+    ASSERT_EQ(0, mkdir(programData_.file("A").c_str(), 0755));
+    ASSERT_EQ(0, mkdir(programData_.file("A/B").c_str(), 0755));
     ASSERT_EQ(0, mkdir(data_.c_str(), 0700));
     state_.setDataDir(data_);
     RunningTask task;
@@ -88,7 +96,9 @@ TEST_P(RestoreDataFolder, NoEntryReachesIt) {
   if (drive.empty()) GTEST_SKIP() << why;
   const std::string ledger = testsupport::readFile(ledgerPath());
   ASSERT_FALSE(ledger.empty());
-  std::string where = drive + "/" + c.path;
+  const std::string path =
+      c.path != nullptr ? c.path : std::string("A\\") + std::string(kTooLongName, 'x') + "\\x.txt";
+  std::string where = drive + "/" + path;
   for (char& ch : where) ch = ch == '\\' ? '/' : ch;
   const bool was_there = access(where.c_str(), F_OK) == 0;
   {
@@ -98,7 +108,7 @@ TEST_P(RestoreDataFolder, NoEntryReachesIt) {
     }, settings_);
     PObject file;
     file["id"] = 1ull;
-    file["path"] = std::string("C:\\") + c.path;
+    file["path"] = std::string("C:\\") + path;
     file["is_dir"] = c.is_dir;
     if (!c.is_dir) {
       PObject::buffer_type buffer;
@@ -116,7 +126,7 @@ TEST_P(RestoreDataFolder, NoEntryReachesIt) {
   ASSERT_EQ(0, lstat(data_.c_str(), &st));
   EXPECT_TRUE(S_ISDIR(st.st_mode)) << "the data folder stands";
   if (c.refused) {
-    EXPECT_EQ(1, countLogLines("which a restore never"));
+    EXPECT_EQ(1, countLogLines(c.said));
     EXPECT_EQ(was_there, access(where.c_str(), F_OK) == 0) << where;
   } else if (!c.is_dir) {
     EXPECT_EQ(kRestored, testsupport::readFile(where));
@@ -124,15 +134,19 @@ TEST_P(RestoreDataFolder, NoEntryReachesIt) {
 }
 
 const DataFolderCase kCases[] = {
-    {"ItsLedgerByItsOwnName", Way::kOwnName, "HarbrixAgent\\restore-hidden-names", false, true},
-    {"AFileDeepInIt", Way::kOwnName, "HarbrixAgent\\restore-temp-files\\x", false, true},
-    {"AFolderInIt", Way::kOwnName, "HarbrixAgent\\new", true, true},
-    {"ItselfAsAFolder", Way::kOwnName, "HarbrixAgent", true, true},
-    {"AFileInItsPlace", Way::kOwnName, "HarbrixAgent", false, true},
+    {"ItsLedgerByItsOwnName", Way::kOwnName, "A\\B\\HarbrixAgent\\restore-hidden-names", false, true},
+    {"AFileDeepInIt", Way::kOwnName, "A\\B\\HarbrixAgent\\restore-temp-files\\x", false, true},
+    {"AFolderInIt", Way::kOwnName, "A\\B\\HarbrixAgent\\new", true, true},
+    {"ItselfAsAFolder", Way::kOwnName, "A\\B\\HarbrixAgent", true, true},
+    {"AFileInItsPlace", Way::kOwnName, "A\\B\\HarbrixAgent", false, true},
+    {"AFileInPlaceOfTheFolderAboveIt", Way::kOwnName, "A\\B", false, true},
+    {"AFileInPlaceOfTheFolderTwoAboveIt", Way::kOwnName, "A", false, true},
     {"ItsLedgerThroughALink", Way::kLink, "restore-hidden-names", false, true},
     {"ANewFileThroughABindMount", Way::kBindMount, "x.txt", false, true},
     {"AFileBesideIt", Way::kOwnName, "beside.txt", false, false},
     {"AFolderBesideIt", Way::kOwnName, "beside", true, false},
+    {"AFolderAboveItStays", Way::kOwnName, "A", true, false},
+    {"AnEntryWhoseWayCannotBeRead", Way::kOwnName, nullptr, false, true, kUnreadWords},
 };
 INSTANTIATE_TEST_SUITE_P(Table, RestoreDataFolder, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<DataFolderCase>& param_info) { return param_info.param.name; });

@@ -1,5 +1,6 @@
 // File restores by the real warden program onto drives of the kinds users have beside the plain
-// ones: FAT through FUSE (fusefat: no modes, no owners, no links, no unnamed files), an overlay
+// ones: FAT through FUSE (fusefat: no modes, no owners, no links, no unnamed files, and a folder
+// it renames loses what it holds, so no folder is renamed there), an overlay
 // whose user folder lies in its lower layer (without redirect_dir such a folder cannot be moved)
 // and a mergerfs pool whose user folder is on one branch only (a rename between branches answers
 // EXDEV). Each is a drive of its own, D:. The user's folder holds a file that is overwritten and a
@@ -131,7 +132,7 @@ TEST_P(RestoreDriveKinds, EachEntryIsRestoredWholeOrFailsSayingWhy) {
 }
 
 const DriveCase kDriveCases[] = {
-    {"Fusefat", DriveKind::kFusefat, false},
+    {"Fusefat", DriveKind::kFusefat, true},
     {"OverlayLowerFolder", DriveKind::kOverlayLowerFolder, true},
     {"MergerfsPool", DriveKind::kMergerfsPool, false},
 };

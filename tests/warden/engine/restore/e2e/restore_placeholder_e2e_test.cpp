@@ -1,7 +1,8 @@
 // File restores by the real warden program onto exFAT under FUSE, where a new name is first taken
 // by a placeholder of the agent's (no rename that refuses to replace, no links): only that
-// placeholder is ever removed as one. A user's file saved at its name after a kill stays, an
-// empty one too; a volume mounted from a relative device path (whose serial only its device
+// placeholder proven the agent's is ever removed as one. A user's file saved at its name after a
+// kill stays; what may be left of the placeholder (empty of another time, zeros, a part of it)
+// stays too, and a "skip" run fails it rather than report it done; a volume mounted from a relative device path (whose serial only its device
 // numbers tell) keeps no entry failing for good; a ledger that cannot strike a placeholder off
 // fails the entry, and the end-of-run sweep deletes nothing the restore placed.
 #include <gtest/gtest.h>
@@ -11,13 +12,12 @@
 
 #include <ctime>
 #include <map>
+#include <sstream>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "tests/support/file_text.h"
-#include "tests/support/process.h"
 #include "tests/support/relative_exfat_mount.h"
 #include "tests/support/scratch_mount.h"
 #include "tests/support/traced_process.h"
@@ -36,34 +36,50 @@ constexpr uint64_t kDriveSize = 64ull << 20;
 constexpr char kRestoredBytes[] = "the restored file";
 constexpr char kUsersBytes[] = "saved by its user: 27 bytes";
 constexpr time_t kMinute = 60;
+constexpr time_t kHour = 60 * kMinute;
 
 enum class Mount { kScratch, kRelative };
 
 // Makes the `when`-th pwrite64 to `path` of a running process fail with ENOSPC (strace's inject):
-// a data folder whose disk is full at that write. The tracer ends with the process.
+// a data folder whose disk is full at that write. The renames that name `placed` are logged
+// beside, so that a case can tell what came before the fault. The tracer ends with the process.
 class FullAtWrite {
  public:
-  FullAtWrite() = default;
-  ~FullAtWrite() {
-    if (tracer_.joinable()) tracer_.join();
-  }
-  FullAtWrite(const FullAtWrite&) = delete;
-  FullAtWrite& operator=(const FullAtWrite&) = delete;
-
-  // "" once the process is traced, else why it cannot be here.
-  std::string attach(pid_t pid, const std::string& path, const std::string& log, int when) {
-    if (!testsupport::haveProgram("strace")) return "strace is missing";
-    tracer_ = std::thread([=] {
-      testsupport::runProgram({"strace", "-f", "-qq", "-o", log, "-P", path, "-e", "trace=pwrite64", "-e",
-                               "inject=pwrite64:error=ENOSPC:when=" + std::to_string(when), "-p", std::to_string(pid)});
-    });
-    if (warden_test::waitUntil([&] { return testsupport::everyThreadTraced(pid); }, kWait, kStep)) return "";
-    return "strace could not attach to the service (ptrace not permitted here)";
+  // "" once the process is traced, else why it cannot be here. An attach that fails for another
+  // reason than a tracer not permitted here fails the running case too.
+  std::string attach(pid_t pid, const std::string& path, const std::string& placed, const std::string& log,
+                     int when) {
+    tracer_ = std::make_unique<testsupport::AttachedStrace>(
+        std::vector<std::string>{"-f", "-qq", "-o", log, "-P", path, "-P", placed, "-e", "trace=pwrite64,renameat",
+                                 "-e", "inject=pwrite64:error=ENOSPC:when=" + std::to_string(when)},
+        pid);
+    std::string why;
+    const testsupport::TraceAttach attached = tracer_->waitAttached(kWait, &why);
+    if (attached == testsupport::TraceAttach::kFailed) ADD_FAILURE() << why;
+    return attached == testsupport::TraceAttach::kAttached ? "" : why;
   }
 
  private:
-  std::thread tracer_;
+  std::unique_ptr<testsupport::AttachedStrace> tracer_;
 };
+
+// Whether strace's `log` shows a rename that gave `placed` its file, done before the write it
+// made fail: the fault hit a write after the entry was placed, not the placeholder's own record.
+bool PlacedBeforeTheFault(const std::string& log, const std::string& placed) {
+  std::istringstream lines(log);
+  bool renamed = false;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("(INJECTED)") != std::string::npos) return renamed;
+    const bool rename = line.find("renameat(") != std::string::npos || line.find("renameat resumed>") != std::string::npos;
+    const size_t to = line.find(", \"" + placed + "\")");
+    const std::string done = "= 0";
+    if (rename && to != std::string::npos && line.size() >= done.size() &&
+        line.compare(line.size() - done.size(), done.size(), done) == 0) {
+      renamed = true;
+    }
+  }
+  return false;
+}
 
 class RestorePlaceholderE2E : public restore_e2e::RestoreE2E {
  protected:
@@ -92,14 +108,25 @@ class RestorePlaceholderE2E : public restore_e2e::RestoreE2E {
   FullAtWrite full_;
 };
 
-// Killed right after the placeholder took the new file's name (at the rename over it); then its
-// user puts a file of their own there, or leaves it as it is; the task runs again.
+// What stands at the placeholder's name after the kill.
+enum class Left {
+  kPlaceholder,  // the placeholder as the agent wrote it
+  kUsersFile,    // a file its user saved there a minute later
+  kEmptyHourOff, // empty, of a time an hour off (FAT keeps local time: a daylight-saving change)
+  kZeros,        // as many zero bytes as its content (a power cut before the content was on disk)
+  kPartOfIt,     // the first bytes of its content only
+};
+
+// Killed right after the placeholder took the new file's name (at the rename over it); then what
+// stands there is changed as a user or a power cut would; the task runs again. A file that may
+// be what the crash left of the placeholder is never skipped as the user's.
 struct KilledCase {
   const char* name;
   Mount mount;
-  const char* users;     // what the user saves at the name (nullptr: nothing, the placeholder stays)
-  const char* conflict;  // the rerun's rule
-  const char* after;     // what the name holds once the rerun is over
+  Left left;
+  const char* conflict;    // the rerun's rule
+  const char* after;       // what the name holds once the rerun is over (nullptr: what was left)
+  const char* completion;  // the rerun's end
 };
 
 void PrintTo(const KilledCase& c, std::ostream* out) { *out << c.name; }
@@ -117,35 +144,58 @@ TEST_P(KilledAtThePlaceholder, OnlyThePlaceholderGoesAndNoEntryStaysFailing) {
   server_->releaseAll();
   waitForCrash();
   ASSERT_TRUE(isFile(docs())) << "killed with the placeholder at the name";
-  ASSERT_NE(kRestoredBytes, testsupport::readFile(docs()));
-  if (c.users != nullptr) {
+  const std::string placeholder = testsupport::readFile(docs());
+  ASSERT_NE(kRestoredBytes, placeholder);
+  ASSERT_FALSE(placeholder.empty()) << "killed after its content was written";
+  struct stat made;
+  ASSERT_EQ(0, stat(docs().c_str(), &made));
+  std::string left = placeholder;
+  time_t when = time(nullptr) + kMinute;  // as its user would: its time set so rather than waited for
+  switch (c.left) {
+    case Left::kPlaceholder: break;
+    case Left::kUsersFile: left = kUsersBytes; break;
+    case Left::kEmptyHourOff:
+      left.clear();
+      when = made.st_mtime - kHour;
+      break;
+    case Left::kZeros: left.assign(placeholder.size(), '\0'); break;
+    case Left::kPartOfIt: left = placeholder.substr(0, placeholder.size() / 2); break;
+  }
+  if (c.left != Left::kPlaceholder) {
     ASSERT_EQ(0, unlink(docs().c_str()));
-    ASSERT_TRUE(testsupport::writeFile(docs(), c.users));
-    // Saved a minute after the kill, as its user would: its time set so rather than waited for.
-    const struct timespec later[2] = {{time(nullptr) + kMinute, 0}, {time(nullptr) + kMinute, 0}};
-    ASSERT_EQ(0, utimensat(AT_FDCWD, docs().c_str(), later, 0));
+    ASSERT_TRUE(testsupport::writeFile(docs(), left));
+    const struct timespec times[2] = {{when, 0}, {when, 0}};
+    ASSERT_EQ(0, utimensat(AT_FDCWD, docs().c_str(), times, 0));
   }
 
   restartAfterCrash();
   ASSERT_TRUE(waitForRequests("check_complete", 1));
-  EXPECT_EQ(c.after, testsupport::readFile(docs()));
-  EXPECT_EQ("complete", completion(kTaskId));
+  EXPECT_EQ(c.after != nullptr ? std::string(c.after) : left, testsupport::readFile(docs()));
+  EXPECT_EQ(c.completion, completion(kTaskId));
+  // What may be left of the placeholder is said, whatever the rerun's rule.
+  const bool unproven = c.left == Left::kEmptyHourOff || c.left == Left::kZeros || c.left == Left::kPartOfIt;
+  EXPECT_EQ(unproven, dataLog().find("may be an unfinished restore") != std::string::npos) << dataLog();
   EXPECT_EQ(std::vector<std::string>{}, hiddenNames(drive()));
   finish();
 }
 
 const KilledCase kKilledCases[] = {
-    {"AUsersEmptyFileStays", Mount::kScratch, "", "skip", ""},
-    {"AUsersFileStays", Mount::kScratch, kUsersBytes, "skip", kUsersBytes},
-    {"AUsersFileOnARelativeDevicePathIsOverwritten", Mount::kRelative, kUsersBytes, "overwrite", kRestoredBytes},
-    {"ThePlaceholderOnARelativeDevicePathGoes", Mount::kRelative, nullptr, "skip", kRestoredBytes},
+    {"AUsersFileStays", Mount::kScratch, Left::kUsersFile, "skip", nullptr, "complete"},
+    {"AnEmptyFileAnHourOffIsNotSkipped", Mount::kScratch, Left::kEmptyHourOff, "skip", nullptr, "error"},
+    {"ZerosAreNotSkipped", Mount::kScratch, Left::kZeros, "skip", nullptr, "error"},
+    {"APartOfItIsNotSkipped", Mount::kScratch, Left::kPartOfIt, "skip", nullptr, "error"},
+    {"ZerosAreOverwritten", Mount::kScratch, Left::kZeros, "overwrite", kRestoredBytes, "complete"},
+    {"AUsersFileOnARelativeDevicePathIsOverwritten", Mount::kRelative, Left::kUsersFile, "overwrite", kRestoredBytes,
+     "complete"},
+    {"ThePlaceholderOnARelativeDevicePathGoes", Mount::kRelative, Left::kPlaceholder, "skip", kRestoredBytes,
+     "complete"},
 };
 INSTANTIATE_TEST_SUITE_P(Table, KilledAtThePlaceholder, ::testing::ValuesIn(kKilledCases),
                          [](const ::testing::TestParamInfo<KilledCase>& param_info) { return param_info.param.name; });
 
 // The data folder's disk is full at the ledger's write that strikes the placeholder off, once the
 // empty file restored took its name (where nothing was, or where a folder was): the entry fails,
-// not reported restored; the empty file, the agent's and of the placeholder's time, goes with the
+// not reported restored (strace's log proves the file placed before the write failed); the empty file, the agent's and of the placeholder's time, goes with the
 // record the end-of-run sweep finds, and the folder gets its name back, whole.
 struct StrikeCase {
   const char* name;
@@ -166,7 +216,7 @@ TEST_P(AFailingStrike, FailsTheEntryAndDeletesNothing) {
   }
   startHeld("", "overwrite");
   ASSERT_TRUE(server_->waitForHeld(1, kWait)) << "the download never came";
-  why = full_.attach(servicePid(), data_ + "/restore-hidden-names", dir_.file("strace.log"), c.write);
+  why = full_.attach(servicePid(), data_ + "/restore-hidden-names", "docs", dir_.file("strace.log"), c.write);
   if (!why.empty()) GTEST_SKIP() << why;
   server_->releaseAll();
   ASSERT_TRUE(waitForRequests("check_complete", 1));
@@ -182,6 +232,13 @@ TEST_P(AFailingStrike, FailsTheEntryAndDeletesNothing) {
   const std::vector<std::string> names = c.folder ? std::vector<std::string>{"docs"} : std::vector<std::string>{};
   EXPECT_EQ(names, testsupport::folderNames(drive())) << "nothing kept beside";
   finish();
+  // strace writes its log out as it ends, with the service.
+  const std::string log = dir_.file("strace.log");
+  warden_test::waitUntil([&] { return testsupport::readFile(log).find("(INJECTED)") != std::string::npos; }, kWait,
+                         kStep);
+  EXPECT_TRUE(PlacedBeforeTheFault(testsupport::readFile(log), "docs"))
+      << "the failed write was not the strike of a placed file:\n"
+      << testsupport::readFile(log);
 }
 
 const StrikeCase kStrikeCases[] = {

@@ -1,0 +1,74 @@
+#include "platform/files/mount_info.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/vfs.h>
+
+#include <cstdint>
+#include <fstream>
+#include <sstream>
+
+#include "platform/files/file_system_magic.h"
+
+namespace platform {
+namespace {
+
+constexpr int kOctalEscapeDigits = 3;
+constexpr int kOctalBase = 8;
+constexpr char kMountTable[] = "/proc/self/mountinfo";
+constexpr char kOptionalEnd[] = "-";
+constexpr char kFusefatType[] = "fuse.fusefat";
+
+bool OctalDigit(char c) { return c >= '0' && c <= '7'; }
+
+}  // namespace
+
+std::string UnescapedMountField(const std::string& field) {
+  std::string out;
+  for (size_t i = 0; i < field.size(); ++i) {
+    if (field[i] == '\\' && i + kOctalEscapeDigits < field.size() && OctalDigit(field[i + 1]) &&
+        OctalDigit(field[i + 2]) && OctalDigit(field[i + 3])) {
+      out += static_cast<char>(std::stoi(field.substr(i + 1, kOctalEscapeDigits), nullptr, kOctalBase));
+      i += kOctalEscapeDigits;
+    } else {
+      out += field[i];
+    }
+  }
+  return out;
+}
+
+int MountTypeOf(int folder, std::string* type) {
+  struct statx st;
+  if (statx(folder, "", AT_EMPTY_PATH | AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, STATX_MNT_ID, &st) != 0) return errno;
+  const bool by_id = (st.stx_mask & STATX_MNT_ID) != 0;
+  const std::string device = std::to_string(st.stx_dev_major) + ":" + std::to_string(st.stx_dev_minor);
+  std::ifstream table(kMountTable);
+  if (!table) return errno != 0 ? errno : EIO;
+  for (std::string line; std::getline(table, line);) {
+    std::istringstream fields(line);
+    uint64_t id = 0;
+    std::string parent, numbers, field;
+    if (!(fields >> id >> parent >> numbers)) continue;
+    // Without the kernel's mount id, any mount of the same device tells its type.
+    if (by_id ? id != st.stx_mnt_id : numbers != device) continue;
+    while (fields >> field && field != kOptionalEnd) {
+    }
+    if (fields >> field) {
+      *type = UnescapedMountField(field);
+      return 0;
+    }
+  }
+  return ENOENT;
+}
+
+bool RenameLosesFolders(int folder) {
+  struct statfs fs;
+  if (fstatfs(folder, &fs) != 0) return true;
+  if (static_cast<uint64_t>(fs.f_type) != kFuseMagic) return false;
+  std::string type;
+  return MountTypeOf(folder, &type) != 0 || type == kFusefatType;
+}
+
+}  // namespace platform

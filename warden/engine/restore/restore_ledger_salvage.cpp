@@ -72,7 +72,7 @@ bool salvageRestoreLedger(platform::HiddenNameLedger& hidden, const std::string&
   bool kept = false;
   for (const platform::SalvagedCopy& copy : salvage.copies) {
     for (const std::string& drive : copy.walked) {
-      WLOG_INFO(kComponent, "The drive '%s' was walked whole for entries named '%s...' that the ledger kept as '%s' "
+      WLOG_WARNING(kComponent, "The drive '%s' was walked whole for entries named '%s...' that the ledger kept as '%s' "
                 "may have lost\n", windowsPathOf({drive, std::string()}, drives).c_str(), platform::kHiddenNamePrefix,
                 copy.path.c_str());
     }
@@ -122,10 +122,9 @@ void warnOfKeptLedgerCopy(const std::string& copy, uint64_t task_id, const Drive
                      platform::kHiddenNamePrefix + "...' and rename each back to the name it had";
   WLOG_ERROR(kComponent,
              "The ledger of hidden names kept as '%s' could not be salvaged yet: entries a restore set aside may "
-             "still be hidden in %s%s%s; look there for entries named '%s...' and rename each back to the name it "
-             "had. No restore ends complete while it is kept\n",
-             copy.c_str(), text.empty() ? "the drives' folders" : text.c_str(),
-             drives_text.empty() ? "" : ", and anywhere on the drives not walked yet: ", drives_text.c_str(),
-             platform::kHiddenNamePrefix);
+             "still be hidden in %s; look there for entries named '%s...' and rename each back to the name it had.%s%s "
+             "No restore ends complete while it is kept\n",
+             copy.c_str(), text.empty() ? "the drives' folders" : text.c_str(), platform::kHiddenNamePrefix,
+             drives_text.empty() ? "" : " Drives not walked whole for them yet: ", drives_text.c_str());
   addActivityLog(velmhbx::RESTORE_WARNING, json_text::styled(event), true);
 }

@@ -172,6 +172,27 @@ TEST_F(WaitFixture, TheWalkReachesAnyDepthButNoOtherMountNorLink) {
   EXPECT_EQ("the user's", testsupport::readFile(data_.file("away/" + linked_name + "/a.txt")));
 }
 
+// A parent renamed beside a folder of 20,001 files: the walk is not bounded by a count of
+// entries, and the name is found and given back where it stands.
+TEST_F(WaitFixture, AParentRenamedBesideManyFilesIsFound) {
+  ASSERT_EQ(0, testsupport::runProgram({"mkdir", "-p", at("Projects/sub"), at("many")}));
+  const std::string name = reserve("Projects/sub", platform::HiddenKind::kSetAside);
+  hideFolder("Projects/sub", name);
+  platform::UniqueFd many(open(at("many").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  ASSERT_TRUE(many.valid());
+  for (int i = 0; i < 20001; ++i) {
+    const int fd = openat(many.get(), std::to_string(i).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    ASSERT_GE(fd, 0) << i;
+    close(fd);
+  }
+  ASSERT_EQ(0, rename(at("Projects").c_str(), at("Projects.old").c_str()));
+  const platform::SweepReport report = sweep();
+  ASSERT_EQ(1u, report.kept.size());
+  EXPECT_EQ("Projects.old/sub/docs", report.kept[0].where.relative);
+  EXPECT_EQ("the user's", testsupport::readFile(at("Projects.old/sub/docs/a.txt")));
+  EXPECT_TRUE(ledgerGone());
+}
+
 // The agent's staging folder not found waits too, untold (nothing of the user's is in it), and
 // goes with its folder once that is found.
 TEST_F(WaitFixture, TheAgentsStagingFolderWaitsUntoldUntilDeleted) {

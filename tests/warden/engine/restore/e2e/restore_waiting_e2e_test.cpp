@@ -213,6 +213,49 @@ void PrintTo(const LetGoCase& c, std::ostream* out) { *out << c.name; }
 
 class RestoreLetGoE2E : public RestoreWaitingE2E, public ::testing::WithParamInterface<LetGoCase> {};
 
+class RestoreLetGoCases : public RestoreWaitingE2E {};
+
+// The server holds the log report that carries the last word, and the service is stopped hard
+// before it is heard: the record stays, and the next start says the last word again.
+TEST_F(RestoreLetGoCases, TheLastWordIsSaidAgainUntilTheServerHearsIt) {
+  ASSERT_EQ(0, testsupport::runProgram({"mkdir", "-p", data_}));
+  const uint64_t now = platform::RecordTimeNow();
+  std::string hidden;
+  {
+    platform::HiddenNameLedger ledger_file(ledger());
+    ledger_file.setTask(kTaskId);
+    platform::UniqueFd folder(::open(drive_.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    ASSERT_EQ(0, ledger_file.reserveStandIn(folder.get(), {drive_.path(), ""}, "docs", 0, 0, &hidden,
+                                            platform::HiddenKind::kSetAside));
+    platform::HiddenRecord key;
+    key.folder = {drive_.path(), ""};
+    key.name = hidden;
+    platform::HiddenLooks looks(ledger() + platform::kLooksSuffix);
+    for (uint64_t day = platform::kLetGoAfterDays; day > 0; --day) {
+      looks.note(platform::HiddenRecordKey(key), now - day * platform::kNsPerDay, true);
+    }
+    ASSERT_EQ(0, looks.save());
+  }
+  const std::string let_go = "has not been found on its drive at looks on 30 separate days";
+  const auto said = [&] {
+    const std::string log = dataLog();
+    size_t count = 0;
+    for (size_t at = log.find(let_go); at != std::string::npos; at = log.find(let_go, at + 1)) ++count;
+    return count;
+  };
+  startWith(script({}, R"("compression": "raw")", R"("log_report": {"hold": true})"));
+  ASSERT_TRUE(server_->waitForHeld(1, kWait)) << "the log report never came";
+  EXPECT_EQ(1u, said());
+  crashService();
+  waitForCrash();
+  EXPECT_FALSE(testsupport::readFile(ledger()).empty()) << "kept until heard";
+  restartAfterCrash();
+  EXPECT_TRUE(warden_test::waitUntil([&] { return said() == 2; }, kWait, kStep)) << "said again";
+  EXPECT_FALSE(testsupport::readFile(ledger()).empty());
+  server_->releaseAll();
+  finish();
+}
+
 TEST_P(RestoreLetGoE2E, OnlyOnMissesOverTimeWithALastWarningHeard) {
   const LetGoCase& c = GetParam();
   ASSERT_EQ(0, testsupport::runProgram({"mkdir", "-p", data_}));

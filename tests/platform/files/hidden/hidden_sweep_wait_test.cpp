@@ -344,7 +344,7 @@ INSTANTIATE_TEST_SUITE_P(
         LetGoCase{"ErrorsThenOneMiss", K::kSetAside, {{kDays + 1, kDay, W::kLinkAtTheFolder}, {1, kDay, W::kThere}},
                   false},
         // Many looks on few days.
-        LetGoCase{"ManyLooksOnFewDays", K::kSetAside, {{3 * kDays, kDay / 20, W::kThere}}, false}),
+        LetGoCase{"ManyLooksOnFewDays", K::kSetAside, {{kDays + 1, kDay / 10, W::kThere}}, false}),
     [](const ::testing::TestParamInfo<LetGoCase>& param_info) { return param_info.param.name; });
 
 // The time written in a record never counts: a record written while the clock ran 400 days behind

@@ -8,11 +8,24 @@ LogReportQueue& LogReportQueue::instance() {
 void LogReportQueue::append(const LogData& entry) {
   std::lock_guard<std::mutex> lock(mutex_);
   entries_.push_back(entry);
+  ++appended_;
+}
+
+uint64_t LogReportQueue::appended() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return appended_;
+}
+
+bool LogReportQueue::heard(uint64_t number) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return number <= heard_through_;
 }
 
 void LogReportQueue::takeAll(std::vector<LogData>* out) {
   std::lock_guard<std::mutex> lock(mutex_);
   in_flight_ = !entries_.empty();
+  // One reporter takes: a take that finds nothing follows a report that was answered, or none.
+  if (!in_flight_) heard_through_ = appended_;
   out->insert(out->end(), entries_.begin(), entries_.end());
   entries_.clear();
 }

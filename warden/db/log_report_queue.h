@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <mutex>
 #include <vector>
 
@@ -16,6 +17,11 @@ class LogReportQueue {
   LogReportQueue& operator=(const LogReportQueue&) = delete;
 
   void append(const LogData& entry);
+  // How many entries were ever queued: the number of the last one (entries are numbered 1, 2...).
+  uint64_t appended();
+  // Whether the server has heard every entry up to the number `number`: a take found the queue
+  // empty after them, with no report in flight or put back.
+  bool heard(uint64_t number);
   // Moves every entry into *out (appended) and empties the queue. A report counts as in
   // flight from a take that found entries until a take that finds none.
   void takeAll(std::vector<LogData>* out);
@@ -28,4 +34,6 @@ class LogReportQueue {
   std::mutex mutex_;
   std::vector<LogData> entries_;
   bool in_flight_ = false;
+  uint64_t appended_ = 0;       // entries ever queued
+  uint64_t heard_through_ = 0;  // every entry up to this number was reported
 };

@@ -66,8 +66,14 @@ int FramedLog::settle(const std::string& bytes, const FramedRead& read, Opened* 
     if (error == 0) error = rewrite(read.records);
   } else if (read.torn != std::string::npos) {
     opened->cut = true;
+    // The torn record may have named something (a cut, not a crash, can look torn): kept as it was,
+    // before the end is cut, so that what it named is looked for (framed_log_copy.h: lost).
+    Opened kept;
+    error = keepCopy(bytes, &kept);
     size_ = read.torn;
-    if (ftruncate(fd_.get(), static_cast<off_t>(read.torn)) != 0 || fdatasync(fd_.get()) != 0) error = errno;
+    if (error == 0 && (ftruncate(fd_.get(), static_cast<off_t>(read.torn)) != 0 || fdatasync(fd_.get()) != 0)) {
+      error = errno;
+    }
   } else {
     size_ = bytes.size();
   }

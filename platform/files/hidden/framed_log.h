@@ -15,7 +15,7 @@
 // its place (framed_log_format.h). It is opened without following a link and without waiting
 // (a FIFO never blocks it); anything but a regular file of at most `max_bytes` is never read
 // but set aside under another name (kSetAsideSuffix), and a new log begins. A torn header at the
-// end is cut off; a log with damaged records (a length that runs past the end among them) is kept
+// end is cut off, the log as it was kept first (kDamagedSuffix); a log with damaged records (a length that runs past the end among them) is kept
 // as it was under another name (kDamagedSuffix) and written anew with every record read: the
 // records of such a copy go on in the log, those of one set aside do not (framed_log_copy.h
 // reads either). A write or sync that fails leaves the log unsure and closed: nothing is appended

@@ -5,10 +5,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <set>
+
 #include "platform/files/entry_instance.h"
 #include "platform/files/folder_tree.h"
 #include "platform/files/hidden/hidden_name_choice.h"
 #include "platform/files/hidden/hidden_search.h"
+#include "platform/files/hidden/hidden_sweep.h"
 #include "platform/files/unique_fd.h"
 
 namespace platform {
@@ -186,15 +189,20 @@ int HiddenNameLedger::sweep(SweepReport* report) {
   refused_.clear();
   damaged_.clear();
   cut_.clear();
-  // No ledger: nothing was ever left hidden.
-  if (loaded == ENOENT) return 0;
+  // No ledger: nothing was ever left hidden, and no looks are kept.
+  if (loaded == ENOENT) {
+    looks_.keepOnly({});
+    return looks_.save();
+  }
   if (loaded != 0) {
     report->unread = loaded;
     return loaded;
   }
+  // Looks that cannot be read begin afresh (and are kept as they were): a record only waits longer.
+  looks_.load();
   int first_error = 0;
   const uint64_t now = clock_();
-  std::vector<std::string> kept;
+  std::vector<std::string> missed;
   // The agent's empty placeholders first, which free the names they took; then the user's
   // entries, so that each takes its own name before an unproven file of the agent's is given
   // back beside it; then the rest.
@@ -210,26 +218,87 @@ int HiddenNameLedger::sweep(SweepReport* report) {
       int error = 0;
       bool absent = false;
       const size_t kept_before = report->kept.size();
-      bool gone = SweepHiddenEntry(it->second, report, &error, &absent);
-      // Not where it was recorded: looked for near it (a folder above it renamed).
-      if (!gone && absent && HoldsUsersEntry(it->second.kind)) gone = SweepFoundElsewhere(it->second, report, &error);
+      const bool gone = SweepHiddenEntry(it->second, report, &error, &absent);
       for (size_t i = kept_before; i < report->kept.size(); ++i) report->kept[i].task = it->second.task;
       if (gone) {
+        looks_.forget(it->first);
         it = live_.erase(it);
         continue;
       }
-      // Kept, let go or not, until the caller has said it (SweepReport::let_go).
-      if (!absent || error != 0 || !LetGoAfterWait(&it->second, now, report)) ++report->waiting;
-      if (first_error == 0) first_error = error;
       const HiddenRecord& r = it->second;
+      if (absent && error == 0 && r.kind != HiddenKind::kPlaceholder) {
+        // Looked for on its drive once every name is swept.
+        missed.push_back(it->first);
+      } else {
+        // Counts nothing: an error, or something under its name.
+        looks_.note(it->first, now, false);
+        ++report->waiting;
+      }
+      if (first_error == 0) first_error = error;
       if (error != 0 && HoldsUsersEntry(r.kind)) report->absent.push_back({r.folder, r.name, r.original, r.task, false, error});
-      kept.push_back(EncodeHiddenRecord(it->second, false));
       ++it;
     }
   }
+  lookOnDrives(missed, now, report, &first_error);
+  std::set<std::string> keys;
+  std::vector<std::string> kept;
+  for (const auto& live : live_) {
+    keys.insert(live.first);
+    kept.push_back(EncodeHiddenRecord(live.second, false));
+  }
+  looks_.keepOnly(keys);
   // A ledger with nothing to keep goes; it is made again when a name is next recorded.
   const int written = kept.empty() ? log_.remove() : log_.rewrite(kept);
-  return first_error != 0 ? first_error : written;
+  const int looked = looks_.save();
+  if (first_error != 0) return first_error;
+  return written != 0 ? written : looked;
+}
+
+void HiddenNameLedger::lookOnDrives(const std::vector<std::string>& missed, uint64_t now, SweepReport* report,
+                                    int* first_error) {
+  std::map<std::string, std::set<std::string>> names;  // by drive folder
+  for (const std::string& key : missed) names[live_[key].folder.root].insert(live_[key].name);
+  std::map<std::string, DriveLook> drives;
+  for (const auto& drive : names) drives[drive.first] = LookAtDrive(drive.first, drive.second, &looks_, now);
+  for (const std::string& key : missed) {
+    const HiddenRecord record = live_[key];
+    const DriveLook& drive = drives[record.folder.root];
+    const auto found = drive.found.find(record.name);
+    if (found != drive.found.end()) {
+      // Given back where it stands now; no longer told absent.
+      HiddenRecord moved = record;
+      moved.folder = found->second;
+      SweepReport here;
+      int error = 0;
+      if (SweepHiddenEntry(moved, &here, &error)) {
+        for (KeptFolder kept : here.kept) {
+          kept.task = record.task;
+          report->kept.push_back(kept);
+        }
+        for (auto it = report->absent.begin(); it != report->absent.end(); ++it) {
+          if (it->folder.root == record.folder.root && it->folder.relative == record.folder.relative &&
+              it->name == record.name) {
+            report->absent.erase(it);
+            break;
+          }
+        }
+        looks_.forget(key);
+        live_.erase(key);
+        continue;
+      }
+      if (*first_error == 0) *first_error = error;
+      looks_.note(key, now, false);
+      ++report->waiting;
+      continue;
+    }
+    // A miss only where the whole drive, proven the one recorded, was walked without the name.
+    const bool miss = drive.walked && OnRecordedDrive(record, drive.here);
+    if (looks_.note(key, now, miss)) {
+      NoteLetGo(record, report);
+    } else {
+      ++report->waiting;
+    }
+  }
 }
 
 int HiddenNameLedger::unsureError() {
@@ -260,14 +329,18 @@ int HiddenNameLedger::adopt(const std::vector<HiddenRecord>& records) {
   std::lock_guard<std::mutex> lock(mutex_);
   const uint64_t task = task_;
   int error = 0;
+  looks_.load();
   for (size_t i = 0; i < records.size() && error == 0; ++i) {
     if (live_.count(HiddenRecordKey(records[i])) != 0) continue;
-    // Each record keeps the task that made its name.
+    // Each record keeps the task that made its name; its looks, if a key like it had any, are not
+    // its own.
     task_ = records[i].task;
     error = record(records[i], true);
+    if (error == 0) looks_.forget(HiddenRecordKey(records[i]));
   }
   task_ = task;
-  return error;
+  const int saved = looks_.save();
+  return error != 0 ? error : saved;
 }
 
 std::string HiddenNameLedger::takeRefused(std::vector<size_t>* damaged) {

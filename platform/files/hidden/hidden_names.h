@@ -11,6 +11,7 @@
 
 #include "platform/files/contained_path.h"
 #include "platform/files/hidden/framed_log.h"
+#include "platform/files/hidden/hidden_looks.h"
 #include "platform/files/hidden/hidden_record.h"
 #include "platform/files/hidden/hidden_sweep.h"
 
@@ -39,15 +40,16 @@
 namespace platform {
 
 constexpr size_t kMaxLedgerBytes = 1 << 20;
+constexpr char kLooksSuffix[] = ".looks";
 
 // The time as HiddenRecord::recorded_ns counts it (RecordTimeNow); tests pass one they advance.
 using RecordClock = std::function<uint64_t()>;
 
 class HiddenNameLedger {
  public:
-  // `path`: the ledger file (made 0600 when first needed). `clock` gives the time a name is
-  // recorded at, from which a record whose name is not found waits before it is let go (a
-  // placeholder's time is always the system's: it is compared with its file's).
+  // `path`: the ledger file (made 0600 when first needed), its looks (hidden_looks.h) in `path`
+  // + kLooksSuffix. `clock` gives the time of each look, and the time a name is recorded at
+  // (a placeholder's time is always the system's: it is compared with its file's).
   explicit HiddenNameLedger(std::string path, RecordClock clock = RecordTimeNow);
   // Deletes the staging folders, as releaseStaging().
   ~HiddenNameLedger();
@@ -84,9 +86,11 @@ class HiddenNameLedger {
   void releaseStaging();
 
   // Handles every name recorded (hidden_sweep.h) and keeps those whose entry may still come
-  // back (a drive not there now), or is still there. Those not found for kLetGoAfterNs are in
-  // report->let_go and staging_let_go, still recorded until the caller strikes them once said.
-  // 0, or the first errno value met.
+  // back (a drive not there now), or is still there. A name not where it was recorded is looked
+  // for on its whole drive (hidden_search.h), and given back where found; each look is counted
+  // (hidden_looks.h), and those that missed long enough are in report->let_go and
+  // staging_let_go, still recorded until the caller strikes them once said. 0, or the first
+  // errno value met.
   int sweep(SweepReport* report);
 
   // The copies of the ledger file kept aside, refused or damaged, that stand now (after the
@@ -95,7 +99,8 @@ class HiddenNameLedger {
   // Whether a name of the ledger is recorded at `name` of `folder`.
   bool isLive(const ContainedPath& folder, const std::string& name);
   // Records again, synced, each record (read from a copy of the ledger) whose name is not
-  // recorded, as it was (its task kept), so that sweep() handles it with the rest.
+  // recorded, as it was (its task kept), so that sweep() handles it with the rest; its wait
+  // begins afresh.
   int adopt(const std::vector<HiddenRecord>& records);
 
   // The name the ledger file was set aside under, once, after it was refused or found damaged
@@ -120,9 +125,14 @@ class HiddenNameLedger {
   int makeStaging(int location, const ContainedPath& where, std::unique_ptr<Staging>* made);
   void releaseOne(Staging& staging);
 
+  // Looks for the records missed this sweep, each drive walked once: those found are given back,
+  // the others counted a miss or not.
+  void lookOnDrives(const std::vector<std::string>& missed, uint64_t now, SweepReport* report, int* first_error);
+
   const RecordClock clock_;
   std::mutex mutex_;
   FramedLog log_;                               // guarded by mutex_
+  HiddenLooks looks_;                           // guarded by mutex_
   std::map<std::string, HiddenRecord> live_;    // by HiddenRecordKey; guarded by mutex_
   std::vector<std::unique_ptr<Staging>> staging_;  // guarded by mutex_
   std::string refused_;                         // guarded by mutex_

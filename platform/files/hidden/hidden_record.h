@@ -60,9 +60,9 @@ struct HiddenRecord {
   uint64_t file_size = 0;   // kStandIn: the size of the agent's file
   bool marked = false;      // the record carries `volume`, `file_size` and `task` (written since they are kept)
   std::string content;      // kPlaceholder: what the agent writes in it; "" in records of an empty one
-  // When it was recorded (ns since 1970): a placeholder right before it was made; for the other
-  // kinds, the start of the wait before a record whose name is not found may be let go (the first
-  // sweep that found it missing, for a record of an older agent). 0: not known.
+  // When it was recorded (ns since 1970): a placeholder right before it was made, which its file's
+  // time is compared with; for the other kinds it is kept, but never counts towards a wait (a
+  // clock read once proves nothing: hidden_looks.h). 0: not known.
   uint64_t recorded_ns = 0;
   // kSetAside, kStandIn: the user's entry at `original` when it was recorded, with `inode` (0 and
   // "": not known), which proves it never moved where its hidden name is not found.

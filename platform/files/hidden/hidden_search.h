@@ -1,29 +1,36 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
+#include <set>
 #include <string>
 
 #include "platform/files/contained_path.h"
+#include "platform/files/hidden/hidden_looks.h"
 #include "platform/files/hidden/hidden_record.h"
-#include "platform/files/hidden/hidden_sweep.h"
 
 // Where a hidden name of the agent's went when it is no longer in the folder the ledger has it
-// in: a user renamed or moved a folder above it ("Projects" to "Projects.old"). The name carries
-// a random part, so wherever it stands it is the agent's entry. The search is bounded (a few
-// folders down, a few thousand entries) and never enters another mount.
+// in: a user renamed or moved a folder above it ("Projects" to "Projects.old", or five levels
+// down). The name carries a random part, so wherever it stands on its drive it is the agent's
+// entry. The drive is walked whole (drive_walk.h), at most once a day (hidden_looks.h), and only
+// such a walk, on the drive proven the one recorded, makes a look a miss.
 namespace platform {
 
-// Folders below the start of a search that are looked in, counted from it.
-constexpr int kHiddenSearchDepth = 4;
-// Entries of a search looked at, at most.
-constexpr size_t kHiddenSearchEntries = 20000;
+// What a look at one drive found for the names its records missed this sweep.
+struct DriveLook {
+  bool walked = false;  // walked whole in this sweep
+  int error = 0;        // the errno value that cut the walk short (0: walked whole, or not walked)
+  HiddenRecord here;    // the drive folder's file system, when walked
+  std::map<std::string, ContainedPath> found;  // each name found: the folder that holds it
+};
 
-// Looks for the entry `name` near `folder`: below the nearest folder above `folder` that is there
-// now (the drive's folder at most). True, with *found the folder that holds it, when it was found.
-bool FindHiddenName(const ContainedPath& folder, const std::string& name, ContainedPath* found);
+// Walks the drive whose folder is `root` for `names`, unless `looks` has it walked whole on the
+// day of `now` already; a walk made whole is noted there.
+DriveLook LookAtDrive(const std::string& root, const std::set<std::string>& names, HiddenLooks* looks, uint64_t now);
 
-// The user's entry of `record`, not found where the ledger has it (the last of report->absent),
-// found near it and swept there (SweepHiddenEntry): true when the record can go, and it is no
-// longer told absent.
-bool SweepFoundElsewhere(const HiddenRecord& record, SweepReport* report, int* error);
+// Whether the drive folder's file system `here` is provably the one `record`'s folder was on: by
+// its serial where either tells one, else by its numbers on a file system that keeps them (no
+// FUSE, no FAT). A folder on another mount inside its drive is never proven.
+bool OnRecordedDrive(const HiddenRecord& record, const HiddenRecord& here);
 
 }  // namespace platform

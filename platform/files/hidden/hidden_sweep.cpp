@@ -171,8 +171,14 @@ bool SweepHiddenEntry(const HiddenRecord& record, SweepReport* report, int* erro
   const bool placeholder = record.kind == HiddenKind::kPlaceholder;
   if (placeholder ? !PlainName(record.name) : !IsHiddenName(record.name) || !PlainName(record.name)) return true;
   UniqueFd folder;
+  const int opened = OpenFolderBelow(record.folder, &folder);
+  // Any error but absence is no proof the folder is gone: the run fails, and the record waits.
+  if (opened != 0 && opened != ENOENT && opened != ENOTDIR) {
+    *error = opened;
+    return false;
+  }
   // Not there now (a drive away, a folder moved): kept for a later sweep.
-  if (OpenFolderBelow(record.folder, &folder) != kErrorSuccess) {
+  if (opened != 0) {
     *absent = true;
     NoteAbsent(record, true, report);
     return false;
@@ -207,29 +213,20 @@ bool SweepHiddenEntry(const HiddenRecord& record, SweepReport* report, int* erro
   return false;
 }
 
-bool LetGoAfterWait(HiddenRecord* record, uint64_t now, SweepReport* report) {
-  if (record->kind == HiddenKind::kPlaceholder) return false;
-  if (record->recorded_ns == 0) {
-    // Nothing tells how long it has waited already: from now on, as long as any other.
-    record->recorded_ns = now;
-    return false;
-  }
-  if (now < record->recorded_ns || now - record->recorded_ns < kLetGoAfterNs) return false;
-  const HiddenRecord& r = *record;
+void NoteLetGo(const HiddenRecord& r, SweepReport* report) {
   if (!HoldsUsersEntry(r.kind)) {
     report->staging_let_go.push_back({r.folder, r.name, r.original, r.task, false});
-    return true;
+    return;
   }
   // Said once more, for the last time, as let go rather than as waiting.
   for (auto it = report->absent.begin(); it != report->absent.end(); ++it) {
     if (it->folder.root == r.folder.root && it->folder.relative == r.folder.relative && it->name == r.name) {
       report->let_go.push_back(*it);
       report->absent.erase(it);
-      return true;
+      return;
     }
   }
   report->let_go.push_back({r.folder, r.name, r.original, r.task, false});
-  return true;
 }
 
 }  // namespace platform

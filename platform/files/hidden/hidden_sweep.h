@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/files/contained_path.h"
+#include "platform/files/hidden/hidden_looks.h"
 #include "platform/files/hidden/hidden_record.h"
 
 // What a sweep does with one name of the ledger (hidden_names.h), whatever crash came between.
@@ -27,19 +28,11 @@
 // mount, a cloned stick or an overlay may stand at the place with the same serial and numbers),
 // so it waits, and is told (SweepReport::absent). So does the agent's staging folder, which
 // would otherwise stay on the drive for good (it waits untold: nothing of the user's is in it).
-// Either may be let go once it has not been found for kLetGoAfterNs since it was recorded
-// (SweepReport::let_go): never while something stands under its name, and never unsaid.
+// Either may be let go only on evidence gathered over time (hidden_looks.h: misses on separate
+// days over kLetGoAfterNs of counted time, each a complete walk of its drive proven the one
+// recorded) (SweepReport::let_go): never while something stands under its name, and never unsaid.
 // A placeholder's name found missing goes where its file system is proven the one recorded.
 namespace platform {
-
-// How long the record of an entry not found waits before it may be let go: long enough for a
-// drive put away (a stick in a drawer, a laptop off its dock for a holiday) to come back, and for
-// the warnings said at each start and each restore run meanwhile to be read; as long as git keeps
-// what no ref reaches any more in its reflog. Kept shorter, a drive back a little late keeps a
-// folder hidden; kept for good, a crash before a name was made warns at every start for ever.
-constexpr uint64_t kLetGoAfterDays = 30;
-constexpr uint64_t kNsPerDay = 24ull * 60 * 60 * 1000 * 1000 * 1000;
-constexpr uint64_t kLetGoAfterNs = kLetGoAfterDays * kNsPerDay;
 
 // An entry of a user's that a restore set aside, now under a name of its own again or beside it.
 struct KeptFolder {
@@ -72,7 +65,7 @@ struct SweepReport {
   std::string refused;
   std::vector<size_t> damaged;   // where its damaged records started
   std::string cut;               // the ledger file, when a torn record was cut off its end
-  // Records of names not found (where recorded, nor near it) for kLetGoAfterNs: the user's
+  // Records of names that missed long enough (hidden_looks.h), nowhere on their drive: the user's
   // entries (not in `absent` then) and the agent's staging folders. They are still in the ledger:
   // the caller says each a last time, then strikes it (HiddenNameLedger::strike), so that a crash
   // between the two says it again instead of never.
@@ -81,18 +74,14 @@ struct SweepReport {
 };
 
 // Handles the entry of `record`: true when the record can go, false when it is kept (with
-// *error set to an errno value when something failed, 0 when the drive is not there now or the
-// entry was not found, which adds it to report->absent when it is the user's, and sets *absent
-// when given).
+// *error set to an errno value when something failed, 0 when its folder is not there now (ENOENT,
+// ENOTDIR) or the entry was not found, which adds it to report->absent when it is the user's, and
+// sets *absent when given). Any other error opening its folder is an error, never absence.
 bool SweepHiddenEntry(const HiddenRecord& record, SweepReport* report, int* error, bool* absent = nullptr);
 
-// The record `record` of a user's entry or of a staging folder, kept because its name was not
-// found this sweep (where recorded, nor near it): true when it has waited kLetGoAfterNs by `now`
-// (ns, as HiddenRecord::recorded_ns counts), and it is then moved from report->absent to
-// report->let_go (a staging folder to report->staging_let_go). A record without a time (written
-// by an older agent) gets `now`, so that it waits as long from the sweep that first found it
-// missing; a time after `now` (the clock set back) waits. Placeholders keep their own rule: false.
-bool LetGoAfterWait(HiddenRecord* record, uint64_t now, SweepReport* report);
+// Moves the record `record` of a user's entry or of a staging folder, which missed long enough,
+// from report->absent to report->let_go (a staging folder to report->staging_let_go).
+void NoteLetGo(const HiddenRecord& record, SweepReport* report);
 
 // Whether a record of `kind` may stand for an entry of the user's, so that it goes only once that
 // entry is given back.

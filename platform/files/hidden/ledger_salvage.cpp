@@ -7,11 +7,13 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <sstream>
 #include <map>
 #include <set>
 
 #include "platform/files/durable_write.h"
 #include "platform/files/hidden/framed_log.h"
+#include "platform/files/hidden/drive_walk.h"
 #include "platform/files/hidden/framed_log_copy.h"
 #include "platform/files/hidden/hidden_sweep.h"
 #include "platform/files/mount_key.h"
@@ -22,6 +24,9 @@ namespace platform {
 namespace {
 
 constexpr size_t kRandomHexDigits = 16;
+// Beside a copy whose records may be lost: the drives walked whole for it so far, one a line.
+constexpr char kWalkedSuffix[] = ".walked";
+constexpr mode_t kWalkedMode = 0600;
 
 // What the records of a copy say.
 struct CopyRecords {
@@ -108,6 +113,34 @@ int GiveBackFound(int folder, const std::string& name, const std::string& origin
   return rc;
 }
 
+// The agent's hidden name `name` in the open folder `folder` (the contained path `place`, on the
+// mount `here`), given back where no record of the ledger names it.
+int GiveBackUnrecorded(HiddenNameLedger& ledger, int folder, const MountKey& here, const ContainedPath& place,
+                       const std::string& name, const CopyRecords& records, LedgerSalvage* report) {
+  HiddenRecord key;
+  key.folder = place;
+  key.name = name;
+  const auto recorded = records.named.find(HiddenRecordKey(key));
+  if (records.live_keys.count(HiddenRecordKey(key)) != 0 || ledger.isLive(place, name)) return 0;
+  MountKey there;
+  const int looked = MountKeyAt(folder, name.c_str(), &there);
+  if (looked == ENOENT) return 0;
+  if (looked != 0) return looked;
+  // A mount point is no entry the agent set aside, and is never renamed.
+  if (there != here) return 0;
+  const std::string original =
+      recorded != records.named.end() && PlainName(recorded->second.original) ? recorded->second.original : "";
+  std::string visible;
+  const int rc = GiveBackFound(folder, name, original, &visible);
+  if (rc == ENOENT) return 0;
+  if (rc != 0) return rc;
+  const uint64_t task =
+      recorded != records.named.end() && recorded->second.task != 0 ? recorded->second.task : records.last_task;
+  report->found.push_back(
+      {{place.root, JoinRelative(place.relative, name)}, {place.root, JoinRelative(place.relative, visible)}, original, task});
+  return 0;
+}
+
 // The agent's hidden names in `place` that no record of the ledger names, given back.
 int ScanPlace(HiddenNameLedger& ledger, const ContainedPath& place, const CopyRecords& records, LedgerSalvage* report) {
   UniqueFd folder;
@@ -122,29 +155,76 @@ int ScanPlace(HiddenNameLedger& ledger, const ContainedPath& place, const CopyRe
   if (error != 0) return error;
   for (const std::string& name : names) {
     if (!IsAgentsHiddenName(name)) continue;
-    HiddenRecord key;
-    key.folder = place;
-    key.name = name;
-    const auto recorded = records.named.find(HiddenRecordKey(key));
-    if (records.live_keys.count(HiddenRecordKey(key)) != 0 || ledger.isLive(place, name)) continue;
-    MountKey there;
-    const int looked = MountKeyAt(folder.get(), name.c_str(), &there);
-    if (looked == ENOENT) continue;
-    if (looked != 0) return looked;
-    // A mount point is no entry the agent set aside, and is never renamed.
-    if (there != here) continue;
-    const std::string original =
-        recorded != records.named.end() && PlainName(recorded->second.original) ? recorded->second.original : "";
-    std::string visible;
-    const int rc = GiveBackFound(folder.get(), name, original, &visible);
-    if (rc == ENOENT) continue;
-    if (rc != 0) return rc;
-    const uint64_t task = recorded != records.named.end() && recorded->second.task != 0 ? recorded->second.task
-                                                                                      : records.last_task;
-    report->found.push_back(
-        {{place.root, JoinRelative(place.relative, name)}, {place.root, JoinRelative(place.relative, visible)}, original, task});
+    error = GiveBackUnrecorded(ledger, folder.get(), here, place, name, records, report);
+    if (error != 0) return error;
   }
   return 0;
+}
+
+std::set<std::string> WalkedDrives(const std::string& copy) {
+  std::set<std::string> walked;
+  std::string text;
+  UniqueFd fd(open((copy + kWalkedSuffix).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+  char buffer[4096];
+  ssize_t got = 0;
+  while (fd.valid() && (got = read(fd.get(), buffer, sizeof(buffer))) > 0) text.append(buffer, static_cast<size_t>(got));
+  // A file cut short names fewer drives: they are walked again.
+  if (got < 0) return walked;
+  std::istringstream lines(text);
+  std::string line;
+  while (std::getline(lines, line)) {
+    if (!line.empty()) walked.insert(line);
+  }
+  return walked;
+}
+
+int NoteWalked(const std::string& copy, const std::set<std::string>& walked) {
+  std::string text;
+  for (const std::string& drive : walked) text += drive + "\n";
+  return ReplaceFile(copy + kWalkedSuffix, text, kWalkedMode);
+}
+
+// Walks the drive `drive` whole for the agent's names that no record names, and gives each back.
+int WalkDriveForLost(HiddenNameLedger& ledger, const std::string& drive, const CopyRecords& records,
+                     LedgerSalvage* report) {
+  std::vector<ContainedPath> found;
+  int error = WalkDrive(drive, IsAgentsHiddenName, &found);
+  for (size_t i = 0; error == 0 && i < found.size(); ++i) {
+    const ContainedPath place = FolderOf(found[i]);
+    const size_t slash = found[i].relative.rfind('/');
+    const std::string name = slash == std::string::npos ? found[i].relative : found[i].relative.substr(slash + 1);
+    UniqueFd folder;
+    const int opened = OpenFolderBelow(place, &folder);
+    if (opened == ENOENT || opened == ENOTDIR) continue;
+    MountKey here;
+    error = opened != 0 ? opened : MountKeyAt(folder.get(), "", &here);
+    if (error == 0) error = GiveBackUnrecorded(ledger, folder.get(), here, place, name, records, report);
+  }
+  return error;
+}
+
+// Walks each drive not walked yet for this copy, noting each walked whole beside it, so that a
+// stop or a drive away costs only the drives still to walk. 0, or the first errno value that left
+// a drive unwalked.
+int WalkDrivesForLost(HiddenNameLedger& ledger, const std::string& copy, const std::vector<std::string>& drives,
+                      const CopyRecords& records, LedgerSalvage* report, SalvagedCopy* salvaged) {
+  std::set<std::string> walked = WalkedDrives(copy);
+  int first_error = 0;
+  for (const std::string& drive : drives) {
+    if (walked.count(drive) != 0) continue;
+    int error = WalkDriveForLost(ledger, drive, records, report);
+    if (error == 0) {
+      walked.insert(drive);
+      error = NoteWalked(copy, walked);
+    }
+    if (error == 0) {
+      salvaged->walked.push_back(drive);
+      continue;
+    }
+    salvaged->unwalked.push_back({drive, error});
+    if (first_error == 0) first_error = error;
+  }
+  return first_error;
 }
 
 std::vector<ContainedPath> PlacesOf(const CopyRecords& records, const std::vector<std::string>& drives) {
@@ -170,13 +250,16 @@ int SalvageCopy(HiddenNameLedger& ledger, const std::string& path, const std::ve
     records.live_keys.clear();
   }
   salvaged->lost = copy.lost;
-  // What was lost may have named any hidden name in these folders; looked through before the
-  // records are taken, so that a failure here leaves the copy whole for the next salvage.
+  // What was lost may have named any hidden name on any drive: the folders its records name are
+  // looked through, then every drive walked whole, before the records are taken, so that a
+  // failure here leaves the copy whole for the next salvage.
   if (copy.lost) {
-    for (const ContainedPath& place : PlacesOf(records, drives)) {
+    for (const ContainedPath& place : records.folders) {
       error = ScanPlace(ledger, place, records, report);
       if (error != 0) return error;
     }
+    error = WalkDrivesForLost(ledger, path, drives, records, report, salvaged);
+    if (error != 0) return error;
   }
   error = ledger.adopt(records.live);
   if (error != 0) return error;
@@ -187,6 +270,7 @@ int SalvageCopy(HiddenNameLedger& ledger, const std::string& path, const std::ve
     if (errno != EISDIR && errno != EPERM) return errno;
     if (rmdir(path.c_str()) != 0) return errno;
   }
+  if (unlink((path + kWalkedSuffix).c_str()) != 0 && errno != ENOENT) return errno;
   return SyncFolderOf(path);
 }
 
@@ -212,6 +296,18 @@ int SalvageKeptLedgers(HiddenNameLedger& ledger, const std::vector<std::string>&
     report->copies.push_back(salvaged);
   }
   return first_error;
+}
+
+std::vector<std::string> DrivesStillToWalk(const std::string& copy, const std::vector<std::string>& drives) {
+  LogCopy read;
+  ReadLogCopy(copy, &read);
+  std::vector<std::string> still;
+  if (!read.lost) return still;
+  const std::set<std::string> walked = WalkedDrives(copy);
+  for (const std::string& drive : drives) {
+    if (walked.count(drive) == 0) still.push_back(drive);
+  }
+  return still;
 }
 
 std::vector<ContainedPath> PlacesOfKeptLedger(const std::string& copy, const std::vector<std::string>& drives) {

@@ -15,12 +15,14 @@
 //   read (and may be struck since), so they are not.
 // - Where records may be lost (damage, a torn end, a link or anything but a regular file, which
 //   holds nothing to read), the agent's hidden names (a prefix and 16 random hex digits) that
-//   stand in the folders the copy's records name and in the drives' folders, and that no record
-//   of the ledger names, are given back under a visible name: the name the copy recorded where it
-//   has one, else kUnknownOriginal (kept by restore). Nothing is deleted, no mount point entered
-//   or renamed; a folder not there now is passed over.
-// Once that is done, the copy is removed: runs no longer meet it. A copy whose salvage failed is
-// kept for the next one. Not thread-safe against a restore writing the same ledger: run where
+//   stand in the folders the copy's records name and anywhere on every drive (each walked whole,
+//   drive_walk.h), and that no record of the ledger names, are given back under a visible name:
+//   the name the copy recorded where it has one, else kUnknownOriginal (kept by restore).
+//   Nothing is deleted, no mount point entered or renamed; a folder not there now is passed over.
+//   The drives walked whole are kept beside the copy, so that the walk goes on across starts.
+// Once every drive has been walked, the copy is removed: runs no longer meet it. A copy whose
+// salvage failed, or with a drive still to walk (not there, or its walk cut short), is kept for
+// the next one. Not thread-safe against a restore writing the same ledger: run where
 // the ledger's sweep runs.
 namespace platform {
 
@@ -36,10 +38,18 @@ struct FoundHidden {
   uint64_t task = 0;
 };
 
+// A drive a salvage could not walk whole, and why.
+struct UnwalkedDrive {
+  std::string folder;  // the drive's folder
+  int error = 0;       // the errno value that stopped the walk (ENOENT: the drive is not there)
+};
+
 struct SalvagedCopy {
   std::string path;     // the copy
   size_t adopted = 0;   // its records recorded again in the ledger
-  bool lost = false;    // records may be lost: the folders were looked through
+  bool lost = false;    // records may be lost: the folders and the drives were looked through
+  std::vector<std::string> walked;      // drives walked whole by this salvage
+  std::vector<UnwalkedDrive> unwalked;  // drives still to walk
   int error = 0;        // 0: salvaged and removed; else the errno value that kept it
 };
 
@@ -55,6 +65,10 @@ int SalvageKeptLedgers(HiddenNameLedger& ledger, const std::vector<std::string>&
 // The folders a copy's records name (each once), then the drives' folders: where what it names
 // may be hidden.
 std::vector<ContainedPath> PlacesOfKeptLedger(const std::string& copy, const std::vector<std::string>& drives);
+
+// The drives of `drives` that the salvage of the copy `copy`, whose records may be lost, has not
+// walked whole yet (none for a copy that lost nothing).
+std::vector<std::string> DrivesStillToWalk(const std::string& copy, const std::vector<std::string>& drives);
 
 // Whether `name` is a hidden name as the agent makes them: the prefix and 16 lowercase hex digits.
 bool IsAgentsHiddenName(const std::string& name);

@@ -102,8 +102,10 @@ TEST_F(ReportsTest, EntriesAreSentAgainAfterAnOutage) {
   stopServer();
   addActivityLog(velmhbx::TASK_START, kWithTask, true);
   addActivityLog(velmhbx::TASK_START, kWithoutTask, true);
+  const uint64_t last = LogReportQueue::instance().appended();
   runLogReport();  // the exchange fails: the loop ends with the entries kept
   EXPECT_TRUE(LogReportQueue::instance().pending());
+  EXPECT_FALSE(LogReportQueue::instance().heard(last)) << "not heard while kept";
 
   restartServer();
   addActivityLog(velmhbx::TASK_FINISH, kOtherTask, true);
@@ -112,6 +114,7 @@ TEST_F(ReportsTest, EntriesAreSentAgainAfterAnOutage) {
   // The answer is in once a later take finds the queue empty; a stop before that would end
   // the exchange and keep the batch.
   ASSERT_TRUE(waitFor([] { return !LogReportQueue::instance().pending(); }));
+  EXPECT_TRUE(LogReportQueue::instance().heard(last)) << "heard once the server answered";
   raiseStopFlag();
   loop.join();
   const std::vector<PObject> logs = backend().reportedLogs();

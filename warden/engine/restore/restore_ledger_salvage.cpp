@@ -1,5 +1,6 @@
 #include "warden/engine/restore/restore_ledger_salvage.h"
 
+#include <errno.h>
 #include <json/json.h>
 
 #include "common/activity/log_type.h"
@@ -70,6 +71,17 @@ bool salvageRestoreLedger(platform::HiddenNameLedger& hidden, const std::string&
   for (const platform::FoundHidden& found : salvage.found) SayFound(found, drives);
   bool kept = false;
   for (const platform::SalvagedCopy& copy : salvage.copies) {
+    for (const std::string& drive : copy.walked) {
+      WLOG_WARNING(kComponent, "The drive '%s' was walked whole for entries named '%s...' that the ledger kept as '%s' "
+                "may have lost\n", windowsPathOf({drive, std::string()}, drives).c_str(), platform::kHiddenNamePrefix,
+                copy.path.c_str());
+    }
+    for (const platform::UnwalkedDrive& drive : copy.unwalked) {
+      WLOG_ERROR(kComponent, "The drive '%s' could not be walked whole (errno %d%s) for entries named '%s...' that the "
+                 "ledger kept as '%s' may have lost: it is walked at the next sweep\n",
+                 windowsPathOf({drive.folder, std::string()}, drives).c_str(), drive.error,
+                 drive.error == ENOENT ? ": it is not there now" : "", platform::kHiddenNamePrefix, copy.path.c_str());
+    }
     if (copy.error != 0) {
       kept = true;
       WLOG_ERROR(kComponent,
@@ -82,8 +94,8 @@ bool salvageRestoreLedger(platform::HiddenNameLedger& hidden, const std::string&
                  "The ledger of hidden names kept as '%s' is salvaged and removed: %zu names it recorded are swept "
                  "with those of '%s'%s\n",
                  copy.path.c_str(), copy.adopted, ledger.c_str(),
-                 copy.lost ? ", and the folders it named and the drives' folders were looked through for names "
-                             "whose records were lost"
+                 copy.lost ? ", and the folders it named and every drive were walked for names whose records were "
+                             "lost"
                            : "");
   }
   return kept;
@@ -96,13 +108,23 @@ void warnOfKeptLedgerCopy(const std::string& copy, uint64_t task_id, const Drive
   Json::Value folders(Json::arrayValue);
   const std::string text = FoldersText(platform::PlacesOfKeptLedger(copy, driveFoldersOf(drives)), drives, &folders);
   event["folders"] = folders;
-  event["message"] = std::string("entries a restore set aside may still be hidden in these folders: look there for "
-                                 "entries named '") +
+  Json::Value unwalked(Json::arrayValue);
+  std::string drives_text;
+  for (const std::string& drive : platform::DrivesStillToWalk(copy, driveFoldersOf(drives))) {
+    const std::string shown = windowsPathOf({drive, std::string()}, drives);
+    unwalked.append(shown);
+    drives_text += (drives_text.empty() ? "'" : ", '") + shown + "'";
+  }
+  if (!unwalked.empty()) event["drives_not_walked"] = unwalked;
+  event["message"] = std::string("entries a restore set aside may still be hidden in these folders") +
+                     (drives_text.empty() ? "" : " and anywhere on the drives not walked yet (" + drives_text + ")") +
+                     ": look there for entries named '" +
                      platform::kHiddenNamePrefix + "...' and rename each back to the name it had";
   WLOG_ERROR(kComponent,
              "The ledger of hidden names kept as '%s' could not be salvaged yet: entries a restore set aside may "
-             "still be hidden in %s; look there for entries named '%s...' and rename each back to the name it had. "
+             "still be hidden in %s; look there for entries named '%s...' and rename each back to the name it had.%s%s "
              "No restore ends complete while it is kept\n",
-             copy.c_str(), text.empty() ? "the drives' folders" : text.c_str(), platform::kHiddenNamePrefix);
+             copy.c_str(), text.empty() ? "the drives' folders" : text.c_str(), platform::kHiddenNamePrefix,
+             drives_text.empty() ? "" : " Drives not walked whole for them yet: ", drives_text.c_str());
   addActivityLog(velmhbx::RESTORE_WARNING, json_text::styled(event), true);
 }

@@ -2,11 +2,15 @@
 
 #include <json/json.h>
 
+#include <map>
+#include <mutex>
+
 #include "common/activity/log_type.h"
 #include "platform/files/folder_tree.h"
 #include "platform/files/hidden/hidden_names.h"
 #include "platform/files/windows_error.h"
 #include "warden/control/activity_log.h"
+#include "warden/db/log_report_queue.h"
 #include "warden/engine/restore/restore_file_writer.h"
 #include "warden/engine/restore/restore_ledger_salvage.h"
 #include "warden/engine/restore/restore_waiting_names.h"
@@ -16,6 +20,28 @@
 namespace {
 
 constexpr char kComponent[] = "running_task_file_restore";
+
+// The last word on each record let go, by its hidden path: the number of its entry in the report
+// queue. Kept in memory: after a restart the record is still in the ledger, and said again.
+std::mutex last_words_mutex;
+std::map<std::string, uint64_t> last_words;  // guarded by last_words_mutex
+
+// Says the last word on the record `entry` let go, once in this service's life, and tells whether
+// the server has heard it: the record is struck only then, so that a stop before it is heard
+// says it again at the next start rather than never.
+bool lastWordHeard(const platform::WaitingName& entry, const DriveFolderLookup& drives, uint64_t task_id) {
+  const std::string key = entry.folder.root + "/" + entry.folder.relative + "/" + entry.name;
+  std::lock_guard<std::mutex> lock(last_words_mutex);
+  const auto said = last_words.find(key);
+  if (said == last_words.end()) {
+    sayLetGoHiddenName(entry, false, drives, task_id);
+    last_words[key] = LogReportQueue::instance().appended();
+    return false;
+  }
+  if (!LogReportQueue::instance().heard(said->second)) return false;
+  last_words.erase(said);
+  return true;
+}
 
 }  // namespace
 
@@ -37,7 +63,8 @@ void logRefusedHiddenNames(const std::string& ledger, const std::string& set_asi
   if (damaged.empty()) {
     WLOG_ERROR(kComponent,
                "The ledger of hidden names '%s' is no regular file of at most %zu bytes: it was not read as the "
-               "ledger, but set aside as '%s'; the entries named '%s...' that it recorded are given back from it\n",
+               "ledger, but set aside as '%s'; what can be read of it is taken, and every drive is walked for "
+               "entries named '%s...', which are given back\n",
                ledger.c_str(), platform::kMaxLedgerBytes, set_aside.c_str(), platform::kHiddenNamePrefix);
     return;
   }
@@ -48,8 +75,8 @@ void logRefusedHiddenNames(const std::string& ledger, const std::string& set_asi
                offset, ledger.c_str());
   }
   WLOG_ERROR(kComponent,
-             "The ledger of hidden names '%s' could not be read whole: it is kept as it was as '%s'; the entries "
-             "named '%s...' that its damaged records recorded are looked for and given back from it\n",
+             "The ledger of hidden names '%s' could not be read whole: it is kept as it was as '%s'; every drive is "
+             "walked for entries named '%s...' that its damaged records may have named, which are given back\n",
              ledger.c_str(), set_aside.c_str(), platform::kHiddenNamePrefix);
 }
 
@@ -90,10 +117,12 @@ HiddenSweepResult sweepRestoreHiddenNames(const std::string& data_dir, const Dri
   }
   sayWaitingHiddenNames(report.absent, drives, task_id, said);
   sayUnprovenPlaceholders(report.unproven, drives, task_id, said);
-  sayLetGoHiddenNames(report, drives, task_id);
-  // Struck only once said. A strike that fails leaves the record, said again by the next sweep.
-  for (const auto* let_go : {&report.let_go, &report.staging_let_go}) {
-    for (const platform::WaitingName& entry : *let_go) hidden.strike(entry.folder, entry.name);
+  for (const platform::WaitingName& entry : report.staging_let_go) {
+    sayLetGoHiddenName(entry, true, drives, task_id);
+    hidden.strike(entry.folder, entry.name);
+  }
+  for (const platform::WaitingName& entry : report.let_go) {
+    if (lastWordHeard(entry, drives, task_id)) hidden.strike(entry.folder, entry.name);
   }
   // The ledger's sweep tells errno values; this log keeps to the Windows codes of its kind.
   if (report.unread != 0) {

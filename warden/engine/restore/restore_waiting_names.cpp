@@ -44,28 +44,28 @@ std::pair<std::string, std::string> ShownPaths(const platform::WaitingName& entr
 
 }  // namespace
 
-void sayLetGoHiddenNames(const platform::SweepReport& report, const DriveFolderLookup& drives, uint64_t task_id) {
-  const std::string waited = std::to_string(platform::kLetGoAfterDays) + " days";
-  for (const platform::WaitingName& entry : report.let_go) {
-    const auto paths = ShownPaths(entry, drives);
+void sayLetGoHiddenName(const platform::WaitingName& entry, bool staging, const DriveFolderLookup& drives,
+                        uint64_t task_id) {
+  const std::string looks = "at looks on " + std::to_string(platform::kLetGoAfterDays) + " separate days";
+  const auto paths = ShownPaths(entry, drives);
+  if (staging) {
     WLOG_WARNING(kComponent,
-                 "'%s', which a restore set aside as '%s', has not been found for %s: the agent no longer looks for "
-                 "it; if it is still on a drive, a search for '%s' finds it\n",
-                 paths.second.c_str(), paths.first.c_str(), waited.c_str(), entry.name.c_str());
-    Json::Value event(Json::objectValue);
-    event["original"] = paths.second;
-    event["hidden"] = paths.first;
-    event["name"] = entry.name;
-    event["message"] = "set aside by a restore and not found for " + waited +
-                       ": no longer looked for; a search of the drive for its name finds it";
-    Report(event, task_id, entry.task);
+                 "The restore's staging folder '%s' has not been found on its drive %s: the agent no longer looks for "
+                 "it; it held only the agent's copies, and may be deleted where it is found\n",
+                 paths.first.c_str(), looks.c_str());
+    return;
   }
-  for (const platform::WaitingName& entry : report.staging_let_go) {
-    WLOG_WARNING(kComponent,
-                 "The restore's staging folder '%s' has not been found for %s: the agent no longer looks for it; it "
-                 "held only the agent's copies, and may be deleted where it is found\n",
-                 ShownPaths(entry, drives).first.c_str(), waited.c_str());
-  }
+  WLOG_WARNING(kComponent,
+               "'%s', which a restore set aside as '%s', has not been found on its drive %s: the agent no longer "
+               "looks for it; if it is still on a drive, a search for '%s' finds it\n",
+               paths.second.c_str(), paths.first.c_str(), looks.c_str(), entry.name.c_str());
+  Json::Value event(Json::objectValue);
+  event["original"] = paths.second;
+  event["hidden"] = paths.first;
+  event["name"] = entry.name;
+  event["message"] = "set aside by a restore and not found on its drive " + looks +
+                     ": no longer looked for; a search of the drive for its name finds it";
+  Report(event, task_id, entry.task);
 }
 
 void sayWaitingHiddenNames(const std::vector<platform::WaitingName>& waiting, const DriveFolderLookup& drives,

@@ -20,12 +20,14 @@
 void sayWaitingHiddenNames(const std::vector<platform::WaitingName>& waiting, const DriveFolderLookup& drives,
                            uint64_t task_id, std::set<std::string>* said = nullptr);
 
-// Records let go after waiting (platform::SweepReport::let_go, staging_let_go), said a last time
-// before they are struck: each entry of a user's as a WARNING line and a RESTORE_WARNING activity
-// entry naming the drive, the original path and the hidden name, saying that the agent no longer
-// looks for it; each staging folder of the agent's (only the agent's copies were in it) as a
-// WARNING line. `task_id` as above.
-void sayLetGoHiddenNames(const platform::SweepReport& report, const DriveFolderLookup& drives, uint64_t task_id);
+// A record let go after its looks missed long enough (platform::SweepReport::let_go,
+// staging_let_go), said a last time before it is struck: an entry of a user's as a WARNING line
+// and a RESTORE_WARNING activity entry (queued for the server) naming the drive path, the
+// original path and the hidden name, saying that the agent no longer looks for it; a staging
+// folder of the agent's (`staging`: only the agent's copies were in it) as a WARNING line.
+// `task_id` as above.
+void sayLetGoHiddenName(const platform::WaitingName& entry, bool staging, const DriveFolderLookup& drives,
+                        uint64_t task_id);
 
 // Files at a placeholder's name that may be what a crash left of it
 // (platform::SweepReport::unproven): each as a WARNING line and a RESTORE_WARNING activity entry

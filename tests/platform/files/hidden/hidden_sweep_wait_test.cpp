@@ -1,20 +1,24 @@
 // A record of a user's entry that a restore hid goes only once the entry is given back: its
 // hidden name found missing proves nothing (another volume with the same serial and numbers may
 // stand at the place for one start), so the record waits and is told, even where the file system
-// is provably the one recorded; the name is looked for near its folder (a folder above it renamed)
-// and given back where found, never across a mount; a ledger that cannot be read is told as such.
+// is provably the one recorded; the name is looked for on its whole drive (a folder above it
+// renamed or moved down) and given back where found, never across a mount nor through a link; a
+// record is let go only on looks that missed on separate days over 30 days of counted time; a
+// ledger that cannot be read is told as such.
 #include <errno.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/files/hidden/hidden_names.h"
-#include "platform/files/hidden/hidden_search.h"
+#include "platform/files/hidden/hidden_looks.h"
+#include "platform/files/move_file.h"
 #include "platform/files/unique_fd.h"
 #include "tests/support/file_text.h"
 #include "tests/support/process.h"
@@ -138,26 +142,55 @@ INSTANTIATE_TEST_SUITE_P(Table, MovedParent,
                          ::testing::Values(MovedCase{"Moved", false}, MovedCase{"MovedAndMadeAgain", true}),
                          [](const ::testing::TestParamInfo<MovedCase>& param_info) { return param_info.param.name; });
 
-// The search never enters another mount, and stops at its depth.
-TEST_F(WaitFixture, TheSearchStaysOnItsMountAndWithinItsDepth) {
+// The walk finds the name at any depth of its drive, and never enters another mount (a bind mount
+// of the same file system included) nor follows a link: what it finds there stays, and waits.
+TEST_F(WaitFixture, TheWalkReachesAnyDepthButNoOtherMountNorLink) {
   ASSERT_EQ(0, mkdir(at("Projects").c_str(), 0755));
-  const std::string name = reserve("Projects", platform::HiddenKind::kSetAside);
-  ASSERT_EQ(0, mkdir(at("other").c_str(), 0755));
+  const std::string deep_name = reserve("Projects", platform::HiddenKind::kSetAside);
+  const std::string mounted_name = reserve("Projects", platform::HiddenKind::kStandIn);
+  const std::string linked_name = reserve("", platform::HiddenKind::kSetAside);
+  const std::string deep = "Projects.old/a/b/c/d/e";
+  ASSERT_EQ(0, testsupport::runProgram({"mkdir", "-p", at(deep), at("other"), at("bound"), data_.file("away")}));
+  hideFolder(deep, deep_name);
+  ASSERT_EQ(0, rmdir(at("Projects").c_str()));
   std::string why;
-  auto mount = testsupport::ScratchMount::Tmpfs(at("other"), 1 << 20, &why);
-  if (!mount) GTEST_SKIP() << why;
-  hideFolder("other", name);
-  std::string deep = "deep";
-  for (int depth = 1; depth <= platform::kHiddenSearchDepth; ++depth) deep += "/d";
-  ASSERT_EQ(0, testsupport::runProgram({"mkdir", "-p", at(deep)}));
-  hideFolder(deep, name + "x");
+  auto tmpfs = testsupport::ScratchMount::Tmpfs(at("other"), 1 << 20, &why);
+  if (!tmpfs) GTEST_SKIP() << why;
+  hideFolder("other", mounted_name);
+  ASSERT_EQ(0, mkdir(data_.file("away/" + linked_name).c_str(), 0755));
+  ASSERT_TRUE(testsupport::writeFile(data_.file("away/" + linked_name + "/a.txt"), "the user's"));
+  ASSERT_EQ(0, symlink(data_.file("away").c_str(), at("link").c_str()));
+  auto bind = testsupport::ScratchMount::Bind(at("Projects.old/a"), at("bound"), &why);
+  if (!bind) GTEST_SKIP() << why;
 
-  platform::ContainedPath found;
-  EXPECT_FALSE(platform::FindHiddenName({drive_.path(), "Projects"}, name, &found)) << found.relative;
-  EXPECT_FALSE(platform::FindHiddenName({drive_.path(), "Projects"}, name + "x", &found)) << found.relative;
   const platform::SweepReport report = sweep();
-  EXPECT_EQ(1u, report.absent.size());
-  EXPECT_EQ("the user's", testsupport::readFile(at("other/" + name + "/a.txt")));
+  ASSERT_EQ(1u, report.kept.size());
+  EXPECT_EQ(deep + "/docs", report.kept[0].where.relative);
+  EXPECT_EQ("the user's", testsupport::readFile(at(deep + "/docs/a.txt")));
+  EXPECT_EQ(2u, report.absent.size());
+  EXPECT_EQ("the user's", testsupport::readFile(at("other/" + mounted_name + "/a.txt")));
+  EXPECT_EQ("the user's", testsupport::readFile(data_.file("away/" + linked_name + "/a.txt")));
+}
+
+// A parent renamed beside a folder of 20,001 files: the walk is not bounded by a count of
+// entries, and the name is found and given back where it stands.
+TEST_F(WaitFixture, AParentRenamedBesideManyFilesIsFound) {
+  ASSERT_EQ(0, testsupport::runProgram({"mkdir", "-p", at("Projects/sub"), at("many")}));
+  const std::string name = reserve("Projects/sub", platform::HiddenKind::kSetAside);
+  hideFolder("Projects/sub", name);
+  platform::UniqueFd many(open(at("many").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  ASSERT_TRUE(many.valid());
+  for (int i = 0; i < 20001; ++i) {
+    const int fd = openat(many.get(), std::to_string(i).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    ASSERT_GE(fd, 0) << i;
+    close(fd);
+  }
+  ASSERT_EQ(0, rename(at("Projects").c_str(), at("Projects.old").c_str()));
+  const platform::SweepReport report = sweep();
+  ASSERT_EQ(1u, report.kept.size());
+  EXPECT_EQ("Projects.old/sub/docs", report.kept[0].where.relative);
+  EXPECT_EQ("the user's", testsupport::readFile(at("Projects.old/sub/docs/a.txt")));
+  EXPECT_TRUE(ledgerGone());
 }
 
 // Killed between the record of a folder's hidden name and the making of that name: where the
@@ -245,56 +278,93 @@ TEST_F(WaitFixture, AnUnreadableLedgerIsToldAsSuch) {
 }
 
 // A record whose name is not found (killed between the record and the name, or its drive never
-// back) waits, said, until kLetGoAfterNs after it was recorded; then it is let go with a last
-// report, and stays in the ledger (said again) until its caller strikes it once said.
+// back) is let go only on evidence gathered over time: looks that missed on 30 separate days over
+// 30 days of counted time, each with its drive there, proven the one recorded and walked whole.
+// A gap between looks counts at most a day, a clock set back counts nothing, and a look that met
+// an error or the drive away counts nothing. A record let go stays in the ledger (said again)
+// until its caller strikes it once said.
+enum class World { kThere, kDriveAway, kLinkAtTheFolder };
+
+struct Look {
+  int count;          // looks of this kind, one after another
+  int64_t step_ns;    // the clock moved by this before each
+  World world;
+};
+
 struct LetGoCase {
   const char* name;
   platform::HiddenKind kind;
-  bool folder_gone;    // the folder recorded is not there any more (else the name is not)
-  uint64_t waited_ns;  // how long after its record the sweep runs
-  bool let_go;
+  std::vector<Look> looks;
+  bool let_go;  // at the last look, and not before
 };
 
 void PrintTo(const LetGoCase& c, std::ostream* out) { *out << c.name; }
 
-class LetGo : public WaitFixture, public ::testing::WithParamInterface<LetGoCase> {};
+constexpr int64_t kDay = static_cast<int64_t>(platform::kNsPerDay);
+constexpr int kDays = static_cast<int>(platform::kLetGoAfterDays);
 
-TEST_P(LetGo, OnlyAfterTheWaitAndWithALastReport) {
+class LetGo : public WaitFixture, public ::testing::WithParamInterface<LetGoCase> {
+ protected:
+  void TearDown() override { setWorld(World::kThere); }
+  // The drive's folder away (renamed), or the record's folder a link.
+  void setWorld(World world) {
+    if (world_ == world) return;
+    if (world_ == World::kDriveAway) {
+      ASSERT_EQ(0, rename(away_.c_str(), drive_.path().c_str()));
+    }
+    if (world_ == World::kLinkAtTheFolder) {
+      ASSERT_EQ(0, unlink(at("stick").c_str()));
+      ASSERT_EQ(0, mkdir(at("stick").c_str(), 0755));
+    }
+    if (world == World::kDriveAway) {
+      ASSERT_EQ(0, rename(drive_.path().c_str(), away_.c_str()));
+    }
+    if (world == World::kLinkAtTheFolder) {
+      ASSERT_EQ(0, rmdir(at("stick").c_str()));
+      ASSERT_EQ(0, symlink(data_.path().c_str(), at("stick").c_str()));
+    }
+    world_ = world;
+  }
+  World world_ = World::kThere;
+  std::string away_ = drive_.path() + ".away";
+};
+
+TEST_P(LetGo, OnlyOnMissesOverTime) {
   const LetGoCase& c = GetParam();
-  const std::string folder = c.folder_gone ? "stick" : "";
-  if (c.folder_gone) {
-    ASSERT_EQ(0, mkdir(at(folder).c_str(), 0755));
-  }
-  const std::string name = reserve(folder, c.kind);
-  if (c.folder_gone) {
-    ASSERT_EQ(0, rmdir(at(folder).c_str()));
-  }
+  ASSERT_EQ(0, mkdir(at("stick").c_str(), 0755));
+  const std::string name = reserve("stick", c.kind);
   const bool users = platform::HoldsUsersEntry(c.kind);
-  EXPECT_EQ(users ? 1u : 0u, sweep().absent.size());
-  now_ += c.waited_ns;
+  size_t looked = 0;
+  size_t total = 0;
+  for (const Look& look : c.looks) total += look.count;
+  for (const Look& look : c.looks) {
+    for (int i = 0; i < look.count; ++i) {
+      now_ += look.step_ns;
+      setWorld(look.world);
+      const bool last = ++looked == total;
+      const platform::SweepReport report = sweep(look.world == World::kLinkAtTheFolder ? ELOOP : 0);
+      const size_t let_go = report.let_go.size() + report.staging_let_go.size();
+      ASSERT_EQ(last && c.let_go ? 1u : 0u, let_go) << "look " << looked;
+      if (let_go == 0) {
+        EXPECT_EQ(1u, report.waiting);
+        EXPECT_EQ(users ? 1u : 0u, report.absent.size()) << "said as waiting at look " << looked;
+      }
+    }
+  }
   if (!c.let_go) {
-    const platform::SweepReport report = sweepAndStrike();
-    EXPECT_TRUE(report.let_go.empty());
-    EXPECT_TRUE(report.staging_let_go.empty());
-    EXPECT_EQ(1u, report.waiting);
-    EXPECT_EQ(users ? 1u : 0u, report.absent.size());
     EXPECT_FALSE(ledgerGone());
     return;
   }
-  // Not struck (the caller killed before it said it): let go again at the next sweep.
+  // Not struck (the caller killed before it said it): let go again at the next sweep, then struck.
   for (const bool strike : {false, true}) {
     const platform::SweepReport report = strike ? sweepAndStrike() : sweep();
     const std::vector<platform::WaitingName>& let_go = users ? report.let_go : report.staging_let_go;
     ASSERT_EQ(1u, let_go.size());
-    EXPECT_EQ(1u, report.let_go.size() + report.staging_let_go.size());
     EXPECT_EQ(name, let_go[0].name);
-    EXPECT_EQ(folder, let_go[0].folder.relative);
+    EXPECT_EQ("stick", let_go[0].folder.relative);
     EXPECT_EQ(kTask, let_go[0].task);
     if (users) {
       EXPECT_EQ(kOriginal, let_go[0].original);
-    }
-    if (users) {
-      EXPECT_EQ(c.folder_gone, let_go[0].folder_missing);
     }
     EXPECT_TRUE(report.absent.empty()) << "said as let go, not as waiting";
     EXPECT_EQ(0u, report.waiting);
@@ -302,42 +372,84 @@ TEST_P(LetGo, OnlyAfterTheWaitAndWithALastReport) {
   const platform::SweepReport after = sweep();
   EXPECT_TRUE(after.absent.empty());
   EXPECT_TRUE(after.let_go.empty());
-  EXPECT_TRUE(after.staging_let_go.empty());
   EXPECT_TRUE(ledgerGone());
+  EXPECT_FALSE(platform::PathExists(ledger_ + platform::kLooksSuffix));
 }
 
-constexpr uint64_t kDay = platform::kNsPerDay;
-constexpr uint64_t kWait = platform::kLetGoAfterNs;
+using K = platform::HiddenKind;
+using W = World;
 
 INSTANTIATE_TEST_SUITE_P(
     Table, LetGo,
-    ::testing::Values(LetGoCase{"SetAsideADayBefore", platform::HiddenKind::kSetAside, false, kWait - kDay, false},
-                      LetGoCase{"SetAsideJustBefore", platform::HiddenKind::kSetAside, false, kWait - 1, false},
-                      LetGoCase{"SetAsideAtTheWait", platform::HiddenKind::kSetAside, false, kWait, true},
-                      LetGoCase{"StandInADayAfter", platform::HiddenKind::kStandIn, false, kWait + kDay, true},
-                      LetGoCase{"DriveGoneADayBefore", platform::HiddenKind::kSetAside, true, kWait - kDay, false},
-                      LetGoCase{"DriveGoneADayAfter", platform::HiddenKind::kSetAside, true, kWait + kDay, true},
-                      LetGoCase{"StagingADayBefore", platform::HiddenKind::kStaging, false, kWait - kDay, false},
-                      LetGoCase{"StagingAtTheWait", platform::HiddenKind::kStaging, false, kWait, true}),
+    ::testing::Values(
+        // Daily looks: the 31st has 30 days of counted time on 31 days.
+        LetGoCase{"DailyLooks", K::kSetAside, {{kDays + 1, kDay, W::kThere}}, true},
+        LetGoCase{"DailyLooksOneShort", K::kSetAside, {{kDays, kDay, W::kThere}}, false},
+        LetGoCase{"StandInDaily", K::kStandIn, {{kDays + 1, kDay, W::kThere}}, true},
+        LetGoCase{"StagingDaily", K::kStaging, {{kDays + 1, kDay, W::kThere}}, true},
+        // A clock stepped on, a machine off for a month: one gap counts a day.
+        LetGoCase{"AClockStep", K::kSetAside, {{1, 0, W::kThere}, {1, 31 * kDay, W::kThere}}, false},
+        LetGoCase{"AMonthOffThenDaily", K::kSetAside, {{1, 0, W::kThere}, {1, 31 * kDay, W::kThere},
+                                                        {kDays - 2, kDay, W::kThere}}, false},
+        // A clock set back: no day counts twice, and the gap counts nothing.
+        LetGoCase{"AClockSetBack", K::kSetAside, {{kDays / 2, kDay, W::kThere}, {1, -400 * kDay, W::kThere},
+                                                   {kDays / 2 + 1, kDay, W::kThere}}, false},
+        // The drive away counts nothing, however long.
+        LetGoCase{"TheDriveAway", K::kSetAside, {{kDays + 1, kDay, W::kDriveAway}}, false},
+        LetGoCase{"TheDriveAwayThenOneMiss", K::kSetAside, {{kDays + 1, kDay, W::kDriveAway}, {1, kDay, W::kThere}},
+                  false},
+        // Errors (a link at the folder) count nothing: then one miss is one day.
+        LetGoCase{"ErrorsThenOneMiss", K::kSetAside, {{kDays + 1, kDay, W::kLinkAtTheFolder}, {1, kDay, W::kThere}},
+                  false},
+        // Many looks on few days.
+        LetGoCase{"ManyLooksOnFewDays", K::kSetAside, {{kDays + 1, kDay / 10, W::kThere}}, false}),
     [](const ::testing::TestParamInfo<LetGoCase>& param_info) { return param_info.param.name; });
 
-// A record that an older agent wrote has no time: its wait starts at the sweep that first finds
-// its name missing, and lasts as long as any other's.
-TEST_F(WaitFixture, ARecordWithoutATimeWaitsFromTheSweepThatFirstMissesIt) {
-  const uint64_t first = now_;
-  now_ = 0;
+// The time written in a record never counts: a record written while the clock ran 400 days behind
+// (a dead clock battery), or 31 days ago, then one look with the right clock, waits.
+TEST_F(WaitFixture, TheRecordsOwnTimeNeverCounts) {
+  const uint64_t right = now_;
+  for (const uint64_t behind : {400 * platform::kNsPerDay, platform::kLetGoAfterNs + platform::kNsPerDay}) {
+    now_ = right - behind;
+    const std::string name = reserve("", platform::HiddenKind::kSetAside);
+    now_ = right;
+    const platform::SweepReport report = sweepAndStrike();
+    EXPECT_TRUE(report.let_go.empty());
+    EXPECT_TRUE(std::any_of(report.absent.begin(), report.absent.end(),
+                            [&name](const platform::WaitingName& waiting) { return waiting.name == name; }))
+        << "said as waiting";
+  }
+}
+
+// A record taken again from a kept copy of the ledger begins its wait afresh: the looks its key
+// had are not its own.
+TEST_F(WaitFixture, ARecordTakenFromACopyBeginsItsWaitAfresh) {
   const std::string name = reserve("", platform::HiddenKind::kSetAside);
-  now_ = first;
-  EXPECT_EQ(1u, sweep().absent.size());
-  now_ = first + kWait - 1;
-  platform::SweepReport report = sweep();
+  for (int day = 0; day < kDays; ++day) {
+    now_ += platform::kNsPerDay;
+    EXPECT_TRUE(sweep().let_go.empty());
+  }
+  // The ledger lost (and its record kept in a copy): the record is taken again.
+  std::vector<platform::HiddenRecord> records;
+  {
+    platform::HiddenRecord record;
+    record.kind = platform::HiddenKind::kSetAside;
+    record.folder = {drive_.path(), ""};
+    record.name = name;
+    record.original = kOriginal;
+    platform::UniqueFd folder(open(drive_.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    ASSERT_EQ(0, platform::SetHiddenFolder(folder.get(), &record));
+    records.push_back(record);
+  }
+  ASSERT_EQ(0, unlink(ledger_.c_str()));
+  {
+    platform::HiddenNameLedger hidden(ledger_, clock());
+    ASSERT_EQ(0, hidden.adopt(records));
+  }
+  now_ += platform::kNsPerDay;
+  const platform::SweepReport report = sweep();
+  EXPECT_TRUE(report.let_go.empty()) << "a 31st look on the old looks would let it go";
   EXPECT_EQ(1u, report.absent.size());
-  EXPECT_TRUE(report.let_go.empty());
-  now_ = first + kWait;
-  report = sweepAndStrike();
-  ASSERT_EQ(1u, report.let_go.size());
-  EXPECT_EQ(name, report.let_go[0].name);
-  EXPECT_TRUE(report.absent.empty());
 }
 
 // Whatever stands under its name, or near its folder, is never let go, however long it waited.
@@ -373,7 +485,7 @@ TEST_P(PresentEntry, IsNeverLetGo) {
     if (testsupport::runProgram({"chattr", "+i", drive_.path()}) != 0) GTEST_SKIP() << "chattr +i is not permitted here";
     immutable_ = true;
   }
-  now_ += kWait + kDay;
+  now_ += platform::kLetGoAfterNs + platform::kNsPerDay;
   const platform::SweepReport report = sweepAndStrike(present == Present::kGiveBackRefused ? EPERM : 0);
   EXPECT_TRUE(report.let_go.empty());
   EXPECT_TRUE(report.staging_let_go.empty());

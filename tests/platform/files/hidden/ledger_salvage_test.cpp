@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -221,6 +222,107 @@ TEST_F(LedgerSalvageTest, AMountPointUnderAHiddenNameIsNeverRenamed) {
   EXPECT_TRUE(still_mounted) << "not renamed";
   EXPECT_TRUE(Exists(outside_.file(kLostName))) << "nothing in it renamed";
   EXPECT_FALSE(Exists(drive_.file(kKeptUnknown)));
+}
+
+// The only record of a folder set aside deep in a drive ("r/sub") is lost: the ledger a link or a
+// FIFO, cut short anywhere, or zeroed in part. Every drive is walked whole, and the folder comes
+// back beside its old name whatever the damage; the walk is noted, and the copy goes.
+enum class Damage { kLink, kFifo, kCutInTheLength, kCutInThePayload, kOneByteShort, kZeroedHeader, kZeroedPayload,
+                    kFlippedByte };
+
+struct LostCase {
+  const char* name;
+  Damage damage;
+};
+
+void PrintTo(const LostCase& c, std::ostream* out) { *out << c.name; }
+
+class LedgerSalvageLost : public LedgerSalvageTest, public ::testing::WithParamInterface<LostCase> {
+ protected:
+  void damage(Damage kind) {
+    std::string bytes = testsupport::readFile(ledger());
+    const size_t header = platform::framed_log::kHeaderBytes;
+    ASSERT_LT(header + 8, bytes.size());
+    switch (kind) {
+      case Damage::kLink:
+        ASSERT_EQ(0, rename(ledger().c_str(), outside_.file("ledger").c_str()));
+        ASSERT_EQ(0, symlink(outside_.file("ledger").c_str(), ledger().c_str()));
+        return;
+      case Damage::kFifo:
+        ASSERT_EQ(0, unlink(ledger().c_str()));
+        ASSERT_EQ(0, mkfifo(ledger().c_str(), 0600));
+        return;
+      case Damage::kCutInTheLength: bytes.resize(2); break;
+      case Damage::kCutInThePayload: bytes.resize(header + (bytes.size() - header) / 2); break;
+      case Damage::kOneByteShort: bytes.pop_back(); break;
+      case Damage::kZeroedHeader: std::fill(bytes.begin(), bytes.begin() + header, '\0'); break;
+      case Damage::kZeroedPayload: std::fill(bytes.begin() + header, bytes.end(), '\0'); break;
+      case Damage::kFlippedByte: bytes[header + 4] ^= 0x01; break;
+    }
+    ASSERT_TRUE(testsupport::writeFile(ledger(), bytes));
+  }
+};
+
+TEST_P(LedgerSalvageLost, TheFolderComesBackFromAWalkOfEveryDrive) {
+  ASSERT_EQ(0, mkdir(drive_.file("r").c_str(), 0755));
+  ASSERT_EQ(0, mkdir(drive_.file("r/sub").c_str(), 0755));
+  setAsideDocs("r/sub");
+  damage(GetParam().damage);
+
+  platform::SweepReport report;
+  const platform::LedgerSalvage salvage = salvageAndSweep(&report);
+  ASSERT_EQ(1u, salvage.copies.size());
+  EXPECT_EQ(0, salvage.copies[0].error);
+  EXPECT_TRUE(salvage.copies[0].lost);
+  EXPECT_EQ(std::vector<std::string>{drive_.path()}, salvage.copies[0].walked);
+  ASSERT_EQ(1u, salvage.found.size());
+  EXPECT_EQ("r/sub/" + aside_, salvage.found[0].hidden.relative);
+  EXPECT_EQ(std::string("r/sub/") + kKeptUnknown, salvage.found[0].kept.relative);
+  EXPECT_EQ("keep", testsupport::readFile(drive_.file(std::string("r/sub/") + kKeptUnknown + "/keep.txt")));
+  EXPECT_TRUE(platform::FramedLog(ledger(), platform::kMaxLedgerBytes).keptAside().empty()) << "the copy went";
+}
+
+const LostCase kLostCases[] = {{"Link", Damage::kLink},
+                               {"Fifo", Damage::kFifo},
+                               {"CutInTheLength", Damage::kCutInTheLength},
+                               {"CutInThePayload", Damage::kCutInThePayload},
+                               {"OneByteShort", Damage::kOneByteShort},
+                               {"ZeroedHeader", Damage::kZeroedHeader},
+                               {"ZeroedPayload", Damage::kZeroedPayload},
+                               {"FlippedByteInItsOnlyRecord", Damage::kFlippedByte}};
+INSTANTIATE_TEST_SUITE_P(Table, LedgerSalvageLost, ::testing::ValuesIn(kLostCases),
+                         [](const ::testing::TestParamInfo<LostCase>& param_info) { return param_info.param.name; });
+
+// A drive not there keeps the copy, and is named still to walk; the drives walked whole are not
+// walked again at the next salvage, which walks only the one left, and then the copy goes.
+TEST_F(LedgerSalvageTest, ADriveNotThereKeepsTheCopyUntilItIsWalked) {
+  ASSERT_EQ(0, mkdir(drive_.file("r").c_str(), 0755));
+  setAsideDocs("r");
+  ASSERT_TRUE(testsupport::writeFile(ledger(), DamagedAtTheStart(testsupport::readFile(ledger())).substr(0, 20)));
+  const std::string away = outside_.file("E");
+  const std::vector<std::string> drives = {drive_.path(), away};
+  {
+    platform::HiddenNameLedger hidden(ledger());
+    platform::LedgerSalvage salvage;
+    EXPECT_EQ(ENOENT, platform::SalvageKeptLedgers(hidden, drives, &salvage));
+    ASSERT_EQ(1u, salvage.copies.size());
+    EXPECT_EQ(std::vector<std::string>{drive_.path()}, salvage.copies[0].walked);
+    ASSERT_EQ(1u, salvage.copies[0].unwalked.size());
+    EXPECT_EQ(away, salvage.copies[0].unwalked[0].folder);
+    ASSERT_EQ(1u, salvage.found.size()) << "what the walked drive held is given back at once";
+    EXPECT_EQ(std::vector<std::string>{away}, platform::DrivesStillToWalk(salvage.copies[0].path, drives));
+  }
+  // Made after its drive was walked: not looked for again.
+  ASSERT_EQ(0, mkdir(drive_.file(kLostName).c_str(), 0755));
+  ASSERT_EQ(0, mkdir(away.c_str(), 0755));
+  platform::HiddenNameLedger hidden(ledger());
+  platform::LedgerSalvage salvage;
+  EXPECT_EQ(0, platform::SalvageKeptLedgers(hidden, drives, &salvage));
+  ASSERT_EQ(1u, salvage.copies.size());
+  EXPECT_EQ(std::vector<std::string>{away}, salvage.copies[0].walked);
+  EXPECT_TRUE(salvage.found.empty());
+  EXPECT_TRUE(Exists(drive_.file(kLostName)));
+  EXPECT_TRUE(platform::FramedLog(ledger(), platform::kMaxLedgerBytes).keptAside().empty()) << "the copy went";
 }
 
 TEST(AgentsHiddenName, OnlyThePrefixAndSixteenHexDigits) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/activity/log_type.h"
+#include "platform/files/hidden/hidden_looks.h"
 #include "platform/files/hidden/hidden_names.h"
 #include "platform/files/move_file.h"
 #include "platform/files/unique_fd.h"
@@ -16,6 +17,7 @@
 #include "tests/support/temp_dir.h"
 #include "tests/warden/support/agent_fixture.h"
 #include "warden/db/log_db.h"
+#include "warden/db/log_report_queue.h"
 #include "warden/engine/restore/restore_file_writer.h"
 #include "warden/records/json_text.h"
 
@@ -57,14 +59,20 @@ TEST_F(RestoreTempSweepTest, AResumePointElsewhereKeepsNothing) {
   EXPECT_EQ(0, sweepRestoreTempFiles(data_.file("missing"), FileRestoreResumePoint()));
 }
 
-// A record of a name not found for the wait is let go at a sweep with a last WARNING line, and
-// for a user's entry a last RESTORE_WARNING naming the drive path, the original path and the
-// hidden name, sent as the task's that hid it; then it is struck, and no later sweep says it.
-// Before the wait it is said as waiting, and kept.
+// A record whose looks missed long enough (30 separate days over 30 days, each its drive walked
+// whole) is let go at a sweep with a last WARNING line, and for a user's entry a last
+// RESTORE_WARNING naming the drive path, the original path and the hidden name, sent as the task's
+// that hid it. A user's entry is struck only once the server has heard that report: until then it
+// stays in the ledger (a stop says it again at the next start). Short of that, or on a record's
+// own time, it is said as waiting, and kept.
+constexpr uint64_t kDay = platform::kNsPerDay;
+constexpr int kDays = static_cast<int>(platform::kLetGoAfterDays);
+
 struct LetGoCase {
   const char* name;
   platform::HiddenKind kind;
-  uint64_t waited_ns;  // how long before the sweep its name was recorded
+  int missed_days;      // days of misses before the sweep, one a day up to yesterday
+  uint64_t written_ns;  // how long before the sweep its record was written
   bool let_go;
 };
 
@@ -72,6 +80,10 @@ void PrintTo(const LetGoCase& c, std::ostream* out) { *out << c.name; }
 
 class RestoreLetGo : public agent_test::AgentTest, public ::testing::WithParamInterface<LetGoCase> {
  protected:
+  void SetUp() override {
+    agent_test::AgentTest::SetUp();
+    drainReports();
+  }
   std::string ledger() const { return data_.file(RestoreFileWriter::kHiddenNamesFileName); }
   DriveFolderLookup drives() const {
     const std::string folder = drive_.path();
@@ -93,6 +105,13 @@ class RestoreLetGo : public agent_test::AgentTest, public ::testing::WithParamIn
     }
     return out;
   }
+  // The server heard every report queued: a report taken, then a take that finds none.
+  static void drainReports() {
+    std::vector<LogData> taken;
+    LogReportQueue::instance().takeAll(&taken);
+    LogReportQueue::instance().takeAll(&taken);
+  }
+  bool recorded() const { return platform::PathExists(ledger()) && !testsupport::readFile(ledger()).empty(); }
 
   static constexpr uint64_t kHidBy = 41;
   static constexpr uint64_t kRunning = 0;  // the service's start
@@ -100,15 +119,24 @@ class RestoreLetGo : public agent_test::AgentTest, public ::testing::WithParamIn
   testsupport::TempDir drive_;
 };
 
-TEST_P(RestoreLetGo, IsSaidALastTimeThenStruck) {
+TEST_P(RestoreLetGo, IsSaidALastTimeThenStruckOnceHeard) {
   const LetGoCase& c = GetParam();
+  const uint64_t now = platform::RecordTimeNow();
   std::string name;
   {
-    const uint64_t recorded = platform::RecordTimeNow() - c.waited_ns;
-    platform::HiddenNameLedger hidden(ledger(), [recorded] { return recorded; });
+    const uint64_t written = now - c.written_ns;
+    platform::HiddenNameLedger hidden(ledger(), [written] { return written; });
     hidden.setTask(kHidBy);
     platform::UniqueFd root(open(drive_.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     ASSERT_EQ(0, hidden.reserveStandIn(root.get(), {drive_.path(), ""}, "docs", 1, 0, &name, c.kind));
+  }
+  {
+    platform::HiddenRecord key;
+    key.folder = {drive_.path(), ""};
+    key.name = name;
+    platform::HiddenLooks looks(ledger() + platform::kLooksSuffix);
+    for (int day = c.missed_days; day > 0; --day) looks.note(platform::HiddenRecordKey(key), now - day * kDay, true);
+    ASSERT_EQ(0, looks.save());
   }
   EXPECT_EQ(HIDDEN_SWEEP_OK, sweepRestoreHiddenNames(data_.path(), drives(), kRunning));
   const bool users = platform::HoldsUsersEntry(c.kind);
@@ -123,30 +151,36 @@ TEST_P(RestoreLetGo, IsSaidALastTimeThenStruck) {
   const std::string last = "no longer looks for it";
   EXPECT_EQ(c.let_go ? 1 : 0, countLogLines(last));
   if (c.let_go && users) {
-    EXPECT_EQ(1, countLogLines("'C:\\docs', which a restore set aside as 'C:\\" + name + "', has not been found for"));
+    EXPECT_EQ(1, countLogLines("'C:\\docs', which a restore set aside as 'C:\\" + name +
+                               "', has not been found on its drive at looks on 30 separate days"));
     EXPECT_NE(std::string::npos, said[0].second["message"].asString().find("no longer looked for"));
   }
   if (c.let_go && !users) {
     EXPECT_EQ(1, countLogLines("staging folder 'C:\\" + name + "'"));
   }
   EXPECT_EQ(users && !c.let_go ? 1 : 0, countLogLines("waits to be given back"));
+  // A staging folder's last word is a log line: struck at once. A user's waits for the server.
+  EXPECT_EQ(!c.let_go || users, recorded());
 
-  // Once let go, nothing of it is said again; else it is said again, as waiting.
+  // Not heard yet: kept, and not said again by this service.
   EXPECT_EQ(HIDDEN_SWEEP_OK, sweepRestoreHiddenNames(data_.path(), drives(), kRunning));
-  EXPECT_EQ(users && !c.let_go ? 2u : said.size(), warnings().size());
   EXPECT_EQ(c.let_go ? 1 : 0, countLogLines(last));
-  EXPECT_EQ(c.let_go, !platform::PathExists(ledger()) || testsupport::readFile(ledger()).empty());
+  EXPECT_EQ(!c.let_go || users, recorded());
+  // Heard: struck at the next sweep, and nothing of it said again.
+  drainReports();
+  EXPECT_EQ(HIDDEN_SWEEP_OK, sweepRestoreHiddenNames(data_.path(), drives(), kRunning));
+  EXPECT_EQ(users && !c.let_go ? 3u : said.size(), warnings().size());
+  EXPECT_EQ(c.let_go ? 1 : 0, countLogLines(last));
+  EXPECT_EQ(!c.let_go, recorded());
 }
-
-constexpr uint64_t kDay = platform::kNsPerDay;
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RestoreLetGo,
-    ::testing::Values(
-        LetGoCase{"SetAsideADayBefore", platform::HiddenKind::kSetAside, platform::kLetGoAfterNs - kDay, false},
-        LetGoCase{"SetAsideADayAfter", platform::HiddenKind::kSetAside, platform::kLetGoAfterNs + kDay, true},
-        LetGoCase{"StandInADayAfter", platform::HiddenKind::kStandIn, platform::kLetGoAfterNs + kDay, true},
-        LetGoCase{"StagingADayAfter", platform::HiddenKind::kStaging, platform::kLetGoAfterNs + kDay, true}),
+    ::testing::Values(LetGoCase{"SetAside", platform::HiddenKind::kSetAside, kDays, 0, true},
+                      LetGoCase{"StandIn", platform::HiddenKind::kStandIn, kDays, 0, true},
+                      LetGoCase{"Staging", platform::HiddenKind::kStaging, kDays, 0, true},
+                      LetGoCase{"ADayShort", platform::HiddenKind::kSetAside, kDays - 1, 0, false},
+                      LetGoCase{"WrittenLongAgo", platform::HiddenKind::kSetAside, 0, 400 * kDay, false}),
     [](const ::testing::TestParamInfo<LetGoCase>& param_info) { return param_info.param.name; });
 
 }  // namespace

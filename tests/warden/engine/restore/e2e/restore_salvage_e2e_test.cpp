@@ -73,17 +73,20 @@ class RestoreSalvageE2E : public RestoreE2E {
 
   // "docs" of the drive set aside under a hidden name, recorded as a restore records it before a
   // kill; the offset of its record.
-  size_t setAsideDocs() {
+  // In the drive's folder `relative` ("" for the drive's own).
+  size_t setAsideDocs(const std::string& relative = "") {
     std::filesystem::create_directories(data_);
-    EXPECT_EQ(0, ::mkdir(drive_.file("docs").c_str(), 0755));
-    EXPECT_TRUE(testsupport::writeFile(drive_.file("docs/keep.txt"), "keep"));
+    const std::string at = relative.empty() ? drive_.path() : drive_.file(relative);
+    std::filesystem::create_directories(at);
+    EXPECT_EQ(0, ::mkdir((at + "/docs").c_str(), 0755));
+    EXPECT_TRUE(testsupport::writeFile(at + "/docs/keep.txt", "keep"));
     platform::HiddenNameLedger hidden(ledger());
     hidden.setTask(kSalvageTaskId);
-    platform::UniqueFd folder(::open(drive_.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    platform::UniqueFd folder(::open(at.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     std::string name;
-    EXPECT_EQ(0, hidden.reserveStandIn(folder.get(), {drive_.path(), ""}, "docs", 0, 0, &name,
+    EXPECT_EQ(0, hidden.reserveStandIn(folder.get(), {drive_.path(), relative}, "docs", 0, 0, &name,
                                        platform::HiddenKind::kSetAside));
-    EXPECT_EQ(0, ::rename(drive_.file("docs").c_str(), drive_.file(name).c_str()));
+    EXPECT_EQ(0, ::rename((at + "/docs").c_str(), (at + "/" + name).c_str()));
     return 0;
   }
 };
@@ -159,6 +162,86 @@ TEST_F(RestoreSalvageE2E, ACopyThatCannotBeSalvagedYetSaysWhereToLook) {
   EXPECT_TRUE(warden_test::waitUntil([&] { return hiddenNames(drive_.path()).empty(); }, kWait, kStep));
   EXPECT_EQ("keep", testsupport::readFile(drive_.file("name unknown (kept by restore)/keep.txt")));
   EXPECT_TRUE(platform::FramedLog(ledger(), platform::kMaxLedgerBytes).keptAside().empty()) << "the copy went";
+  finish();
+}
+
+// The only record of a folder set aside in C:\\r\\sub is lost with the ledger: a FIFO in its place,
+// a cut in its payload (which reads as a torn end), or one flipped byte. Every drive is walked at
+// the start, the folder comes back beside its old name, the copy goes, and the run ends complete.
+void MakeAFifo(const std::string& ledger, size_t, const std::string&) {
+  ASSERT_EQ(0, ::unlink(ledger.c_str()));
+  ASSERT_EQ(0, ::mkfifo(ledger.c_str(), 0600));
+}
+
+void CutInThePayload(const std::string& ledger, size_t record, const std::string&) {
+  std::string bytes = testsupport::readFile(ledger);
+  bytes.resize(record + platform::framed_log::kHeaderBytes + 5);
+  ASSERT_TRUE(testsupport::writeFile(ledger, bytes));
+}
+
+void FlipAByteOfItsOnlyRecord(const std::string& ledger, size_t record, const std::string&) {
+  std::string bytes = testsupport::readFile(ledger);
+  bytes[record + platform::framed_log::kHeaderBytes + 4] ^= 0x01;
+  ASSERT_TRUE(testsupport::writeFile(ledger, bytes));
+}
+
+class RestoreLostRecordCases : public RestoreSalvageE2E, public ::testing::WithParamInterface<SalvageCase> {};
+
+TEST_P(RestoreLostRecordCases, TheFolderComesBackFromAWalkOfTheDrive) {
+  const size_t record = setAsideDocs("r/sub");
+  GetParam().change(ledger(), record, outside_.path());
+  ASSERT_EQ(0, ::mkdir(drive_.file("b").c_str(), 0755));
+  serve("new.txt", "new");
+  startWith(script({restoreTask(kSalvageTaskId, "C:\\b", "overwrite")}, R"("compression": "raw")"));
+  ASSERT_TRUE(waitForRequests("check_complete", 1));
+  EXPECT_EQ("complete", completion(kSalvageTaskId)) << "nothing is hidden any more";
+  EXPECT_EQ("keep", testsupport::readFile(drive_.file(std::string("r/sub/") + GetParam().comes_back_as + "/keep.txt")));
+  EXPECT_EQ(std::vector<std::string>{}, hiddenNames(drive_.file("r/sub")));
+  EXPECT_TRUE(platform::FramedLog(ledger(), platform::kMaxLedgerBytes).keptAside().empty()) << "the copy went";
+  EXPECT_NE(std::string::npos, dataLog().find("The drive 'C:\\' was walked whole"));
+  finish();
+}
+
+const SalvageCase kLostCases[] = {
+    {"Fifo", MakeAFifo, "name unknown (kept by restore)"},
+    {"CutInThePayload", CutInThePayload, "name unknown (kept by restore)"},
+    {"FlippedByteInItsOnlyRecord", FlipAByteOfItsOnlyRecord, "name unknown (kept by restore)"},
+};
+INSTANTIATE_TEST_SUITE_P(Table, RestoreLostRecordCases, ::testing::ValuesIn(kLostCases),
+                         [](const ::testing::TestParamInfo<SalvageCase>& param_info) { return param_info.param.name; });
+
+// A drive of the machine not there (E:) cannot be walked: the copy stays, and each run ends in
+// error with a warning naming the drive not walked yet; once it is there, the next start walks it
+// alone and the copy goes.
+TEST_F(RestoreSalvageE2E, RunsEndInErrorNamingTheDrivesNotYetWalked) {
+  setAsideDocs("r");
+  FlipAByteOfItsOnlyRecord(ledger(), 0, outside_.path());
+  const std::string away = outside_.file("E");
+  ASSERT_TRUE(testsupport::writeFile(dir_.file("machine.json"), R"({"disks": [], "drives": {"C": ")" + drive_.path() +
+                                                                     R"(", "E": ")" + away + R"("}})"));
+  ASSERT_EQ(0, ::mkdir(drive_.file("b").c_str(), 0755));
+  serve("new.txt", "new");
+  startWith(script({restoreTask(kSalvageTaskId, "C:\\b", "overwrite")}, R"("compression": "raw")"));
+  ASSERT_TRUE(waitForRequests("check_complete", 1));
+  EXPECT_EQ("error", completion(kSalvageTaskId));
+  EXPECT_EQ("keep", testsupport::readFile(drive_.file("r/name unknown (kept by restore)/keep.txt")))
+      << "what the drive walked held is given back at once";
+  EXPECT_FALSE(platform::FramedLog(ledger(), platform::kMaxLedgerBytes).keptAside().empty()) << "the copy stays";
+  bool named = false;
+  for (const auto& entry : activity()) {
+    const Json::Value& drives = entry.second["drives_not_walked"];
+    named = named || (drives.size() == 1 && drives[0].asString() == "E:\\");
+  }
+  EXPECT_TRUE(named) << "the warning names the drive not walked yet";
+  EXPECT_NE(std::string::npos, dataLog().find("The drive 'E:\\' could not be walked whole"));
+
+  ASSERT_EQ(0, ::mkdir(away.c_str(), 0755));
+  crashService();
+  waitForCrash();
+  restartAfterCrash();
+  EXPECT_TRUE(warden_test::waitUntil(
+      [&] { return platform::FramedLog(ledger(), platform::kMaxLedgerBytes).keptAside().empty(); }, kWait, kStep))
+      << "the copy goes once every drive is walked";
   finish();
 }
 

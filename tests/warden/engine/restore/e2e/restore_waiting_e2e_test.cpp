@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "common/activity/log_type.h"
+#include "platform/files/hidden/hidden_looks.h"
 #include "platform/files/hidden/hidden_names.h"
 #include "platform/files/move_file.h"
 #include "platform/files/unique_fd.h"
@@ -196,12 +197,15 @@ TEST_F(RestoreWaitingE2E, AnUnreadableLedgerFailsTheRunAndIsSaidUnread) {
 }
 
 // The record of a folder set aside whose hidden name was never made (the service killed between
-// the record and the rename), written long ago: once it has waited its time, the start lets it go
-// with a last WARNING naming the hidden name and a warning the server hears, and the run ends
-// complete with nothing said of it again; before its time it is said to wait, and kept.
+// the record and the rename): it is let go only once its looks missed on 30 separate days over 30
+// days of counted time, each its drive walked whole; then the start says a last WARNING naming the
+// drive path and the hidden name and a warning the server hears, and the record is struck once
+// heard, the run ending complete. A day short, or a record written 400 days behind (a dead clock
+// battery) and looked at once with the right clock, it is said to wait, and kept.
 struct LetGoCase {
   const char* name;
-  uint64_t waited_ns;
+  int missed_days;      // days of misses before the start, one a day up to yesterday
+  uint64_t written_ns;  // how long before the start its record was written
   bool let_go;
 };
 
@@ -209,18 +213,72 @@ void PrintTo(const LetGoCase& c, std::ostream* out) { *out << c.name; }
 
 class RestoreLetGoE2E : public RestoreWaitingE2E, public ::testing::WithParamInterface<LetGoCase> {};
 
-TEST_P(RestoreLetGoE2E, ALongWaitingRecordIsLetGoWithALastWarning) {
-  const LetGoCase& c = GetParam();
+class RestoreLetGoCases : public RestoreWaitingE2E {};
+
+// The server holds the log report that carries the last word, and the service is stopped hard
+// before it is heard: the record stays, and the next start says the last word again.
+TEST_F(RestoreLetGoCases, TheLastWordIsSaidAgainUntilTheServerHearsIt) {
   ASSERT_EQ(0, testsupport::runProgram({"mkdir", "-p", data_}));
-  ASSERT_EQ(0, ::mkdir(drive_.file("b").c_str(), 0755));
+  const uint64_t now = platform::RecordTimeNow();
   std::string hidden;
   {
-    const uint64_t recorded = platform::RecordTimeNow() - c.waited_ns;
-    platform::HiddenNameLedger ledger_file(ledger(), [recorded] { return recorded; });
+    platform::HiddenNameLedger ledger_file(ledger());
     ledger_file.setTask(kTaskId);
     platform::UniqueFd folder(::open(drive_.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     ASSERT_EQ(0, ledger_file.reserveStandIn(folder.get(), {drive_.path(), ""}, "docs", 0, 0, &hidden,
                                             platform::HiddenKind::kSetAside));
+    platform::HiddenRecord key;
+    key.folder = {drive_.path(), ""};
+    key.name = hidden;
+    platform::HiddenLooks looks(ledger() + platform::kLooksSuffix);
+    for (uint64_t day = platform::kLetGoAfterDays; day > 0; --day) {
+      looks.note(platform::HiddenRecordKey(key), now - day * platform::kNsPerDay, true);
+    }
+    ASSERT_EQ(0, looks.save());
+  }
+  const std::string let_go = "has not been found on its drive at looks on 30 separate days";
+  const auto said = [&] {
+    const std::string log = dataLog();
+    size_t count = 0;
+    for (size_t at = log.find(let_go); at != std::string::npos; at = log.find(let_go, at + 1)) ++count;
+    return count;
+  };
+  startWith(script({}, R"("compression": "raw")", R"("log_report": {"hold": true})"));
+  ASSERT_TRUE(server_->waitForHeld(1, kWait)) << "the log report never came";
+  EXPECT_EQ(1u, said());
+  crashService();
+  waitForCrash();
+  EXPECT_FALSE(testsupport::readFile(ledger()).empty()) << "kept until heard";
+  restartAfterCrash();
+  EXPECT_TRUE(warden_test::waitUntil([&] { return said() == 2; }, kWait, kStep)) << "said again";
+  EXPECT_FALSE(testsupport::readFile(ledger()).empty());
+  server_->releaseAll();
+  finish();
+}
+
+TEST_P(RestoreLetGoE2E, OnlyOnMissesOverTimeWithALastWarningHeard) {
+  const LetGoCase& c = GetParam();
+  ASSERT_EQ(0, testsupport::runProgram({"mkdir", "-p", data_}));
+  ASSERT_EQ(0, ::mkdir(drive_.file("b").c_str(), 0755));
+  const uint64_t now = platform::RecordTimeNow();
+  std::string hidden;
+  {
+    const uint64_t written = now - c.written_ns;
+    platform::HiddenNameLedger ledger_file(ledger(), [written] { return written; });
+    ledger_file.setTask(kTaskId);
+    platform::UniqueFd folder(::open(drive_.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    ASSERT_EQ(0, ledger_file.reserveStandIn(folder.get(), {drive_.path(), ""}, "docs", 0, 0, &hidden,
+                                            platform::HiddenKind::kSetAside));
+  }
+  {
+    platform::HiddenRecord key;
+    key.folder = {drive_.path(), ""};
+    key.name = hidden;
+    platform::HiddenLooks looks(ledger() + platform::kLooksSuffix);
+    for (int day = c.missed_days; day > 0; --day) {
+      looks.note(platform::HiddenRecordKey(key), now - day * platform::kNsPerDay, true);
+    }
+    ASSERT_EQ(0, looks.save());
   }
   serve("new.txt", "new");
   startWith(script({restoreTask(kTaskId, "C:\\b", "overwrite")}, R"("compression": "raw")"));
@@ -228,17 +286,20 @@ TEST_P(RestoreLetGoE2E, ALongWaitingRecordIsLetGoWithALastWarning) {
   EXPECT_EQ("complete", completion(kTaskId));
   EXPECT_EQ("new", testsupport::readFile(drive_.file("b/new.txt")));
   EXPECT_TRUE(heard("name", hidden)) << "the server never heard of '" << hidden << "'";
-  const std::string let_go = "has not been found for";
+  const std::string let_go = "has not been found on its drive at looks on 30 separate days";
   const std::string log = dataLog();
   if (c.let_go) {
     const std::string line = lineNaming(let_go);
     EXPECT_NE(std::string::npos, line.find("WARNING")) << line;
     EXPECT_NE(std::string::npos, line.find("'C:\\docs'")) << line;
+    EXPECT_NE(std::string::npos, line.find("'C:\\" + hidden + "'")) << line;
     EXPECT_NE(std::string::npos, line.find("a search for '" + hidden + "'")) << line;
     EXPECT_EQ(log.find(let_go), log.rfind(let_go)) << "said once, as it went";
-    EXPECT_TRUE(heard("message", "set aside by a restore and not found for 30 days: no longer looked for; a search of "
-                                 "the drive for its name finds it"));
-    EXPECT_TRUE(!platform::PathExists(ledger()) || testsupport::readFile(ledger()).empty()) << "the record went";
+    EXPECT_TRUE(heard("message", "set aside by a restore and not found on its drive at looks on 30 separate days: no "
+                                 "longer looked for; a search of the drive for its name finds it"));
+    EXPECT_TRUE(warden_test::waitUntil(
+        [&] { return !platform::PathExists(ledger()) || testsupport::readFile(ledger()).empty(); }, kWait, kStep))
+        << "struck once heard";
   } else {
     EXPECT_EQ(std::string::npos, log.find(let_go));
     EXPECT_NE(std::string::npos, lineNaming("a search for '" + hidden + "'").find("waits to be given back"));
@@ -249,8 +310,8 @@ TEST_P(RestoreLetGoE2E, ALongWaitingRecordIsLetGoWithALastWarning) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RestoreLetGoE2E,
-    ::testing::Values(LetGoCase{"ADayBeforeItsTime", platform::kLetGoAfterNs - platform::kNsPerDay, false},
-                      LetGoCase{"ADayAfterItsTime", platform::kLetGoAfterNs + platform::kNsPerDay, true}),
+    ::testing::Values(LetGoCase{"MissedOn30Days", 30, 0, true}, LetGoCase{"ADayShort", 29, 0, false},
+                      LetGoCase{"WrittenLongAgo", 0, 400 * platform::kNsPerDay, false}),
     [](const ::testing::TestParamInfo<LetGoCase>& param_info) { return param_info.param.name; });
 
 }  // namespace waiting_e2e

@@ -1,0 +1,163 @@
+// A backup the server offers while the system database cannot take a write, with the real warden
+// program: its data folder's file system full, or its writes failing with an I/O error. The run
+// never waits untold: the server hears activity 1000 with the run's id, naming the database's file
+// and the cause, and the run's end as an error.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "common/activity/log_type.h"
+#include "tests/support/file_text.h"
+#include "tests/support/scratch_mount.h"
+#include "tests/support/traced_process.h"
+#include "tests/warden/engine/backup_e2e/backup_e2e_fixture.h"
+#include "tests/warden/support/polling.h"
+#include "tests/warden/support/test_servers.h"
+
+namespace backup_e2e {
+namespace unwritable_database_e2e {
+
+enum class Fault { kFull, kIoError };
+
+struct UnwritableCase {
+  const char* name;
+  Fault fault;
+  const char* cause;  // what the activity says of the cause
+};
+
+void PrintTo(const UnwritableCase& c, std::ostream* out) { *out << c.name; }
+
+const UnwritableCase kCases[] = {
+    {"FullFileSystem", Fault::kFull, "its file system is full"},
+    {"IoErrorOnWrites", Fault::kIoError, "an I/O error"},
+};
+
+// Room for the databases and the enrolment's log lines; filled up before the offer.
+constexpr uint64_t kDataDriveSize = 48ull << 20;
+constexpr uint64_t kOfferedRun = 41;
+
+class UnwritableDatabase : public BackupE2E, public ::testing::WithParamInterface<UnwritableCase> {
+ protected:
+  std::string database() const { return data_ + "/system-db.sqlite"; }
+  std::string filler() const { return data_ + "/filler.bin"; }
+
+  // The data folder on a tmpfs of its own, with the log levels SetUp wrote there.
+  void putDataFolderOnItsOwnDrive() {
+    const std::string levels = testsupport::readFile(data_ + "/service.debug");
+    std::string why;
+    dataDrive_ = testsupport::ScratchMount::Tmpfs(data_, kDataDriveSize, &why);
+    ASSERT_TRUE(dataDrive_) << why;
+    ASSERT_TRUE(testsupport::writeFile(data_ + "/service.debug", levels));
+  }
+
+  // Writes to a file until the data folder's file system has no room left.
+  void fillDataDrive() {
+    FILE* file = std::fopen(filler().c_str(), "wb");
+    ASSERT_NE(nullptr, file);
+    const std::vector<char> block(1 << 16, 'x');
+    int error = 0;
+    for (;;) {
+      if (std::fwrite(block.data(), 1, block.size(), file) != block.size() || std::fflush(file) != 0) {
+        error = errno;
+        break;
+      }
+    }
+    std::fclose(file);
+    ASSERT_EQ(ENOSPC, error);
+  }
+
+  // The activity entries of `type` of the log reports the server received, as sent.
+  std::vector<PObject> reportedActivity(int type) const {
+    std::vector<PObject> out;
+    for (const PObject& report : warden_test::requestsOf(*server_, "log_report")) {
+      const PObject& logs = report["logs"];
+      if (!logs.isArray()) continue;
+      for (const PObject& entry : logs.asArray()) {
+        if (static_cast<int>(entry["log_type"].asInteger()) == type) out.push_back(entry);
+      }
+    }
+    return out;
+  }
+
+  // Whether the server heard activity 1000 of the offered run naming the database and `cause`.
+  bool failureHeard(const std::string& cause) const {
+    for (const PObject& entry : reportedActivity(velmhbx::INTERNAL_ERROR)) {
+      const std::string said = entry["other_params"].asString();
+      if (entry["running_task_id"].asInteger() == kOfferedRun && said.find(database()) != std::string::npos &&
+          said.find(cause) != std::string::npos) {
+        return true;
+      }
+    }
+    return false;
+  }
+
+  std::string heard() const {
+    std::string out;
+    for (const PObject& entry : reportedActivity(velmhbx::INTERNAL_ERROR)) {
+      out += std::to_string(entry["running_task_id"].asInteger()) + ": " + entry["other_params"].asString() + "\n";
+    }
+    return out;
+  }
+
+  std::unique_ptr<testsupport::ScratchMount> dataDrive_;
+};
+
+TEST_P(UnwritableDatabase, TheOfferedRunFailsNamingTheFileAndTheCause) {
+  const UnwritableCase& c = GetParam();
+  ASSERT_NO_FATAL_FAILURE(putDataFolderOnItsOwnDrive());
+  ASSERT_NO_FATAL_FAILURE(startWith(TaskFlags(true, false)));
+  ASSERT_TRUE(warden_test::waitUntil(
+      [&] { return systemValue("SELECT group_concat(task_uuid) FROM task_table") == kTaskUuid; }, kWait, kStep));
+
+  std::unique_ptr<testsupport::AttachedStrace> tracer;
+  if (c.fault == Fault::kFull) {
+    ASSERT_NO_FATAL_FAILURE(fillDataDrive());
+  } else {
+    // Only the calls on the database's own file fail: its journal is written, the commit's
+    // write of the database is not.
+    tracer = std::make_unique<testsupport::AttachedStrace>(
+        std::vector<std::string>{"-f", "-qq", "-o", dir_.file("strace.log"), "-P", database(), "-e",
+                                 "trace=pwrite64,write,fdatasync,fsync", "-e",
+                                 "inject=pwrite64,write,fdatasync,fsync:error=EIO"},
+        servicePid());
+    std::string why;
+    const testsupport::TraceAttach attach = tracer->waitAttached(kWait, &why);
+    if (attach != testsupport::TraceAttach::kAttached) {
+      // The tracer ends with the service: stopped before it goes.
+      finish();
+      tracer.reset();
+      if (attach == testsupport::TraceAttach::kUnavailable) GTEST_SKIP() << why;
+      FAIL() << why;
+    }
+  }
+
+  listBackup(kOfferedRun, 1, 0);
+  const bool ended = warden_test::waitUntil([&] { return !backupRequests("check_complete").empty(); }, kWait, kStep);
+  EXPECT_TRUE(ended) << "the server never heard the offered run end\n" << dataLog();
+  if (ended) {
+    EXPECT_EQ("error", completionStatuses().back());
+    // The failure is reported before the run's end, and goes out with the next report.
+    EXPECT_TRUE(warden_test::waitUntil([&] { return failureHeard(c.cause); }, kWait, kStep))
+        << "no activity 1000 of run " << kOfferedRun << " naming " << database() << " and '" << c.cause
+        << "'; heard:\n"
+        << heard();
+  }
+  if (c.fault == Fault::kFull) std::remove(filler().c_str());
+  finish();
+  tracer.reset();
+  EXPECT_NE(0, ::access(storedImage(1).c_str(), F_OK)) << "the run sent an image";
+}
+
+std::string caseName(const ::testing::TestParamInfo<UnwritableCase>& param) { return param.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnwritableDatabase, ::testing::ValuesIn(kCases), caseName);
+
+}  // namespace unwritable_database_e2e
+}  // namespace backup_e2e

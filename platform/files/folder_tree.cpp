@@ -11,6 +11,7 @@
 
 #include <vector>
 
+#include "platform/files/folder_files.h"
 #include "platform/files/mount_key.h"
 #include "platform/files/ordinary_access.h"
 
@@ -44,24 +45,6 @@ int OpenOrMakeFolder(int parent, const std::string& name, UniqueFd* out, bool* e
 }
 
 int RemoveEntry(int parent, const std::string& name, int depth, const MountKey& tree);
-
-// The names in the folder open as `folder`, but "." and "..": 0 or an errno value.
-int ListNames(int folder, std::vector<std::string>* names) {
-  const int listing = dup(folder);
-  if (listing < 0) return errno;
-  DIR* dir = fdopendir(listing);
-  if (dir == nullptr) {
-    const int error = errno;
-    close(listing);
-    return error;
-  }
-  while (const dirent* entry = readdir(dir)) {
-    const std::string name = entry->d_name;
-    if (name != "." && name != "..") names->push_back(name);
-  }
-  closedir(dir);
-  return 0;
-}
 
 // Empties the folder open as `folder`.
 int RemoveContents(int folder, int depth, const MountKey& tree) {

@@ -12,8 +12,9 @@
 #include <set>
 
 #include "platform/files/durable_write.h"
-#include "platform/files/hidden/framed_log.h"
+#include "platform/files/folder_files.h"
 #include "platform/files/hidden/drive_walk.h"
+#include "platform/files/hidden/framed_log.h"
 #include "platform/files/hidden/framed_log_copy.h"
 #include "platform/files/hidden/hidden_sweep.h"
 #include "platform/files/mount_key.h"
@@ -82,23 +83,6 @@ bool Carried(const std::string& path, const LogCopy& copy) {
 bool PlainName(const std::string& name) {
   return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
          name.find('\0') == std::string::npos;
-}
-
-int ListNames(int folder, std::vector<std::string>* names) {
-  const int fd = dup(folder);
-  if (fd < 0) return errno;
-  DIR* dir = fdopendir(fd);
-  if (dir == nullptr) {
-    const int error = errno;
-    close(fd);
-    return error;
-  }
-  rewinddir(dir);
-  errno = 0;
-  while (const struct dirent* entry = readdir(dir)) names->push_back(entry->d_name);
-  const int error = errno;
-  closedir(dir);
-  return error;
 }
 
 // Gives the entry `name` of `folder` a visible name: `original` where that is free, else

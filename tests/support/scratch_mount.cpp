@@ -3,6 +3,8 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <chrono>
 #include <filesystem>
 #include <iostream>
@@ -310,6 +312,18 @@ ScratchMount::~ScratchMount() {
   std::error_code ec;
   std::filesystem::remove(mountPoint_, ec);
   if (!image_.empty()) std::filesystem::remove(image_, ec);
+}
+
+int fillFileSystem(const std::string& file) {
+  FILE* out = std::fopen(file.c_str(), "wb");
+  if (out == nullptr) return errno;
+  const std::vector<char> block(1 << 16, 'f');
+  int error = 0;
+  while (error == 0) {
+    if (std::fwrite(block.data(), 1, block.size(), out) != block.size() || std::fflush(out) != 0) error = errno;
+  }
+  std::fclose(out);
+  return error;
 }
 
 }  // namespace testsupport

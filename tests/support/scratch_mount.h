@@ -113,4 +113,8 @@ class ScratchMount {
   std::string kept_;  // while a tmpfs is unmounted: the private folder it stays mounted on
 };
 
+// Writes the file `file` until its file system has no room left (the file stays, holding that
+// room): the errno that stopped the writes, ENOSPC where it filled.
+int fillFileSystem(const std::string& file);
+
 }  // namespace testsupport

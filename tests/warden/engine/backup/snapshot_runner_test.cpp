@@ -138,13 +138,8 @@ TEST_F(SnapshotRunnerTest, ARowWithoutRoomSaysWhichFileSystemIsFull) {
   if (!mount) GTEST_SKIP() << error;
   SystemDB full_db;
   ASSERT_EQ(0, full_db.init(drive + "/system-db.sqlite"));
-  {
-    // Whatever room is left goes to a file of its own.
-    std::ofstream filler(drive + "/filler", std::ios::binary);
-    const std::string block(4096, 'f');
-    while (filler.write(block.data(), static_cast<std::streamsize>(block.size())) && filler.flush()) {
-    }
-  }
+  // Whatever room is left goes to a file of its own.
+  ASSERT_EQ(ENOSPC, testsupport::fillFileSystem(drive + "/filler"));
   auto backend = std::make_shared<FakeSnapshotBackend>();
   SnapshotRunner::Services with_full_db = services(backend);
   with_full_db.db = &full_db;

@@ -197,13 +197,8 @@ TEST_F(UnwritableDatabase, AFullFileSystemFailsTheRunInWords) {
   {
     SystemDB full_db;
     ASSERT_EQ(0, full_db.init(drive + "/system-db.sqlite"));
-    {
-      // Whatever room is left goes to a file of its own.
-      std::ofstream filler(drive + "/filler", std::ios::binary);
-      const std::string block(4096, 'f');
-      while (filler.write(block.data(), static_cast<std::streamsize>(block.size())) && filler.flush()) {
-      }
-    }
+    // Whatever room is left goes to a file of its own.
+    ASSERT_EQ(ENOSPC, testsupport::fillFileSystem(drive + "/filler"));
     SnapshotRunner::Services on_full = services();
     on_full.db = &full_db;
     const RunningTask task = listed(1);

@@ -57,21 +57,8 @@ class UnwritableDatabase : public BackupE2E, public ::testing::WithParamInterfac
     ASSERT_TRUE(testsupport::writeFile(data_ + "/service.debug", levels));
   }
 
-  // Writes to a file until the data folder's file system has no room left.
-  void fillDataDrive() {
-    FILE* file = std::fopen(filler().c_str(), "wb");
-    ASSERT_NE(nullptr, file);
-    const std::vector<char> block(1 << 16, 'x');
-    int error = 0;
-    for (;;) {
-      if (std::fwrite(block.data(), 1, block.size(), file) != block.size() || std::fflush(file) != 0) {
-        error = errno;
-        break;
-      }
-    }
-    std::fclose(file);
-    ASSERT_EQ(ENOSPC, error);
-  }
+  // Fills the data folder's file system.
+  void fillDataDrive() { ASSERT_EQ(ENOSPC, testsupport::fillFileSystem(filler())); }
 
   // The activity entries of `type` of the log reports the server received, as sent.
   std::vector<PObject> reportedActivity(int type) const {

@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "common/activity/log_type.h"
 #include "tests/support/file_text.h"
 #include "tests/support/scratch_mount.h"
 #include "tests/warden/engine/restore/e2e/kill_at_call.h"
@@ -243,6 +244,56 @@ TEST_F(RestoreIdentityE2E, APlaceholderIsNeverCountedSkipped) {
   EXPECT_EQ(std::vector<std::string>{}, hiddenNames(drive));
   finish();
 }
+
+// Killed right after the record of the folder's set-aside was written, at the rename that was to
+// make its hidden name: the folder stands whole at its name on the very mount, as the record
+// proves (its change time and mount instance), so the next start strikes the record as never
+// moved and says no wait; the rerun then replaces the folder. exFAT and ntfs-3g, whose inode
+// numbers prove nothing.
+class RestoreNeverMovedE2E : public RestoreIdentityE2E, public ::testing::WithParamInterface<Drive> {
+ protected:
+  // What says that a folder waits to be given back: lines of the log, warnings the server heard.
+  std::vector<std::string> waitsSaid() {
+    std::vector<std::string> said;
+    const std::string log = dataLog();
+    for (const char* words : {"waits to be given back", "may already be back"}) {
+      if (log.find(words) != std::string::npos) said.push_back(words);
+    }
+    for (const auto& entry : activity()) {
+      if (entry.first == velmhbx::RESTORE_WARNING && entry.second.isMember("hidden")) {
+        said.push_back(entry.second.toStyledString());
+      }
+    }
+    return said;
+  }
+};
+
+TEST_P(RestoreNeverMovedE2E, KilledBeforeTheSetAsideSaysNoWait) {
+  kind_ = GetParam();
+  // On these file systems the swap is refused, and the folder is set aside by a plain rename.
+  const std::string why = killAt(kind_, "renameat", 1, 2);
+  if (!why.empty()) GTEST_SKIP() << why;
+  const std::string drive = mount_->path();
+  ASSERT_TRUE(isFolder(drive + "/docs")) << "killed before the folder was renamed";
+  expectOldFilesIn(drive + "/docs");
+  restartAfterCrash();
+  ASSERT_TRUE(waitForRequests("get_file", 2));
+  ASSERT_TRUE(server_->waitForHeld(1, kWait));
+  expectOldFilesIn(drive + "/docs");
+  EXPECT_EQ(std::vector<std::string>{}, waitsSaid()) << "a wait said where the folder stands whole";
+  server_->releaseAll();
+  ASSERT_TRUE(waitForRequests("check_complete", 1));
+  EXPECT_EQ("complete", completion(kTaskId));
+  EXPECT_EQ(kRestoredBytes, testsupport::readFile(drive + "/docs"));
+  EXPECT_EQ(std::vector<std::string>{}, hiddenNames(drive));
+  EXPECT_EQ(std::vector<std::string>{}, waitsSaid());
+  finish();
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RestoreNeverMovedE2E, ::testing::Values(Drive::kExfat, Drive::kNtfs),
+                         [](const ::testing::TestParamInfo<Drive>& param_info) {
+                           return param_info.param == Drive::kExfat ? "Exfat" : "Ntfs";
+                         });
 
 }  // namespace
 }  // namespace restore_identity_e2e

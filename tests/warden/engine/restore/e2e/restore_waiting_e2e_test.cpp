@@ -5,6 +5,7 @@
 // hidden name, and the server hears it; a ledger that cannot be read fails every run, and is said
 // to be unread.
 #include <fcntl.h>
+#include <limits.h>
 #include <gtest/gtest.h>
 #include <json/json.h>
 #include <sys/stat.h>
@@ -313,6 +314,154 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LetGoCase{"MissedOn30Days", 30, 0, true}, LetGoCase{"ADayShort", 29, 0, false},
                       LetGoCase{"WrittenLongAgo", 0, 400 * platform::kNsPerDay, false}),
     [](const ::testing::TestParamInfo<LetGoCase>& param_info) { return param_info.param.name; });
+
+// A record on the drive E: whose wait would be over by any clock, or nearly over by its looks,
+// while E: is away for one start: unmounted (its empty folder is another file system), not there
+// at all, or after a month off. That start counts nothing and lets nothing go: the record waits
+// and is said; at the next start, with E: back, the folder comes back.
+enum class Away { kUnmounted, kNotThere };
+constexpr uint64_t kDriveSize = 16ull << 20;
+
+struct AwayCase {
+  const char* name;
+  int missed_days;        // days of misses before the start, one a day
+  uint64_t last_miss_ns;  // how long before the start the last of them was
+  uint64_t written_ns;    // how long before the start its record was written
+  Away away;
+};
+
+void PrintTo(const AwayCase& c, std::ostream* out) { *out << c.name; }
+
+class RestoreLetGoAwayE2E : public RestoreWaitingE2E, public ::testing::WithParamInterface<AwayCase> {};
+
+TEST_P(RestoreLetGoAwayE2E, TheDriveAwayCountsNothingAndItsFolderComesBack) {
+  const AwayCase& c = GetParam();
+  std::string why;
+  const std::string place = outside_.file("e");
+  ASSERT_EQ(0, ::mkdir(place.c_str(), 0755));
+  auto drive = testsupport::ScratchMount::Tmpfs(place, kDriveSize, &why);
+  if (!drive) GTEST_SKIP() << why;
+  ASSERT_TRUE(testsupport::writeFile(dir_.file("machine.json"), R"({"disks": [], "drives": {"C": ")" + drive_.path() +
+                                                                   R"(", "E": ")" + place + R"("}})"));
+  ASSERT_EQ(0, testsupport::runProgram({"mkdir", "-p", data_, place + "/r/docs", drive_.file("b")}));
+  for (const std::string& name : kOldFiles) ASSERT_TRUE(testsupport::writeFile(place + "/r/docs/" + name, name));
+  const uint64_t now = platform::RecordTimeNow();
+  std::string hidden;
+  platform::HiddenRecord key;
+  {
+    const uint64_t written = now - c.written_ns;
+    platform::HiddenNameLedger ledger_file(ledger(), [written] { return written; });
+    ledger_file.setTask(kTaskId);
+    platform::UniqueFd folder(::open((place + "/r").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    struct stat docs;
+    ASSERT_EQ(0, ::stat((place + "/r/docs").c_str(), &docs));
+    ASSERT_EQ(0, ledger_file.reserveStandIn(folder.get(), {place, "r"}, "docs", docs.st_ino, 0, &hidden,
+                                            platform::HiddenKind::kSetAside));
+    ASSERT_EQ(0, ::rename((place + "/r/docs").c_str(), (place + "/r/" + hidden).c_str()));
+    key.folder = {place, "r"};
+    key.name = hidden;
+    platform::HiddenLooks looks(ledger() + platform::kLooksSuffix);
+    for (int day = c.missed_days; day > 0; --day) {
+      looks.note(platform::HiddenRecordKey(key), now - c.last_miss_ns - (day - 1) * platform::kNsPerDay, true);
+    }
+    ASSERT_EQ(0, looks.save());
+  }
+  const auto missed_days = [&] {
+    platform::HiddenLooks looks(ledger() + platform::kLooksSuffix);
+    looks.load();
+    return looks.of(platform::HiddenRecordKey(key)).missed_days;
+  };
+  const uint64_t missed_before = missed_days();
+  ASSERT_TRUE(drive->unmount());
+  if (c.away == Away::kNotThere) {
+    ASSERT_EQ(0, ::rmdir(place.c_str()));
+  }
+
+  serve("new.txt", "new");
+  startWith(script({restoreTask(kTaskId, "C:\\b", "overwrite")}, R"("compression": "raw")"));
+  ASSERT_TRUE(waitForRequests("check_complete", 1));
+  EXPECT_EQ("complete", completion(kTaskId));
+  EXPECT_TRUE(heard("name", hidden)) << "the server never heard that '" << hidden << "' waits";
+  EXPECT_NE(std::string::npos, lineNaming("a search for '" + hidden + "'").find("waits to be given back"));
+  EXPECT_EQ(std::string::npos, dataLog().find("no longer looks for it")) << "let go while its drive was away";
+  EXPECT_FALSE(testsupport::readFile(ledger()).empty()) << "the record waits";
+  EXPECT_EQ(missed_before, missed_days()) << "a start without the drive counts nothing";
+  crashService();
+  waitForCrash();
+
+  if (c.away == Away::kNotThere) {
+    ASSERT_EQ(0, ::mkdir(place.c_str(), 0755));
+  }
+  ASSERT_TRUE(drive->mountAgain());
+  restartAfterCrash();
+  EXPECT_TRUE(heard("path", "E:\\r\\docs")) << "the server never heard where the folder is";
+  ASSERT_TRUE(warden_test::waitUntil([&] { return isFolder(place + "/r/docs"); }, kWait, kStep));
+  expectOldFilesIn(place + "/r/docs");
+  EXPECT_EQ(std::vector<std::string>{}, testsupport::namesBelow(place, kHiddenPrefix));
+  EXPECT_EQ(std::string::npos, dataLog().find("no longer looks for it"));
+  finish();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RestoreLetGoAwayE2E,
+    ::testing::Values(AwayCase{"MissedOn30DaysDriveUnmounted", 30, platform::kNsPerDay, 0, Away::kUnmounted},
+                      AwayCase{"Written31DaysAgoDriveNotThere", 0, 0, 31 * platform::kNsPerDay, Away::kNotThere},
+                      AwayCase{"AMonthOffThenTheDriveAfterTheFirstStart", 29, 31 * platform::kNsPerDay,
+                               60 * platform::kNsPerDay, Away::kUnmounted}),
+    [](const ::testing::TestParamInfo<AwayCase>& param_info) { return param_info.param.name; });
+
+// The folder of a record that cannot be opened for another cause than its absence (a link in
+// its place, a name too long to open): no proof it is gone, so the run fails as a read fault,
+// the record waits and is said, and nothing is let go though its looks missed on 30 days.
+enum class Unopened { kLink, kNameTooLong };
+
+class RestoreUnopenedFolderE2E : public RestoreWaitingE2E, public ::testing::WithParamInterface<Unopened> {};
+
+TEST_P(RestoreUnopenedFolderE2E, FailsTheRunAndLetsNothingGo) {
+  ASSERT_EQ(0, testsupport::runProgram({"mkdir", "-p", data_, drive_.file("r/docs"), drive_.file("b")}));
+  for (const std::string& name : kOldFiles) ASSERT_TRUE(testsupport::writeFile(drive_.file("r/docs/" + name), name));
+  const std::string relative = GetParam() == Unopened::kLink ? "r" : std::string(NAME_MAX + 1, 'n');
+  const uint64_t now = platform::RecordTimeNow();
+  std::string hidden;
+  {
+    platform::HiddenNameLedger ledger_file(ledger());
+    ledger_file.setTask(kTaskId);
+    platform::UniqueFd folder(::open(drive_.file("r").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    struct stat docs;
+    ASSERT_EQ(0, ::stat(drive_.file("r/docs").c_str(), &docs));
+    ASSERT_EQ(0, ledger_file.reserveStandIn(folder.get(), {drive_.path(), relative}, "docs", docs.st_ino, 0, &hidden,
+                                            platform::HiddenKind::kSetAside));
+    ASSERT_EQ(0, ::rename(drive_.file("r/docs").c_str(), drive_.file("r/" + hidden).c_str()));
+    platform::HiddenRecord key;
+    key.folder = {drive_.path(), relative};
+    key.name = hidden;
+    platform::HiddenLooks looks(ledger() + platform::kLooksSuffix);
+    for (uint64_t day = platform::kLetGoAfterDays; day > 0; --day) {
+      looks.note(platform::HiddenRecordKey(key), now - day * platform::kNsPerDay, true);
+    }
+    ASSERT_EQ(0, looks.save());
+  }
+  if (GetParam() == Unopened::kLink) {
+    // The user's folder moved, and a link put in its place, which a folder of the ledger never follows.
+    ASSERT_EQ(0, ::rename(drive_.file("r").c_str(), drive_.file("r.real").c_str()));
+    ASSERT_EQ(0, ::symlink("r.real", drive_.file("r").c_str()));
+  }
+  serve("new.txt", "new");
+  startWith(script({restoreTask(kTaskId, "C:\\b", "overwrite")}, R"("compression": "raw")"));
+  ASSERT_TRUE(waitForRequests("check_complete", 1));
+  EXPECT_EQ("error", completion(kTaskId)) << "a folder that cannot be read is no proof of anything";
+  EXPECT_TRUE(heard("name", hidden)) << "the server never heard that '" << hidden << "' waits";
+  EXPECT_NE(std::string::npos, lineNaming("a search for '" + hidden + "'").find("waits to be given back"));
+  EXPECT_EQ(std::string::npos, dataLog().find("no longer looks for it")) << "let go over an error";
+  EXPECT_FALSE(testsupport::readFile(ledger()).empty()) << "the record waits";
+  if (GetParam() == Unopened::kLink) expectOldFilesIn(drive_.file("r.real/" + hidden));
+  finish();
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RestoreUnopenedFolderE2E, ::testing::Values(Unopened::kLink, Unopened::kNameTooLong),
+                         [](const ::testing::TestParamInfo<Unopened>& param_info) {
+                           return param_info.param == Unopened::kLink ? "ALinkInItsPlace" : "ANameTooLong";
+                         });
 
 }  // namespace waiting_e2e
 }  // namespace restore_e2e

@@ -100,6 +100,8 @@ TEST_F(RestoreFusefat, AFullDriveFailsInWordsAndLeavesNothingHidden) {
   finish();
   expectUserFilesWhole();
   EXPECT_EQ(std::vector<std::string>{}, hiddenNames(drive()));
+  // Nor the folder it could not make.
+  EXPECT_FALSE(isFolder(user() + "/sub"));
 }
 
 // Killed at a step of a restore that brings "docs" over the user's folder of that name, then

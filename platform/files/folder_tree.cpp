@@ -26,7 +26,13 @@ constexpr int kMaxDepth = 1024;
 int OpenOrMakeFolder(int parent, const std::string& name, UniqueFd* out, bool* existed, FileSystemSync* changed) {
   *existed = false;
   if (mkdirat(parent, name.c_str(), kOrdinaryFolderMode) != 0) {
-    if (errno != EEXIST) return errno;
+    const int error = errno;
+    // fusefat, when full, answers EPERM and yet leaves the name, as a folder that shows the
+    // drive's top: it goes, for nothing may be put in it (a folder that holds anything stays).
+    if (error != EEXIST) {
+      unlinkat(parent, name.c_str(), AT_REMOVEDIR);
+      return error;
+    }
     *existed = true;
   }
   if (!*existed && changed != nullptr) {

@@ -92,9 +92,7 @@ bool FileRestoreHandler::stoppedFromOutside() const {
 }
 
 bool FileRestoreHandler::mustStop() const {
-  const std::string status = context_->getStatus();
-  return status == FileRestoreContext::kStatusError || status == FileRestoreContext::kStatusDisconnected ||
-         stoppedFromOutside();
+  return context_->getStatus() == FileRestoreContext::kStatusError || stoppedFromOutside();
 }
 
 bool FileRestoreHandler::completionDue() const {
@@ -113,7 +111,10 @@ void FileRestoreHandler::runPipeline() {
         continue;
       }
       if (pipeline.isFinished()) break;
-      updateDoneIds();
+      // A download that lost its server has ended, and the pieces it handed on are whole: they
+      // are written, so the next download resumes after the last of them rather than wherever
+      // the write stage stood at the loss. Their ids wait for a server to hear them.
+      if (context_->getStatus() != FileRestoreContext::kStatusDisconnected) updateDoneIds();
     }
   }
   if (!completionDue()) return;

@@ -39,6 +39,7 @@ class FileRestoreHandler : public RunningTaskHandler {
 
  private:
   // The run must end early: a failed stage, the server's cancel or stop, the service's stop.
+  // Not a lost server alone: the stages then write what the download handed on, and end.
   bool mustStop() const;
   // The server's cancel or stop, the service's stop or the abort of running tasks.
   bool stoppedFromOutside() const;

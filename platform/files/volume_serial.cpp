@@ -9,29 +9,15 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/files/mount_info.h"
+
 namespace platform {
 namespace {
 
-constexpr int kOctalDigits = 3;
-constexpr int kOctalBase = 8;
 constexpr char kFieldsEnd[] = "-";
 constexpr char kBlockDevices[] = "/sys/dev/block/";
 constexpr char kDeviceName[] = "DEVNAME=";
 constexpr char kDeviceFolder[] = "/dev/";
-
-// A field of /proc/self/mountinfo: space, tab, newline and backslash are written as \ooo.
-std::string Unescaped(const std::string& field) {
-  std::string out;
-  for (size_t i = 0; i < field.size(); ++i) {
-    if (field[i] == '\\' && i + kOctalDigits < field.size()) {
-      out += static_cast<char>(std::stoi(field.substr(i + 1, kOctalDigits), nullptr, kOctalBase));
-      i += kOctalDigits;
-    } else {
-      out += field[i];
-    }
-  }
-  return out;
-}
 
 // The source (device or image file) of the mount `mount_id`, or where the kernel tells no mount
 // id (0), of the last mount of the device `numbers` ("major:minor"). "" when none is found.
@@ -48,7 +34,7 @@ std::string MountSource(uint64_t mount_id, const std::string& numbers) {
     while (fields >> field && field != kFieldsEnd) {
     }
     std::string type, source;
-    if (fields >> type >> source) found = Unescaped(source);
+    if (fields >> type >> source) found = UnescapedMountField(source);
     if (mount_id != 0) break;
   }
   return found;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <ostream>
@@ -36,6 +37,11 @@ const BadListCase kCases[] = {
 // The requests of the agent's event loop, counted at most this many a second: the backup's own
 // (its channels and uploads, many and short) are not counted.
 constexpr double kMostPerSecond = 5;
+// Over and above that rate in the stretch from the offer: the offer's own exchanges, at once (its
+// event pulled, the task list asked up to three times, the running tasks, the event done, the
+// run's reports, a heartbeat that falls due). A quick run leaves too short a stretch to spread
+// them over; a flood still goes past them within a second.
+constexpr size_t kOfferBurst = 10;
 constexpr const char* kEventLoopActions[] = {"heart_beat", "update_device_info", "query_server_info",
                                              "long_poll",  "pull_event",         "get_task",
                                              "get_running_task", "log_report", "done_event"};
@@ -109,13 +115,13 @@ TEST_P(BadTaskList, TheOfferedRunEndsAndTheServerIsNotFlooded) {
   }
 
   // From the offer to a little after the run, while the list stays bad and the server still says
-  // events wait: the offer's own exchanges come in a burst, so the whole stretch is counted, and
-  // the stretch after the run, where a flood went on for as long as the list stayed bad.
+  // events wait: the whole stretch, with room for the offer's own burst, and the stretch after the
+  // run, where a flood went on for as long as the list stayed bad.
   const uint64_t after = nowMs();
   const uint64_t until = after + static_cast<uint64_t>(kAfterTheRun.count());
   warden_test::waitUntil([&] { return requestsBetween(after, until) > most(after, until) || nowMs() > until; },
                          kAfterTheRun + kAfterTheRun, kStep);
-  EXPECT_LE(requestsBetween(offered, until), most(offered, until))
+  EXPECT_LE(requestsBetween(offered, until), most(offered, until) + kOfferBurst)
       << "requests in the " << until - offered << " ms from the offer:" << actionsBetween(offered, until);
   EXPECT_LE(requestsBetween(after, until), most(after, until))
       << "requests in the " << kAfterTheRun.count() << " ms after the run:" << actionsBetween(after, until);

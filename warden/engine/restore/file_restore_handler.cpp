@@ -113,7 +113,7 @@ void FileRestoreHandler::runPipeline() {
       if (pipeline.isFinished()) break;
       // A download that lost its server has ended, and the pieces it handed on are whole: they
       // are written, so the next download resumes after the last of them rather than wherever
-      // the write stage stood at the loss. Their ids wait for a server to hear them.
+      // the write stage stood at the loss. Nothing is reported to the server that is gone.
       if (context_->getStatus() != FileRestoreContext::kStatusDisconnected) updateDoneIds();
     }
   }

@@ -114,8 +114,12 @@ function(harbrix_tests name)
     set(filter TEST_FILTER ${A_FILTER})
   endif()
   # NO_PRETTY_VALUES: a case is named as GoogleTest names it, never by its parameter's bytes.
+  # Qt runs without its GL integration in every test, so no GL driver is loaded: none of the
+  # programs draws with GL, and Mesa's software driver, unloaded before LeakSanitizer reports,
+  # leaves an allocation of a module it can no longer name, which no suppression can match.
+  # Every program a test starts (lantern, the second instance) inherits it.
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES ${filter}
-    PROPERTIES TIMEOUT 600)
+    PROPERTIES TIMEOUT 600 ENVIRONMENT QT_XCB_GL_INTEGRATION=none)
   # PROPERTIES would split a list of labels into separate properties, so the labels are
   # set by a file that CTest reads after the discovered tests are known.
   set(label_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_labels.cmake)

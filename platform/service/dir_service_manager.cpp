@@ -290,6 +290,10 @@ int DirServiceManager::Stop(const std::string& name) {
   if (!owner.Complete()) return -EPERM;
   // Only to the process proven to be the service, never to whatever holds its id now.
   rc = SignalIfRunning(owner, SIGTERM);
+  // A process that holds the service's lock yet cannot be proven now (no /proc to prove it by)
+  // is not signalled, and not taken for gone either.
+  ProcessIdentity holder;
+  if (rc == -ESRCH && LockHeld(name, &holder)) return -EPERM;
   if (rc != 0) return rc;
   if (status.state != ServiceState::kRunning) return 0;
   return WaitForStateChange(name, ServiceState::kRunning);

@@ -18,6 +18,7 @@
 #include "platform/service/dir_service_manager.h"
 #include "platform/service/process_identity.h"
 #include "tests/support/file_text.h"
+#include "tests/support/other_user.h"
 #include "tests/support/temp_dir.h"
 #include "tests/warden/support/polling.h"
 
@@ -25,8 +26,6 @@ namespace {
 
 namespace files = platform::dir_service_files;
 using platform::DirServiceManager;
-
-constexpr uid_t kNobody = 65534;
 
 // A program that leaves a mark when it runs.
 std::string markingProgram(const std::string& path, const std::string& mark) {
@@ -98,7 +97,7 @@ TEST_F(ManagerFolderTest, AFolderAnotherUserCanChangeIsRefused) {
     plantFolder(folder);
     ASSERT_EQ(0, ::chmod(parent.c_str(), c.parent_mode));
     if (c.parent_of_another_user) {
-      ASSERT_EQ(0, ::chown(parent.c_str(), kNobody, kNobody));
+      ASSERT_EQ(0, ::chown(parent.c_str(), testsupport::kOtherUid, testsupport::kOtherUid));
     }
     DirServiceManager manager(folder, [&] {
       if (c.folder_mode_in_pause != 0) ::chmod(folder.c_str(), c.folder_mode_in_pause);

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "platform/service/control_dispatcher.h"
 #include "platform/service/dir_service_manager.h"
@@ -63,7 +64,11 @@ int DirServiceManager::ReportStatus(const ServiceStatus& status) {
 
 int DirServiceManager::ReportLock(const std::string& lock_path) {
   if (m_service_name.empty()) return -ENOTCONN;
-  return files::WriteLockPath(FolderFd(), m_service_name + files::kLockPathSuffix, lock_path);
+  const std::string file = m_service_name + files::kLockPathSuffix;
+  // The same at every start: written once.
+  std::string known;
+  if (files::ReadLockPath(FolderFd(), file, &known) == 0 && known == lock_path) return 0;
+  return files::WriteLockPath(FolderFd(), file, lock_path);
 }
 
 }  // namespace platform

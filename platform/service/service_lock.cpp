@@ -13,6 +13,7 @@ namespace {
 
 constexpr mode_t kLockFileMode = 0600;
 constexpr size_t kMaxLockText = 512;
+constexpr mode_t kOthersBits = S_IRWXG | S_IRWXO;
 
 // The whole file, write-locked: a lock of the open file description, so that no other descriptor
 // closed in this process lets it go, as one of a process-wide record lock would.
@@ -45,7 +46,8 @@ int ServiceLock::Take(const std::string& path) {
   }
   ProcessIdentity self;
   if (ReadOwnIdentity(&self) != 0) self.pid = ::getpid();
-  if (::ftruncate(fd.get(), 0) != 0) return -errno;
+  // A file left more open than ours would not be believed.
+  if (::fchmod(fd.get(), kLockFileMode) != 0 || ::ftruncate(fd.get(), 0) != 0) return -errno;
   rc = -WriteAllAt(fd.get(), dir_service_files::IdentityText(self), 0);
   if (rc != 0) return rc;
   m_fd = std::move(fd);
@@ -57,6 +59,11 @@ int ReadLockHolder(const std::string& path, ProcessIdentity* holder) {
   int rc = OpenRegular(path, O_RDONLY, &fd);
   if (rc == -ENOENT) return -ESRCH;
   if (rc != 0) return rc;
+  // The identity in it chooses what a manager signals: only a file of this user's own, which no
+  // one else may read or write, is believed.
+  struct stat st;
+  if (::fstat(fd.get(), &st) != 0) return -errno;
+  if (st.st_uid != ::geteuid() || (st.st_mode & kOthersBits) != 0) return -EPERM;
   struct flock lock = WholeFile(F_WRLCK);
   if (::fcntl(fd.get(), F_OFD_GETLK, &lock) != 0) return -errno;
   if (lock.l_type == F_UNLCK) return -ESRCH;

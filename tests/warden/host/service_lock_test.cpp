@@ -49,10 +49,15 @@ TEST(ServiceLock, OneHolderAtATimeAndTheFileSaysWhichOne) {
     platform::ServiceLock second;
     EXPECT_EQ(-EALREADY, second.Take(path));
     EXPECT_EQ(written, testsupport::readFile(path));
+    // A file others could write is no word of the holder's.
+    ASSERT_EQ(0, ::chmod(path.c_str(), 0644));
+    EXPECT_EQ(-EPERM, platform::ReadLockHolder(path, &holder));
+    ASSERT_EQ(0, ::chmod(path.c_str(), 0600));
   }
   EXPECT_EQ(-ESRCH, platform::ReadLockHolder(path, &holder));
   platform::ServiceLock again;
   EXPECT_EQ(0, again.Take(path));
+  EXPECT_EQ(0, platform::ReadLockHolder(path, &holder));
 }
 
 TEST(ServiceLock, NeitherALinkNorAFolderIsTaken) {

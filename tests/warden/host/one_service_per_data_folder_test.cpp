@@ -43,19 +43,7 @@ class OneServicePerDataFolder : public warden_test::ServiceProcessTest {
  protected:
   OneServicePerDataFolder() : ServiceProcessTest("one-service", kOneServiceUuid) {}
 
-  void TearDown() override {
-    ProcessIdentity holder;
-    if (platform::ReadLockHolder(lockPath(), &holder) == 0) platform::SignalIfRunning(holder, SIGKILL);
-    ServiceProcessTest::TearDown();
-  }
-
-  std::string lockPath() const { return data_ + "/" + platform::kServiceLockFileName; }
   std::string file(const char* suffix) const { return manager_->FilePath(warden_test::kServiceName, suffix); }
-  ProcessIdentity holder() const {
-    ProcessIdentity id;
-    EXPECT_EQ(0, platform::ReadLockHolder(lockPath(), &id));
-    return id;
-  }
   std::vector<ino_t> databaseInodes() const {
     return {inodeOf(data_ + "/system-db.sqlite"), inodeOf(data_ + "/log-db.sqlite")};
   }
@@ -187,7 +175,9 @@ class Routes : public OneServicePerDataFolder, public ::testing::WithParamInterf
 
 TEST_P(Routes, NeverTwoServicesOnOneDataFolder) {
   startService();
-  const ProcessIdentity service = holder();
+  files::StatusRecord started;
+  ASSERT_EQ(0, files::ReadStatus(file(files::kStatusSuffix), &started));
+  const ProcessIdentity service = started.process;
   ASSERT_TRUE(service.Complete());
   const std::vector<ino_t> inodes = databaseInodes();
   attempt(GetParam().second, service);
@@ -228,7 +218,8 @@ TEST_F(OneServicePerDataFolder, TwoStartsAtOnceMakeOneService) {
         EXPECT_TRUE(warden_test::hasLine(run->output, "ws-service", "Service already running")) << run->output;
       }
     }
-    expectAlone(holder());
+    EXPECT_TRUE(warden_test::waitUntil([&] { return wardensHere().size() <= 1; }, kSettleLimit, kPoll));
+    EXPECT_EQ(1u, wardensHere().size());
     const RunResult stop = warden("stop");
     ASSERT_EQ(0, stop.exit_status) << stop.output;
   }

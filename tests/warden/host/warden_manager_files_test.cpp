@@ -26,12 +26,6 @@ constexpr const char kManagerFilesUuid[] = "7D2E4A61-8C3B-4E5F-9A0D-1B6C3E8F2A47
 class WardenManagerFiles : public warden_test::ServiceProcessTest {
  protected:
   WardenManagerFiles() : ServiceProcessTest("manager-files", kManagerFilesUuid) {}
-  void TearDown() override {
-    ProcessIdentity holder;
-    if (platform::ReadLockHolder(lockPath(), &holder) == 0) platform::SignalIfRunning(holder, SIGKILL);
-    ServiceProcessTest::TearDown();
-  }
-  std::string lockPath() const { return data_ + "/" + platform::kServiceLockFileName; }
   std::string statusPath() const { return manager_->FilePath(warden_test::kServiceName, files::kStatusSuffix); }
 };
 
@@ -76,8 +70,9 @@ TEST_F(WardenManagerFiles, AStopFindsTheServiceByItsLockAndReturnsOnceItIsGone) 
   ASSERT_EQ(0, warden("install").exit_status);
   RunResult run = warden("start");
   ASSERT_EQ(0, run.exit_status) << run.output;
-  ProcessIdentity service;
-  ASSERT_EQ(0, platform::ReadLockHolder(lockPath(), &service));
+  files::StatusRecord started;
+  ASSERT_EQ(0, files::ReadStatus(statusPath(), &started));
+  const ProcessIdentity service = started.process;
   testsupport::writeFile(statusPath(), "state=4\ncontrols=5\nexit_code=0\ncheck_point=0\nwait_hint=0\npid=" +
                                            std::to_string(service.pid) + "\n");
   testsupport::writeFile(manager_->FilePath(warden_test::kServiceName, files::kPidSuffix),

@@ -99,8 +99,9 @@ int installService() {
   if (rc != 0) {
     hostPrint("ws-service(%d)CreateService failed (%d)\n", __LINE__, systemError(rc));
     if (rc == -EBUSY) {
-      hostPrint("warden: the service \"%s\" still runs; stop it with \"warden stop\" before installing it "
-                "again.\n", serviceName().c_str());
+      // Its registration is gone, so no "warden stop" reaches it.
+      hostPrint("warden: the service \"%s\" still runs, though it is no longer installed; end its process "
+                "(\"kill\"), then install it again.\n", serviceName().c_str());
     }
     return -1;
   }

@@ -144,7 +144,7 @@ TEST(WardenMain, FailuresSayWhatHappenedAndWhatToDo) {
       {"stop", "Stop", -EAGAIN, "is still starting and takes no stop yet"},
       {"stop", "Stop", -ETIMEDOUT, "did not end after the stop; end its process with \"kill -KILL\""},
       {"stop", "Stop", -EPERM, "its process cannot be proven (is /proc readable?), so nothing was signalled"},
-      {"install", "Install", -EBUSY, "still runs; stop it with \"warden stop\" before installing it again"},
+      {"install", "Install", -EBUSY, "still runs, though it is no longer installed; end its process"},
   };
   for (const Case& c : cases) {
     FakeServiceManager fake;

@@ -73,18 +73,27 @@ int RenameIntoPlace(const std::string& temp, const std::string& path) {
 }
 
 int ReplaceFile(const std::string& path, const std::string& bytes, mode_t mode) {
-  const std::string temp = path + kTempSuffix;
-  UniqueFd file(open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, mode));
+  UniqueFd folder(open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!folder.valid()) return errno;
+  const size_t cut = path.rfind('/');
+  const std::string name = cut == std::string::npos ? path : path.substr(cut + 1);
+  return ReplaceFileAt(folder.get(), name, bytes, mode, name + kTempSuffix);
+}
+
+int ReplaceFileAt(int folder_fd, const std::string& name, const std::string& bytes, mode_t mode,
+                  const std::string& temp_name) {
+  UniqueFd file(openat(folder_fd, temp_name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, mode));
   if (!file.valid()) return errno;
   int error = fchmod(file.get(), mode) == 0 ? 0 : errno;
   if (error == 0) error = WriteAll(file.get(), bytes);
   if (error == 0 && fsync(file.get()) != 0) error = errno;
   if (file.reset() != 0 && error == 0) error = errno;
+  if (error == 0 && renameat(folder_fd, temp_name.c_str(), folder_fd, name.c_str()) != 0) error = errno;
   if (error != 0) {
-    unlink(temp.c_str());
+    unlinkat(folder_fd, temp_name.c_str(), 0);
     return error;
   }
-  return RenameIntoPlace(temp, path);
+  return fsync(folder_fd) == 0 ? 0 : errno;
 }
 
 }  // namespace platform

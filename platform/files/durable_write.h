@@ -43,4 +43,10 @@ int RenameIntoPlace(const std::string& temp, const std::string& path);
 // temporary is gone after a failure, and `path` as it was unless the folder sync failed.
 int ReplaceFile(const std::string& path, const std::string& bytes, mode_t mode);
 
+// The same relative to the open folder `folder_fd`: `bytes` written to `temp_name` there (a name
+// of the caller's, so that writers in two processes never share one), synced, given `mode`,
+// renamed over `name` with renameat, and the folder synced through `folder_fd`.
+int ReplaceFileAt(int folder_fd, const std::string& name, const std::string& bytes, mode_t mode,
+                  const std::string& temp_name);
+
 }  // namespace platform

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/files/unique_fd.h"
 #include "platform/service/manual_event.h"
 
 namespace platform {
@@ -32,6 +33,25 @@ bool DeliverSignals(int signal_fd, const std::atomic<ServiceControlHandler>* han
   }
 }
 
+// Drops every queued signal of the descriptor.
+void DropSignals(int signal_fd) {
+  struct signalfd_siginfo info;
+  while (::read(signal_fd, &info, sizeof(info)) == static_cast<ssize_t>(sizeof(info))) {
+  }
+}
+
+// Puts the calling thread's signal mask back as it was, on every way out.
+class MaskRestorer {
+ public:
+  explicit MaskRestorer(const sigset_t* mask) : m_mask(*mask) {}
+  ~MaskRestorer() { pthread_sigmask(SIG_SETMASK, &m_mask, nullptr); }
+  MaskRestorer(const MaskRestorer&) = delete;
+  MaskRestorer& operator=(const MaskRestorer&) = delete;
+
+ private:
+  sigset_t m_mask;
+};
+
 }  // namespace
 
 int RunControlDispatcher(ServiceMainFn main, const std::string& service_name,
@@ -42,17 +62,16 @@ int RunControlDispatcher(ServiceMainFn main, const std::string& service_name,
   sigaddset(&controls, SIGTERM);
   sigaddset(&controls, SIGINT);
   sigaddset(&controls, SIGHUP);
-  int rc = pthread_sigmask(SIG_BLOCK, &controls, nullptr);
+  sigset_t before;
+  int rc = pthread_sigmask(SIG_BLOCK, &controls, &before);
   if (rc != 0) return -rc;
+  const MaskRestorer restorer(&before);
 
-  int signal_fd = ::signalfd(-1, &controls, SFD_CLOEXEC | SFD_NONBLOCK);
-  if (signal_fd < 0) return -errno;
+  UniqueFd signal_fd(::signalfd(-1, &controls, SFD_CLOEXEC | SFD_NONBLOCK));
+  if (!signal_fd.valid()) return -errno;
   ManualEvent main_done;
   rc = main_done.Create();
-  if (rc != 0) {
-    ::close(signal_fd);
-    return rc;
-  }
+  if (rc != 0) return rc;
 
   std::vector<char> name(service_name.begin(), service_name.end());
   name.push_back('\0');
@@ -64,13 +83,12 @@ int RunControlDispatcher(ServiceMainFn main, const std::string& service_name,
       main_done.Set();
     });
   } catch (const std::system_error& e) {
-    ::close(signal_fd);
     return -(e.code().value() != 0 ? e.code().value() : EAGAIN);
   }
 
   bool signals_ok = true;
   while (!main_done.IsSet()) {
-    struct pollfd fds[2] = {{main_done.Fd(), POLLIN, 0}, {signal_fd, POLLIN, 0}};
+    struct pollfd fds[2] = {{main_done.Fd(), POLLIN, 0}, {signal_fd.get(), POLLIN, 0}};
     // Once the signal descriptor failed, only the end of the service main is awaited.
     int n = ::poll(fds, signals_ok ? 2 : 1, -1);
     if (n < 0) {
@@ -78,11 +96,12 @@ int RunControlDispatcher(ServiceMainFn main, const std::string& service_name,
       break;  // cannot wait any more; join below waits for the service main instead
     }
     if (signals_ok && (fds[1].revents & POLLIN) != 0) {
-      signals_ok = DeliverSignals(signal_fd, handler);
+      signals_ok = DeliverSignals(signal_fd.get(), handler);
     }
   }
   service_thread.join();
-  ::close(signal_fd);
+  // A stop that came after the service main is over has nothing left to stop.
+  if (signals_ok) DropSignals(signal_fd.get());
   return 0;
 }
 

@@ -16,8 +16,9 @@ namespace platform {
 // handler that *handler holds at that moment (dropped while it is null). Returns 0 once `main`
 // has returned, or a negative errno when the dispatcher could not be set up (`main` not run).
 //
-// The three signals stay blocked in the calling thread afterwards, so that a late stop request
-// cannot end the process while it winds down.
+// The calling thread's signal mask is as it was when this returns (signals of the three kinds
+// queued after the service main ended are dropped), so processes it starts later, forked or
+// spawned, begin with the mask of before.
 int RunControlDispatcher(ServiceMainFn main, const std::string& service_name,
                          const std::atomic<ServiceControlHandler>* handler);
 

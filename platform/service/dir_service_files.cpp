@@ -2,6 +2,7 @@
 
 #include <errno.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <sstream>
 
 #include "platform/files/durable_write.h"
+#include "platform/files/unique_fd.h"
 
 namespace platform {
 namespace dir_service_files {
@@ -17,37 +19,7 @@ namespace {
 
 constexpr mode_t kPrivateFileMode = 0600;
 constexpr int kDecimal = 10;
-
-int WriteFile(const std::string& path, const std::string& text, int extra_flags) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | extra_flags,
-                  kPrivateFileMode);
-  if (fd < 0) return -errno;
-  int rc = -WriteAll(fd, text);
-  if (::close(fd) != 0 && rc == 0) rc = -errno;
-  if (rc != 0) ::unlink(path.c_str());
-  return rc;
-}
-
-int ReadFile(const std::string& path, std::string* text) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0) return -errno;
-  text->clear();
-  char buffer[kMaxFileBytes + 1];
-  int rc = 0;
-  for (;;) {
-    ssize_t n = ::read(fd, buffer, sizeof(buffer));
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) rc = -errno;
-    if (n <= 0) break;
-    text->append(buffer, static_cast<size_t>(n));
-    if (text->size() > kMaxFileBytes) {
-      rc = -EINVAL;
-      break;
-    }
-  }
-  ::close(fd);
-  return rc;
-}
+constexpr const char kTemporaryInfix[] = ".tmp.";
 
 std::map<std::string, std::string> KeyValues(const std::string& text) {
   std::map<std::string, std::string> out;
@@ -71,11 +43,6 @@ bool ParseNumber(const std::string& text, long long low, long long high, long lo
   return true;
 }
 
-std::string IdentityLines(const ProcessIdentity& process) {
-  if (!process.Complete()) return std::string();
-  return "start_time=" + std::to_string(process.start_time) + "\nboot_id=" + process.boot_id + "\n";
-}
-
 // The start time and boot id, when the file has them; a file of an older manager has neither.
 int ParseIdentity(const std::map<std::string, std::string>& values, ProcessIdentity* process) {
   const auto start = values.find("start_time");
@@ -91,27 +58,18 @@ int ParseIdentity(const std::map<std::string, std::string>& values, ProcessIdent
   return 0;
 }
 
-}  // namespace
-
-int WriteRegistration(const std::string& path, const std::string& program) {
-  if (program.empty() || program[0] != '/' || program.find('\n') != std::string::npos) {
-    return -EINVAL;
-  }
-  return WriteFile(path, "program=" + program + "\nstart=auto\n", O_EXCL);
+std::string IdentityLines(const ProcessIdentity& process) {
+  if (!process.Complete()) return std::string();
+  return "start_time=" + std::to_string(process.start_time) + "\nboot_id=" + process.boot_id + "\n";
 }
 
-int ReadRegistration(const std::string& path, std::string* program) {
-  std::string text;
-  int rc = ReadFile(path, &text);
-  if (rc != 0) return rc;
-  auto values = KeyValues(text);
-  auto it = values.find("program");
-  if (it == values.end() || it->second.empty() || it->second[0] != '/') return -EINVAL;
-  *program = it->second;
-  return 0;
+// One temporary name per process: the manager and the service may write at the same time.
+int Replace(int folder, const std::string& file, const std::string& text) {
+  const std::string temporary = file + kTemporaryInfix + std::to_string(::getpid());
+  return -ReplaceFileAt(folder, file, text, kPrivateFileMode, temporary);
 }
 
-int WriteStatus(const std::string& path, const StatusRecord& record) {
+std::string StatusText(const StatusRecord& record) {
   std::ostringstream text;
   text << "state=" << static_cast<uint32_t>(record.status.state) << "\n"
        << "controls=" << record.status.controls_accepted << "\n"
@@ -120,20 +78,93 @@ int WriteStatus(const std::string& path, const StatusRecord& record) {
        << "wait_hint=" << record.status.wait_hint_ms << "\n"
        << "pid=" << record.process.pid << "\n"
        << IdentityLines(record.process);
-  // One temporary name per process: the manager and the service may write at the same time.
-  const std::string temporary = path + ".tmp." + std::to_string(::getpid());
-  int rc = WriteFile(temporary, text.str(), O_TRUNC);
+  std::string out = text.str();
+  if (out.size() < kStatusFileBytes) out.append(kStatusFileBytes - out.size(), '\n');
+  return out;
+}
+
+// Runs `read` on the folder that holds `path` and the name in it.
+template <typename Read>
+int ReadByPath(const std::string& path, Read read) {
+  UniqueFd folder(::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!folder.valid()) return -errno;
+  const size_t cut = path.rfind('/');
+  return read(folder.get(), cut == std::string::npos ? path : path.substr(cut + 1));
+}
+
+}  // namespace
+
+std::string IdentityText(const ProcessIdentity& process) {
+  return std::to_string(process.pid) + "\n" + IdentityLines(process);
+}
+
+int ParseIdentityText(const std::string& text, ProcessIdentity* process) {
+  const size_t end = text.find('\n');
+  long long value;
+  if (!ParseNumber(text.substr(0, end), 1, INT32_MAX, &value)) return -EINVAL;
+  ProcessIdentity read;
+  read.pid = static_cast<pid_t>(value);
+  int rc = ParseIdentity(KeyValues(end == std::string::npos ? std::string() : text.substr(end + 1)), &read);
   if (rc != 0) return rc;
-  if (::rename(temporary.c_str(), path.c_str()) != 0) {
-    rc = -errno;
-    ::unlink(temporary.c_str());
+  *process = read;
+  return 0;
+}
+
+int ReadSmallFile(int folder, const std::string& file, std::string* text) {
+  UniqueFd fd(::openat(folder, file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  if (!fd.valid()) return -errno;
+  struct stat st;
+  if (::fstat(fd.get(), &st) != 0) return -errno;
+  if (!S_ISREG(st.st_mode)) return -EINVAL;
+  text->clear();
+  char buffer[kMaxFileBytes + 1];
+  for (;;) {
+    ssize_t n = ::read(fd.get(), buffer, sizeof(buffer));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return -errno;
+    if (n == 0) return 0;
+    text->append(buffer, static_cast<size_t>(n));
+    if (text->size() > kMaxFileBytes) return -EINVAL;
   }
+}
+
+int WriteRegistration(int folder, const std::string& file, const std::string& program) {
+  if (program.empty() || program[0] != '/' || program.find('\n') != std::string::npos) {
+    return -EINVAL;
+  }
+  UniqueFd fd(::openat(folder, file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                       kPrivateFileMode));
+  if (!fd.valid()) return -errno;
+  int rc = -WriteAll(fd.get(), "program=" + program + "\nstart=auto\n");
+  if (rc == 0 && ::fsync(fd.get()) != 0) rc = -errno;
+  if (fd.reset() != 0 && rc == 0) rc = -errno;
+  if (rc == 0 && ::fsync(folder) != 0) rc = -errno;
+  if (rc != 0) ::unlinkat(folder, file.c_str(), 0);
   return rc;
 }
 
-int ReadStatus(const std::string& path, StatusRecord* record) {
+int ReadRegistration(int folder, const std::string& file, std::string* program) {
   std::string text;
-  int rc = ReadFile(path, &text);
+  int rc = ReadSmallFile(folder, file, &text);
+  if (rc != 0) return rc;
+  auto values = KeyValues(text);
+  auto it = values.find("program");
+  if (it == values.end() || it->second.empty() || it->second[0] != '/') return -EINVAL;
+  *program = it->second;
+  return 0;
+}
+
+int WriteStatus(int folder, const std::string& file, const StatusRecord& record) {
+  return Replace(folder, file, StatusText(record));
+}
+
+int OverwriteStatus(int fd, const StatusRecord& record) {
+  return -WriteAllAt(fd, StatusText(record), 0);
+}
+
+int ReadStatus(int folder, const std::string& file, StatusRecord* record) {
+  std::string text;
+  int rc = ReadSmallFile(folder, file, &text);
   if (rc != 0) return rc;
   auto values = KeyValues(text);
   long long state, controls, exit_code, check_point, wait_hint, pid;
@@ -159,23 +190,41 @@ int ReadStatus(const std::string& path, StatusRecord* record) {
   return 0;
 }
 
-int WritePid(const std::string& path, const ProcessIdentity& process) {
-  return WriteFile(path, std::to_string(process.pid) + "\n" + IdentityLines(process), O_TRUNC);
+int WritePid(int folder, const std::string& file, const ProcessIdentity& process) {
+  return Replace(folder, file, IdentityText(process));
+}
+
+int ReadPid(int folder, const std::string& file, ProcessIdentity* process) {
+  std::string text;
+  int rc = ReadSmallFile(folder, file, &text);
+  return rc != 0 ? rc : ParseIdentityText(text, process);
+}
+
+int WriteLockPath(int folder, const std::string& file, const std::string& lock_path) {
+  if (lock_path.empty() || lock_path[0] != '/' || lock_path.find('\n') != std::string::npos) return -EINVAL;
+  return Replace(folder, file, "path=" + lock_path + "\n");
+}
+
+int ReadLockPath(int folder, const std::string& file, std::string* lock_path) {
+  std::string text;
+  int rc = ReadSmallFile(folder, file, &text);
+  if (rc != 0) return rc;
+  const std::string path = KeyValues(text)["path"];
+  if (path.empty() || path[0] != '/') return -EINVAL;
+  *lock_path = path;
+  return 0;
+}
+
+int ReadRegistration(const std::string& path, std::string* program) {
+  return ReadByPath(path, [&](int folder, const std::string& file) { return ReadRegistration(folder, file, program); });
+}
+
+int ReadStatus(const std::string& path, StatusRecord* record) {
+  return ReadByPath(path, [&](int folder, const std::string& file) { return ReadStatus(folder, file, record); });
 }
 
 int ReadPid(const std::string& path, ProcessIdentity* process) {
-  std::string text;
-  int rc = ReadFile(path, &text);
-  if (rc != 0) return rc;
-  const size_t end = text.find('\n');
-  long long value;
-  if (!ParseNumber(text.substr(0, end), 1, INT32_MAX, &value)) return -EINVAL;
-  ProcessIdentity read;
-  read.pid = static_cast<pid_t>(value);
-  rc = ParseIdentity(KeyValues(end == std::string::npos ? std::string() : text.substr(end + 1)), &read);
-  if (rc != 0) return rc;
-  *process = read;
-  return 0;
+  return ReadByPath(path, [&](int folder, const std::string& file) { return ReadPid(folder, file, process); });
 }
 
 }  // namespace dir_service_files

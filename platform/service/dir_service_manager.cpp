@@ -11,36 +11,20 @@
 #include <cstdlib>
 #include <cstring>
 #include <thread>
-#include <vector>
 
-#include "platform/service/control_dispatcher.h"
+#include "platform/service/manager_folder.h"
 #include "platform/service/process_identity.h"
 #include "platform/service/process_runner.h"
+#include "platform/service/service_lock.h"
 
 namespace platform {
 namespace {
 
 namespace files = dir_service_files;
 
-constexpr mode_t kFolderMode = 0700;
 constexpr mode_t kLogMode = 0600;
-constexpr mode_t kForeignWriteBits = S_IWGRP | S_IWOTH;
 constexpr int kControlPollMs = 20;
-
-// A descriptor closed on every path.
-class Fd {
- public:
-  explicit Fd(int fd) : m_fd(fd) {}
-  ~Fd() {
-    if (m_fd >= 0) ::close(m_fd);
-  }
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-  int get() const { return m_fd; }
-
- private:
-  int m_fd;
-};
+constexpr int kFileFlags = O_RDONLY | O_NOFOLLOW | O_CLOEXEC;
 
 std::string AbsoluteFolder(const std::string& folder) {
   if (!folder.empty() && folder[0] == '/') return folder;
@@ -72,10 +56,20 @@ std::vector<std::string> ServiceEnvironment(const std::string& folder, const std
   return env;
 }
 
+std::string File(const std::string& name, const char* suffix) { return name + suffix; }
+
+// What a held lock says of a service whose files prove no process: it runs.
+ServiceStatus RunningByLock() {
+  ServiceStatus status;
+  status.state = ServiceState::kRunning;
+  status.controls_accepted = kServiceAcceptStop | kServiceAcceptShutdown;
+  return status;
+}
+
 }  // namespace
 
-DirServiceManager::DirServiceManager(const std::string& folder)
-    : m_folder(AbsoluteFolder(folder)) {
+DirServiceManager::DirServiceManager(const std::string& folder, std::function<void()> after_folder_open)
+    : m_folder(AbsoluteFolder(folder)), m_after_folder_open(std::move(after_folder_open)) {
   while (m_folder.size() > 1 && m_folder.back() == '/') m_folder.pop_back();
 }
 
@@ -84,33 +78,62 @@ std::string DirServiceManager::FilePath(const std::string& name, const char* suf
 }
 
 int DirServiceManager::Open() {
-  if (::mkdir(m_folder.c_str(), kFolderMode) != 0 && errno != EEXIST) return -errno;
-  struct stat st;
-  if (::lstat(m_folder.c_str(), &st) != 0) return -errno;
-  if (!S_ISDIR(st.st_mode)) return -ENOTDIR;
-  if (st.st_uid != ::geteuid() || (st.st_mode & kForeignWriteBits) != 0) return -EPERM;
-  return 0;
+  m_folder_fd.reset();
+  return OpenManagerFolder(m_folder, m_after_folder_open, &m_folder_fd);
+}
+
+int DirServiceManager::EnsureOpen() { return m_folder_fd.valid() ? 0 : Open(); }
+
+std::vector<std::string> DirServiceManager::TakeWarnings() {
+  std::vector<std::string> out;
+  out.swap(m_warnings);
+  return out;
+}
+
+void DirServiceManager::RemoveFile(const std::string& name, const char* suffix) {
+  const std::string file = File(name, suffix);
+  if (::unlinkat(FolderFd(), file.c_str(), 0) != 0 && errno == EISDIR) {
+    ::unlinkat(FolderFd(), file.c_str(), AT_REMOVEDIR);
+  }
 }
 
 int DirServiceManager::Install(const std::string& name, const std::string& program) {
   if (!ValidServiceName(name)) return -EINVAL;
-  int rc = files::WriteRegistration(FilePath(name, files::kRegistrationSuffix), program);
+  int rc = EnsureOpen();
+  if (rc != 0) return rc;
+  if (Exists(name) == 0) return -EEXIST;
+  // An uninstall leaves a running service running: its files must stay to find it by.
+  ServiceStatus status;
+  ProcessIdentity owner;
+  rc = ReadState(name, false, &status, &owner);
+  if (rc != 0) return rc;
+  if (status.state != ServiceState::kStopped) return -EBUSY;
+  rc = files::WriteRegistration(FolderFd(), File(name, files::kRegistrationSuffix), program);
   if (rc != 0) return rc;
   // What an earlier service of this name left behind says nothing about the new one.
-  ::unlink(FilePath(name, files::kStatusSuffix).c_str());
-  ::unlink(FilePath(name, files::kPidSuffix).c_str());
+  RemoveFile(name, files::kStatusSuffix);
+  RemoveFile(name, files::kPidSuffix);
   return 0;
 }
 
 int DirServiceManager::Exists(const std::string& name) {
   if (!ValidServiceName(name)) return -EINVAL;
+  int rc = EnsureOpen();
+  if (rc != 0) return rc;
   struct stat st;
-  return ::lstat(FilePath(name, files::kRegistrationSuffix).c_str(), &st) == 0 ? 0 : -errno;
+  const std::string file = File(name, files::kRegistrationSuffix);
+  return ::fstatat(FolderFd(), file.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 ? 0 : -errno;
 }
 
 bool DirServiceManager::StartUnderWay(const std::string& name) {
-  Fd registration(::open(FilePath(name, files::kRegistrationSuffix).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
-  return registration.get() >= 0 && ::flock(registration.get(), LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+  UniqueFd registration(::openat(FolderFd(), File(name, files::kRegistrationSuffix).c_str(), kFileFlags));
+  return registration.valid() && ::flock(registration.get(), LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+}
+
+bool DirServiceManager::LockHeld(const std::string& name, ProcessIdentity* holder) {
+  std::string lock_path;
+  if (files::ReadLockPath(FolderFd(), File(name, files::kLockPathSuffix), &lock_path) != 0) return false;
+  return ReadLockHolder(lock_path, holder) == 0;
 }
 
 bool DirServiceManager::OwnerRuns(const std::string& name, bool start_locked, ProcessIdentity* owner) {
@@ -118,39 +141,78 @@ bool DirServiceManager::OwnerRuns(const std::string& name, bool start_locked, Pr
     // The manager's own status before a start names no process until the pid file does; a start
     // that ended before it wrote one, killed or failing, left the service stopped.
     if (!start_locked && StartUnderWay(name)) return true;
-    files::ReadPid(FilePath(name, files::kPidSuffix), owner);
+    files::ReadPid(FolderFd(), File(name, files::kPidSuffix), owner);
   }
   return IsRunning(*owner);
+}
+
+int DirServiceManager::RecoverStatus(const std::string& name, int error, ServiceStatus* status,
+                                     ProcessIdentity* owner) {
+  const std::string path = FilePath(name, files::kStatusSuffix);
+  const std::string unreadable = "WARNING: the service manager's file '" + path + "' cannot be read (" +
+                                 std::strerror(-error) + ")";
+  ProcessIdentity started;
+  files::ReadPid(FolderFd(), File(name, files::kPidSuffix), &started);
+  ProcessIdentity holder;
+  if (LockHeld(name, &holder) || IsRunning(started)) {
+    const bool locked = holder.pid != 0;
+    *owner = locked ? holder : started;
+    *status = RunningByLock();
+    m_warnings.push_back(unreadable + "; process " + std::to_string(owner->pid) + " of the service runs, so it is taken as running");
+    return 0;
+  }
+  // No process of the service is proven: it is stopped, and says so from now on.
+  RemoveFile(name, files::kStatusSuffix);
+  const int rc = files::WriteStatus(FolderFd(), File(name, files::kStatusSuffix), files::StatusRecord());
+  m_warnings.push_back(unreadable + "; no process of the service runs, so it is taken as stopped and the file " +
+                       (rc == 0 ? "is written again" : std::string("cannot be written again: ") + std::strerror(-rc)));
+  *status = ServiceStatus();
+  *owner = ProcessIdentity();
+  return 0;
+}
+
+int DirServiceManager::ReadState(const std::string& name, bool start_locked, ServiceStatus* status,
+                                 ProcessIdentity* owner) {
+  const std::string status_file = File(name, files::kStatusSuffix);
+  files::StatusRecord record;
+  int rc = files::ReadStatus(FolderFd(), status_file, &record);
+  if (rc != 0 && rc != -ENOENT) return RecoverStatus(name, rc, status, owner);
+  ProcessIdentity process = record.process;
+  bool vanished = false;
+  // A process that is gone, a zombie, or another one that now holds the id (after a crash or a
+  // reboot) is not the service.
+  if (record.status.state != ServiceState::kStopped && !OwnerRuns(name, start_locked, &process)) {
+    // It may have reported stopped just before it ended; if not, it vanished.
+    rc = files::ReadStatus(FolderFd(), status_file, &record);
+    if (rc != 0 && rc != -ENOENT) return RecoverStatus(name, rc, status, owner);
+    if (record.status.state != ServiceState::kStopped) {
+      record.status = ServiceStatus();
+      record.status.exit_code = kVanishedExitCode;
+      vanished = true;
+    }
+    process = record.process;
+  }
+  ProcessIdentity holder;
+  if (record.status.state == ServiceState::kStopped && LockHeld(name, &holder)) {
+    if (!vanished && holder.pid != 0 && holder.pid == record.process.pid) {
+      // It reported stopped and its process is ending: stopped once that process is gone.
+      record.status.state = ServiceState::kStopPending;
+      record.status.wait_hint_ms = kExitWaitHintMs;
+    } else {
+      // Whatever the files say, a copy holds the service's data folder.
+      record.status = RunningByLock();
+    }
+    process = holder;
+  }
+  *status = record.status;
+  *owner = process;
+  return 0;
 }
 
 int DirServiceManager::QueryOwner(const std::string& name, bool start_locked, ServiceStatus* status,
                                   ProcessIdentity* owner) {
   int rc = Exists(name);
-  if (rc != 0) return rc;
-  const std::string status_path = FilePath(name, files::kStatusSuffix);
-  files::StatusRecord record;
-  rc = files::ReadStatus(status_path, &record);
-  if (rc == -ENOENT) {
-    *status = ServiceStatus();
-    *owner = ProcessIdentity();
-    return 0;
-  }
-  if (rc != 0) return rc;
-  ProcessIdentity process = record.process;
-  // A process that is gone, a zombie, or another one that now holds the id (after a crash or a
-  // reboot) is not the service.
-  if (record.status.state != ServiceState::kStopped && !OwnerRuns(name, start_locked, &process)) {
-    // It may have reported stopped just before it ended; if not, it vanished.
-    rc = files::ReadStatus(status_path, &record);
-    if (rc != 0) return rc;
-    if (record.status.state != ServiceState::kStopped) {
-      record.status = ServiceStatus();
-      record.status.exit_code = kVanishedExitCode;
-    }
-  }
-  *status = record.status;
-  *owner = process;
-  return 0;
+  return rc != 0 ? rc : ReadState(name, start_locked, status, owner);
 }
 
 std::string DirServiceManager::OutputPlace(const std::string& name) const {
@@ -164,49 +226,48 @@ int DirServiceManager::Query(const std::string& name, ServiceStatus* status) {
 }
 
 int DirServiceManager::Start(const std::string& name) {
-  if (!ValidServiceName(name)) return -EINVAL;
-  const std::string registration = FilePath(name, files::kRegistrationSuffix);
+  int rc = Exists(name);
+  if (rc != 0) return rc;
+  const std::string registration = File(name, files::kRegistrationSuffix);
   // Holding the registration's lock keeps two starts from both spawning.
-  Fd lock(::open(registration.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
-  if (lock.get() < 0) return -errno;
+  UniqueFd lock(::openat(FolderFd(), registration.c_str(), kFileFlags));
+  if (!lock.valid()) return -errno;
   if (::flock(lock.get(), LOCK_EX) != 0) return -errno;
   std::string program;
-  int rc = files::ReadRegistration(registration, &program);
+  rc = files::ReadRegistration(FolderFd(), registration, &program);
   if (rc != 0) return rc;
   ServiceStatus current;
   ProcessIdentity owner;
-  rc = QueryOwner(name, true, &current, &owner);
+  rc = ReadState(name, true, &current, &owner);
   if (rc != 0) return rc;
   if (current.state != ServiceState::kStopped) return -EALREADY;
 
-  Fd log(::open(FilePath(name, files::kLogSuffix).c_str(),
-                O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, kLogMode));
-  if (log.get() < 0) return -errno;
-  const std::string status_path = FilePath(name, files::kStatusSuffix);
-  const std::string pid_path = FilePath(name, files::kPidSuffix);
+  UniqueFd log(::openat(FolderFd(), File(name, files::kLogSuffix).c_str(),
+                        O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, kLogMode));
+  if (!log.valid()) return -errno;
+  const std::string status_file = File(name, files::kStatusSuffix);
   // Written before the program runs, so that its own reports come later and win.
   files::StatusRecord pending;
   pending.status.state = ServiceState::kStartPending;
   pending.status.wait_hint_ms = kSpawnWaitHintMs;
-  rc = files::WriteStatus(status_path, pending);
+  rc = files::WriteStatus(FolderFd(), status_file, pending);
   if (rc != 0) return rc;
-  ::unlink(pid_path.c_str());
+  RemoveFile(name, files::kPidSuffix);
 
   ProcessIdentity child;
   rc = SpawnDetached({program}, ServiceEnvironment(m_folder, name), log.get(), &child.pid);
   if (rc != 0) {
-    files::WriteStatus(status_path, files::StatusRecord());
+    files::WriteStatus(FolderFd(), status_file, files::StatusRecord());
     return rc;
   }
   // Read while the child is ours and not reaped, so its id cannot have passed to another
   // process; a child already ended leaves only its id, which proves nothing.
   ReadProcessIdentity(child.pid, &child);
-  return files::WritePid(pid_path, child);
+  return files::WritePid(FolderFd(), File(name, files::kPidSuffix), child);
 }
 
 int DirServiceManager::WaitForStateChange(const std::string& name, ServiceState from) {
-  const auto deadline =
-      std::chrono::steady_clock::now() + std::chrono::milliseconds(kControlTimeoutMs);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kControlTimeoutMs);
   for (;;) {
     ServiceStatus status;
     int rc = Query(name, &status);
@@ -223,11 +284,17 @@ int DirServiceManager::Stop(const std::string& name) {
   int rc = QueryOwner(name, false, &status, &owner);
   if (rc != 0) return rc;
   if (status.state == ServiceState::kStopped) return -ESRCH;
+  // A stop already under way is not sent again.
+  if (status.state == ServiceState::kStopPending) return 0;
   if ((status.controls_accepted & kServiceAcceptStop) == 0 || owner.pid <= 0) return -EAGAIN;
+  if (!owner.Complete()) return -EPERM;
   // Only to the process proven to be the service, never to whatever holds its id now.
   rc = SignalIfRunning(owner, SIGTERM);
+  // A process that holds the service's lock yet cannot be proven now (no /proc to prove it by)
+  // is not signalled, and not taken for gone either.
+  ProcessIdentity holder;
+  if (rc == -ESRCH && LockHeld(name, &holder)) return -EPERM;
   if (rc != 0) return rc;
-  // A stop already under way is not waited for again.
   if (status.state != ServiceState::kRunning) return 0;
   return WaitForStateChange(name, ServiceState::kRunning);
 }
@@ -236,36 +303,13 @@ int DirServiceManager::Uninstall(const std::string& name) {
   ServiceStatus status;
   int rc = Query(name, &status);
   if (rc != 0) return rc;
-  if (::unlink(FilePath(name, files::kRegistrationSuffix).c_str()) != 0) return -errno;
+  if (::unlinkat(FolderFd(), File(name, files::kRegistrationSuffix).c_str(), 0) != 0) return -errno;
   if (status.state == ServiceState::kStopped) {
-    ::unlink(FilePath(name, files::kStatusSuffix).c_str());
-    ::unlink(FilePath(name, files::kPidSuffix).c_str());
+    RemoveFile(name, files::kStatusSuffix);
+    RemoveFile(name, files::kPidSuffix);
+    RemoveFile(name, files::kLockPathSuffix);
   }
   return 0;
-}
-
-int DirServiceManager::RunDispatcher(ServiceMainFn main) {
-  const char* name = std::getenv(kServiceNameVariable);
-  if (name == nullptr || Exists(name) != 0) return -ENOTCONN;
-  m_service_name = name;
-  // Who this process is goes into every report; without /proc it is the id alone.
-  if (ReadOwnIdentity(&m_identity) != 0) m_identity.pid = ::getpid();
-  // Programs the service starts are no services of ours.
-  ::unsetenv(kServiceNameVariable);
-  return RunControlDispatcher(main, m_service_name, &m_handler);
-}
-
-int DirServiceManager::RegisterControlHandler(ServiceControlHandler handler) {
-  m_handler.store(handler);
-  return 0;
-}
-
-int DirServiceManager::ReportStatus(const ServiceStatus& status) {
-  if (m_service_name.empty()) return -ENOTCONN;
-  files::StatusRecord record;
-  record.status = status;
-  record.process = m_identity;
-  return files::WriteStatus(FilePath(m_service_name, files::kStatusSuffix), record);
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 // The service control manager as the service host needs it: register, start, stop, delete and
 // query a service by name from the command line, and, inside the service process, run the
@@ -60,7 +61,8 @@ class ServiceManager {
   // Whether the manager can be used at all.
   virtual int Open() = 0;
   // Registers an own-process service that starts with the system and runs `program` (an
-  // absolute path) without arguments. -EEXIST when the name is taken.
+  // absolute path) without arguments. -EEXIST when the name is taken, -EBUSY when a service of
+  // that name still runs (after an uninstall that did not stop it).
   virtual int Install(const std::string& name, const std::string& program) = 0;
   // 0 when the service is registered, -ENOENT when not.
   virtual int Exists(const std::string& name) = 0;
@@ -74,6 +76,9 @@ class ServiceManager {
   // Where the service's own output (its standard error) can be read, in words an administrator
   // can follow: a file, or the command that shows it; "" when the manager does not say.
   virtual std::string OutputPlace(const std::string& name) const { return std::string(); }
+  // WARNING lines about the manager's own files since the last call (a damaged file it read as
+  // unknown and wrote again, naming the file), for the caller to show; then cleared.
+  virtual std::vector<std::string> TakeWarnings() { return {}; }
 
   // --- Service side (inside the service process) ---
   // Runs `main` on a new thread and delivers controls to the registered handler on the calling
@@ -83,6 +88,9 @@ class ServiceManager {
   // The handler for controls from now on; null drops them.
   virtual int RegisterControlHandler(ServiceControlHandler handler) = 0;
   virtual int ReportStatus(const ServiceStatus& status) = 0;
+  // Tells the manager the lock file (service_lock.h) that the service holds for its life, so a
+  // held lock reads as the service running whatever else the manager's files say.
+  virtual int ReportLock(const std::string& lock_path) { return 0; }
 };
 
 // The environment variable that selects the backend: "systemd" or "dir:PATH".

@@ -8,6 +8,7 @@
 #include "common/stream/stream_log.h"
 #include "warden/host/warden_main.h"
 #include "platform/allocator/allocator_settings.h"
+#include "warden/service/data_folder_lock.h"
 #include "warden/service/forget_server.h"
 #include "warden/service/io_signals.h"
 #include "warden/service/service_main.h"
@@ -15,8 +16,10 @@
 
 namespace {
 
-// Runs on the dispatcher's service thread; the service object lives as long as the service.
+// Runs on the dispatcher's service thread; the service object lives as long as the service. A
+// copy that finds its data folder held by another ends here, reporting nothing.
 void wardenServiceMain(int /*argc*/, char** /*argv*/) {
+  if (!WS::holdDataFolder()) return;
   Warden warden;
   WS::runServiceMain(warden);
 }

@@ -33,6 +33,30 @@ platform::ServiceManager& manager() {
 // The system error of a result: its magnitude.
 int systemError(int rc) { return rc < 0 ? -rc : rc; }
 
+// What the manager found wrong with its own files while it acted.
+void printManagerWarnings() {
+  for (const std::string& line : manager().TakeWarnings()) hostPrint("warden: %s\n", line.c_str());
+}
+
+// A stop whose service is still there: what the administrator can do.
+void printNotEnded(const std::string& name) {
+  hostPrint("warden: the service \"%s\" did not end after the stop; end its process with \"kill -KILL\", then run "
+            "\"warden start\" again.\n", name.c_str());
+}
+
+// The words for a stop control that was not sent or not taken.
+void printStopFailure(const std::string& name, int rc) {
+  if (rc == -EAGAIN) {
+    hostPrint("warden: the service \"%s\" is still starting and takes no stop yet; run \"warden stop\" again "
+              "once it runs.\n", name.c_str());
+  } else if (rc == -EPERM) {
+    hostPrint("warden: the service \"%s\" runs, but its process cannot be proven (is /proc readable?), so "
+              "nothing was signalled.\n", name.c_str());
+  } else if (rc == -ETIMEDOUT) {
+    printNotEnded(name);
+  }
+}
+
 // Opens the manager and the service and reads its state, as start and stop begin. *missing
 // (when given) is set when the service is not registered.
 int openAndQuery(const std::string& name, ServiceStatus* status, bool* missing = nullptr) {
@@ -48,6 +72,7 @@ int openAndQuery(const std::string& name, ServiceStatus* status, bool* missing =
     return -1;
   }
   rc = manager().Query(name, status);
+  printManagerWarnings();
   if (rc != 0) {
     hostPrint("ws-service(%d)QueryServiceStatusEx failed (%d)\n", __LINE__, systemError(rc));
     return -1;
@@ -70,8 +95,14 @@ int installService() {
     return -1;
   }
   rc = manager().Install(serviceName(), program);
+  printManagerWarnings();
   if (rc != 0) {
     hostPrint("ws-service(%d)CreateService failed (%d)\n", __LINE__, systemError(rc));
+    if (rc == -EBUSY) {
+      // Its registration is gone, so no "warden stop" reaches it.
+      hostPrint("warden: the service \"%s\" still runs, though it is no longer installed; end its process "
+                "(\"kill\"), then install it again.\n", serviceName().c_str());
+    }
     return -1;
   }
   hostPrint("ws-service(%d)Service installed successfully\n", __LINE__);
@@ -100,6 +131,13 @@ int startService(StartOutcome* outcome, int32_t* exit_code, const ProgressNote& 
     return -1;
   }
   int rc = manager().Start(name);
+  printManagerWarnings();
+  // Another start or a copy of the service got there first.
+  if (rc == -EALREADY) {
+    hostPrint("ws-service(%d)Service already running\n", __LINE__);
+    how = StartOutcome::kAlreadyRunning;
+    return -1;
+  }
   if (rc != 0) {
     hostPrint("ws-service(%d)StartService failed (%d)\n", __LINE__, systemError(rc));
     return -1;
@@ -131,9 +169,13 @@ int stopService() {
   }
   if (rc != 0) {
     hostPrint("ws-service(%d)ControlService failed (%d)\n", __LINE__, systemError(rc));
+    printStopFailure(name, rc);
     return -1;
   }
-  if (waitForServiceState(ServiceState::kStopped) != 0) return -1;
+  if (waitForServiceState(ServiceState::kStopped) != 0) {
+    printNotEnded(name);
+    return -1;
+  }
   hostPrint("ws-service(%d)Service stopped successfully\n", __LINE__);
   return 0;
 }
@@ -151,6 +193,7 @@ int uninstallService() {
     return -1;
   }
   rc = manager().Uninstall(name);
+  printManagerWarnings();
   if (rc != 0) {
     hostPrint("ws-service(%d)DeleteService failed (%d)\n", __LINE__, systemError(rc));
     return -1;

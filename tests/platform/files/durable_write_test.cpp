@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/files/unique_fd.h"
 #include "tests/support/file_text.h"
@@ -94,6 +95,22 @@ TEST(DurableWrite, ReplaceFileIsWholeOrNothing) {
   ASSERT_EQ(0, mkdir(dir.file("folder").c_str(), 0700));  // a rename cannot replace a folder
   EXPECT_NE(0, platform::ReplaceFile(dir.file("folder"), "x", 0644));
   EXPECT_NE(0, access(dir.file("folder.tmp").c_str(), F_OK));
+}
+
+// Relative to an open folder: the file lands in the folder opened, wherever its name has gone
+// since, under the caller's temporary name, which is gone afterwards.
+TEST(DurableWrite, ReplaceFileAtWritesIntoTheFolderOpened) {
+  testsupport::TempDir dir;
+  ASSERT_EQ(0, mkdir(dir.file("opened").c_str(), 0700));
+  platform::UniqueFd folder(open(dir.file("opened").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  ASSERT_TRUE(folder.valid());
+  ASSERT_EQ(0, rename(dir.file("opened").c_str(), dir.file("moved").c_str()));
+  ASSERT_EQ(0, mkdir(dir.file("opened").c_str(), 0700));
+  EXPECT_EQ(0, platform::ReplaceFileAt(folder.get(), "status", "first", 0600, "status.tmp.1"));
+  EXPECT_EQ(0, platform::ReplaceFileAt(folder.get(), "status", "second", 0600, "status.tmp.1"));
+  EXPECT_EQ("second", testsupport::readFile(dir.file("moved/status")));
+  EXPECT_NE(0, access(dir.file("opened/status").c_str(), F_OK));
+  EXPECT_EQ((std::vector<std::string>{"status"}), testsupport::folderNames(dir.file("moved")));
 }
 
 }  // namespace

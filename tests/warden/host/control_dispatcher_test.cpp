@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 #include <pthread.h>
 #include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <vector>
+
+#include "platform/service/process_runner.h"
 
 namespace {
 
@@ -71,6 +75,38 @@ TEST(ControlDispatcher, MainGetsTheServiceNameAndControlsWithoutHandlerAreDroppe
   ASSERT_EQ(0, platform::RunControlDispatcher(&namingMain, "Windows Warden", &handler));
   EXPECT_EQ(1, g_argc.load());
   EXPECT_EQ("Windows Warden", g_argv0);
+}
+
+// Whether a process started now from this thread ends by a SIGTERM sent to it, that is,
+// whether it begins with SIGTERM neither blocked nor ignored.
+bool childTakesSigterm() {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::raise(SIGTERM);
+    ::_exit(3);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM;
+}
+
+int g_spawned_status = 0;  // written by the service main, read after it was joined
+
+// A program the service starts ends by its own SIGTERM, whatever the service's threads block.
+void spawningMain(int, char**) {
+  platform::RunProgram({"/bin/sh", "-c", "kill -TERM $$; exit 3"}, nullptr, &g_spawned_status);
+}
+
+TEST(ControlDispatcher, ProcessesStartedDuringAndAfterItBeginWithACleanMask) {
+  std::atomic<platform::ServiceControlHandler> handler{nullptr};
+  ASSERT_EQ(0, platform::RunControlDispatcher(&spawningMain, "svc", &handler));
+  EXPECT_EQ(-1, g_spawned_status);  // ended by the signal, not by its exit
+  sigset_t mask;
+  pthread_sigmask(SIG_SETMASK, nullptr, &mask);
+  EXPECT_EQ(0, sigismember(&mask, SIGTERM));
+  EXPECT_EQ(0, sigismember(&mask, SIGINT));
+  EXPECT_EQ(0, sigismember(&mask, SIGHUP));
+  EXPECT_TRUE(childTakesSigterm());
 }
 
 }  // namespace

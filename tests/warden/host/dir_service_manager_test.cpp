@@ -179,21 +179,67 @@ TEST_F(DirServiceManagerTest, ReportsOfTheServiceAreWhatQuerySees) {
   ::unlink(manager_->FilePath("svc", files::kStatusSuffix).c_str());
 }
 
+// A status file the manager cannot read is refused as a record but not as a service: with no
+// process of the service anywhere the service reads as stopped, the file is written again and
+// named in a warning, and an uninstall removes it.
 TEST_F(DirServiceManagerTest, MalformedStatusFilesAreRefused) {
   ASSERT_EQ(0, manager_->Install("svc", "/bin/true"));
   const std::string path = manager_->FilePath("svc", files::kStatusSuffix);
-  const std::string bad[] = {
-      "state=9\ncontrols=0\nexit_code=0\ncheck_point=0\nwait_hint=0\npid=0\n",
-      "state=4\ncontrols=0\nexit_code=0\ncheck_point=0\nwait_hint=0\n",
-      "state=4\ncontrols=x\nexit_code=0\ncheck_point=0\nwait_hint=0\npid=0\n",
-      "state=4\ncontrols=0\nexit_code=0\ncheck_point=0\nwait_hint=99999999999\npid=0\n",
-      std::string(files::kMaxFileBytes + 1, 'a'),
+  const std::string elsewhere = dir_.path() + "/elsewhere";
+  testsupport::writeFile(elsewhere, "state=4\ncontrols=5\nexit_code=0\ncheck_point=0\nwait_hint=0\npid=1\n");
+  struct Case {
+    const char* what;
+    std::string text;
+    int kind;  // 0: a file of `text`, 1: a link to another file, 2: a folder
   };
-  for (const std::string& text : bad) {
-    testsupport::writeFile(path, text);
+  const std::vector<Case> cases = {
+      {"empty", "", 0},
+      {"truncated", "state=4\ncontrols=5\nexit_co", 0},
+      {"garbage", "\x01\x02 not a status \xff", 0},
+      {"a state out of range", "state=9\ncontrols=0\nexit_code=0\ncheck_point=0\nwait_hint=0\npid=0\n", 0},
+      {"a missing field", "state=4\ncontrols=0\nexit_code=0\ncheck_point=0\nwait_hint=0\n", 0},
+      {"a field not a number", "state=4\ncontrols=x\nexit_code=0\ncheck_point=0\nwait_hint=0\npid=0\n", 0},
+      {"a number too large", "state=4\ncontrols=0\nexit_code=0\ncheck_point=0\nwait_hint=99999999999\npid=0\n", 0},
+      {"a negative pid", "state=4\ncontrols=5\nexit_code=0\ncheck_point=0\nwait_hint=0\npid=-1\n", 0},
+      {"too long", std::string(files::kMaxFileBytes + 1, 'a'), 0},
+      {"a link", "", 1},
+      {"a folder", "", 2},
+  };
+  const auto damage = [&](const Case& c) {
+    if (c.kind == 0) testsupport::writeFile(path, c.text);
+    if (c.kind == 1) {
+      ASSERT_EQ(0, ::symlink(elsewhere.c_str(), path.c_str()));
+    }
+    if (c.kind == 2) {
+      ASSERT_EQ(0, ::mkdir(path.c_str(), 0700));
+    }
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    damage(c);
     ServiceStatus status;
-    EXPECT_EQ(-EINVAL, manager_->Query("svc", &status)) << text.substr(0, 80);
+    ASSERT_EQ(0, manager_->Query("svc", &status));
+    EXPECT_EQ(ServiceState::kStopped, status.state);
+    const std::vector<std::string> warnings = manager_->TakeWarnings();
+    ASSERT_EQ(1u, warnings.size());
+    EXPECT_NE(std::string::npos, warnings[0].find("WARNING: the service manager's file '" + path + "'")) << warnings[0];
+    files::StatusRecord record;
+    EXPECT_EQ(0, files::ReadStatus(path, &record));
+    EXPECT_EQ(ServiceState::kStopped, record.status.state);
+    // A second look finds the file written again, and nothing to warn of.
+    ASSERT_EQ(0, manager_->Query("svc", &status));
+    EXPECT_TRUE(manager_->TakeWarnings().empty());
+
+    ::unlink(path.c_str());
+    damage(c);
+    ASSERT_EQ(0, manager_->Uninstall("svc"));
+    manager_->TakeWarnings();
+    struct stat st;
+    EXPECT_NE(0, ::lstat(path.c_str(), &st));
+    ASSERT_EQ(0, manager_->Install("svc", "/bin/true"));
   }
+  // What the link named is left alone.
+  EXPECT_EQ("state=4\ncontrols=5\nexit_code=0\ncheck_point=0\nwait_hint=0\npid=1\n", testsupport::readFile(elsewhere));
 }
 
 // A `sleep` of the test: a live process that is no service.

@@ -24,6 +24,8 @@ class FakeServiceManager : public platform::ServiceManager {
   std::function<void()> on_start;
   // What OutputPlace answers.
   std::string output_place;
+  // What the next TakeWarnings answers.
+  std::vector<std::string> warnings;
 
   int Open() override { return record("Open", ""); }
   int Install(const std::string& name, const std::string& program) override {
@@ -48,6 +50,11 @@ class FakeServiceManager : public platform::ServiceManager {
     return 0;
   }
   std::string OutputPlace(const std::string& name) const override { return output_place; }
+  std::vector<std::string> TakeWarnings() override {
+    std::vector<std::string> out;
+    out.swap(warnings);
+    return out;
+  }
   int RunDispatcher(platform::ServiceMainFn main) override {
     int rc = record("RunDispatcher", "");
     if (rc != 0) return rc;

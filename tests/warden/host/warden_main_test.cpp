@@ -131,6 +131,39 @@ TEST(WardenMain, FailedActionsSayWhyAndEndWithFailure) {
   }
 }
 
+// Failures an administrator can act on say what happened in words, beside the system error.
+TEST(WardenMain, FailuresSayWhatHappenedAndWhatToDo) {
+  struct Case {
+    const char* action;
+    const char* failing;
+    int error;
+    const char* words;
+  };
+  const Case cases[] = {
+      {"start", "Start", -EALREADY, "Service already running"},
+      {"stop", "Stop", -EAGAIN, "is still starting and takes no stop yet"},
+      {"stop", "Stop", -ETIMEDOUT, "did not end after the stop; end its process with \"kill -KILL\""},
+      {"stop", "Stop", -EPERM, "its process cannot be proven (is /proc readable?), so nothing was signalled"},
+      {"install", "Install", -EBUSY, "still runs, though it is no longer installed; end its process"},
+  };
+  for (const Case& c : cases) {
+    FakeServiceManager fake;
+    fake.results[c.failing] = c.error;
+    fake.states = {statusOf(std::string(c.action) == "stop" ? ServiceState::kRunning : ServiceState::kStopped)};
+    MainRun run = runMain(fake, {c.action});
+    EXPECT_EQ(kExitFailure, run.status) << c.action << " " << c.failing;
+    EXPECT_NE(std::string::npos, run.lines.find(c.words)) << run.lines;
+  }
+}
+
+TEST(WardenMain, TheManagersWarningsAreShown) {
+  FakeServiceManager fake;
+  fake.warnings = {"WARNING: the service manager's file '/x/Windows Warden.status' cannot be read"};
+  MainRun run = runMain(fake, {"stop"});
+  EXPECT_NE(std::string::npos, run.lines.find("warden: WARNING: the service manager's file '/x/Windows Warden.status'"))
+      << run.lines;
+}
+
 TEST(WardenMain, StartOfARunningServiceFails) {
   FakeServiceManager fake;
   fake.states = {statusOf(ServiceState::kRunning)};

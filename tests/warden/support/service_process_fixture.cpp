@@ -11,6 +11,7 @@
 
 #include "platform/service/dir_service_files.h"
 #include "platform/service/process_identity.h"
+#include "platform/service/service_lock.h"
 #include "platform/shm/share_memory.h"
 #include "tests/support/file_text.h"
 #include "tests/support/process_report.h"
@@ -50,6 +51,9 @@ void ServiceProcessTest::TearDown() {
       record.status.state != platform::ServiceState::kStopped) {
     platform::SignalIfRunning(record.process, SIGKILL);
   }
+  // Whatever the manager's files say, the holder of the data folder's lock is the service.
+  platform::ProcessIdentity holder;
+  if (platform::ReadLockHolder(lockPath(), &holder) == 0) platform::SignalIfRunning(holder, SIGKILL);
   stopPeers();
   ::shm_unlink(shm_.c_str());
   ::unsetenv(ShareMemory::kNameVariable);
@@ -128,6 +132,8 @@ std::string ServiceProcessTest::systemValue(const std::string& sql) const {
   sqlite3_close(db);
   return value;
 }
+
+std::string ServiceProcessTest::lockPath() const { return data_ + "/" + platform::kServiceLockFileName; }
 
 std::string ServiceProcessTest::dataLog() const { return testsupport::readFile(data_ + "/log.txt"); }
 

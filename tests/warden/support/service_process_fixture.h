@@ -58,6 +58,8 @@ class ServiceProcessTest : public ::testing::Test {
   // A value of the service's system database, read after the service stopped.
   std::string systemValue(const std::string& sql) const;
   std::string dataLog() const;
+  // The lock the service holds on its data folder for its life.
+  std::string lockPath() const;
 
   static Json::Value parse(const std::string& text);
 

@@ -63,6 +63,7 @@ LongPollHandler::Outcome LongPollHandler::pollOnce(PObject& request) {
   PObject answer;
   const auto sent = std::chrono::steady_clock::now();
   if (ServerRequester::request(options, request, answer) != 0) {
+    if (ServiceState::getInstance().isStopping()) return Outcome::kPaused;  // cut short by the stop
     // The requester has said why; a poll that cannot be had is asked again after a pause, so the
     // agent is never left without one.
     WLOG_WARNING_ON_CHANGE(pollSaid(), kComponent,

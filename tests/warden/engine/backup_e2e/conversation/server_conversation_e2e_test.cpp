@@ -28,6 +28,8 @@ constexpr uint64_t kMinuteMs = 60000;
 // How long the requests are watched from the offer: long enough for a flood to show, short
 // enough for a case of about a minute.
 constexpr std::chrono::seconds kWatched{45};
+// How long the failing action of a case fails from the offer.
+constexpr std::chrono::seconds kFailingFor{40};
 // Within this of the offer the server hears the run end, or what kept it.
 constexpr std::chrono::seconds kHeardWithin{120};
 
@@ -54,6 +56,10 @@ struct ConversationCase {
   std::vector<std::pair<const char*, const char*>> after;
   // What the run's end must show besides being heard once: the ERROR line the agent says, if any.
   const char* said;
+  // An action that fails from before the offer for kFailingFor, then answers again, and how many
+  // of its requests that stretch may see at most (one at a time, each after its back-off).
+  const char* failing = nullptr;
+  size_t most_while_failing = 0;
 };
 
 void PrintTo(const ConversationCase& c, std::ostream* out) { *out << c.name; }
@@ -67,8 +73,9 @@ const ConversationCase kCases[] = {
     // A server or proxy that answers every poll at once, without events or without "has_event".
     {"PollsAnsweredAtOnce", "", {{"long_poll", R"({"answer": {"has_event": 0}})"}}, nullptr},
     {"PollsWithoutHasEvent", "", {{"long_poll", R"({"answer": {"has_event": null}})"}}, nullptr},
-    // The running tasks cannot be had for a while: one fetch at a time, each after its back-off.
-    {"RunningTasksFailing", R"("get_running_task": {"drop": true, "times": 5})", {}, nullptr},
+    // The running tasks cannot be had for a while: one fetch at a time, each after its back-off
+    // (3 s, growing 1.6 times), however many good heartbeats and server events ask for them.
+    {"RunningTasksFailing", R"("get_running_task": {"drop": true})", {}, nullptr, "get_running_task", 10},
     // The completion report answered with a body cut short, three times: sent again alone.
     {"CompletionCutShort", R"("backup/check_complete": {"truncate": true, "times": 3})", {},
      "The server did not take the run's 'check_complete'"},
@@ -129,7 +136,17 @@ TEST_P(Conversation, TheOfferedRunIsHeardOnceAndTheServerIsNotFlooded) {
 
   const uint64_t offered = nowMs();
   listBackup(kRun, 1, 0);
-  for (const auto& [action, json] : c.after) server_->setAction(action, ruleOf(json));
+  for (const auto& [action, json] : c.after) {
+    server_->setAction(action, ruleOf(json));
+    // Answered at once: a server or proxy that does not hold the poll.
+    if (std::string(action) == "long_poll") server_->eventLoop().setLongPollHoldMs(0);
+  }
+  if (c.failing != nullptr) {
+    const uint64_t failing_until = offered + static_cast<uint64_t>(std::chrono::milliseconds(kFailingFor).count());
+    warden_test::waitUntil([&] { return nowMs() >= failing_until; }, kFailingFor + kFailingFor, kStep);
+    EXPECT_LE(requestsOf(c.failing, offered), c.most_while_failing) << actionsFrom(offered);
+    server_->clearAction(c.failing);
+  }
 
   const bool heard = warden_test::waitUntil([&] { return !backupRequests("check_complete").empty(); },
                                             kHeardWithin, kStep);

@@ -13,6 +13,7 @@
 #include "common/channel/channel_log.h"
 #include "common/channel/hash_handler.h"
 #include "common/kov/buffered_io.h"
+#include "common/kov/elapsed_timer.h"
 #include "common/kov/net.h"
 #include "common/tls/ssl_client_socket.h"
 #include "common/tls/ssl_server_socket.h"
@@ -202,6 +203,14 @@ void Channel::SetTimeout(uint32_t seconds) {
 }
 
 void Channel::SetFlag(const int* abort) { channel_controller->setFlag(abort); }
+
+void Channel::SetDeadline(uint32_t seconds) {
+  channel_controller->setDeadline(seconds == 0 ? 0
+                                               : kov::monotonicMicroseconds() +
+                                                     static_cast<int64_t>(seconds) * kov::ElapsedTimer::USEC_PER_SEC);
+}
+
+bool Channel::DeadlinePassed() const { return channel_controller->deadlinePassed(); }
 
 int Channel::ConvertToSSLChannel(bool server) {
   if (m_isSSL) {

@@ -76,6 +76,12 @@ class Channel {
   // Not owned; null = never abort. A raised flag ends a connect within 0.8 s and a blocked
   // read, write, handshake or transfer within one 3 s slice (the step returns ERR_IO).
   virtual void SetFlag(const int* abort);
+  // Bounds everything the channel does until it is cleared: past `seconds` from now every
+  // connect, read, write, handshake or transfer fails (ERR_IO) within one 3 s slice, however
+  // the peer paces its bytes. 0 clears it.
+  void SetDeadline(uint32_t seconds);
+  // Whether a deadline is set and has passed.
+  bool DeadlinePassed() const;
 
   // Drops any running digest; with on, starts one by OpenSSL name ("md5", "sha256", "md4").
   // false when the name is unknown or the digest cannot start.

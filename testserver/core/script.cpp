@@ -37,6 +37,7 @@ void ActionRule::overlay(const ActionRule& over) {
   if (over.hold) hold = over.hold;
   if (over.drop) drop = over.drop;
   if (over.truncate) truncate = over.truncate;
+  if (over.drip_ms) drip_ms = over.drip_ms;
 }
 
 bool ActionRule::fromJson(const Json::Value& json, ActionRule& out, std::string& error_text) {
@@ -46,7 +47,7 @@ bool ActionRule::fromJson(const Json::Value& json, ActionRule& out, std::string&
   }
   if (!onlyKeys(json,
                 {"answer", "error", "alive", "delay_ms", "keep_alive", "keep_alive_interval_ms", "hold", "drop",
-                 "truncate", "times"},
+                 "truncate", "drip_ms", "times"},
                 error_text)) {
     return false;
   }
@@ -62,6 +63,7 @@ bool ActionRule::fromJson(const Json::Value& json, ActionRule& out, std::string&
       !readUInt(json, "keep_alive_interval_ms", Script::kMaxDelayMs, rule.keep_alive_interval_ms, error_text) ||
       !readBool(json, "hold", rule.hold, error_text) || !readBool(json, "drop", rule.drop, error_text) ||
       !readBool(json, "truncate", rule.truncate, error_text) ||
+      !readUInt(json, "drip_ms", Script::kMaxDelayMs, rule.drip_ms, error_text) ||
       !readUInt(json, "times", Script::kMaxTimes, rule.times, error_text)) {
     return false;
   }

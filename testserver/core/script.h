@@ -22,8 +22,8 @@ namespace testserver {
 // Order of play for a request: `keep_alive` maps (each after `keep_alive_interval_ms`),
 // then the delay, then the hold; then the connection is dropped without an answer (`drop`),
 // or the answer is built (the action's handler, `answer` members laid over it, `error` and
-// `alive` set) and sent whole or, with `truncate`, cut after half of its bytes and the
-// connection closed.
+// `alive` set) and sent whole, or one byte every `drip_ms`, or, with `truncate`, cut after half
+// of its bytes and the connection closed.
 struct ActionRule {
   std::optional<PObject> answer;  // a map; its members replace the handler's
   std::optional<PObject> error;   // the answer's "error" member, e.g. {"code", "reason"}
@@ -34,6 +34,7 @@ struct ActionRule {
   std::optional<bool> hold;  // until released, the server stops or the peer goes
   std::optional<bool> drop;
   std::optional<bool> truncate;
+  std::optional<uint32_t> drip_ms;  // the answer goes out one byte at a time, each after this pause
   // The rule is used for the first `times` requests it matches, then no longer (the server
   // counts per rule name over its life). Not laid over: it belongs to its own entry.
   std::optional<uint32_t> times;
@@ -45,7 +46,7 @@ struct ActionRule {
   void overlay(const ActionRule& over);
 
   // From a JSON object with the keys "answer", "error", "alive", "delay_ms", "keep_alive",
-  // "keep_alive_interval_ms", "hold", "drop", "truncate", "times". Unknown keys, wrong kinds and
+  // "keep_alive_interval_ms", "hold", "drop", "truncate", "drip_ms", "times". Unknown keys, wrong kinds and
   // numbers over the caps below are refused: false with `error_text` set.
   static bool fromJson(const Json::Value& json, ActionRule& out, std::string& error_text);
 };

@@ -111,7 +111,11 @@ Session::Step Session::serveOne(const PObject& request) {
       sendTruncated(answer);
       return Step::kEnd;
     }
-    if (m_stream.Send(m_channel, answer) < 0) return Step::kEnd;
+    if (rule.drip_ms) {
+      if (!sendDripped(answer, *rule.drip_ms)) return Step::kEnd;
+    } else if (m_stream.Send(m_channel, answer) < 0) {
+      return Step::kEnd;
+    }
   }
 
   const PObject& sent = answer;
@@ -147,6 +151,16 @@ bool Session::sendTruncated(const PObject& answer) {
   const std::string& bytes = port.output();
   const size_t cut = bytes.size() / 2;
   return m_channel.Write(bytes.data(), cut) == 0 && m_channel.FlushWrite(0) == 0;
+}
+
+bool Session::sendDripped(const PObject& answer, uint32_t pause_ms) {
+  MemoryPort port;
+  if (m_stream.Send(port, answer) < 0) return false;
+  for (const char byte : port.output()) {
+    if (!m_state.gate.sleep(pause_ms) || peerGone()) return false;
+    if (m_channel.Write(&byte, 1) != 0 || m_channel.FlushWrite(0) != 0) return false;
+  }
+  return true;
 }
 
 bool Session::peerGone() const {

@@ -30,6 +30,9 @@ class Session {
   Step serveOne(const PObject& request);
   bool sendKeepAlives(uint32_t count, uint32_t interval_ms);
   bool sendTruncated(const PObject& answer);
+  // The answer one byte at a time, each after `pause_ms`; false once the peer went, the server
+  // stops or a write fails.
+  bool sendDripped(const PObject& answer, uint32_t pause_ms);
   bool peerGone() const;
 
   ServerState& m_state;

@@ -22,6 +22,7 @@ constexpr int kMaxKeepAlives = 100000;
 
 uint32_t nowSeconds() { return static_cast<uint32_t>(std::time(nullptr)); }
 
+
 // The masked text of a message, built only when the DEBUG line will be written.
 std::string debugText(const PObject& message) {
   if (!Logger::IsNeedToLog(Logger::L_DEBUG, kComponent)) return std::string();
@@ -46,11 +47,13 @@ void ProtocolClient::addAgentInfo(const AgentIdentity& identity, PObject& reques
   if (!identity.cb_id.empty()) request["cb_id"] = identity.cb_id;
 }
 
-int ProtocolClient::request(const PObject& request, PObject& answer, int timeout) {
+int ProtocolClient::request(const PObject& request, PObject& answer, int timeout, bool whole) {
   ChannelPoolEntry entry = connection_.acquireChannel();
   Channel& ch = entry.channel();
   ch.SetTimeout(static_cast<uint32_t>(timeout < kChannelTimeout ? timeout : kChannelTimeout));
   ch.SetFlag(sendFlag());
+  // Cleared as the entry goes back (release), so the pooled channel carries no deadline on.
+  if (entry.hasChannel() && whole && timeout > 0) ch.SetDeadline(static_cast<uint32_t>(timeout));
 
   if (entry.expiry == ChannelPoolEntry::kNoChannel || nowSeconds() > entry.expiry) {
     const int rc = establishChannel(entry);
@@ -58,7 +61,12 @@ int ProtocolClient::request(const PObject& request, PObject& answer, int timeout
   }
 
   const int rc = exchange(ch, request, answer, timeout);
-  if (rc < 0) return onRequestFailed(entry, rc);
+  if (rc < 0) {
+    if (ch.DeadlinePassed()) {
+      WLOG_ERROR(kComponent, "The answer did not arrive whole within %d s.\n", timeout);
+    }
+    return onRequestFailed(entry, rc);
+  }
 
   const PObject& alive_member = static_cast<const PObject&>(answer)["alive"];
   const uint32_t alive = alive_member.isInteger() ? static_cast<uint32_t>(alive_member.asInteger()) : 0;
@@ -70,7 +78,7 @@ int ProtocolClient::request(const PObject& request, PObject& answer, int timeout
     ch.Close();
     WLOG_DEBUG(kComponent, "Close connection.\n");
   }
-  connection_.releaseChannel(entry);
+  release(entry);
   return ERR_OK;
 }
 
@@ -95,7 +103,7 @@ int ProtocolClient::establishChannel(ChannelPoolEntry& entry) {
   }
   entry.expiry = ChannelPoolEntry::kNoChannel;
   if (entry.hasChannel()) entry.channel().Close();
-  connection_.releaseChannel(entry);
+  release(entry);
   return rc;
 }
 
@@ -210,8 +218,13 @@ int ProtocolClient::onRequestFailed(ChannelPoolEntry& entry, int code) {
   }
   entry.expiry = ChannelPoolEntry::kNoChannel;
   if (entry.hasChannel()) entry.channel().Close();
-  connection_.releaseChannel(entry);
+  release(entry);
   return code;
+}
+
+void ProtocolClient::release(ChannelPoolEntry& entry) {
+  if (entry.hasChannel()) entry.channel().SetDeadline(0);
+  connection_.releaseChannel(entry);
 }
 
 int ProtocolClient::mapError(int stream_result) const {

@@ -36,9 +36,12 @@ class ProtocolClient {
   static void addAgentInfo(const AgentIdentity& identity, PObject& request);
 
   // One request and its answer on a pooled channel; the entry is back in the pool at every
-  // return. Opening the channel takes at most 60 s whatever the time-out; the exchange has
-  // the full time-out. The answer may hold part of a message after a failure.
-  int request(const PObject& request, PObject& answer, int timeout);
+  // return. Opening the channel takes at most 60 s whatever the time-out. With `whole` the
+  // time-out bounds the whole of it (connect, upgrade, send and the answer to its last byte, a
+  // 3 s slice aside), so a peer that drips its answer cannot hold the caller; without, it
+  // bounds each wait for progress (answers that carry file data). The answer may hold part of a
+  // message after a failure.
+  int request(const PObject& request, PObject& answer, int timeout, bool whole = true);
 
   // (Re)opens the entry's channel and, on the encrypted kind, upgrades it. On failure the
   // entry has already gone back to the pool (expiry kNoChannel, channel closed); on success
@@ -65,6 +68,8 @@ class ProtocolClient {
   const std::string& peerSignature() const { return peer_signature_; }
 
  private:
+  // Gives the entry back to the pool with no deadline left on its channel.
+  void release(ChannelPoolEntry& entry);
   const int* sendFlag() const { return send_abort_; }
   const int* receiveFlag() const { return receive_abort_; }
 

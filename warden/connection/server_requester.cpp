@@ -52,7 +52,9 @@ int ServerRequester::request(const Options& options, PObject& request, PObject& 
     WLOG_INFO(kComponent, "send request '%s'\n", logText(quiet, request).c_str());
   }
 
-  const int rc = client.request(request, response, options.timeout);
+  // An answer that carries file data may take long while it moves; every other answer comes
+  // whole within the time-out.
+  const int rc = client.request(request, response, options.timeout, options.download_dir.empty());
   if (rc < 0 && state.isStopping()) {
     WLOG_INFO(kComponent, "Request '%s' ended by the stop\n", hidePasswordAndOtp(request).c_str());
   } else if (rc < 0) {

@@ -20,7 +20,8 @@ class ServerRequester {
     // Folder (ending in a separator) that receives the file data of binary members of the
     // answer; created (mode 0700) when missing. Empty: no file data is stored.
     std::string download_dir;
-    // Seconds the exchange may take on its channel.
+    // Seconds the whole exchange may take (connect, send, the answer to its last byte); with a
+    // download folder, seconds each wait for progress may take.
     int timeout = kDefaultTimeout;
   };
 

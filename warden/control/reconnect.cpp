@@ -14,16 +14,18 @@ namespace {
 
 constexpr const char kComponent[] = "default_component";
 
-// What follows a (re)connection, in this order; only the heartbeat loop is unique.
+// What follows a (re)connection, in this order; only the heartbeat loop is unique, and the
+// running tasks are fetched once at a time.
 struct ReconnectEvent {
   const char* action;
   bool unique;
+  bool merge;
 };
 constexpr ReconnectEvent kReconnectEvents[] = {
-    {"get_running_task_result", false},
-    {"update_task", false},
-    {"update_running_task", false},
-    {"routine", true},
+    {"get_running_task_result", false, false},
+    {"update_task", false, false},
+    {"update_running_task", false, true},
+    {"routine", true, false},
 };
 
 }  // namespace
@@ -66,6 +68,7 @@ int queueReconnectEvents() {
     event.not_before = 0;
     event.action = spec.action;
     event.unique = spec.unique;
+    event.merge = spec.merge;
     events.push(event);
   }
   WorkerSignals::getInstance().notifyEventQueued();

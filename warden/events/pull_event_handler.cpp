@@ -32,6 +32,8 @@ bool toLocalEvent(const PObject& element, Event& out) {
     out.action = "update_task";
   } else if (action == "update_running_task" || action == "get_running_task_result") {
     out.action = action;
+    // One fetch of the running tasks at a time: those the server asks for meanwhile join it.
+    out.merge = action == "update_running_task";
   } else if (action == "act_client") {
     const PObject& task = element["webapi_task"];
     out.action = task["subaction"].asString();

@@ -52,6 +52,16 @@ void pushLocalEvent(const char* action, bool retry, bool unique, PObject params 
   EventList::getInstance().push(event);
 }
 
+// After a lost connection. A request that keeps failing marks the agent disconnected again
+// and again, so each good heartbeat would add one: it joins the one that waits or runs.
+void pushRunningTaskUpdate() {
+  Event event;
+  event.action = "update_running_task";
+  event.retry = true;
+  event.merge = true;
+  EventList::getInstance().push(event);
+}
+
 }  // namespace
 
 RoutineHandler::RoutineHandler() : pause_(sleepSeconds) {}
@@ -121,7 +131,7 @@ int RoutineHandler::heartbeat() {
     return handleHeartbeatError(answer);
   }
   queryServerInfo();
-  pushLocalEvent("update_running_task", true, false);
+  pushRunningTaskUpdate();
   WorkerSignals::getInstance().notifyEventQueued();
   return kGood;
 }
@@ -174,7 +184,9 @@ int RoutineHandler::handleHeartbeatError(const PObject& answer) {
       abortRunningTasks();
       return kBad;
     default:
-      return kEndLoop;
+      // A code the agent does not act on (a server's 500, none at all) is a bad heartbeat like
+      // a failed exchange: ending the loop would leave the agent deaf until the next login.
+      return kBad;
   }
 }
 

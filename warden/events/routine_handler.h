@@ -10,7 +10,9 @@
 // The heartbeat loop of the unique "routine" event, which the agent queues whenever it has
 // (re)connected. It keeps its worker while the service runs and the server accepts the agent:
 // a heartbeat, then (good) the follow-up loops and the host-name report, or (bad) the server
-// error's consequences and every third cycle a connection test, then a pause of 3 s per cycle
+// error's consequences (a code without one is a bad heartbeat; only the codes that hand the
+// agent over to a new login or a self-update end the loop) and every third cycle a connection
+// test, then a pause of 3 s per cycle
 // since the last good heartbeat, at most 300 s. Status slot 0 shows SS_ERROR while the
 // server cannot be reached or rejects the agent, and the running work again afterwards.
 class RoutineHandler : public AsyncHandler {

@@ -77,9 +77,17 @@ int UpdateRunningTaskHandler::pullRunningTaskList() {
                          got["error"]["reason"].asString().c_str());
     return -1;
   }
+  const PObject& list = got["running_task_list"];
+  if (!list.isArray()) {
+    // Read as an empty list it would stop every run the server still counts on, without a word.
+    WLOG_ERROR_ON_CHANGE(answerSaid(), kComponent,
+                         "get running task answered without a running task list: the running tasks stay as they "
+                         "are, and the list is asked for again\n");
+    return -1;
+  }
   answerSaid().clear();
   fetched_tasks_.clear();
-  for (const PObject& element : got["running_task_list"].asArray()) {
+  for (const PObject& element : list.asArray()) {
     fetched_tasks_.push_back(RunningTask::fromListElement(element));
   }
   return 0;

@@ -21,7 +21,8 @@ class UpdateRunningTaskHandler : public AsyncHandler {
   int handle(const Event& event) override;
 
  private:
-  // Fills current_tasks_ and fetched_tasks_; 0 or -1.
+  // Fills current_tasks_ and fetched_tasks_; 0, or -1 when the exchange failed, was refused or
+  // brought no array as "running_task_list" (nothing changes).
   int pullRunningTaskList();
   // One list empty and the other not, or another id or status in the first entry. Entries
   // behind the first and other fields are not compared.

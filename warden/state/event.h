@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "common/value/pobject.h"
 
@@ -13,6 +14,13 @@ struct Event {
   uint32_t not_before = 0;   // calendar seconds before which it is not handed out; 0 = at once
   std::string action;        // selects the handler
   bool unique = false;       // while it waits or is handled, new events of its action are refused
+  // While it waits or is handled, new merging events of its action join it instead of queueing:
+  // one that waits takes them as they are; one that is handled is handed out once more after it
+  // succeeds, since what they announce may have come after it began. Their server ids are done
+  // when it is.
+  bool merge = false;
+  std::vector<uint64_t> joined_ids;  // server ids of the events that joined it
+  bool again = false;                // joined while handled: handed out once more on success
   uint32_t failures = 0;     // failed handlings so far; each retry waits longer
   PObject params;            // the action's parameters (a map)
 };

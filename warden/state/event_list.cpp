@@ -61,8 +61,10 @@ void EventList::push(Event& event) {
     duplicate_unique = std::any_of(pending_.begin(), pending_.end(), blocks) ||
                        std::any_of(in_process_.begin(), in_process_.end(), blocks);
     if (!duplicate_unique) {
-      event.seq = next_seq_++;
-      pending_.push_back(event);
+      if (!joinLocked(event)) {
+        event.seq = next_seq_++;
+        pending_.push_back(event);
+      }
       if (event.event_id != 0) {
         ++server_events_accepted_;
         max_event_id_ = std::max(max_event_id_, event.event_id);
@@ -73,6 +75,20 @@ void EventList::push(Event& event) {
   if (duplicate_unique) {
     WLOG_DEBUG(kComponent, "Event (%s) has already existed\n", event.action.c_str());
   }
+}
+
+bool EventList::joinLocked(Event& event) {
+  if (!event.merge) return false;
+  auto joins = [&event](const Event& e) { return e.merge && e.action == event.action; };
+  auto it = std::find_if(pending_.begin(), pending_.end(), joins);
+  if (it == pending_.end()) {
+    it = std::find_if(in_process_.begin(), in_process_.end(), joins);
+    if (it == in_process_.end()) return false;
+    it->again = true;
+  }
+  if (event.event_id != 0) it->joined_ids.push_back(event.event_id);
+  event.seq = it->seq;
+  return true;
 }
 
 bool EventList::pop(Event& out) {
@@ -98,6 +114,8 @@ void EventList::retry(uint64_t seq) {
   std::lock_guard<std::mutex> guard(lock_);
   auto it = findSeq(in_process_, seq);
   if (it == in_process_.end()) return;
+  // The next handling sees whatever those that joined announced.
+  it->again = false;
   if (it->failures < kCountedFailures) ++it->failures;
   const std::chrono::milliseconds wait =
       growing_wait::after(std::chrono::seconds(kRetryDelaySeconds), it->failures, jitter_());
@@ -117,10 +135,18 @@ void EventList::finish(uint64_t seq) {
     it = findSeq(in_process_, seq);
     if (it == in_process_.end()) return;
   }
-  if (it->event_id != 0) {
-    done_ids_.insert(it->event_id);
-    WorkerSignals::getInstance().notifyEventDone();
+  if (it->again && owner == &in_process_) {
+    // Joined while handled: once more, at once, as a fresh event.
+    it->again = false;
+    it->failures = 0;
+    it->not_before = 0;
+    pending_.splice(pending_.end(), in_process_, it);
+    return;
   }
+  bool done = false;
+  for (uint64_t id : it->joined_ids) done = done_ids_.insert(id).second || done;
+  if (it->event_id != 0) done = done_ids_.insert(it->event_id).second || done;
+  if (done) WorkerSignals::getInstance().notifyEventDone();
   removed.splice(removed.end(), *owner, it);
 }
 

@@ -37,8 +37,10 @@ class EventList {
   void setJitter(growing_wait::Jitter jitter);
 
   // Accepts the event (setting its seq) or refuses it (seq stays 0): a server id already seen,
-  // or a pending or in-process event of the same action that is itself unique. Wakes nobody:
-  // the producer calls WorkerSignals::notifyEventQueued afterwards.
+  // or a pending or in-process event of the same action that is itself unique. A merging event
+  // joins a merging one of its action that waits or is handled (its seq is then that one's;
+  // see Event::merge). Wakes nobody: the producer calls WorkerSignals::notifyEventQueued
+  // afterwards.
   void push(Event& event);
   // The first pending event whose not_before is 0 or strictly before now, moved to in-process
   // and copied out with not_before 0; false when none is due. Events that are not due do not
@@ -50,8 +52,9 @@ class EventList {
   // now: kRetryDelaySeconds after its first failure, 1.6 times longer after each further one
   // (spread by the jitter, at most two minutes), in whole seconds.
   void retry(uint64_t seq);
-  // Drops the event (pending first, then in process); a server event's id becomes done and the
-  // done-event reporter is woken.
+  // Drops the event (pending first, then in process); a server event's id, and those of the
+  // events that joined it, become done and the done-event reporter is woken. An in-process event
+  // that others joined meanwhile is queued again instead, due at once.
   void finish(uint64_t seq);
   // Forgets the ids in both the seen and the done set (after the server acknowledged them).
   void removeDoneIds(const std::set<uint64_t>& ids);
@@ -81,6 +84,8 @@ class EventList {
   static constexpr uint32_t kCountedFailures = 100;
 
   uint32_t nowLocked() const;
+  // Joins a merging event to one of its action that waits or is handled; false when none does.
+  bool joinLocked(Event& event);
   bool isDueLocked(const Event& event, uint32_t now) const;
   bool containsLocked(uint64_t seq) const;
 

@@ -136,6 +136,34 @@ TEST(ChannelRead, AbortFlagEndsABlockedRead) {
   raiser.join();
 }
 
+// A peer that sends a byte now and then makes progress at every wait, so the time-out of each
+// wait never ends the read: the deadline ends it, within one wait slice past it. Cleared, it no
+// longer stands in the way.
+TEST(ChannelRead, ADeadlineEndsAReadThePeerDrips) {
+  RawPeer peer;
+  ASSERT_GE(peer.fd, 0);
+  constexpr int kDrips = 40;
+  std::atomic<bool> done{false};
+  std::thread dripper([&] {
+    for (int i = 0; i < kDrips && !done; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(250));
+      if (::send(peer.fd, "x", 1, MSG_NOSIGNAL) != 1) break;
+    }
+  });
+  peer.channel.SetTimeout(2);
+  peer.channel.SetDeadline(1);
+  const auto start = std::chrono::steady_clock::now();
+  char buffer[kDrips];
+  EXPECT_EQ(peer.channel.Read(buffer, sizeof(buffer)), ERR_IO);
+  // The deadline and one 3 s slice, with room for a loaded machine; the drip alone lasts 10 s.
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(8));
+  EXPECT_TRUE(peer.channel.DeadlinePassed());
+  peer.channel.SetDeadline(0);
+  EXPECT_FALSE(peer.channel.DeadlinePassed());
+  done = true;
+  dripper.join();
+}
+
 TEST(ChannelDigest, WrittenBytes) {
   RawPeer peer;
   ASSERT_GE(peer.fd, 0);

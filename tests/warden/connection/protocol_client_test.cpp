@@ -180,6 +180,33 @@ TEST_F(ProtocolClientTest, StopFlagEndsAHeldRequest) {
   EXPECT_EQ(conn.pool()->inUseCount(), 0u);
 }
 
+// An answer dripped a byte at a time makes progress at every wait, so only the request's one
+// deadline ends it: within the time-out and a wait slice, said, the channel closed and given back
+// without a deadline for its next user. Without the whole bound (answers that carry file data) the
+// same answer arrives.
+TEST_F(ProtocolClientTest, ADrippedAnswerEndsAtTheRequestsDeadline) {
+  ActionRule drip;
+  drip.drip_ms = 150;
+  drip.alive = PObject(30);
+  server_->setAction("ping", drip);
+  Connection conn = connection(true);
+  PObject answer;
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(ProtocolClient(&stream_, conn).request(ping(), answer, 1), ERR_IO);
+  // The time-out and one 3 s slice, with room for a loaded machine.
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(8));
+  EXPECT_EQ(log_.count("The answer did not arrive whole within 1 s."), 1u);
+  EXPECT_EQ(conn.pool()->inUseCount(), 0u);
+  ChannelPoolEntry back = conn.acquireChannel();
+  EXPECT_EQ(back.expiry, ChannelPoolEntry::kNoChannel);
+  EXPECT_FALSE(back.channel().DeadlinePassed());
+  conn.releaseChannel(back);
+
+  drip.drip_ms = 20;
+  server_->setAction("ping", drip);
+  EXPECT_EQ(ProtocolClient(&stream_, conn).request(ping(), answer, 1, false), ERR_OK);
+}
+
 TEST_F(ProtocolClientTest, FailuresReturnTheEntryAndMapToErrorCodes) {
   struct Case {
     const char* name;

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <mutex>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,8 @@
 namespace event_loop_test {
 namespace {
 
-constexpr uint32_t kShortHoldMs = 20;
+// Held long enough that an answer without events is not taken for one a proxy gave at once.
+constexpr uint32_t kShortHoldMs = LongPollHandler::kHeldLongEnough.count() + 150;
 
 class LongPollTest : public EventLoopTest {
  protected:
@@ -162,22 +164,68 @@ TEST_F(LongPollTest, APullWithNothingNewPausesLongerEachTimeUntilANewEvent) {
   drainEvents();
 }
 
-TEST_F(LongPollTest, AFailedOrRefusedPollEndsTheLoop) {
+// A poll that fails, is refused, is malformed or comes back at once without events never ends
+// the loop (nothing would start it again while the heartbeat went on) and never makes it spin:
+// the next poll waits 1 s, then 1.6 times longer each time (a fifth either way), and the cause is
+// said once. It pulls nothing.
+struct BadPollCase {
+  const char* name;
+  testserver::ActionRule rule;
+  const char* said;
+};
+
+void PrintTo(const BadPollCase& c, std::ostream* out) { *out << c.name; }
+
+testserver::ActionRule refusedPoll() {
+  testserver::ActionRule refuse;
+  PObject error;
+  error["code"] = 500;
+  refuse.error = error;
+  return refuse;
+}
+
+testserver::ActionRule droppedPoll() {
   testserver::ActionRule drop;
   drop.drop = true;
-  PObject error;
-  error["code"] = 12288;
-  testserver::ActionRule refuse;
-  refuse.error = error;
-  for (const testserver::ActionRule& rule : {drop, refuse}) {
-    server().clearRequests();
-    server().setAction("long_poll", rule);
-    runLongPoll();
-    EXPECT_EQ(1u, requestsOf("long_poll").size());
-    EXPECT_EQ(0u, EventList::getInstance().pendingCount());
-  }
-  EXPECT_EQ(2, countLogLines("Stop LongPollHandler"));
+  return drop;
 }
+
+const BadPollCase kBadPolls[] = {
+    {"HasEventZeroAtOnce", warden_test::answerRule(R"({"has_event": 0})"), "answered at once without events"},
+    // The server's own answer always has the member: a null one reads as a missing one.
+    {"NoHasEvent", warden_test::answerRule(R"({"has_event": null})"), "without an integer \"has_event\""},
+    {"HasEventAsText", warden_test::answerRule(R"({"has_event": "1"})"), "without an integer \"has_event\""},
+    {"Refused", refusedPoll(), "long_poll refused (500: '')"},
+    {"Reset", droppedPoll(), "long_poll failed"},
+};
+
+class BadPoll : public LongPollTest, public ::testing::WithParamInterface<BadPollCase> {};
+
+TEST_P(BadPoll, PausesLongerEachTimeAndPollsAgain) {
+  constexpr size_t kPauses = 4;
+  server().setAction("long_poll", GetParam().rule);
+  backend().setLongPollHoldMs(0);
+  std::vector<int64_t> pauses;  // milliseconds
+  LongPollHandler handler([&](std::chrono::milliseconds pause) {
+    pauses.push_back(pause.count());
+    if (pauses.size() == kPauses) raiseStopFlag();
+  });
+  EXPECT_EQ(0, handler.handle(Event()));
+  EXPECT_EQ(kPauses, requestsOf("long_poll").size());
+  const int64_t expected[kPauses] = {1000, 1600, 2560, 4096};
+  ASSERT_EQ(kPauses, pauses.size());
+  for (size_t i = 0; i < kPauses; ++i) {
+    EXPECT_GE(pauses[i], expected[i] * 4 / 5) << i;
+    EXPECT_LE(pauses[i], expected[i] * 6 / 5) << i;
+  }
+  EXPECT_TRUE(requestsOf("pull_event").empty());
+  EXPECT_EQ(0u, EventList::getInstance().pendingCount());
+  EXPECT_EQ(1, countLogLines(GetParam().said));
+}
+
+std::string badPollName(const ::testing::TestParamInfo<BadPollCase>& param) { return param.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Cases, BadPoll, ::testing::ValuesIn(kBadPolls), badPollName);
 
 TEST_F(LongPollTest, StopWhileWaitingForThePullEndsTheLoop) {
   Background poll(runLongPoll);

@@ -46,8 +46,11 @@ std::vector<ErrorCase> errorCases() {
       {"too_high", errorWithCode(SPROTO_ERR_VERSION_TOO_HIGH), -1, true, false, false, false},
       {"ip_not_allowed", errorWithCode(SPROTO_ERR_CONNECTION_IP_NOT_ALLOW), -1, true, true, false, false},
       {"cb_id", errorWithCode(SPROTO_ERR_CONNECTION_CB_ID), -1, true, true, false, false},
-      {"other", errorWithCode(SPROTO_ERR_SYSTEM), 0, false, false, false, false},
-      {"no_code", no_code, 0, false, false, false, false},
+      // A code the agent does not act on is a bad heartbeat: the loop goes on, paced, and the
+      // agent is never left deaf.
+      {"other", errorWithCode(SPROTO_ERR_SYSTEM), -1, false, false, false, false},
+      {"server_error", errorWithCode(500), -1, false, false, false, false},
+      {"no_code", no_code, -1, false, false, false, false},
   };
 }
 

@@ -379,15 +379,25 @@ TEST_F(TaskUpdatesTest, AListThatCannotTellTheTasksChangesNothing) {
   EXPECT_EQ(0, countLogLines("Cleanup Snapshot"));
 }
 
-// The same for the running tasks: no list is an empty list.
-TEST_F(TaskUpdatesTest, ARunningTaskAnswerWithoutAListEmptiesTheRunningList) {
-  RunningTaskList::getInstance().replaceAll({agentTask(5, 1)});
-  server().addHandler("get_running_task",
-                      [](testserver::ActionContext&) { return testserver::HandlerResult::kAnswer; });
-  UpdateRunningTaskHandler handler;
-  EXPECT_EQ(0, handler.handle(Event()));
-  EXPECT_TRUE(RunningTaskList::getInstance().snapshot().empty());
-  EXPECT_EQ(1u, requestsOf("get_task").size());
+// The running tasks answered without a list ({}, or a map where the list goes) are malformed: read
+// as an empty list they would stop a run the server still counts on, without a word. Nothing
+// changes, it is said, and the event is tried again.
+TEST_F(TaskUpdatesTest, ARunningTaskAnswerWithoutAListChangesNothing) {
+  for (const char* members : {"", R"("running_task_list": {})"}) {
+    SCOPED_TRACE(members);
+    RunningTaskList::getInstance().replaceAll({agentTask(5, 1)});
+    const std::string answer = std::string("{") + members + "}";
+    server().addHandler("get_running_task", [answer](testserver::ActionContext& ctx) {
+      ctx.answer = warden_test::answerRule(answer).answer.value();
+      return testserver::HandlerResult::kAnswer;
+    });
+    UpdateRunningTaskHandler handler;
+    EXPECT_EQ(-1, handler.handle(Event()));
+    ASSERT_EQ(1u, RunningTaskList::getInstance().snapshot().size());
+    EXPECT_EQ(5u, RunningTaskList::getInstance().snapshot()[0].id);
+    EXPECT_TRUE(requestsOf("get_task").empty());
+  }
+  EXPECT_EQ(1, countLogLines("get running task answered without a running task list"));
 }
 
 TEST_F(TaskUpdatesTest, WithoutAConnectionTheTableIsNotRewritten) {

@@ -312,3 +312,70 @@ TEST_F(EventQueue, ConcurrentProducersAndConsumersSeeEveryEventOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// The running tasks are fetched once at a time: a merging event joins the one of its action that
+// waits, or, while one is handled, has it handed out once more when it succeeds, never a second
+// event beside it. The server ids of those that joined are done with it.
+class MergingEvents : public EventQueue {
+ protected:
+  Event merging(uint64_t event_id = 0) {
+    Event e = make("update_running_task", event_id);
+    e.merge = true;
+    return e;
+  }
+  std::set<uint64_t> handOutAndFinish() {
+    Event out;
+    EXPECT_TRUE(list_.pop(out));
+    list_.finish(out.seq);
+    return list_.getDoneIds();
+  }
+};
+
+TEST_F(MergingEvents, JoinTheOneThatWaits) {
+  const uint64_t first = push(merging());
+  EXPECT_EQ(first, push(merging(21)));
+  EXPECT_EQ(first, push(merging()));
+  EXPECT_EQ(1u, list_.pendingCount());
+  EXPECT_EQ(21u, list_.getLastEventId());
+  EXPECT_EQ(std::set<uint64_t>{21}, handOutAndFinish());
+  EXPECT_EQ(0u, list_.pendingCount() + list_.inProcessCount());
+  // A server id seen with it is refused again until the server acknowledged it.
+  EXPECT_EQ(0u, push(merging(21)));
+}
+
+TEST_F(MergingEvents, JoinedWhileHandledItIsHandedOutOnceMoreAfterSuccess) {
+  push(merging(30));
+  Event running;
+  ASSERT_TRUE(list_.pop(running));
+  EXPECT_EQ(running.seq, push(merging(31)));
+  EXPECT_EQ(running.seq, push(merging()));
+  EXPECT_EQ(0u, list_.pendingCount());
+  list_.finish(running.seq);
+  EXPECT_TRUE(list_.getDoneIds().empty());
+  EXPECT_EQ(1u, list_.pendingCount());
+  EXPECT_EQ((std::set<uint64_t>{30, 31}), handOutAndFinish());
+  EXPECT_EQ(0u, list_.pendingCount() + list_.inProcessCount());
+}
+
+TEST_F(MergingEvents, AFailedOneWaitsItsRetryWithThoseThatJoined) {
+  push(merging());
+  Event running;
+  ASSERT_TRUE(list_.pop(running));
+  push(merging(40));
+  list_.retry(running.seq);
+  EXPECT_EQ(1u, list_.pendingCount());
+  EXPECT_FALSE(list_.hasDueEvent());
+  now_ += EventList::kRetryDelaySeconds + 1;
+  EXPECT_EQ(std::set<uint64_t>{40}, handOutAndFinish());
+  EXPECT_EQ(0u, list_.pendingCount());
+}
+
+TEST_F(MergingEvents, OthersOfTheActionQueueAsBefore) {
+  push(merging());
+  EXPECT_NE(0u, push(make("update_running_task", 50)));
+  EXPECT_EQ(2u, list_.pendingCount());
+}
+
+}  // namespace

@@ -86,12 +86,19 @@ TEST_F(Signals, ReportWaitsEndWithinTheirSliceOrWhenWoken) {
 TEST_F(Signals, APollingPauseEndsWhenTheServiceStops) {
   WorkerSignals& signals = WorkerSignals::getInstance();
   const std::chrono::minutes longest(2);
+  // Far below the pause, with room for a loaded machine: a pause that waited itself out fails.
+  const std::chrono::seconds bound(20);
+  using Clock = std::chrono::steady_clock;
   std::thread waiter([&] { signals.pausePolling(longest); });
   // The stop comes before or while it waits: the flag is tested under the pair's mutex.
+  const Clock::time_point stopped = Clock::now();
   ServiceState::getInstance().setStopFlag(true);
   signals.notifyAll();
   waiter.join();
+  EXPECT_LT(Clock::now() - stopped, bound);
+  const Clock::time_point again = Clock::now();
   signals.pausePolling(longest);  // returns at once while stopping
+  EXPECT_LT(Clock::now() - again, bound);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <json/json.h>
 
 #include "common/activity/log_type.h"
-#include "warden/connection/server_requester.h"
 #include "warden/control/activity_log.h"
 #include "warden/control/connection_store.h"
 #include "warden/control/snapshot_cleanup.h"
@@ -14,6 +13,7 @@
 #include "warden/engine/backup/disk_area_file.h"
 #include "warden/engine/backup_context.h"
 #include "warden/engine/backup/run_block_maps.h"
+#include "warden/engine/backup/run_report.h"
 #include "warden/engine/backup/run_stop_check.h"
 #include "warden/engine/backup/snapshot_leftovers.h"
 #include "warden/engine/backup/snapshot_retention.h"
@@ -249,7 +249,8 @@ int BackupHandler::uploadDeviceSpec() {
   request["snapshot_info"] = json_text::styled(snapshot.contentToJson());
   activity(velmhbx::PC_UPLOAD_DEVICE_SPEC_START, true);
   PObject answer;
-  if (ServerRequester::requestWithTimeout(request, answer, ServerRequester::kDefaultTimeout) < 0) {
+  const RunStopCheck stop(*services_.state, *services_.tasks, context_->getRunningTask().id);
+  if (sendRunReport(request, answer, stop) < 0) {
     context_->setStatus(BackupContext::kStatusDisconnected);
     WLOG_ERROR(kComponent, "uploadDeviceSpec: Failed to requestServer\n");
     activity(velmhbx::PC_UPLOAD_DEVICE_SPEC_FINISH_ERROR, true);
@@ -302,7 +303,9 @@ bool BackupHandler::checkComplete() {
   request["status"] = status.empty() ? std::string("complete") : status;
   PObject answer;
   completion_accepted_ = false;
-  if (ServerRequester::requestWithTimeout(request, answer, ServerRequester::kDefaultTimeout) < 0) return false;
+  // Sent again alone until the server has it: a finished backup is never run again to repeat it.
+  const RunStopCheck stop(*services_.state, *services_.tasks, context_->getRunningTask().id);
+  if (sendRunReport(request, answer, stop) < 0) return false;
   // Delivered either way; accepted only without "error".
   if (answer.isMap() && answer.hasMember("error")) {
     WLOG_ERROR(kComponent, "check_complete: response error '%s'\n", answer.toString().c_str());

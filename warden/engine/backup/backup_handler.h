@@ -18,7 +18,9 @@ class ShadowCopy;
 // snapshot found again or taken, the device description, the read, compress and upload
 // pipeline supervised until it ends, and "check_complete" unless the connection was lost, the
 // server dropped the task or set it to status 3 or 5, the service stops or running tasks are
-// aborted.
+// aborted. The device description and "check_complete" are sent again alone until the server has
+// them, for as long as the run may report (run_report.h): a finished run is never run again to
+// repeat its report.
 class BackupHandler : public RunningTaskHandler {
  public:
   // How often the run looks at its pipeline.

@@ -112,8 +112,6 @@ TEST_F(DeviceSpecAnswerTest, RefusedOrDroppedDeviceDescription) {
   error["code"] = 1203;
   error["reason"] = "no room";
   refused.error = error;
-  testserver::ActionRule dropped;
-  dropped.drop = true;
   struct Case {
     const char* name;
     testserver::ActionRule rule;
@@ -123,7 +121,6 @@ TEST_F(DeviceSpecAnswerTest, RefusedOrDroppedDeviceDescription) {
   };
   const Case cases[] = {
       {"error answer", refused, BackupContext::kStatusError, false, {"error"}},
-      {"dropped", dropped, BackupContext::kStatusDisconnected, true, {}},
   };
   int version = 1;
   for (const Case& c : cases) {
@@ -142,6 +139,21 @@ TEST_F(DeviceSpecAnswerTest, RefusedOrDroppedDeviceDescription) {
     EXPECT_EQ(ServiceState::getInstance().isDisconnected(), c.disconnected);
     EXPECT_EQ(completions(), c.completions);
   }
+}
+
+// A description the server never got whole is sent again alone, after a pause: the run goes on
+// from there, instead of ending so that the server offers it again and it runs again from the
+// start.
+TEST_F(DeviceSpecAnswerTest, ADroppedDescriptionIsSentAgainAndTheRunGoesOn) {
+  testserver::ActionRule dropped;
+  dropped.drop = true;
+  dropped.times = 1;
+  server_->setAction("backup/update_device_spec", dropped);
+  ASSERT_EQ(0, runBackup(listed(1)));
+  EXPECT_EQ(2u, warden_test::requestsOf(*server_, "backup", "update_device_spec").size());
+  EXPECT_TRUE(activityOf(velmhbx::PC_UPLOAD_DEVICE_SPEC_FINISH).has_value());
+  EXPECT_FALSE(warden_test::requestsOf(*server_, "backup", "upload_block").empty());
+  EXPECT_EQ(completions(), std::vector<std::string>{"complete"});
 }
 
 class DroppedMidUploadTest : public BackupRunTest {

@@ -116,8 +116,11 @@ TEST_F(EventLoopE2E, EventsTasksAndAnOutage) {
   startServer(port);
   const uint64_t after = backend_->queueEvent("change_task");
   ASSERT_TRUE(waitForDone(after));
+  // The poll goes on by itself after the outage and may bring the event before the first good
+  // heartbeat checks the server again and shows the agent idle.
+  EXPECT_TRUE(waitForRequest("query_server_info"));
+  EXPECT_TRUE(waitForStatus(kStatusIdle, kWait, kStatusPoll));
   EXPECT_EQ(1u, requestCount("query_server_info"));
-  EXPECT_EQ(kStatusIdle, send(R"({"action": "get_status"})")["status"].asInt());
 
   // A report whose answer the outage cut off stays with the agent and is sent again once the
   // server is back, so the last one before the outage may reach the server twice.

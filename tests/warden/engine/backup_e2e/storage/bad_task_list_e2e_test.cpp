@@ -1,7 +1,7 @@
 // A backup the server offers while its task list cannot be had or is malformed, with the real
 // warden program: the run goes ahead on the task stored before (the list changed nothing) and the
-// server hears it end, the cause is said once, and a server that says its events wait at every
-// poll is not flooded meanwhile.
+// server hears it end, the cause is said once, and a server that answers every poll at once
+// (saying events wait, saying none, or without "has_event") is not flooded meanwhile.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -19,10 +19,15 @@
 namespace backup_e2e {
 namespace bad_task_list_e2e {
 
+constexpr const char* kEventsWait = R"({"has_event": 1})";
+
 struct BadListCase {
   const char* name;
   const char* answer;  // get_task's answer; nullptr: an error answer
   const char* said;    // what the ERROR line says
+  // long_poll's answer from the offer on, given at once: events wait, or none (a server or proxy
+  // that does not hold the poll), or no integer "has_event" (a null one reads as a missing one).
+  const char* poll = kEventsWait;
 };
 
 void PrintTo(const BadListCase& c, std::ostream* out) { *out << c.name; }
@@ -32,6 +37,8 @@ const BadListCase kCases[] = {
     {"TaskWithoutUuid", R"({"task_list": [{"id": 9, "name": "nightly"}]})",
      "get task answered task 1 of 1 without its \"task_uuid\""},
     {"ErrorAnswer", nullptr, "get task failed (12288: 'busy')"},
+    {"PollAnsweredAtOnce", nullptr, "get task failed (12288: 'busy')", R"({"has_event": 0})"},
+    {"PollWithoutHasEvent", nullptr, "get task failed (12288: 'busy')", R"({"has_event": null})"},
 };
 
 // The requests of the agent's event loop, counted at most this many a second: the backup's own
@@ -100,13 +107,14 @@ TEST_P(BadTaskList, TheOfferedRunEndsAndTheServerIsNotFlooded) {
   ASSERT_TRUE(warden_test::waitUntil(
       [&] { return systemValue("SELECT group_concat(task_uuid) FROM task_table") == kTaskUuid; }, kWait, kStep));
 
-  // From now on a server that answers every poll at once saying events wait, as one does while an
-  // event waits for the agent's retries.
-  server_->setAction("long_poll", warden_test::answerRule(R"({"has_event": 1})"));
-  server_->eventLoop().setLongPollHoldMs(0);
   server_->setAction("get_task", badList(c));
   const uint64_t offered = nowMs();
   listBackup(41, 1, 0);
+  // From now on a server that answers every poll at once: saying events wait, as one does while an
+  // event waits for the agent's retries, or saying none or nothing a poll can use. The poll held
+  // at the offer still brings the offer.
+  server_->setAction("long_poll", warden_test::answerRule(c.poll));
+  server_->eventLoop().setLongPollHoldMs(0);
   // Within two minutes the server hears it end (or what kept it, when it fails).
   const bool ended = warden_test::waitUntil([&] { return !backupRequests("check_complete").empty(); }, kWait, kStep);
   EXPECT_TRUE(ended) << "the server never heard the offered run end\n" << dataLog();

@@ -174,7 +174,7 @@ bool BackupHandler::prepareAndUpload(const RunningTask& task) {
   }
   if (found == 0) {
     SnapshotRecord made;
-    keepBaseSnapshotsLongest(*services_.db, *services_.backend, backup.task_uuid,
+    keepBaseSnapshots(*services_.db, *services_.backend, backup.task_uuid,
                              static_cast<uint64_t>(backup.base_version_id));
     {
       SnapshotRunner runner(context_.get(), services_);

@@ -62,7 +62,7 @@ class BackupHandler : public RunningTaskHandler {
   // hold the next search's outcome. False when a record could not be removed.
   bool dropStaleRecords(const BackupTask& backup, SnapshotRecord& snapshot, int& found);
   int finish(bool failed);
-  // An incremental whose base snapshot cannot be used (gone, removed to make room, lost, its copy
+  // An incremental whose base snapshot cannot be used (gone, lost, its copy
   // not found whatever the listing, or not opened) reads every used block: the activity log
   // says so, once per run.
   void warnIfBaseIsGone(const BackupTask& backup);

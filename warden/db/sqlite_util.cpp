@@ -71,6 +71,7 @@ std::string writeFailureCause(sqlite3* db, int rc) {
   const int error = sqlite3_system_errno(db);
   if ((rc & 0xff) == SQLITE_FULL || error == ENOSPC) return "its file system is full";
   if (readOnlyRefusal(rc, error, sqlite3_db_filename(db, "main"))) return kReadOnlyCause;
+  if ((rc & 0xff) == SQLITE_BUSY) return "another program holds it locked";
   if (error == EDQUOT) return "the quota on its file system is used up";
   if ((rc & 0xff) == SQLITE_IOERR) {
     return "an I/O error (" + std::string(error != 0 ? std::strerror(error) : sqlite3_errstr(rc)) +

@@ -36,7 +36,8 @@ std::string fullStorageReason(sqlite3* db, int rc, const std::string& path);
 constexpr char kReadOnlyCause[] = "its file system is read-only";
 
 // Why a write on `db` failed with `rc`, in words: its file system is full or read-only, its quota
-// is used up, an I/O error with the errno SQLite saw, or SQLite's own message.
+// is used up, another program holds it locked, an I/O error with the errno SQLite saw, or
+// SQLite's own message.
 std::string writeFailureCause(sqlite3* db, int rc);
 
 // A prepared statement, finalized by its destructor. Not copyable.

@@ -8,6 +8,7 @@
 #include "warden/connection/server_requester.h"
 #include "warden/control/connection_store.h"
 #include "warden/control/snapshot_cleanup.h"
+#include "warden/db/busy_wait.h"
 #include "warden/db/system_db.h"
 #include "warden/engine/backup/shadow_copy_storage.h"
 #include "warden/log/log.h"
@@ -107,6 +108,9 @@ int UpdateTaskHandler::handle(const Event& /*event*/) {
   if (!readTaskList(got, &tasks)) return -1;
   listed_uuids_ = uuidsOf(tasks);
 
+  // A database another program holds locked fails the update soon, to be tried again: the
+  // runs offered meanwhile go ahead on the tasks stored, and say their own wait.
+  const busy_wait::Patience patience{std::chrono::seconds(kDatabaseWaitSeconds)};
   SystemDB& db = SystemDB::instance();
   std::vector<SnapshotRecord> snapshots;
   if (db.getSnapshotList("", &snapshots) != 0) {

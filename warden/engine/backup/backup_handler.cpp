@@ -4,6 +4,7 @@
 
 #include "common/activity/log_type.h"
 #include "warden/connection/server_requester.h"
+#include "warden/db/busy_wait.h"
 #include "warden/control/activity_log.h"
 #include "warden/control/connection_store.h"
 #include "warden/control/snapshot_cleanup.h"
@@ -17,6 +18,7 @@
 #include "warden/engine/backup/run_stop_check.h"
 #include "warden/engine/backup/snapshot_leftovers.h"
 #include "warden/engine/backup/snapshot_retention.h"
+#include "warden/engine/backup/start_wait_notice.h"
 #include "warden/engine/backup/volume_block_maps.h"
 #include "warden/engine/pipeline/pipeline_manager.h"
 #include "warden/engine/volume/machine_description_report.h"
@@ -76,13 +78,22 @@ int BackupHandler::run(const RunningTask& task) {
   }
   services_.state->pushFinishedTask(task);
   reported_done_ = false;
-  // The run's id is known from here on: whatever is refused or fails names the run.
-  const bool known = context_->init(task) == 0;
+  bool known = false;
+  bool takes_writes = false;
+  {
+    // A database another program holds locked would hold the run untold: the wait is said, and
+    // ends by the run's own limit.
+    busy_wait::Patience patience(kStartWaitLimit);
+    StartWaitNotice notice(task.id, services_.db->path(), kStartWaitLimit);
+    // The run's id is known from here on: whatever is refused or fails names the run.
+    known = context_->init(task) == 0;
+    // A database that cannot take a write would fail the run at its first record, or lose what
+    // the run learns: said now, with its file and cause, and nothing is made or deleted.
+    takes_writes = databaseTakesWrites();
+  }
   reportMachineDescription();
   int result = 0;
-  // A database that cannot take a write would fail the run at its first record, or lose what
-  // the run learns: said now, with its file and cause, and nothing is made or deleted.
-  if (!databaseTakesWrites()) {
+  if (!takes_writes) {
     result = finish(true);
   } else {
     // A damaged mark of the shadow storage would fail the snapshot: written again where provably

@@ -24,6 +24,9 @@ class BackupHandler : public RunningTaskHandler {
   // How often the run looks at its pipeline.
   static constexpr std::chrono::milliseconds kPollInterval{300};
   static constexpr int kPipelineObjectMax = 20;
+  // How long the run's start waits at most for a system database that another program holds
+  // locked (said meanwhile, start_wait_notice.h); then the run fails saying so.
+  static constexpr std::chrono::seconds kStartWaitLimit{60};
 
   // Takes the context; the services (left empty: the service's own) serve the snapshot runner,
   // the read stage and the run.

@@ -86,39 +86,6 @@ class UnwritableDatabase : public BackupE2E, public ::testing::WithParamInterfac
     return testsupport::runProgram(argv, options) == 0;
   }
 
-  // The activity entries of `type` of the log reports the server received, as sent.
-  std::vector<PObject> reportedActivity(int type) const {
-    std::vector<PObject> out;
-    for (const PObject& report : warden_test::requestsOf(*server_, "log_report")) {
-      const PObject& logs = report["logs"];
-      if (!logs.isArray()) continue;
-      for (const PObject& entry : logs.asArray()) {
-        if (static_cast<int>(entry["log_type"].asInteger()) == type) out.push_back(entry);
-      }
-    }
-    return out;
-  }
-
-  // Whether the server heard activity 1000 of the offered run naming the database and `cause`.
-  bool failureHeard(const std::string& cause) const {
-    for (const PObject& entry : reportedActivity(velmhbx::INTERNAL_ERROR)) {
-      const std::string said = entry["other_params"].asString();
-      if (entry["running_task_id"].asInteger() == kOfferedRun && said.find(database()) != std::string::npos &&
-          said.find(cause) != std::string::npos) {
-        return true;
-      }
-    }
-    return false;
-  }
-
-  std::string heard() const {
-    std::string out;
-    for (const PObject& entry : reportedActivity(velmhbx::INTERNAL_ERROR)) {
-      out += std::to_string(entry["running_task_id"].asInteger()) + ": " + entry["other_params"].asString() + "\n";
-    }
-    return out;
-  }
-
   std::unique_ptr<testsupport::ScratchMount> dataDrive_;
   bool readOnlyBound_ = false;  // the read-only bind over the data folder is in place
 };
@@ -165,10 +132,11 @@ TEST_P(UnwritableDatabase, TheOfferedRunFailsNamingTheFileAndTheCause) {
   if (ended) {
     EXPECT_EQ("error", completionStatuses().back());
     // The failure is reported before the run's end, and goes out with the next report.
-    EXPECT_TRUE(warden_test::waitUntil([&] { return failureHeard(c.cause); }, kWait, kStep))
+    EXPECT_TRUE(warden_test::waitUntil(
+        [&] { return heard(velmhbx::INTERNAL_ERROR, kOfferedRun, {database(), c.cause}); }, kWait, kStep))
         << "no activity 1000 of run " << kOfferedRun << " naming " << database() << " and '" << c.cause
         << "'; heard:\n"
-        << heard();
+        << heardText(velmhbx::INTERNAL_ERROR);
   }
   if (c.fault == Fault::kFull) std::remove(filler().c_str());
   unbindDataFolder();

@@ -15,6 +15,7 @@
 #include "warden/engine/backup/disk_area_file.h"
 #include "warden/engine/backup_context.h"
 #include "warden/engine/backup/run_block_maps.h"
+#include "warden/engine/backup/run_reason.h"
 #include "warden/engine/backup/run_stop_check.h"
 #include "warden/engine/backup/snapshot_leftovers.h"
 #include "warden/engine/backup/snapshot_retention.h"
@@ -135,10 +136,7 @@ bool BackupHandler::databaseTakesWrites() {
   if (services_.db->checkWritable(kRunStartKey, std::to_string(id), &why) == 0) return true;
   WLOG_ERROR(kComponent, "Backup run %llu stopped at its start: %s\n", static_cast<unsigned long long>(id),
              why.c_str());
-  Json::Value event;
-  event["running_task_id"] = static_cast<Json::Int>(static_cast<uint32_t>(id & 0xffffffffu));
-  event["reason"] = why;
-  addActivityLog(velmhbx::INTERNAL_ERROR, json_text::styled(event), true);
+  addRunReason(velmhbx::INTERNAL_ERROR, id, why);
   return false;
 }
 

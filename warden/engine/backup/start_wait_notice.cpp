@@ -1,14 +1,11 @@
 #include "warden/engine/backup/start_wait_notice.h"
 
-#include <json/json.h>
-
 #include <utility>
 
 #include "common/activity/log_type.h"
-#include "warden/control/activity_log.h"
 #include "warden/db/busy_wait.h"
+#include "warden/engine/backup/run_reason.h"
 #include "warden/log/log.h"
-#include "warden/records/json_text.h"
 
 namespace {
 
@@ -46,8 +43,5 @@ void StartWaitNotice::tell() const {
                              std::to_string(limit_.count()) + " s";
   WLOG_WARNING(kComponent, "Backup run %llu: %s\n", static_cast<unsigned long long>(running_task_id_),
                reason.c_str());
-  Json::Value event;
-  event["running_task_id"] = static_cast<Json::Int>(static_cast<uint32_t>(running_task_id_ & 0xffffffffu));
-  event["reason"] = reason;
-  addActivityLog(velmhbx::TASK_WARNING, json_text::styled(event), true);
+  addRunReason(velmhbx::TASK_WARNING, running_task_id_, reason);
 }

@@ -4,10 +4,10 @@
 
 #include "common/activity/log_type.h"
 #include "warden/connection/server_requester.h"
-#include "warden/db/busy_wait.h"
 #include "warden/control/activity_log.h"
 #include "warden/control/connection_store.h"
 #include "warden/control/snapshot_cleanup.h"
+#include "warden/db/busy_wait.h"
 #include "warden/db/system_db.h"
 #include "warden/engine/backup/backup_compress_worker.h"
 #include "warden/engine/backup/backup_prepare_worker.h"

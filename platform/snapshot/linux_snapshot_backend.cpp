@@ -14,8 +14,8 @@ HResult LinuxSnapshotBackend::CreateBackupComponents(std::unique_ptr<BackupCompo
   return kOk;
 }
 
-void LinuxSnapshotBackend::SetSnapshotsRemovedLast(const std::vector<std::string>& ids) {
-  notes_->setRemovedLast(ids);
+void LinuxSnapshotBackend::SetSnapshotsKept(const std::vector<std::string>& ids) {
+  notes_->setKept(ids);
 }
 
 bool LinuxSnapshotBackend::LastStorageRefusal(StorageRefusal* out) const { return notes_->lastRefusal(out); }

@@ -25,7 +25,7 @@ class LinuxSnapshotBackend : public SnapshotBackend {
   explicit LinuxSnapshotBackend(std::string registryFolder)
       : folder_(std::move(registryFolder)), notes_(std::make_shared<ShadowStorageNotes>()) {}
   HResult CreateBackupComponents(std::unique_ptr<BackupComponents>* out) override;
-  void SetSnapshotsRemovedLast(const std::vector<std::string>& ids) override;
+  void SetSnapshotsKept(const std::vector<std::string>& ids) override;
   bool LastStorageRefusal(StorageRefusal* out) const override;
   bool LastSnapshotFailure(std::string* reason) const override;
 

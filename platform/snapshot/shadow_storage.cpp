@@ -23,27 +23,30 @@ uint64_t written(const std::string& path) {
   return static_cast<uint64_t>(st.st_mtim.tv_sec) * 1000000000ull + static_cast<uint64_t>(st.st_mtim.tv_nsec);
 }
 
-// The order in which snapshots go: those removed last after all others, each part oldest
-// first. Creation times count whole seconds, so snapshots of one second are told apart by when
-// their records were written.
-void orderForRemoval(const SnapshotRegistry& registry, const std::set<std::string>& last,
-                     std::vector<SnapshotRecord>* records) {
+// The order in which snapshots go: oldest first. Creation times count whole seconds, so
+// snapshots of one second are told apart by when their records were written.
+void orderForRemoval(const SnapshotRegistry& registry, std::vector<SnapshotRecord>* records) {
   std::map<std::string, uint64_t> writtenAt;
   for (const SnapshotRecord& record : *records) writtenAt[record.id] = written(registry.recordPath(record.id));
   std::stable_sort(records->begin(), records->end(), [&](const SnapshotRecord& a, const SnapshotRecord& b) {
-    const bool aLast = last.count(a.id) != 0;
-    const bool bLast = last.count(b.id) != 0;
-    if (aLast != bLast) return bLast;
     if (a.creationTime != b.creationTime) return a.creationTime < b.creationTime;
     return writtenAt[a.id] < writtenAt[b.id];
   });
 }
 
+// Why room could not be made, in words: under the file system's own bound, its file system is
+// full, and the words say which.
+std::string refusalReason(const std::string& folder, bool fileSystems, const std::string& why) {
+  return fileSystems ? "the file system holding '" + folder + "' is full: " + why : why;
+}
+
 }  // namespace
 
-int ShadowStorageMaxBytes(const std::string& folder, uint64_t used, uint64_t* out) {
+int ShadowStorageMaxBytes(const std::string& folder, uint64_t used, uint64_t* out, bool* fileSystems) {
   MachineDescription machine;
-  if (LoadMachineDescription(&machine) == ERR_OK && machine.shadowStorageMaxBytes > 0) {
+  const bool set = LoadMachineDescription(&machine) == ERR_OK && machine.shadowStorageMaxBytes > 0;
+  if (fileSystems != nullptr) *fileSystems = !set;
+  if (set) {
     *out = machine.shadowStorageMaxBytes;
     return ERR_OK;
   }
@@ -56,14 +59,14 @@ int ShadowStorageMaxBytes(const std::string& folder, uint64_t used, uint64_t* ou
   return ERR_OK;
 }
 
-void ShadowStorageNotes::setRemovedLast(const std::vector<std::string>& ids) {
+void ShadowStorageNotes::setKept(const std::vector<std::string>& ids) {
   std::lock_guard<std::mutex> guard(lock_);
-  removedLast_ = std::set<std::string>(ids.begin(), ids.end());
+  kept_ = std::set<std::string>(ids.begin(), ids.end());
 }
 
-std::set<std::string> ShadowStorageNotes::removedLast() const {
+std::set<std::string> ShadowStorageNotes::kept() const {
   std::lock_guard<std::mutex> guard(lock_);
-  return removedLast_;
+  return kept_;
 }
 
 int ShadowStorageNotes::refuse(uint64_t needed, uint64_t bound, const std::string& reason) {
@@ -114,22 +117,31 @@ int MakeShadowStorageRoom(const SnapshotRegistry& registry, ShadowStorageNotes& 
   const std::string& folder = registry.folder();
   uint64_t used = 0;
   uint64_t max = 0;
+  bool fileSystems = false;
   // A folder that cannot be measured could hold anything: it has no room.
   if (ShadowStorageUsedBytes(registry, &used) != ERR_OK) {
     return notes.refuse(needed, 0, "the shadow folder cannot be read");
   }
-  if (ShadowStorageMaxBytes(folder, used, &max) != ERR_OK) {
+  if (ShadowStorageMaxBytes(folder, used, &max, &fileSystems) != ERR_OK) {
     return notes.refuse(needed, 0, "the shadow folder's file system cannot be read");
   }
-  if (needed > max) return notes.refuse(needed, max, "larger than the bound");
+  if (needed > max) return notes.refuse(needed, max, refusalReason(folder, fileSystems, "larger than the bound"));
   if (used <= max - needed) return notes.grant(needed, max);
   std::vector<SnapshotRecord> records;
   if (registry.list(&records) != ERR_OK) return notes.refuse(needed, max, "the shadow folder cannot be read");
-  orderForRemoval(registry, notes.removedLast(), &records);
+  orderForRemoval(registry, &records);
+  // What the next runs compare against never goes: without it an incremental would read every
+  // block, and find the room short again at the next run.
+  const std::set<std::string> kept = notes.kept();
+  bool keptAny = false;
   // The count is measured again after each removal, since a removed clone may leave blocks
   // that another snapshot now holds alone.
   for (const SnapshotRecord& record : records) {
     if (std::find(keep.begin(), keep.end(), record.id) != keep.end()) continue;
+    if (kept.count(record.id) != 0) {
+      keptAny = true;
+      continue;
+    }
     // A copy a reader holds, or one that cannot be locked, stays whole (copy_lock.h).
     if (RemoveSnapshotFiles(registry, record.id) != ERR_OK) continue;
     if (ShadowStorageUsedBytes(registry, &used) != ERR_OK) {
@@ -137,7 +149,11 @@ int MakeShadowStorageRoom(const SnapshotRegistry& registry, ShadowStorageNotes& 
     }
     if (used <= max - needed) return notes.grant(needed, max);
   }
-  return notes.refuse(needed, max, "the snapshots that may go do not free enough");
+  return notes.refuse(needed, max,
+                      refusalReason(folder, fileSystems,
+                                    keptAny ? "the snapshots that may go do not free enough, and those the next "
+                                              "backups compare against are kept"
+                                            : "the snapshots that may go do not free enough"));
 }
 
 }  // namespace platform

@@ -19,7 +19,8 @@ namespace platform {
 // holds already. A copy holds all of a volume's data, so a share of the file system, as Windows
 // gives its diff areas, would refuse most volumes. 0, or ERR_IO when the file system cannot be
 // read.
-int ShadowStorageMaxBytes(const std::string& folder, uint64_t used, uint64_t* out);
+// `fileSystems`, when given, says whether the bound is the file system's rather than a set one.
+int ShadowStorageMaxBytes(const std::string& folder, uint64_t used, uint64_t* out, bool* fileSystems = nullptr);
 constexpr uint64_t kShadowStorageReserveMax = 1ull << 30;
 
 // The bytes the folder's files take, each block counted as what removing every snapshot would
@@ -29,7 +30,7 @@ constexpr uint64_t kShadowStorageReserveMax = 1ull << 30;
 // size. 0; ERR_IO when the folder or one of its files cannot be read (a missing folder holds 0).
 int ShadowStorageUsedBytes(const SnapshotRegistry& registry, uint64_t* out);
 
-// What a provider keeps of its folder between calls: the snapshots removed last to make room
+// What a provider keeps of its folder between calls: the snapshots never removed to make room
 // (those that later snapshots are compared against) and why the last room asked could not be
 // made. Shared by a backend and the sessions it makes; thread-safe (lock_ guards every field).
 class ShadowStorageNotes {
@@ -39,8 +40,8 @@ class ShadowStorageNotes {
   ShadowStorageNotes& operator=(const ShadowStorageNotes&) = delete;
 
   // Replaces the names given before.
-  void setRemovedLast(const std::vector<std::string>& ids);
-  std::set<std::string> removedLast() const;
+  void setKept(const std::vector<std::string>& ids);
+  std::set<std::string> kept() const;
   // Notes the refusal as the last; ERR_DISKFULL.
   int refuse(uint64_t needed, uint64_t bound, const std::string& reason);
   // Notes that `needed` bytes were found room for under `bound`; ERR_OK.
@@ -57,7 +58,7 @@ class ShadowStorageNotes {
 
  private:
   mutable std::mutex lock_;
-  std::set<std::string> removedLast_;
+  std::set<std::string> kept_;
   bool granted_ = false;
   uint64_t grantedBytes_ = 0;
   uint64_t grantedBound_ = 0;
@@ -67,10 +68,10 @@ class ShadowStorageNotes {
 };
 
 // Makes room for `needed` more bytes under the bound: while they do not fit, removes the oldest
-// snapshot of the registry, those `notes` names to go last after all others, skipping those in
-// `keep` (the set being taken) and those whose copy a reader holds (copy_lock.h). 0 when they
-// fit; ERR_DISKFULL when they cannot be made to fit or the folder cannot be measured (noted in
-// `notes`).
+// snapshot of the registry, skipping those `notes` keeps (what the next runs compare against),
+// those in `keep` (the set being taken) and those whose copy a reader holds (copy_lock.h). 0 when
+// they fit; ERR_DISKFULL when they cannot be made to fit or the folder cannot be measured (noted
+// in `notes`; under the file system's own bound the refusal says which file system is full).
 int MakeShadowStorageRoom(const SnapshotRegistry& registry, ShadowStorageNotes& notes, uint64_t needed,
                           const std::vector<std::string>& keep);
 

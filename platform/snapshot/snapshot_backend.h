@@ -161,10 +161,10 @@ class SnapshotBackend {
  public:
   virtual ~SnapshotBackend() = default;
   virtual HResult CreateBackupComponents(std::unique_ptr<BackupComponents>* out) = 0;
-  // Names the snapshots (identifier text) removed last when the provider must make room for a
-  // new one: those that later snapshots are compared against. Replaces the names given before.
-  // A provider that chooses no order ignores it.
-  virtual void SetSnapshotsRemovedLast(const std::vector<std::string>& ids) { (void)ids; }
+  // Names the snapshots (identifier text) never removed to make room for a new one: those that
+  // the next runs compare against. Replaces the names given before. A provider that makes no
+  // room of its own ignores it.
+  virtual void SetSnapshotsKept(const std::vector<std::string>& ids) { (void)ids; }
   // Why the last snapshot this backend's sessions took was refused for want of room; false when
   // the last room asked was made (or none was asked for, or the provider does not say).
   virtual bool LastStorageRefusal(StorageRefusal* out) const {

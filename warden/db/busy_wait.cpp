@@ -1,7 +1,9 @@
 #include "warden/db/busy_wait.h"
 
 #include <chrono>
+#include <map>
 #include <mutex>
+#include <string>
 #include <utility>
 
 #include "warden/db/sqlite_util.h"
@@ -22,6 +24,12 @@ constexpr int kMsPerSecond = 1000;
 std::mutex g_observer_mutex;
 std::function<void()> g_observer;  // guarded by g_observer_mutex
 
+std::mutex g_locked_mutex;
+std::map<std::string, Clock::time_point> g_locked_at;  // last wait per file; guarded by g_locked_mutex
+
+// The end of this thread's waits while a Patience lives; max() for none.
+thread_local Clock::time_point t_patience_end = Clock::time_point::max();
+
 // One wait of this thread's current statement: SQLite calls the handler with a count that
 // starts at 0 for each statement that finds the database locked, and a thread runs one
 // statement at a time.
@@ -41,6 +49,12 @@ void tellObserver() {
   if (observer) observer();
 }
 
+void noteLocked(const char* path, Clock::time_point now) {
+  if (path == nullptr) return;
+  std::lock_guard<std::mutex> lock(g_locked_mutex);
+  g_locked_at[path] = now;
+}
+
 // SQLite's busy handler: nonzero to try again, after a sleep; 0 to give up.
 int onBusy(void* arg, int count) {
   sqlite3* db = static_cast<sqlite3*>(arg);
@@ -48,6 +62,12 @@ int onBusy(void* arg, int count) {
   if (count == 0) t_wait = Wait{now};
   const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(now - t_wait.started);
   const char* path = sqlite3_db_filename(db, "main");
+  noteLocked(path, now);
+  if (now >= t_patience_end) {
+    WLOG_ERROR(kComponent, "Database '%s' is still busy after %lld ms, as long as this step waits: another "
+               "connection holds a lock on it\n", path, static_cast<long long>(waited.count()));
+    return 0;
+  }
   if (waited.count() >= sqlite_util::kBusyTimeoutMs) {
     WLOG_ERROR(kComponent, "Database '%s' is still busy after %d s: another connection holds a lock on it\n", path,
                sqlite_util::kBusyTimeoutMs / kMsPerSecond);
@@ -75,5 +95,15 @@ void setObserver(std::function<void()> observer) {
   std::lock_guard<std::mutex> lock(g_observer_mutex);
   g_observer = std::move(observer);
 }
+
+bool lockedLately(const std::string& path) {
+  std::lock_guard<std::mutex> lock(g_locked_mutex);
+  const auto found = g_locked_at.find(path);
+  return found != g_locked_at.end() && Clock::now() - found->second <= kLockedLately;
+}
+
+Patience::Patience(std::chrono::milliseconds limit) { t_patience_end = Clock::now() + limit; }
+
+Patience::~Patience() { t_patience_end = Clock::time_point::max(); }
 
 }  // namespace busy_wait

@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <functional>
+#include <string>
 
 // How every connection of the service waits for a lock that another connection holds on its
 // database (SQLite's busy handler), up to sqlite_util::kBusyTimeoutMs, in short sleeps. A wait
@@ -18,5 +20,22 @@ void install(sqlite3* db);
 // Called, on the waiting thread, about once a second while any connection waits; empty for
 // none. Process-wide; set it before the connections it concerns are used.
 void setObserver(std::function<void()> observer);
+
+// Whether a connection of this process has waited for a lock on the database file `path` (as
+// SQLite names it) within the last kLockedLately: another program, or another connection, holds
+// it. Thread-safe.
+constexpr std::chrono::milliseconds kLockedLately{1000};
+bool lockedLately(const std::string& path);
+
+// While it lives, the waits of the statements this thread runs end by `limit` from its making
+// (or by the database's own limit, if sooner): such a statement then fails with SQLITE_BUSY.
+// One per thread at a time; not copyable.
+class Patience {
+ public:
+  explicit Patience(std::chrono::milliseconds limit);
+  ~Patience();
+  Patience(const Patience&) = delete;
+  Patience& operator=(const Patience&) = delete;
+};
 
 }  // namespace busy_wait

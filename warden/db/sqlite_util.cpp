@@ -7,9 +7,23 @@
 
 #include "platform/files/durable_write.h"
 #include "platform/files/private_file.h"
+#include "platform/files/read_only_file_system.h"
 #include "warden/db/busy_wait.h"
 
 namespace sqlite_util {
+namespace {
+
+// Whether a failure `rc` of the database at `path` is its file system refusing writes: SQLite
+// says it cannot open the file it needs beside the database (its journal), that the database is
+// read-only, or an I/O error, and the errno it kept may be a later call's.
+bool readOnlyRefusal(int rc, int error, const char* path) {
+  if (error == EROFS) return true;
+  const int primary = rc & 0xff;
+  if (primary != SQLITE_CANTOPEN && primary != SQLITE_READONLY && primary != SQLITE_IOERR) return false;
+  return path != nullptr && *path != '\0' && platform::OnReadOnlyFileSystem(platform::FolderOf(path));
+}
+
+}  // namespace
 
 int createPrivateFile(const std::string& path) { return platform::CreatePrivateFileIfAbsent(path); }
 
@@ -33,7 +47,9 @@ int openDatabase(const std::string& path, bool create, sqlite3** db, int* code,
   int rc = sqlite3_open_v2(path.c_str(), &handle, flags, nullptr);
   if (rc != SQLITE_OK) {
     *code = rc;
-    *message = handle != nullptr ? sqlite3_errmsg(handle) : sqlite3_errstr(rc);
+    *message = handle == nullptr                                                ? sqlite3_errstr(rc)
+               : readOnlyRefusal(rc, sqlite3_system_errno(handle), path.c_str()) ? kReadOnlyCause
+                                                                                : sqlite3_errmsg(handle);
     sqlite3_close(handle);  // a half-opened handle is never used
     return -1;
   }
@@ -54,6 +70,8 @@ std::string fullStorageReason(sqlite3* db, int rc, const std::string& path) {
 std::string writeFailureCause(sqlite3* db, int rc) {
   const int error = sqlite3_system_errno(db);
   if ((rc & 0xff) == SQLITE_FULL || error == ENOSPC) return "its file system is full";
+  if (readOnlyRefusal(rc, error, sqlite3_db_filename(db, "main"))) return kReadOnlyCause;
+  if ((rc & 0xff) == SQLITE_BUSY) return "another program holds it locked";
   if (error == EDQUOT) return "the quota on its file system is used up";
   if ((rc & 0xff) == SQLITE_IOERR) {
     return "an I/O error (" + std::string(error != 0 ? std::strerror(error) : sqlite3_errstr(rc)) +

@@ -32,8 +32,12 @@ int exec(sqlite3* db, const char* sql, std::string* message = nullptr);
 // used-up quota: the line that says which, naming the database's folder; else "".
 std::string fullStorageReason(sqlite3* db, int rc, const std::string& path);
 
-// Why a write on `db` failed with `rc`, in words: its file system is full, its quota is used up,
-// an I/O error with the errno SQLite saw, or SQLite's own message.
+// What a database on a read-only file system fails with, in words.
+constexpr char kReadOnlyCause[] = "its file system is read-only";
+
+// Why a write on `db` failed with `rc`, in words: its file system is full or read-only, its quota
+// is used up, another program holds it locked, an I/O error with the errno SQLite saw, or
+// SQLite's own message.
 std::string writeFailureCause(sqlite3* db, int rc);
 
 // A prepared statement, finalized by its destructor. Not copyable.

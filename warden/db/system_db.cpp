@@ -57,6 +57,10 @@ int SystemDB::init(const std::string& path) {
   }
   db_ = db;
   path_ = path;
+  {
+    std::lock_guard<std::mutex> named(path_mutex_);
+    named_path_ = path;
+  }
   WLOG_INFO(kComponent, "SystemDB has been initialized with location '%s'\n", path.c_str());
   return 0;
 }
@@ -191,8 +195,8 @@ int SystemDB::removeSystemValue(const std::string& key) {
 }
 
 std::string SystemDB::path() {
-  std::lock_guard<std::mutex> lock(mutex_);
-  return path_;
+  std::lock_guard<std::mutex> named(path_mutex_);
+  return named_path_;
 }
 
 int SystemDB::checkWritable(const std::string& key, const std::string& value, std::string* why) {

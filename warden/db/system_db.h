@@ -78,12 +78,13 @@ class SystemDB {
   // Removes the value under `key`; 0 also when there was none.
   int removeSystemValue(const std::string& key);
 
-  // Whether the database takes a write now: stores `value` under `key` and commits it (one
-  // sync). 0, or -1 with *why naming the database's file and the cause (its file system full,
-  // its quota used up, an I/O error with its errno, or SQLite's own word).
-  // The database's file, as given to init.
+  // The database's file, as given to init; never waits for a statement of another thread.
   std::string path();
 
+  // Whether the database takes a write now: stores `value` under `key` and commits it (one
+  // sync). 0, or -1 with *why naming the database's file and the cause (its file system full or
+  // read-only, its quota used up, another program holding it locked, an I/O error with its errno,
+  // or SQLite's own word).
   int checkWritable(const std::string& key, const std::string& value, std::string* why);
 
  private:
@@ -93,5 +94,7 @@ class SystemDB {
 
   std::mutex mutex_;
   sqlite3* db_ = nullptr;
-  std::string path_;
+  std::string path_;  // guarded by mutex_
+  std::mutex path_mutex_;
+  std::string named_path_;  // path_, for path(); guarded by path_mutex_
 };

@@ -3,11 +3,15 @@
 #include <json/json.h>
 
 #include <cstdint>
+#include <utility>
 
 #include "warden/connection/server_requester.h"
 #include "warden/db/log_report_queue.h"
+#include "warden/events/busy_answer.h"
 #include "warden/log/log.h"
+#include "warden/log/said_on_change.h"
 #include "warden/records/json_text.h"
+#include "warden/state/growing_wait.h"
 #include "warden/state/service_state.h"
 #include "warden/state/worker_signals.h"
 
@@ -15,7 +19,18 @@ namespace {
 
 constexpr const char kComponent[] = "default_component";
 
+// A server that keeps saying it is busy.
+SaidOnChange& busySaid() {
+  static SaidOnChange said;
+  return said;
+}
+
 }  // namespace
+
+LogReportHandler::LogReportHandler()
+    : pause_([](std::chrono::milliseconds pause) { WorkerSignals::getInstance().pauseLogReport(pause); }) {}
+
+LogReportHandler::LogReportHandler(Pause pause) : pause_(std::move(pause)) {}
 
 PObject LogReportHandler::reportEntries(const std::vector<LogData>& batch) {
   PObject logs;
@@ -38,6 +53,7 @@ int LogReportHandler::handle(const Event& /*event*/) {
   ServiceState& state = ServiceState::getInstance();
   LogReportQueue& queue = LogReportQueue::instance();
   WLOG_INFO(kComponent, "Start LogReportHandler\n");
+  GrowingWait waits{std::chrono::seconds(kFirstPauseSeconds)};
   for (;;) {
     if (state.isStopping()) break;
     // The file-restore pipeline wakes it early.
@@ -50,11 +66,22 @@ int LogReportHandler::handle(const Event& /*event*/) {
     request["action"] = "log_report";
     request["logs"] = reportEntries(batch);
     PObject answer;
-    // The answer is not looked at: an answer, even with "error", counts as delivered.
     if (ServerRequester::requestWithTimeout(request, answer, kRequestTimeoutSeconds) != 0) {
       queue.putBack(batch);
       break;
     }
+    // Any other answer, even with "error", counts as delivered.
+    if (isBusyAnswer(answer)) {
+      queue.putBack(batch);
+      WLOG_WARNING_ON_CHANGE(busySaid(), kComponent,
+                             "log_report: the server is busy ('%s'): the activity entries are sent again after a "
+                             "pause, longer each time, at most %lld s\n",
+                             answer.toString().c_str(), static_cast<long long>(growing_wait::kLongest.count() / 1000));
+      pause_(waits.next());
+      continue;
+    }
+    waits.reset();
+    busySaid().clear();
   }
   WLOG_INFO(kComponent, "Stop LogReportHandler\n");
   return 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <functional>
 #include <vector>
 
 #include "common/activity/log_data.h"
@@ -10,15 +12,30 @@
 // second (sooner when woken) it takes every activity entry queued for the server and sends
 // those that belong to a running task with "log_report". When the exchange fails the whole
 // batch goes back to the queue (behind entries queued meanwhile) and the loop ends; the next
-// good heartbeat starts it again. Entries without a running task leave with their batch once
-// it was delivered; they are never sent.
+// good heartbeat starts it again. An answer whose error says the server is busy (busy_answer.h)
+// is no delivery either: the batch goes back, and the loop sends it again after a growing pause
+// (growing_wait.h, from kFirstPauseSeconds). Any other answer, with an error too, delivers the
+// batch. Entries without a running task leave with their batch once it was delivered; they are
+// never sent.
 class LogReportHandler : public AsyncHandler {
  public:
   static constexpr int kRequestTimeoutSeconds = 10;
+  static constexpr int kFirstPauseSeconds = 1;
+
+  // Waits out one pause before a batch is sent again; returns early once the service is stopping.
+  using Pause = std::function<void(std::chrono::milliseconds pause)>;
+
+  // Pauses on WorkerSignals::pauseLogReport.
+  LogReportHandler();
+  // Tests see the pauses and drive them themselves.
+  explicit LogReportHandler(Pause pause);
 
   // The loop; always 0.
   int handle(const Event& event) override;
 
   // The "logs" maps of the entries that name a running task, in batch order.
   static PObject reportEntries(const std::vector<LogData>& batch);
+
+ private:
+  Pause pause_;
 };

@@ -8,6 +8,7 @@
 #include "warden/connection/server_requester.h"
 #include "warden/control/connection_store.h"
 #include "warden/control/snapshot_cleanup.h"
+#include "warden/db/busy_wait.h"
 #include "warden/db/system_db.h"
 #include "warden/engine/backup/shadow_copy_storage.h"
 #include "warden/log/log.h"
@@ -26,7 +27,7 @@ SaidOnChange& taskListSaid() {
 }
 
 // Why one task of the list cannot be told from the others, or "" when it can: its uuid must be
-// a non-empty text, and its id and uuid its own. `ids` and `uuids` hold the positions (from 1) of
+// a non-empty text, its id an integer, and its id and uuid its own. `ids` and `uuids` hold the positions (from 1) of
 // the tasks before it.
 std::string whyNotItsOwn(const PObject& element, size_t position, std::map<uint64_t, size_t>* ids,
                          std::map<std::string, size_t>* uuids) {
@@ -38,7 +39,10 @@ std::string whyNotItsOwn(const PObject& element, size_t position, std::map<uint6
     return "with the \"task_uuid\" '" + uuid.asString() + "' of task " + std::to_string(same_uuid.first->second);
   }
   const PObject& id = element["id"];
-  const uint64_t number = id.isInteger() ? static_cast<uint64_t>(id.asInteger()) : 0;
+  // Read as 0, a missing id would name the row of another task without one.
+  if (id.isNull()) return "without its \"id\"";
+  if (!id.isInteger()) return "whose \"id\" is not an integer";
+  const uint64_t number = static_cast<uint64_t>(id.asInteger());
   const auto same_id = ids->emplace(number, position);
   if (!same_id.second) {
     return "with the \"id\" " + std::to_string(number) + " of task " + std::to_string(same_id.first->second);
@@ -48,7 +52,7 @@ std::string whyNotItsOwn(const PObject& element, size_t position, std::map<uint6
 
 // The server's task list, read whole before anything local changes: which tasks' snapshots go
 // is decided by the tasks the list leaves out, so a list that is not an array, or a task that
-// cannot be told from the others by its uuid and its id (the table keeps one row per id), decides
+// cannot be told from the others by its uuid and its integer id (the table keeps one row per id), decides
 // nothing (one ERROR line, false). A uuid is taken only as the text it was sent as: a number read
 // as text would name no row of the task it was meant for.
 bool readTaskList(const PObject& answer, std::vector<TaskInfo>* tasks) {
@@ -104,6 +108,9 @@ int UpdateTaskHandler::handle(const Event& /*event*/) {
   if (!readTaskList(got, &tasks)) return -1;
   listed_uuids_ = uuidsOf(tasks);
 
+  // A database another program holds locked fails the update soon, to be tried again: the
+  // runs offered meanwhile go ahead on the tasks stored, and say their own wait.
+  const busy_wait::Patience patience{std::chrono::seconds(kDatabaseWaitSeconds)};
   SystemDB& db = SystemDB::instance();
   std::vector<SnapshotRecord> snapshots;
   if (db.getSnapshotList("", &snapshots) != 0) {

@@ -10,12 +10,14 @@
 // identifier into the snapshot rows of this server that lack it, replaces the task table, and
 // removes the snapshots (rows, image files, shadow copies) whose task no longer exists.
 // Nothing local changes unless the server's list arrived whole: an array whose every task has
-// its uuid as a non-empty text, and no two tasks the same id or the same uuid (anything else is
-// an ERROR, said once while it repeats). Which snapshots go is decided by the uuids as the list
-// was read.
+// its uuid as a non-empty text and its id as an integer, and no two tasks the same id or the same
+// uuid (anything else is an ERROR, said once while it repeats). Which snapshots go is decided by
+// the uuids as the list was read. A system database that another program holds locked for
+// kDatabaseWaitSeconds fails the update.
 class UpdateTaskHandler : public AsyncHandler {
  public:
   static constexpr int kRequestTimeoutSeconds = 10;
+  static constexpr int kDatabaseWaitSeconds = 10;
 
   // 0, or -1 when the list did not arrive whole or the database failed (the event is tried
   // again).

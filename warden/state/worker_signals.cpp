@@ -36,10 +36,14 @@ void WorkerSignals::waitPullDone() {
   pull_done_.cond.wait(guard, [&] { return !pull_pending_ || state.isStopping(); });
 }
 
-void WorkerSignals::pausePolling(std::chrono::milliseconds pause) {
-  std::unique_lock<std::mutex> guard(pull_done_.mutex);
+void WorkerSignals::pausePolling(std::chrono::milliseconds pause) { pauseOn(pull_done_, pause); }
+
+void WorkerSignals::pauseLogReport(std::chrono::milliseconds pause) { pauseOn(log_report_, pause); }
+
+void WorkerSignals::pauseOn(Pair& pair, std::chrono::milliseconds pause) {
+  std::unique_lock<std::mutex> guard(pair.mutex);
   ServiceState& state = ServiceState::getInstance();
-  pull_done_.cond.wait_for(guard, pause, [&] { return state.isStopping(); });
+  pair.cond.wait_for(guard, pause, [&] { return state.isStopping(); });
 }
 
 void WorkerSignals::waitOneSecond(Pair& pair) {

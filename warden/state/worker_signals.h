@@ -12,7 +12,8 @@
 //   B  pull done: the long poll waits while pull_pending is set and the service runs; woken by
 //      the event pull after it cleared pull_pending. The long poll's pause after a pull that
 //      brought nothing new waits on B too, for its time or until the service stops.
-//   C  log report: the activity-log reporter waits at most 1 s between reports.
+//   C  log report: the activity-log reporter waits at most 1 s between reports; its pause after
+//      a busy server waits on C too, for its time or until the service stops.
 //   D  event done: the done-event reporter waits at most 1 s; woken by EventList::finish.
 //
 // The single wake-ups do not take their mutex, so a waiter may miss one; the delayed-event
@@ -47,6 +48,8 @@ class WorkerSignals {
 
   // Wait on C (or D) for at most kReportWaitMilliseconds, woken or not.
   void waitLogReport();
+  // Waits on C for `pause`, or less once the service is stopping; a wake-up does not end it.
+  void pauseLogReport(std::chrono::milliseconds pause);
   void waitEventDone();
 
   // Wakes every waiter of A, B, C and D, each while holding that pair's mutex.
@@ -59,6 +62,8 @@ class WorkerSignals {
   };
 
   void waitOneSecond(Pair& pair);
+  // Waits on the pair for `pause`, or less once the service is stopping.
+  void pauseOn(Pair& pair, std::chrono::milliseconds pause);
 
   Pair event_queued_;  // A
   Pair pull_done_;     // B

@@ -207,18 +207,24 @@ TEST_F(CopiedSnapshotTest, ASetThatCannotFitFailsAndRemovesNothingOfItsOwn) {
   EXPECT_FALSE(refusal.reason.empty());
 }
 
-// Snapshots that later ones are compared against go last: the oldest others make room first.
-TEST_F(CopiedSnapshotTest, SnapshotsNamedToGoLastAreRemovedAfterAllOthers) {
+// Snapshots that later ones are compared against never go: the oldest others make room, and
+// where nothing else can go the new snapshot is refused for want of room.
+TEST_F(CopiedSnapshotTest, SnapshotsNamedKeptAreNeverRemoved) {
   std::vector<std::string> ids;
   for (int i = 0; i < 3; ++i) ASSERT_EQ(take({volume(0)}, &ids), kAsyncFinished) << i;
   setBound(used() * 7 / 6);  // three held, room for three and a half
-  backend_->SetSnapshotsRemovedLast({ids[0]});
+  backend_->SetSnapshotsKept({ids[0]});
   ASSERT_EQ(take({volume(0)}, &ids), kAsyncFinished);
   EXPECT_EQ(listed(), (std::set<std::string>{ids[0], ids[2], ids[3]}));
-  // When nothing else can go, it goes too.
+  // Room for one and a half: the others go, the kept one stays, and the new one is refused.
   setBound(used() / 3 * 3 / 2);
-  ASSERT_EQ(take({volume(0)}, &ids), kAsyncFinished);
-  EXPECT_EQ(listed(), std::set<std::string>{ids[4]});
+  std::vector<std::string> refused;
+  EXPECT_EQ(take({volume(0)}, &refused), kInsufficientStorage);
+  EXPECT_EQ(listed(), std::set<std::string>{ids[0]});
+  StorageRefusal refusal;
+  ASSERT_TRUE(backend_->LastStorageRefusal(&refusal));
+  EXPECT_NE(refusal.reason.find("those the next backups compare against are kept"), std::string::npos)
+      << refusal.reason;
 }
 
 // A folder that cannot be read might hold anything: no room is made and none is assumed.

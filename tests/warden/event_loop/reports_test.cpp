@@ -4,6 +4,9 @@
 #include <algorithm>
 
 #include <chrono>
+#include <cmath>
+#include <mutex>
+#include <ostream>
 #include <set>
 #include <string>
 #include <thread>
@@ -17,6 +20,7 @@
 #include "warden/events/done_event_report_handler.h"
 #include "warden/events/log_report_handler.h"
 #include "warden/state/event_list.h"
+#include "warden/state/growing_wait.h"
 
 namespace event_loop_test {
 namespace {
@@ -144,6 +148,78 @@ TEST_F(ReportsTest, AFailedReportPutsItsBatchBehindNewEntries) {
   EXPECT_EQ(kWithoutTask, queued[2].event);
   EXPECT_EQ(kOtherTask, queued[3].event);
 }
+
+// An answer whose error says the server is busy does not deliver the batch: it is sent again
+// after pauses that grow from a second by 1.6 each (a fifth either way); any other error answer
+// delivers it, as an answer without one does.
+struct ReportAnswer {
+  const char* name;
+  unsigned long long code;
+  const char* reason;
+  bool sent_again;
+};
+
+void PrintTo(const ReportAnswer& c, std::ostream* out) { *out << c.name; }
+
+const ReportAnswer kReportAnswers[] = {
+    {"InternalServerError", 500, "", true},
+    {"ServiceUnavailable", 503, "", true},
+    {"LastServerError", 599, "", true},
+    {"ReasonSaysBusy", 12288, "Server Busy, try later", true},
+    {"RefusedUser", 4096, "no such user", false},
+    {"BelowTheServerErrors", 499, "", false},
+    {"PastTheServerErrors", 600, "", false},
+};
+
+// Busy answers before the server takes the batch.
+constexpr size_t kBusyAnswers = 3;
+
+class ReportAnswers : public ReportsTest, public ::testing::WithParamInterface<ReportAnswer> {};
+
+TEST_P(ReportAnswers, OnlyABusyServerHearsTheBatchAgain) {
+  const ReportAnswer& c = GetParam();
+  testserver::ActionRule refuse;
+  PObject error;
+  error["code"] = c.code;
+  error["reason"] = c.reason;
+  refuse.error = error;
+  server().setAction("log_report", refuse);
+  addActivityLog(velmhbx::TASK_START, kWithTask, true);
+
+  std::mutex lock;
+  std::vector<std::chrono::milliseconds> pauses;  // guarded by lock
+  LogReportHandler handler([&](std::chrono::milliseconds pause) {
+    std::lock_guard<std::mutex> guard(lock);
+    pauses.push_back(pause);
+    if (pauses.size() == kBusyAnswers) server().clearAction("log_report");
+  });
+  Background loop([&] { EXPECT_EQ(0, handler.handle(Event())); });
+  const size_t expected = c.sent_again ? kBusyAnswers + 1 : 1;
+  ASSERT_TRUE(waitFor(
+      [&] { return requestsOf("log_report").size() >= expected && !LogReportQueue::instance().pending(); }));
+  raiseStopFlag();
+  loop.join();
+
+  const std::vector<PObject> requests = requestsOf("log_report");
+  ASSERT_EQ(expected, requests.size());
+  for (const PObject& request : requests) {
+    ASSERT_EQ(1u, request["logs"].asArray().size());
+    EXPECT_EQ(kWithTask, request["logs"][0]["other_params"].asString());
+  }
+  std::lock_guard<std::mutex> guard(lock);
+  ASSERT_EQ(c.sent_again ? kBusyAnswers : 0u, pauses.size());
+  double grown = 1000.0 * LogReportHandler::kFirstPauseSeconds;
+  for (const std::chrono::milliseconds pause : pauses) {
+    EXPECT_GE(pause.count(), std::floor(grown * (1.0 - growing_wait::kSpread)));
+    EXPECT_LE(pause.count(), std::ceil(grown * (1.0 + growing_wait::kSpread)));
+    grown *= growing_wait::kFactor;
+  }
+  EXPECT_TRUE(takeQueue().empty());
+}
+
+std::string reportAnswerName(const ::testing::TestParamInfo<ReportAnswer>& param) { return param.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Answers, ReportAnswers, ::testing::ValuesIn(kReportAnswers), reportAnswerName);
 
 TEST_F(ReportsTest, DoneEventsGoOutAscendingOnceEach) {
   finishServerEvents({12, 3});

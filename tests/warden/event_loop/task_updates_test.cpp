@@ -311,8 +311,8 @@ TEST_F(TaskUpdatesTest, NothingChangesWithoutTheServersList) {
 }
 
 // Which tasks' snapshots go is decided by the tasks the server's list leaves out: a list that is
-// missing or not an array, a task without its uuid as a non-empty text, or two tasks with one id
-// or one uuid, decides nothing. It is said with the tasks' places in the list, and no task row,
+// missing or not an array, a task without its uuid as a non-empty text or its id as an integer,
+// or two tasks with one id or one uuid, decides nothing. It is said with the tasks' places in the list, and no task row,
 // snapshot row or image file goes: a second task with the first's id would replace its row, and a
 // uuid that is a number would be taken as a text that names none of the task's snapshots.
 TEST_F(TaskUpdatesTest, AListThatCannotTellTheTasksChangesNothing) {
@@ -338,6 +338,15 @@ TEST_F(TaskUpdatesTest, AListThatCannotTellTheTasksChangesNothing) {
        "task 2 of 2 whose \"task_uuid\" is not a text"},
       {"a uuid in a map", R"({"task_list": [{"id": 12, "task_uuid": {"uuid": "U12"}}]})",
        "task 1 of 1 whose \"task_uuid\" is not a text"},
+      {"no id", R"({"task_list": [{"id": 13, "task_uuid": "U13"}, {"task_uuid": "U12", "name": "nightly"}]})",
+       "task 2 of 2 without its \"id\""},
+      {"a null id", R"({"task_list": [{"id": null, "task_uuid": "U12"}]})", "task 1 of 1 without its \"id\""},
+      {"a text id", R"({"task_list": [{"id": "12", "task_uuid": "U12"}]})",
+       "task 1 of 1 whose \"id\" is not an integer"},
+      {"an id in a map", R"({"task_list": [{"id": {"id": 12}, "task_uuid": "U12"}]})",
+       "task 1 of 1 whose \"id\" is not an integer"},
+      {"an id in a list", R"({"task_list": [{"id": [12], "task_uuid": "U12"}]})",
+       "task 1 of 1 whose \"id\" is not an integer"},
   };
   // Between two cases the good list again: a cause said once stays unsaid while it repeats.
   const testserver::ActionRule good =

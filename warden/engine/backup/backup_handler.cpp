@@ -6,6 +6,7 @@
 #include "warden/control/activity_log.h"
 #include "warden/control/connection_store.h"
 #include "warden/control/snapshot_cleanup.h"
+#include "warden/db/busy_wait.h"
 #include "warden/db/system_db.h"
 #include "warden/engine/backup/backup_compress_worker.h"
 #include "warden/engine/backup/backup_prepare_worker.h"
@@ -13,10 +14,12 @@
 #include "warden/engine/backup/disk_area_file.h"
 #include "warden/engine/backup_context.h"
 #include "warden/engine/backup/run_block_maps.h"
+#include "warden/engine/backup/run_reason.h"
 #include "warden/engine/backup/run_report.h"
 #include "warden/engine/backup/run_stop_check.h"
 #include "warden/engine/backup/snapshot_leftovers.h"
 #include "warden/engine/backup/snapshot_retention.h"
+#include "warden/engine/backup/start_wait_notice.h"
 #include "warden/engine/backup/volume_block_maps.h"
 #include "warden/engine/pipeline/pipeline_manager.h"
 #include "warden/engine/volume/machine_description_report.h"
@@ -76,13 +79,22 @@ int BackupHandler::run(const RunningTask& task) {
   }
   services_.state->pushFinishedTask(task);
   reported_done_ = false;
-  // The run's id is known from here on: whatever is refused or fails names the run.
-  const bool known = context_->init(task) == 0;
+  bool known = false;
+  bool takes_writes = false;
+  {
+    // A database another program holds locked would hold the run untold: the wait is said, and
+    // ends by the run's own limit.
+    busy_wait::Patience patience(kStartWaitLimit);
+    StartWaitNotice notice(task.id, services_.db->path(), kStartWaitLimit);
+    // The run's id is known from here on: whatever is refused or fails names the run.
+    known = context_->init(task) == 0;
+    // A database that cannot take a write would fail the run at its first record, or lose what
+    // the run learns: said now, with its file and cause, and nothing is made or deleted.
+    takes_writes = databaseTakesWrites();
+  }
   reportMachineDescription();
   int result = 0;
-  // A database that cannot take a write would fail the run at its first record, or lose what
-  // the run learns: said now, with its file and cause, and nothing is made or deleted.
-  if (!databaseTakesWrites()) {
+  if (!takes_writes) {
     result = finish(true);
   } else {
     // A damaged mark of the shadow storage would fail the snapshot: written again where provably
@@ -124,10 +136,7 @@ bool BackupHandler::databaseTakesWrites() {
   if (services_.db->checkWritable(kRunStartKey, std::to_string(id), &why) == 0) return true;
   WLOG_ERROR(kComponent, "Backup run %llu stopped at its start: %s\n", static_cast<unsigned long long>(id),
              why.c_str());
-  Json::Value event;
-  event["running_task_id"] = static_cast<Json::Int>(static_cast<uint32_t>(id & 0xffffffffu));
-  event["reason"] = why;
-  addActivityLog(velmhbx::INTERNAL_ERROR, json_text::styled(event), true);
+  addRunReason(velmhbx::INTERNAL_ERROR, id, why);
   return false;
 }
 
@@ -174,7 +183,7 @@ bool BackupHandler::prepareAndUpload(const RunningTask& task) {
   }
   if (found == 0) {
     SnapshotRecord made;
-    keepBaseSnapshotsLongest(*services_.db, *services_.backend, backup.task_uuid,
+    keepBaseSnapshots(*services_.db, *services_.backend, backup.task_uuid,
                              static_cast<uint64_t>(backup.base_version_id));
     {
       SnapshotRunner runner(context_.get(), services_);

@@ -26,6 +26,9 @@ class BackupHandler : public RunningTaskHandler {
   // How often the run looks at its pipeline.
   static constexpr std::chrono::milliseconds kPollInterval{300};
   static constexpr int kPipelineObjectMax = 20;
+  // How long the run's start waits at most for a system database that another program holds
+  // locked (said meanwhile, start_wait_notice.h); then the run fails saying so.
+  static constexpr std::chrono::seconds kStartWaitLimit{60};
 
   // Takes the context; the services (left empty: the service's own) serve the snapshot runner,
   // the read stage and the run.
@@ -64,7 +67,7 @@ class BackupHandler : public RunningTaskHandler {
   // hold the next search's outcome. False when a record could not be removed.
   bool dropStaleRecords(const BackupTask& backup, SnapshotRecord& snapshot, int& found);
   int finish(bool failed);
-  // An incremental whose base snapshot cannot be used (gone, removed to make room, lost, its copy
+  // An incremental whose base snapshot cannot be used (gone, lost, its copy
   // not found whatever the listing, or not opened) reads every used block: the activity log
   // says so, once per run.
   void warnIfBaseIsGone(const BackupTask& backup);

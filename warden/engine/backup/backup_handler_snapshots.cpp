@@ -13,6 +13,7 @@
 #include "warden/control/snapshot_cleanup.h"
 #include "warden/db/system_db.h"
 #include "warden/engine/backup/backup_handler.h"
+#include "warden/engine/backup/run_reason.h"
 #include "warden/engine/backup/shadow_copy_storage.h"
 #include "warden/engine/backup_context.h"
 #include "warden/engine/snapshot/shadow_copy.h"
@@ -63,12 +64,8 @@ bool BackupHandler::shadowCopiesOpen(const SnapshotRecord& record) const {
 
 StorageRefusalTeller BackupHandler::storageTeller() const {
   return [this](const std::string& refusal) {
-    Json::Value event;
-    event["running_task_id"] =
-        static_cast<Json::Int>(static_cast<uint32_t>(context_->getRunningTask().id & 0xffffffffu));
-    event["reason"] = refusal;
     // An error of the agent's storage, not of the task: the run goes on without what it keeps.
-    addActivityLog(velmhbx::INTERNAL_ERROR, json_text::styled(event), true);
+    addRunReason(velmhbx::INTERNAL_ERROR, context_->getRunningTask().id, refusal);
   };
 }
 

@@ -145,21 +145,25 @@ void checkShadowStorageMark(SystemDB& db, const std::shared_ptr<platform::vss::S
   if (allRecords(db, &records)) judgeShadowListing(db, listing, records, live, tell);
 }
 
-void keepBaseSnapshotsLongest(SystemDB& db, platform::vss::SnapshotBackend& backend, const std::string& task_uuid,
-                              uint64_t base_version) {
+void keepBaseSnapshots(SystemDB& db, platform::vss::SnapshotBackend& backend, const std::string& task_uuid,
+                       uint64_t base_version) {
   std::vector<SnapshotRecord> records;
   if (!allRecords(db, &records)) return;
   std::map<std::string, const SnapshotRecord*> newest;
   std::vector<std::string> kept;
   for (const SnapshotRecord& record : records) {
+    if (record.task_uuid == task_uuid) {
+      // This run's own base is the one it names; a full has none.
+      if (base_version != 0 && record.version_id == base_version) {
+        for (const std::string& id : shadowCopiesOf(record)) kept.push_back(id);
+      }
+      continue;
+    }
     const SnapshotRecord*& known = newest[record.task_uuid];
     if (known == nullptr || record.version_id > known->version_id) known = &record;
-    if (base_version != 0 && record.task_uuid == task_uuid && record.version_id == base_version) {
-      for (const std::string& id : shadowCopiesOf(record)) kept.push_back(id);
-    }
   }
   for (const auto& entry : newest) {
     for (const std::string& id : shadowCopiesOf(*entry.second)) kept.push_back(id);
   }
-  backend.SetSnapshotsRemovedLast(kept);
+  backend.SetSnapshotsKept(kept);
 }

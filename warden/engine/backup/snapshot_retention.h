@@ -37,8 +37,9 @@ void removeRecordsWithoutSnapshots(SystemDB& db, const std::shared_ptr<platform:
 void checkShadowStorageMark(SystemDB& db, const std::shared_ptr<platform::vss::SnapshotBackend>& backend,
                             const StorageRefusalTeller& tell = StorageRefusalTeller());
 
-// Tells the snapshot provider which shadow copies the next incrementals compare against: those of
-// each task's newest version, and those of `base_version` of `task_uuid` (0: none). They are
-// removed last when the shadow storage must make room.
-void keepBaseSnapshotsLongest(SystemDB& db, platform::vss::SnapshotBackend& backend, const std::string& task_uuid,
-                              uint64_t base_version);
+// Tells the snapshot provider which shadow copies the next incrementals compare against, never
+// to be removed to make room: those of `base_version` of `task_uuid` (0, a full: none of that
+// task's) and those of every other task's newest version. Where nothing else can go, the snapshot
+// is refused for want of room rather than an incremental left without its base.
+void keepBaseSnapshots(SystemDB& db, platform::vss::SnapshotBackend& backend, const std::string& task_uuid,
+                       uint64_t base_version);

@@ -332,6 +332,38 @@ std::vector<std::pair<int, Json::Value>> BackupE2E::activity() {
   return out;
 }
 
+std::vector<PObject> BackupE2E::heardActivity(int type) const {
+  std::vector<PObject> out;
+  for (const PObject& report : warden_test::requestsOf(*server_, "log_report")) {
+    const PObject& logs = report["logs"];
+    if (!logs.isArray()) continue;
+    for (const PObject& entry : logs.asArray()) {
+      if (static_cast<int>(entry["log_type"].asInteger()) == type) out.push_back(entry);
+    }
+  }
+  return out;
+}
+
+bool BackupE2E::heard(int type, uint64_t run, const std::vector<std::string>& texts) const {
+  for (const PObject& entry : heardActivity(type)) {
+    if (entry["running_task_id"].asInteger() != run) continue;
+    const std::string said = entry["other_params"].asString();
+    if (std::all_of(texts.begin(), texts.end(),
+                    [&](const std::string& text) { return said.find(text) != std::string::npos; })) {
+      return true;
+    }
+  }
+  return false;
+}
+
+std::string BackupE2E::heardText(int type) const {
+  std::string out;
+  for (const PObject& entry : heardActivity(type)) {
+    out += std::to_string(entry["running_task_id"].asInteger()) + ": " + entry["other_params"].asString() + "\n";
+  }
+  return out;
+}
+
 void BackupE2E::finish() {
   const warden_test::RunResult stopped = warden("stop");
   EXPECT_EQ(0, stopped.exit_status) << stopped.output;

@@ -165,6 +165,12 @@ class BackupE2E : public warden_test::ServiceProcessTest {
   std::vector<std::pair<int, Json::Value>> activity();
   // The events of the activity entries of one type, oldest first.
   std::vector<Json::Value> activityOf(int type);
+  // The activity entries of `type` that the server heard in log reports, as sent.
+  std::vector<PObject> heardActivity(int type) const;
+  // Whether the server heard activity `type` of running task `run` whose text holds each of `texts`.
+  bool heard(int type, uint64_t run, const std::vector<std::string>& texts) const;
+  // The activity entries of `type` the server heard, one per line, for failure messages.
+  std::string heardText(int type) const;
   // Checks that the activity holds one warning (1105), of this task, that the version over
   // `base_version` reads every used block as its base is gone.
   void expectBaseLostWarning(int base_version);

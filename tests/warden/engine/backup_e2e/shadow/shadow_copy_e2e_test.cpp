@@ -120,11 +120,10 @@ TEST_F(ShadowCopies, FullBackupsOneAfterAnotherKeepTheShadowFolderUnderItsBound)
   finish();
 }
 
-// The shadow copies a task's next incremental compares against go last when room must be made:
-// another task's older version goes first. Where the base itself must go, the incremental says
-// in the activity log that it reads every used block, and is whole. Rows whose copies are gone
-// go with their disk-area files.
-TEST_F(ShadowCopies, BaseSnapshotsGoLastAndALostBaseIsSaid) {
+// The shadow copies a task's next incremental compares against never go when room must be
+// made: another task's older version goes. Where nothing else could go, the snapshot is refused
+// for want of room, saying so, and the base stays for the incremental after room is made.
+TEST_F(ShadowCopies, BaseSnapshotsAreKeptWhenRoomIsMade) {
   const std::string other = std::string(kTaskUuid) + "-b";
   TaskFlags flags{true, false};
   flags.more_tasks = {other};
@@ -143,13 +142,26 @@ TEST_F(ShadowCopies, BaseSnapshotsGoLastAndALostBaseIsSaid) {
   EXPECT_EQ(std::vector<int>{2}, versionsOf(other)) << "the other task's older version, its copy gone, stays";
   EXPECT_TRUE(activityOf(velmhbx::TASK_WARNING).empty());
 
-  // Room for one version's copies and a half: the base must go too.
+  // Room for one version's copies and a half: only bases are left, and none goes.
   setShadowBound(one * 3 / 2);
+  listBackup(143, 3, 2);
+  ASSERT_TRUE(waitForCompletions(++runs_));
+  EXPECT_EQ("error", completionStatuses().back());
+  bool said = false;
+  for (const Json::Value& entry : activityOf(velmhbx::PC_TAKE_SNAPSHOT_FINISH_ERROR)) {
+    said = said || (entry["error_code"].asString() == "8004231f" &&
+                    entry["reason"].asString().find("compare against are kept") != std::string::npos);
+  }
+  EXPECT_TRUE(said) << "no activity 7004 with 8004231f saying the bases are kept";
+  EXPECT_TRUE(copiesKept(2)) << "the base of the task's next incremental was removed";
+  EXPECT_EQ(std::vector<int>{2}, versionsOf(other));
+  EXPECT_TRUE(activityOf(velmhbx::TASK_WARNING).empty()) << "a base said gone";
+
+  // With room for all of them, the incremental reads over its base.
+  setShadowBound(one * 4);
   ASSERT_NO_FATAL_FAILURE(runVersion(3, 2));
-  ASSERT_NO_FATAL_FAILURE(expectBaseLostWarning(2));
+  EXPECT_TRUE(activityOf(velmhbx::TASK_WARNING).empty());
   expectImageMatches(storedImage(3), *source_, dir_.path());
-  EXPECT_EQ(std::vector<int>{3}, snapshotVersions()) << "the rows whose copies are gone stay";
-  EXPECT_TRUE(versionsOf(other).empty());
   finish();
 }
 

@@ -1,10 +1,13 @@
 // Snapshot records and shadow copies deleted by the real warden program only on a fact: earlier
 // versions once the server accepted a full, a row only when a whole listing read from the
 // storage that bears the rows' mark lacks its copy; a base whose copy is gone, cannot be found
-// or cannot be opened is said, and a copy that fills its file system says which.
+// or cannot be opened is said, a copy that fills its file system says which, and a data disk too
+// full for the next snapshot keeps the base an incremental compares against.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <json/json.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -348,6 +351,51 @@ TEST_F(StorageFaults, ARecordThatFindsItsFileSystemFullSaysWhichIsFull) {
   EXPECT_TRUE(logHas(shadowFullText())) << dataLog();
   EXPECT_EQ(std::vector<std::string>{platform::kStorageMarkName}, testsupport::folderNames(shadowFolder()))
       << "a refused snapshot left files behind";
+  finish();
+}
+
+// The data folder's file system with under a tenth of it free at an incremental: room for the
+// new snapshot could only come from the base it compares against. The base is kept, the run
+// fails saying which file system is full (never that its base is gone), and once room is made
+// the incremental reads over that base.
+TEST_F(StorageFaults, ADataDiskTooFullForTheNextSnapshotKeepsItsBase) {
+  constexpr uint64_t kDataDriveSize = 256ull << 20;
+  constexpr uint64_t kLeftFreeDivisor = 20;  // a twentieth free: under the tenth kept in reserve
+  const std::string levels = testsupport::readFile(data_ + "/service.debug");
+  std::string why;
+  shadowDrive_ = testsupport::ScratchMount::Tmpfs(data_, kDataDriveSize, &why);
+  if (!shadowDrive_) GTEST_SKIP() << why;
+  ASSERT_TRUE(testsupport::writeFile(data_ + "/service.debug", levels));
+  startWith(TaskFlags{true, false});
+  ASSERT_NO_FATAL_FAILURE(runVersion(1, 0));
+  const std::vector<std::string> base = copiesOf(1);
+  ASSERT_FALSE(base.empty());
+
+  const std::string filler = data_ + "/filler.bin";
+  {
+    struct statvfs vfs {};
+    ASSERT_EQ(0, ::statvfs(data_.c_str(), &vfs));
+    const uint64_t free = static_cast<uint64_t>(vfs.f_bavail) * vfs.f_frsize;
+    const uint64_t leave = kDataDriveSize / kLeftFreeDivisor;
+    ASSERT_GT(free, leave);
+    const int fd = ::open(filler.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    ASSERT_LE(0, fd);
+    EXPECT_EQ(0, ::posix_fallocate(fd, 0, static_cast<off_t>(free - leave)));
+    ::close(fd);
+  }
+  ASSERT_TRUE(source_->put(0, "after-the-fill.txt", "written while the data disk was nearly full\n"));
+  EXPECT_EQ("error", completion(142, 2, 1));
+  expectShadowSaidFull();
+  for (const std::string& id : base) {
+    EXPECT_EQ(0, ::access(shadowFile(id, ".vol").c_str(), F_OK)) << "the base's copy " << id << " was removed";
+  }
+  EXPECT_EQ(std::vector<int>{1}, snapshotVersions());
+  EXPECT_TRUE(activityOf(velmhbx::TASK_WARNING).empty()) << "a base said gone";
+
+  EXPECT_EQ(0, std::remove(filler.c_str()));
+  ASSERT_NO_FATAL_FAILURE(runVersion(2, 1));
+  EXPECT_TRUE(activityOf(velmhbx::TASK_WARNING).empty()) << "the incremental did not read over its base";
+  expectImageMatches(storedImage(2), *source_, dir_.path());
   finish();
 }
 

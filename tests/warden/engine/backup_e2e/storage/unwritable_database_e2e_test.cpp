@@ -1,5 +1,6 @@
 // A backup the server offers while the system database cannot take a write, with the real warden
-// program: its data folder's file system full, or its writes failing with an I/O error. The run
+// program: its data folder's file system full or read-only, or its writes failing with an I/O
+// error. The run
 // never waits untold: the server hears activity 1000 with the run's id, naming the database's file
 // and the cause, and the run's end as an error.
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 
 #include "common/activity/log_type.h"
 #include "tests/support/file_text.h"
+#include "tests/support/process.h"
 #include "tests/support/scratch_mount.h"
 #include "tests/support/traced_process.h"
 #include "tests/warden/engine/backup_e2e/backup_e2e_fixture.h"
@@ -24,7 +26,7 @@
 namespace backup_e2e {
 namespace unwritable_database_e2e {
 
-enum class Fault { kFull, kIoError };
+enum class Fault { kFull, kIoError, kReadOnly };
 
 struct UnwritableCase {
   const char* name;
@@ -37,6 +39,7 @@ void PrintTo(const UnwritableCase& c, std::ostream* out) { *out << c.name; }
 const UnwritableCase kCases[] = {
     {"FullFileSystem", Fault::kFull, "its file system is full"},
     {"IoErrorOnWrites", Fault::kIoError, "an I/O error"},
+    {"ReadOnlyFileSystem", Fault::kReadOnly, "its file system is read-only"},
 };
 
 // Room for the databases and the enrolment's log lines; filled up before the offer.
@@ -60,40 +63,31 @@ class UnwritableDatabase : public BackupE2E, public ::testing::WithParamInterfac
   // Fills the data folder's file system.
   void fillDataDrive() { ASSERT_EQ(ENOSPC, testsupport::fillFileSystem(filler())); }
 
-  // The activity entries of `type` of the log reports the server received, as sent.
-  std::vector<PObject> reportedActivity(int type) const {
-    std::vector<PObject> out;
-    for (const PObject& report : warden_test::requestsOf(*server_, "log_report")) {
-      const PObject& logs = report["logs"];
-      if (!logs.isArray()) continue;
-      for (const PObject& entry : logs.asArray()) {
-        if (static_cast<int>(entry["log_type"].asInteger()) == type) out.push_back(entry);
-      }
-    }
-    return out;
+  // Binds the data folder read-only over itself: what the service opens from now on is on a
+  // read-only file system (the kernel refuses to remount one with files open for writing, as the
+  // service holds its databases). False with why when it cannot be.
+  bool bindDataFolderReadOnly(std::string* why) {
+    if (!mount({"mount", "--bind", data_, data_}, why)) return false;
+    readOnlyBound_ = true;
+    return mount({"mount", "-o", "remount,bind,ro", data_}, why);
   }
-
-  // Whether the server heard activity 1000 of the offered run naming the database and `cause`.
-  bool failureHeard(const std::string& cause) const {
-    for (const PObject& entry : reportedActivity(velmhbx::INTERNAL_ERROR)) {
-      const std::string said = entry["other_params"].asString();
-      if (entry["running_task_id"].asInteger() == kOfferedRun && said.find(database()) != std::string::npos &&
-          said.find(cause) != std::string::npos) {
-        return true;
-      }
+  // Takes the read-only bind away again.
+  void unbindDataFolder() {
+    std::string why;
+    if (readOnlyBound_) {
+      EXPECT_TRUE(mount({"umount", data_}, &why)) << why;
     }
-    return false;
+    readOnlyBound_ = false;
   }
-
-  std::string heard() const {
-    std::string out;
-    for (const PObject& entry : reportedActivity(velmhbx::INTERNAL_ERROR)) {
-      out += std::to_string(entry["running_task_id"].asInteger()) + ": " + entry["other_params"].asString() + "\n";
-    }
-    return out;
+  static bool mount(const std::vector<std::string>& argv, std::string* why) {
+    testsupport::RunOptions options;
+    options.output = why;
+    options.errorsToOutput = true;
+    return testsupport::runProgram(argv, options) == 0;
   }
 
   std::unique_ptr<testsupport::ScratchMount> dataDrive_;
+  bool readOnlyBound_ = false;  // the read-only bind over the data folder is in place
 };
 
 TEST_P(UnwritableDatabase, TheOfferedRunFailsNamingTheFileAndTheCause) {
@@ -106,6 +100,13 @@ TEST_P(UnwritableDatabase, TheOfferedRunFailsNamingTheFileAndTheCause) {
   std::unique_ptr<testsupport::AttachedStrace> tracer;
   if (c.fault == Fault::kFull) {
     ASSERT_NO_FATAL_FAILURE(fillDataDrive());
+  } else if (c.fault == Fault::kReadOnly) {
+    std::string why;
+    if (!bindDataFolderReadOnly(&why)) {
+      unbindDataFolder();
+      finish();
+      GTEST_SKIP() << "the data folder cannot be mounted read-only here: " << why;
+    }
   } else {
     // Only the calls on the database's own file fail: its journal is written, the commit's
     // write of the database is not.
@@ -131,12 +132,14 @@ TEST_P(UnwritableDatabase, TheOfferedRunFailsNamingTheFileAndTheCause) {
   if (ended) {
     EXPECT_EQ("error", completionStatuses().back());
     // The failure is reported before the run's end, and goes out with the next report.
-    EXPECT_TRUE(warden_test::waitUntil([&] { return failureHeard(c.cause); }, kWait, kStep))
+    EXPECT_TRUE(warden_test::waitUntil(
+        [&] { return heard(velmhbx::INTERNAL_ERROR, kOfferedRun, {database(), c.cause}); }, kWait, kStep))
         << "no activity 1000 of run " << kOfferedRun << " naming " << database() << " and '" << c.cause
         << "'; heard:\n"
-        << heard();
+        << heardText(velmhbx::INTERNAL_ERROR);
   }
   if (c.fault == Fault::kFull) std::remove(filler().c_str());
+  unbindDataFolder();
   finish();
   tracer.reset();
   EXPECT_NE(0, ::access(storedImage(1).c_str(), F_OK)) << "the run sent an image";

@@ -57,7 +57,7 @@ void DeleteReplaced(const PlacementTarget& t, const std::string& name) {
 int SetAside(const PlacementTarget& t, const StandIn& ids, const std::string& beside, int checked) {
   std::string aside;
   int rc = MakeStandIn(t, ids, HiddenKind::kSetAside, &aside, [&](const std::string& name) {
-    return ErrnoOf(renameat(t.parent, t.leaf.c_str(), t.parent, name.c_str()) == 0);
+    return RenameWithoutReplacing(t.parent, t.leaf, t.parent, name);
   });
   if (rc != 0) return rc;
   // What was set aside is the folder checked, not something that took its name meanwhile.

@@ -118,7 +118,12 @@ int LookAtPlaceholder(int folder, const HiddenRecord& record, PlaceholderLook* l
   if (fstatat(folder, record.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return errno;
   if (!S_ISREG(st.st_mode)) return 0;
   if (st.st_size == 0) {
-    *look = !record.content.empty() && MadeAtRecord(record, st) ? PlaceholderLook::kProven : PlaceholderLook::kUnproven;
+    // Its time alone proves it only on the very file system recorded: another volume at the
+    // place may hold a user's empty file of that time.
+    HiddenRecord here;
+    const bool same = SetHiddenFolder(folder, &here) == 0 && SameFileSystem(record, here);
+    *look = !record.content.empty() && same && MadeAtRecord(record, st) ? PlaceholderLook::kProven
+                                                                        : PlaceholderLook::kUnproven;
     return 0;
   }
   if (record.content.empty() || static_cast<uint64_t>(st.st_size) > record.content.size()) return 0;
@@ -193,6 +198,7 @@ std::string EncodeHiddenRecord(const HiddenRecord& record, bool struck) {
   const size_t boot_length = record.boot.size() < kMaxText ? record.boot.size() : kMaxText;
   PutNumber(boot_length, sizeof(uint16_t), &out);
   out.append(record.boot, 0, boot_length);
+  out.push_back(record.said_away ? 1 : 0);
   return out;
 }
 
@@ -220,6 +226,7 @@ bool DecodeHiddenRecord(const std::string& payload, HiddenRecord* record, bool* 
   record->entry_changed_ns = 0;
   record->entry_mount = 0;
   record->boot.clear();
+  record->said_away = false;
   record->marked = at < payload.size();
   if (!record->marked) return true;
   if (!GetText(payload, &at, &record->volume) || !GetNumber(payload, sizeof(record->file_size), &at, &record->file_size) ||
@@ -238,6 +245,10 @@ bool DecodeHiddenRecord(const std::string& payload, HiddenRecord* record, bool* 
        !GetText(payload, &at, &record->boot))) {
     return false;
   }
+  // Records written before the wait was kept end here.
+  uint64_t said = 0;
+  if (at < payload.size() && !GetNumber(payload, 1, &at, &said)) return false;
+  record->said_away = said != 0;
   return at == payload.size();
 }
 

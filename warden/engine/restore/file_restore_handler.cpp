@@ -48,24 +48,15 @@ int FileRestoreHandler::run(const RunningTask& task) {
   state.pushFinishedTask(task);
   state.setStatus(STATUS_SLOT_AGENT, SS_RESTORE, PObject());
 
-  // What an earlier run left hidden in drive folders goes before this one makes its own; a
-  // ledger that could not be read whole (now, or at any earlier time while it is kept) may have
-  // left hidden names unswept: the server hears it, and the run cannot end complete.
-  // A sweep that failed (a ledger that could not be read, an entry not given back) fails the run
-  // too; what only waits for its drive or folder is said, and the run may still end complete.
+  // What an earlier run left unfinished in drive folders is finished before this one makes its
+  // own; a sweep that failed (a ledger that could not be read, a record not handled) fails the run.
   const std::string data_dir = state.getDataDir();
-  bool warned = false;
   std::set<std::string> said;
   if (sweepRestoreHiddenNames(data_dir, drives_, task.id, &said) != HIDDEN_SWEEP_OK) context_->markIncomplete();
-  if (warnOfKeptHiddenNames(data_dir, task.id)) {
-    warned = true;
-    context_->markIncomplete();
-  }
   runPipeline();
-  // Whatever the end, nothing hidden and no temporary file outlives its run but what a later
-  // download of the same task may resume, or what waits for its drive.
+  // Whatever the end, no temporary file outlives its run but what a later download of the same
+  // task may resume.
   if (sweepRestoreHiddenNames(data_dir, drives_, task.id, &said) != HIDDEN_SWEEP_OK) context_->markIncomplete();
-  if (!warned && warnOfKeptHiddenNames(data_dir, task.id)) context_->markIncomplete();
   sweepRestoreTempFiles(data_dir, state.getRestoreResumePoint());
 
   state.setStatus(STATUS_SLOT_AGENT, SS_IDLE, PObject());

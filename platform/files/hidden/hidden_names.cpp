@@ -130,7 +130,7 @@ int HiddenNameLedger::reserveStandIn(int folder, const ContainedPath& where, con
                                      uint64_t file_size) {
   std::lock_guard<std::mutex> lock(mutex_);
   HiddenRecord entry;
-  int error = SetHiddenFolder(folder, &entry);
+  int error = FileSystemIdentityOf(folder, &entry.place);
   // Nothing of the user's ever takes a hidden name: the agent's file stands first under the kept
   // name that the user's folder then takes.
   if (error == 0) error = FreeKeptName(folder, original, name);
@@ -160,7 +160,7 @@ int HiddenNameLedger::reservePlaceholder(int folder, const ContainedPath& where,
                                          const std::string& content) {
   std::lock_guard<std::mutex> lock(mutex_);
   HiddenRecord entry;
-  const int error = SetHiddenFolder(folder, &entry);
+  const int error = FileSystemIdentityOf(folder, &entry.place);
   if (error != 0) return error;
   entry.kind = HiddenKind::kPlaceholder;
   entry.folder = where;

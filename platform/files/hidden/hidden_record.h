@@ -44,23 +44,37 @@ enum class HiddenKind : uint8_t {
   kPlaceholder = 4,
 };
 
+// The file system an open folder is on, and the folder itself: its device (st_dev), its type and
+// id (statfs), which a device number that another mount took over later does not have, the
+// folder's inode, and the volume's serial (volume_serial.h; "" where none is known). Numbers are
+// hints; the serial proves the volume across a remount.
+struct FileSystemIdentity {
+  uint64_t device = 0;
+  uint64_t fs_type = 0;
+  uint64_t fs_id = 0;
+  uint64_t folder_inode = 0;
+  std::string volume;
+};
+
+// The identity of the open folder `folder`: 0 or an errno value.
+int FileSystemIdentityOf(int folder, FileSystemIdentity* identity);
+
+// Whether `here` (the folder found now at a record's place) is provably the file system
+// `recorded`: by its serial where both tell one; where neither does, by numbers only on a file
+// system that keeps them (no FUSE, no FAT). False where nothing proves it.
+bool SameFileSystem(const FileSystemIdentity& recorded, const FileSystemIdentity& here);
+
 struct HiddenRecord {
   HiddenKind kind = HiddenKind::kStaging;
   ContainedPath folder;   // the folder the hidden name is in
   std::string name;       // the hidden name
   std::string original;   // kStandIn: the name of the folder it stands in for
-  // The folder's file system: its device (st_dev), and its type and id (statfs), which a
-  // device number that another mount took over later does not have.
-  uint64_t device = 0;
-  uint64_t fs_type = 0;
-  uint64_t fs_id = 0;
-  uint64_t folder_inode = 0;
+  FileSystemIdentity place;  // the folder's file system
   uint64_t inode = 0;       // kStaging: the folder made (0 until it is); kStandIn: the folder replaced
   uint64_t file_inode = 0;  // kStandIn: the agent's file meant to take the name `original`
   uint64_t task = 0;        // the running task the name was made for (0: none known)
-  std::string volume;       // the file system's serial; "" where none is known
   uint64_t file_size = 0;   // kStandIn: the size of the agent's file
-  bool marked = false;      // the record carries `volume`, `file_size` and `task` (written since they are kept)
+  bool marked = false;      // the record carries the serial, `file_size` and `task` (written since they are kept)
   std::string content;      // kPlaceholder: what the agent writes in it; "" in records of an empty one
   // When it was recorded (ns since 1970): a placeholder right before it was made, which its file's
   // time is compared with; for the other kinds it orders the records, the oldest dropped first
@@ -77,15 +91,6 @@ struct HiddenRecord {
   bool said_away = false;
 };
 
-// Fills in the file system (its serial too) and the inode of the open folder `folder`: 0 or an
-// errno value.
-int SetHiddenFolder(int folder, HiddenRecord* record);
-
-// Whether `here` (SetHiddenFolder of the folder found now at the record's place) is provably the
-// file system `record` was made on: by its serial where both tell one; where neither does,
-// by numbers only on a file system that keeps them (no FUSE, no FAT). False where nothing
-// proves it.
-bool SameFileSystem(const HiddenRecord& record, const HiddenRecord& here);
 
 // The file in a staging folder that holds the record's `content`, a random text of the agent's
 // written when the folder was made: where inode numbers prove nothing (FAT, FUSE), it proves the

@@ -86,7 +86,7 @@ int HiddenNameLedger::stagingFor(int parent, const ContainedPath& where, int* fo
 
 int HiddenNameLedger::makeStaging(int location, const ContainedPath& where, std::unique_ptr<Staging>* made) {
   HiddenRecord entry;
-  int error = SetHiddenFolder(location, &entry);
+  int error = FileSystemIdentityOf(location, &entry.place);
   if (error != 0) return error;
   entry.kind = HiddenKind::kStaging;
   entry.folder = where;

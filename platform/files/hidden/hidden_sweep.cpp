@@ -60,9 +60,9 @@ bool Unlinked(int folder, const std::string& name, int flags, int* error) {
 // the mark of the agent's it holds), for a user who can rename in its folder may have put
 // another's tree under its name. An empty folder holds nothing of anyone, and goes; anything else
 // stays, and so does its record (untold: nothing of the user's was put in it).
-bool SweepStaging(int folder, const HiddenRecord& r, const HiddenRecord& here, const struct stat& st, int* error) {
+bool SweepStaging(int folder, const HiddenRecord& r, const FileSystemIdentity& here, const struct stat& st, int* error) {
   if (!S_ISDIR(st.st_mode)) return false;
-  const bool proven = (r.inode != 0 && st.st_ino == r.inode && KeepsEntryNumbers(here.fs_type) && SameFileSystem(r, here)) ||
+  const bool proven = (r.inode != 0 && st.st_ino == r.inode && KeepsEntryNumbers(here.fs_type) && SameFileSystem(r.place, here)) ||
                       StagingMarkHolds(folder, r);
   if (!proven) {
     // Made, and the service killed before it was recorded again, which comes before the folder
@@ -83,7 +83,7 @@ bool SweepStaging(int folder, const HiddenRecord& r, const HiddenRecord& here, c
 // system that cannot swap, nothing of the user's comes under the name, so an empty file there is
 // the placeholder the agent's file was to be renamed over (FAT keeps no links), and a file of the
 // size recorded is the agent's; elsewhere its inode and size tell.
-bool AgentsFile(const HiddenRecord& r, const HiddenRecord& here, const struct stat& st) {
+bool AgentsFile(const HiddenRecord& r, const FileSystemIdentity& here, const struct stat& st) {
   // A file system that can swap two names in one step may have swapped an entry of the user's
   // under the name that held the agent's file; these cannot (FUSE and the kernel's exFAT).
   const bool cannot_swap = here.fs_type == kFuseMagic || here.fs_type == kExfatMagic;
@@ -115,7 +115,7 @@ bool SweepPlaceholder(int folder, const HiddenRecord& r, SweepReport* report, in
 // Whether the user's entry that `r` (a record of an earlier version's hidden name that is not
 // found) recorded stands at its own name still, proven the very entry on the very mount: the
 // agent was stopped between the record and the making of the name.
-bool NeverMoved(int folder, const HiddenRecord& r, const HiddenRecord& here) {
+bool NeverMoved(int folder, const HiddenRecord& r, const FileSystemIdentity& here) {
   EntryInstance now;
   if (r.original.empty() || EntryInstanceAt(folder, r.original, &now) != 0) return false;
   EntryInstance recorded;
@@ -128,7 +128,7 @@ bool NeverMoved(int folder, const HiddenRecord& r, const HiddenRecord& here) {
 
 // Whether the regular file `st` at the original name is the backup's file the record made way for,
 // whole: its inode and size, on a file system that keeps inode numbers.
-bool BackupFileWhole(const HiddenRecord& r, const HiddenRecord& here, const struct stat& st) {
+bool BackupFileWhole(const HiddenRecord& r, const FileSystemIdentity& here, const struct stat& st) {
   return r.marked && S_ISREG(st.st_mode) && KeepsEntryNumbers(here.fs_type) && st.st_ino == r.file_inode &&
          static_cast<uint64_t>(st.st_size) == r.file_size;
 }
@@ -145,7 +145,7 @@ bool KeptAsSetAside(int folder, const HiddenRecord& r) {
 // The user's entry under its visible kept name: given back where its name is free; deleted where
 // the backup's file stands whole at the name and the entry is provably as it was set aside; else
 // left where it is, and said.
-bool SettleKept(int folder, const HiddenRecord& r, const HiddenRecord& here, SweepReport* report, int* error) {
+bool SettleKept(int folder, const HiddenRecord& r, const FileSystemIdentity& here, SweepReport* report, int* error) {
   struct stat at_name;
   if (fstatat(folder, r.original.c_str(), &at_name, AT_SYMLINK_NOFOLLOW) != 0) {
     if (errno != ENOENT) {
@@ -193,9 +193,11 @@ bool NameOfItsKind(const HiddenRecord& r) {
 // recorded: by its serial where either tells one, by its numbers where the file system keeps
 // them; a file system that tells neither (FUSE without a serial) is taken by its type, for every
 // step there acts on visible names and deletes only an entry of the very mount recorded.
-bool AtRecordedPlace(const HiddenRecord& r, const HiddenRecord& here) {
-  if (r.fs_type != here.fs_type) return false;
-  if (!r.volume.empty() || !here.volume.empty() || KeepsEntryNumbers(r.fs_type)) return SameFileSystem(r, here);
+bool AtRecordedPlace(const HiddenRecord& r, const FileSystemIdentity& here) {
+  if (r.place.fs_type != here.fs_type) return false;
+  if (!r.place.volume.empty() || !here.volume.empty() || KeepsEntryNumbers(here.fs_type)) {
+    return SameFileSystem(r.place, here);
+  }
   return true;
 }
 
@@ -213,7 +215,7 @@ void NoteAway(HiddenRecord* r, SweepReport* report) {
 }
 
 // The entry under the record's name, `st`.
-bool SweepFound(int folder, const HiddenRecord& r, const HiddenRecord& here, const struct stat& st,
+bool SweepFound(int folder, const HiddenRecord& r, const FileSystemIdentity& here, const struct stat& st,
                 SweepReport* report, int* error) {
   switch (r.kind) {
     case HiddenKind::kStaging: return SweepStaging(folder, r, here, st, error);
@@ -243,8 +245,8 @@ bool SweepHiddenEntry(HiddenRecord* waiting, SweepReport* report, int* error) {
     *error = opened;
     return false;
   }
-  HiddenRecord here;
-  const int looked = opened != 0 ? 0 : SetHiddenFolder(folder.get(), &here);
+  FileSystemIdentity here;
+  const int looked = opened != 0 ? 0 : FileSystemIdentityOf(folder.get(), &here);
   if (looked != 0) {
     *error = looked;
     return false;

@@ -146,7 +146,7 @@ TEST_F(HiddenNamesTest, ASweepAfterAKillTakesTheStagingFolders) {
   platform::UniqueFd folder = openFolder(drive_.path());
   for (const char* name : {"emptyfolder", "notempty"}) {
     platform::HiddenRecord made;
-    ASSERT_EQ(0, platform::SetHiddenFolder(folder.get(), &made));
+    ASSERT_EQ(0, platform::FileSystemIdentityOf(folder.get(), &made.place));
     made.folder = {drive_.path(), ""};
     made.name = std::string(platform::kHiddenNamePrefix) + name;
     ASSERT_EQ(0, mkdir(drive_.file(made.name).c_str(), 0700));
@@ -280,7 +280,7 @@ TEST(HiddenRecordContent, ThePlaceholdersContentIsKeptAndTheOlderFormStillReads)
   record.folder = {"/drive", "in"};
   record.name = "new.txt";
   record.task = 120;
-  record.volume = "1234-ABCD";
+  record.place.volume = "1234-ABCD";
   record.content = "0123456789abcdef";
   record.recorded_ns = 1797000000123456789ull;
   const std::string with_content = platform::EncodeHiddenRecord(record, false);
@@ -295,7 +295,7 @@ TEST(HiddenRecordContent, ThePlaceholdersContentIsKeptAndTheOlderFormStillReads)
   ASSERT_TRUE(platform::DecodeHiddenRecord(with_content, &read, &struck));
   EXPECT_EQ(record.content, read.content);
   EXPECT_EQ(record.recorded_ns, read.recorded_ns);
-  EXPECT_EQ("1234-ABCD", read.volume);
+  EXPECT_EQ("1234-ABCD", read.place.volume);
   EXPECT_EQ(120u, read.task);
   read.content = "left over";
   ASSERT_TRUE(platform::DecodeHiddenRecord(older, &read, &struck));

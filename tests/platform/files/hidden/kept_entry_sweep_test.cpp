@@ -50,9 +50,31 @@ struct SettleCase {
 
 void PrintTo(const SettleCase& c, std::ostream* out) { *out << c.name; }
 
-class KeptSettle : public ::testing::TestWithParam<SettleCase> {
+class KeptSweep : public ::testing::Test {
  protected:
   std::string at(const std::string& name) const { return drive_.path() + "/" + name; }
+  std::string reserve(const std::string& folder_path, const platform::ContainedPath& where, const std::string& original,
+                      platform::HiddenKind kind = platform::HiddenKind::kSetAside) {
+    platform::HiddenNameLedger hidden(ledger_);
+    platform::UniqueFd folder(open(folder_path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    std::string name;
+    EXPECT_EQ(0, hidden.reserveStandIn(folder.get(), where, original, 1, 2, &name, kind, 3));
+    return name;
+  }
+  platform::SweepReport sweep() {
+    platform::HiddenNameLedger hidden(ledger_);
+    platform::SweepReport report;
+    EXPECT_EQ(0, hidden.sweep(&report));
+    return report;
+  }
+
+  testsupport::TempDir drive_;
+  testsupport::TempDir data_;
+  std::string ledger_ = data_.file("ledger");
+};
+
+class KeptSettle : public KeptSweep, public ::testing::WithParamInterface<SettleCase> {
+ protected:
 
   // The restore's steps up to the crash: the user's folder "docs", the backup's file beside it,
   // the kept name recorded, and the folder set aside under it.
@@ -70,16 +92,6 @@ class KeptSettle : public ::testing::TestWithParam<SettleCase> {
     ASSERT_EQ(0, rename(at(kOriginal).c_str(), at(kept_).c_str()));
   }
 
-  platform::SweepReport sweep() {
-    platform::HiddenNameLedger hidden(ledger_);
-    platform::SweepReport report;
-    EXPECT_EQ(0, hidden.sweep(&report));
-    return report;
-  }
-
-  testsupport::TempDir drive_;
-  testsupport::TempDir data_;
-  std::string ledger_ = data_.file("ledger");
   std::string kept_;
 };
 
@@ -149,29 +161,6 @@ const SettleCase kSettleCases[] = {
 INSTANTIATE_TEST_SUITE_P(Table, KeptSettle, ::testing::ValuesIn(kSettleCases),
                          [](const ::testing::TestParamInfo<SettleCase>& param_info) { return param_info.param.name; });
 
-class KeptSweep : public ::testing::Test {
- protected:
-  std::string at(const std::string& name) const { return drive_.path() + "/" + name; }
-  std::string reserve(const std::string& folder_path, const platform::ContainedPath& where, const std::string& original,
-                      platform::HiddenKind kind = platform::HiddenKind::kSetAside) {
-    platform::HiddenNameLedger hidden(ledger_);
-    platform::UniqueFd folder(open(folder_path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    std::string name;
-    EXPECT_EQ(0, hidden.reserveStandIn(folder.get(), where, original, 1, 2, &name, kind, 3));
-    return name;
-  }
-  platform::SweepReport sweep() {
-    platform::HiddenNameLedger hidden(ledger_);
-    platform::SweepReport report;
-    EXPECT_EQ(0, hidden.sweep(&report));
-    return report;
-  }
-
-  testsupport::TempDir drive_;
-  testsupport::TempDir data_;
-  std::string ledger_ = data_.file("ledger");
-};
-
 TEST_F(KeptSweep, TheAgentsFileUnderTheKeptNameGoesAndTheUsersFolderStays) {
   ASSERT_EQ(0, mkdir(at(kOriginal).c_str(), 0755));
   ASSERT_TRUE(testsupport::writeFile(at("docs/a.txt"), "the user's"));
@@ -211,7 +200,7 @@ TEST_F(KeptSweep, AnEntryAnEarlierVersionHidIsGivenBackNeverDeleted) {
   ASSERT_TRUE(testsupport::writeFile(at(kOriginal), "the backup's"));
   platform::HiddenRecord record;
   platform::UniqueFd folder(open(drive_.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  ASSERT_EQ(0, platform::SetHiddenFolder(folder.get(), &record));
+  ASSERT_EQ(0, platform::FileSystemIdentityOf(folder.get(), &record.place));
   record.kind = platform::HiddenKind::kSetAside;
   record.folder = {drive_.path(), ""};
   record.name = kHiddenName;

@@ -151,6 +151,32 @@ TEST_F(RestoreWaitingE2E, AMovedParentLeavesTheFolderVisibleWhereItIs) {
   finish();
 }
 
+// "Projects" moved after the kill into another volume mounted inside the drive ("vault"), and the
+// service started again and again: nothing is looked for there or anywhere, nothing is let go, and
+// the folder stays whole under its visible kept name wherever its user put it.
+TEST_F(RestoreWaitingE2E, AFolderMovedIntoAMountInsideTheDriveStaysVisibleOverManyStarts) {
+  std::string why;
+  const std::string kept = killWhileSetAside(drive_.file("Projects"), "C:\\Projects", &why);
+  if (!why.empty()) GTEST_SKIP() << why;
+  ASSERT_EQ(kKeptName, kept);
+  ASSERT_EQ(0, ::mkdir(drive_.file("vault").c_str(), 0755));
+  auto vault = testsupport::ScratchMount::Tmpfs(drive_.file("vault"), 16ull << 20, &why);
+  if (!vault) GTEST_SKIP() << why;
+  ASSERT_EQ(0, testsupport::runProgram({"mv", drive_.file("Projects"), drive_.file("vault/Projects")}));
+  for (int start = 0; start < 3; ++start) {
+    restartAfterCrash();
+    ASSERT_TRUE(waitForRequests("check_complete", 1));
+    expectOldFilesIn(drive_.file("vault/Projects/") + kKeptName);
+    EXPECT_EQ(std::vector<std::string>{}, testsupport::namesBelow(drive_.path(), kHiddenPrefix));
+    crashService();
+    waitForCrash();
+  }
+  EXPECT_EQ("complete", completion(kTaskId));
+  EXPECT_EQ(kNewBytes, testsupport::readFile(drive_.file("Projects/docs")));
+  restartAfterCrash();
+  finish();
+}
+
 // The drive came back under another letter (its old folder gone): the record waits, said once
 // however many starts pass; once the drive is back at its folder, the record is settled and the
 // folder, whole under its kept name, is said where it is.

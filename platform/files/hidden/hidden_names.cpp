@@ -145,8 +145,8 @@ int HiddenNameLedger::reserveStandIn(int folder, const ContainedPath& where, con
   // The system's time: what changes in the kept entry after it is compared with it.
   entry.recorded_ns = RecordTimeNow();
   entry.marked = true;
-  // The user's entry as it stands now, so that a sweep that finds the hidden name absent can
-  // prove the entry never moved (killed before it did); where it cannot be had, nothing proves it.
+  // The user's entry as it stands now: the mount instance that proves the kept entry a sweep finds
+  // the very one set aside; where it cannot be had, nothing proves it, and the entry stays.
   EntryInstance user;
   if (EntryInstanceAt(folder, original, &user) == 0 && user.inode == replaced) {
     entry.entry_changed_ns = user.changed_ns;

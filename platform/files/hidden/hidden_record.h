@@ -14,7 +14,7 @@
 //   operation (1 byte: '+' the name is recorded, or recorded anew; '-' struck off)
 //   kind (1 byte), then device, file system type, file system id, folder inode, inode, file
 //   inode (8 bytes each, little endian)
-//   then the drive folder, the folder below it, the hidden name and the original name, each as
+//   then the drive folder, the folder below it, the name made and the original name, each as
 //   its length (2 bytes, little endian) and its bytes
 //   then (absent from records written before they were kept) the volume serial, as a text
 //   above, the size of the agent's file (8 bytes) and the running task the name was made for
@@ -66,8 +66,8 @@ bool SameFileSystem(const FileSystemIdentity& recorded, const FileSystemIdentity
 
 struct HiddenRecord {
   HiddenKind kind = HiddenKind::kStaging;
-  ContainedPath folder;   // the folder the hidden name is in
-  std::string name;       // the hidden name
+  ContainedPath folder;   // the folder the name is in
+  std::string name;       // the name made: hidden (the agent's own bytes) or a kept name
   std::string original;   // kStandIn: the name of the folder it stands in for
   FileSystemIdentity place;  // the folder's file system
   uint64_t inode = 0;       // kStaging: the folder made (0 until it is); kStandIn: the folder replaced

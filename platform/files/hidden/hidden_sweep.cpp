@@ -201,10 +201,8 @@ bool AtRecordedPlace(const HiddenRecord& r, const FileSystemIdentity& here) {
   return true;
 }
 
-// Whether the open folder `folder` is on the mount instance `r` recorded (records made before it
-// was kept: taken as so).
+// Whether the open folder `folder` is on the mount instance `r` recorded.
 bool OnItsMount(int folder, const HiddenRecord& r) {
-  if (r.entry_mount == 0) return true;
   EntryInstance now;
   return EntryInstanceAt(folder, "", &now) == 0 && now.mount == r.entry_mount && now.boot == r.boot;
 }
@@ -251,27 +249,34 @@ bool SweepHiddenEntry(HiddenRecord* waiting, SweepReport* report, int* error) {
     *error = looked;
     return false;
   }
-  // Not there now (a drive away, a folder moved, another volume at its place): it waits.
-  if (opened != 0 || !AtRecordedPlace(record, here)) {
+  // Not there now (a drive away, a folder moved): it waits.
+  if (opened != 0) {
     NoteAway(waiting, report);
     return false;
   }
-  waiting->said_away = false;
+  // What stands under the name is acted on by what proves it (the agent's mark or content, the
+  // kept entry's mount instance), on whatever volume stands at the place.
   struct stat st;
   if (fstatat(folder.get(), record.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+    waiting->said_away = false;
     return SweepFound(folder.get(), record, here, st, report, error);
   }
   if (errno != ENOENT) {
     *error = errno;
     return false;
   }
-  // A staging folder's name found missing proves it gone only on the very mount it was made on
-  // (another volume at the place may show the same serial): else it waits, untold, so that it is
-  // deleted once its own volume is back.
-  if (record.kind == HiddenKind::kStaging && !OnItsMount(folder.get(), record)) {
+  // A name found missing proves its entry gone only on the file system recorded (another volume at
+  // the place may be one it never stood on), and a staging folder's only on the very mount it was
+  // made on (another may show the same serial): else it waits, so that what stands under it is
+  // handled once its own volume is back.
+  const bool recorded_place = record.kind == HiddenKind::kStaging && record.entry_mount != 0
+                                  ? OnItsMount(folder.get(), record)
+                                  : AtRecordedPlace(record, here);
+  if (!recorded_place) {
     NoteAway(waiting, report);
     return false;
   }
+  waiting->said_away = false;
   // Nothing under its name: settled, for a visible name hides nothing. An earlier version's hidden
   // entry that is not at its place is said with its name, which a search of the drive finds.
   if (IsHiddenName(record.name) && HoldsUsersEntry(record.kind) && !NeverMoved(folder.get(), record, here)) {

@@ -9,8 +9,8 @@
 #include "platform/files/hidden/hidden_record.h"
 
 // What a sweep does with one record of the ledger (hidden_names.h), whatever crash came between.
-// It only finishes what the crash interrupted, at the record's place, on the file system recorded
-// there (a folder or drive not there, or another volume at its place, makes the record wait):
+// It only finishes what the crash interrupted, at the record's place (a folder or drive not there
+// makes the record wait, and so does a name found missing on another volume than the one recorded):
 // - a staging folder of the agent's goes with what it holds; the agent's file that never took its
 //   name goes; the agent's placeholder goes while it is still exactly that;
 // - the user's entry that a restore moved out of its way under its visible kept name

@@ -24,11 +24,11 @@
 // - a folder of the target's name is swapped with the complete file in one step and then
 //   deleted, once what was swapped out proves to be the folder checked (held open from its
 //   check): another entry that took the name meanwhile is swapped back, whole, and the
-//   placement fails (32); where swapping is refused it is set aside under a hidden name while the file takes
+//   placement fails (32); where swapping is refused it is set aside under a visible kept name while the file takes
 //   its name, and given its name back when the file cannot; a folder that could only go in part
 //   (something in it immutable) or that holds a mount point (170) is not replaced at all, and
 //   no deletion ever enters another file system.
-// Hidden names are the ledger's (hidden_names.h), each recorded before it is made; within a run
+// The names it makes are the ledger's (hidden_names.h), each recorded before it is made; within a run
 // an entry whose number is compared is held open from its check to its change. The folder the
 // name lands in is noted in the FileSystemSync before anything in it changes; the new name is
 // durable only once that has synced.

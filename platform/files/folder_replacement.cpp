@@ -22,7 +22,7 @@ struct StandIn {
   uint64_t file_size;
 };
 
-// Makes a hidden name of `kind` in the target's folder with `make` (EEXIST: the name was taken
+// Makes a kept name of `kind` in the target's folder with `make` (EEXIST: the name was taken
 // meanwhile, and another is tried), recorded in the ledger first.
 template <typename Make>
 int MakeStandIn(const PlacementTarget& t, const StandIn& ids, HiddenKind kind, std::string* name, Make make) {
@@ -51,13 +51,13 @@ void DeleteReplaced(const PlacementTarget& t, const std::string& name) {
 }
 
 // Where the file system cannot swap two names (FUSE such as ntfs-3g): the folder (checked, and
-// held open since as `checked`) is set aside under a second hidden name while the file beside it
+// held open since as `checked`) is set aside under a second kept name while the file beside it
 // takes its name, and gets its name back when the file cannot, by a rename that never replaces
 // (a folder cannot be renamed over a placeholder file).
 int SetAside(const PlacementTarget& t, const StandIn& ids, const std::string& beside, int checked) {
   std::string aside;
   int rc = MakeStandIn(t, ids, HiddenKind::kSetAside, &aside, [&](const std::string& name) {
-    return ErrnoOf(renameat(t.parent, t.leaf.c_str(), t.parent, name.c_str()) == 0);
+    return RenameWithoutReplacing(t.parent, t.leaf, t.parent, name);
   });
   if (rc != 0) return rc;
   // What was set aside is the folder checked, not something that took its name meanwhile.

@@ -18,10 +18,11 @@ constexpr int kFolderCannotMove = -EXDEV;
 
 // The agent's complete file `name` of the open folder `dir` (on the target's mount) takes the
 // place of the folder at the target, which then goes whole: the file is put beside it under a
-// hidden name, and the two are swapped in one step (or, where the file system cannot swap, the
-// folder is set aside while the file takes its name). Every hidden name is recorded in the
-// ledger first, with its part (the agent's file, or the folder set aside), so that a sweep after
-// a crash deletes the agent's file and gives the folder back, never the other way round. A folder
+// visible kept name ("docs (kept by restore)", kept_entry.h), and the two are swapped in one step
+// (or, where the file system cannot swap, the folder is set aside under a second kept name while
+// the file takes its name), so that the folder is never hidden. Every kept name is recorded in
+// the ledger first, with its part (the agent's file, or the folder set aside), so that a sweep
+// after a crash deletes the agent's file and gives the folder back, never the other way round. A folder
 // that could only go in part, or that holds another file system, stays whole. 0, an errno value
 // (ESTALE: another entry took the name meanwhile), or kFolderCannotMove.
 int ReplaceFolder(const PlacementTarget& t, int dir, const std::string& name);

@@ -83,13 +83,14 @@ int RenameFileOverOwn(int from_dir, const char* from, int to_dir, const char* to
 // Where a file system can neither refuse to replace nor link, the name is first taken by a file
 // of the agent's own, made exclusively, which the rename then replaces: a file made under the
 // name meanwhile makes that fail instead of being replaced. A visible name's placeholder is
-// recorded in the ledger before it is made, with a random content of the agent's that it then
+// recorded in the ledger before it is made (unless the name is recorded already, as a kept name
+// that holds the agent's file first: that record covers an empty file there), with a random content of the agent's that it then
 // holds, so that a crash leaves none behind (the sweep removes it while it holds exactly that,
 // and never a file of the user's, an empty one included). A ledger that cannot record it, or
 // strike it off once the name holds the agent's file, fails the placement: a record left of it
 // must not count as placed. 0 or an errno value.
 int RenameOverPlaceholder(const PlacementTarget& t, int from_dir, const char* from_name, const std::string& to_name) {
-  const bool visible = !IsHiddenName(to_name);
+  const bool visible = !IsHiddenName(to_name) && !t.hidden.isLive(t.folder, to_name);
   std::string content;
   if (visible) {
     int reserved = NewPlaceholderContent(&content);
@@ -129,14 +130,18 @@ int ErrnoOf(bool done) { return done ? 0 : errno; }
 bool UnsupportedCall(int error) { return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP; }
 
 int RenameWithoutReplacing(int from_dir, const std::string& from, int to_dir, const std::string& to) {
-  const int done = RenameOrLink(from_dir, from.c_str(), to_dir, to.c_str());
-  if (done != kNeitherCall) return done;
   struct stat st;
   if (fstatat(from_dir, from.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return errno;
-  // fusefat, which refuses both calls, empties a folder it renames: the folder stays where it is.
-  if (S_ISDIR(st.st_mode) && RenameLosesFolders(from_dir)) return EXDEV;
-  return S_ISDIR(st.st_mode) ? RenameFolderOverOwn(from_dir, from.c_str(), to_dir, to.c_str())
-                             : RenameFileOverOwn(from_dir, from.c_str(), to_dir, to.c_str());
+  if (!S_ISDIR(st.st_mode)) {
+    const int done = RenameOrLink(from_dir, from.c_str(), to_dir, to.c_str());
+    return done != kNeitherCall ? done : RenameFileOverOwn(from_dir, from.c_str(), to_dir, to.c_str());
+  }
+  // A folder is never linked.
+  if (renameat2(from_dir, from.c_str(), to_dir, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  if (!UnsupportedCall(errno)) return errno;
+  // fusefat, which refuses the call, empties a folder it renames: the folder stays where it is.
+  if (RenameLosesFolders(from_dir)) return EXDEV;
+  return RenameFolderOverOwn(from_dir, from.c_str(), to_dir, to.c_str());
 }
 
 int PutUnderNewName(const PlacementTarget& t, int from_dir, const char* from_name, const std::string& to_name) {

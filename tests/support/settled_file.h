@@ -10,4 +10,10 @@ namespace testsupport {
 // be read or that moment has not come within a few seconds.
 bool waitUntilSettled(const std::string& path);
 
+// Waits until a change made now (in the folder `probe_folder`, which this writes in) carries a later
+// change time (ctime) than the entry at `path` has: the kernel stamps changes by a clock of coarse
+// ticks, so two changes a moment apart can carry the same time. False if that moment has not come
+// within a few seconds.
+bool waitUntilChangesAreLater(const std::string& path, const std::string& probe_folder);
+
 }  // namespace testsupport

@@ -3,6 +3,7 @@
 #include <openssl/ssl.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
 #include <system_error>
 
@@ -18,6 +19,7 @@
 #include "warden/db/system_db.h"
 #include "warden/device/device_info.h"
 #include "warden/engine/backup/snapshot_leftovers.h"
+#include "warden/engine/restore/restore_start_sweep.h"
 #include "warden/engine/restore/restore_temp_sweep.h"
 #include "warden/engine/tasks/running_task_handlers.h"
 #include "warden/engine/volume/machine_description_report.h"
@@ -35,6 +37,8 @@ namespace {
 constexpr const char kComponent[] = "default_component";
 constexpr const char kDataFolderName[] = "HarbrixAgent";
 constexpr int kNoStoredConnection = -2;
+// How long a stop waits for the start's sweep of the restore's ledger to say its last words.
+constexpr std::chrono::seconds kSweepWaitAtStop{5};
 
 // OpenSSL 3 locks for itself; what is left is loading its error strings once, up front.
 void initOpenSsl() {
@@ -134,10 +138,9 @@ int Warden::start() {
     return -1;
   }
   reportMachineDescription();
-  // What a killed restore left hidden in drive folders, once the activity log can tell what was
-  // given back.
-  sweepRestoreHiddenNames(data_dir, machineDriveFolders());
-  WS::reportStartProgress();
+  // What a killed restore left unfinished in drive folders, once the activity log can tell what was
+  // given back: off the start, for a drive may not answer.
+  startRestoreSweep(data_dir, machineDriveFolders());
   // Before any backup runs: what a killed service left of a snapshot it was making.
   removeSnapshotLeftovers(SystemDB::instance(), data_dir);
   WS::reportStartProgress();
@@ -153,6 +156,8 @@ int Warden::start() {
 int Warden::stop() {
   ServiceState::getInstance().setStopFlag(true);
   WorkerPool::getInstance().stop();
+  // The sweep's last words reach the activity log unless a drive holds it.
+  waitForRestoreSweep(kSweepWaitAtStop);
   LogDB::instance().deinit();
   return 0;
 }

@@ -67,7 +67,7 @@ int FramedLog::settle(const std::string& bytes, const FramedRead& read, Opened* 
   } else if (read.torn != std::string::npos) {
     opened->cut = true;
     // The torn record may have named something (a cut, not a crash, can look torn): kept as it was,
-    // before the end is cut, so that what it named is looked for (framed_log_copy.h: lost).
+    // before the end is cut, for a look at what went wrong.
     Opened kept;
     error = keepCopy(bytes, &kept);
     size_ = read.torn;

@@ -17,8 +17,7 @@
 // but set aside under another name (kSetAsideSuffix), and a new log begins. A torn header at the
 // end is cut off, the log as it was kept first (kDamagedSuffix); a log with damaged records (a length that runs past the end among them) is kept
 // as it was under another name (kDamagedSuffix) and written anew with every record read: the
-// records of such a copy go on in the log, those of one set aside do not (framed_log_copy.h
-// reads either). A write or sync that fails leaves the log unsure and closed: nothing is appended
+// records of such a copy go on in the log, those of one set aside do not. A write or sync that fails leaves the log unsure and closed: nothing is appended
 // until open() has read it whole again and written it anew, synced. Results are 0 or an errno
 // value. One thread at a time; not copyable.
 namespace platform {

@@ -5,13 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <set>
-
 #include "platform/files/entry_instance.h"
 #include "platform/files/folder_tree.h"
-#include "platform/files/hidden/hidden_name_choice.h"
-#include "platform/files/hidden/hidden_search.h"
 #include "platform/files/hidden/hidden_sweep.h"
+#include "platform/files/hidden/kept_entry.h"
 #include "platform/files/unique_fd.h"
 
 namespace platform {
@@ -40,7 +37,9 @@ int HiddenNameLedger::load(bool make) {
   }
   FramedLog::Opened opened;
   const int error = log_.open(&opened, make);
-  if (!opened.set_aside.empty()) refused_ = opened.set_aside;
+  // A torn end cut off is what any kill in a write leaves, and loses no whole record: only the
+  // cut is told. A file refused or damaged records are told as set aside.
+  if (!opened.set_aside.empty() && (!opened.cut || !opened.damaged.empty())) refused_ = opened.set_aside;
   if (!opened.damaged.empty()) damaged_ = opened.damaged;
   if (opened.cut) cut_ = log_.path();
   if (error != 0) {
@@ -71,6 +70,7 @@ int HiddenNameLedger::record(const HiddenRecord& given, bool sync) {
   entry.task = task_;
   // A ledger left unsure by a failure is read again whole (and written anew) first.
   int error = load();
+  if (error == 0 && live_.count(HiddenRecordKey(entry)) == 0) dropOldest();
   if (error == 0) {
     const std::string payload = EncodeHiddenRecord(entry, false);
     error = log_.append(payload, sync);
@@ -88,6 +88,19 @@ int HiddenNameLedger::record(const HiddenRecord& given, bool sync) {
     unsure_ = error;
   }
   return error;
+}
+
+void HiddenNameLedger::dropOldest() {
+  while (live_.size() >= kMaxRecords) {
+    // The oldest by the time it was recorded; records of earlier versions without one first.
+    auto oldest = live_.begin();
+    for (auto it = live_.begin(); it != live_.end(); ++it) {
+      if (it->second.recorded_ns < oldest->second.recorded_ns) oldest = it;
+    }
+    const HiddenRecord dropped = oldest->second;
+    if (strikeLocked(dropped) != 0) return;
+    dropped_.push_back(dropped);
+  }
 }
 
 int HiddenNameLedger::strikeLocked(const HiddenRecord& entry) {
@@ -117,8 +130,10 @@ int HiddenNameLedger::reserveStandIn(int folder, const ContainedPath& where, con
                                      uint64_t file_size) {
   std::lock_guard<std::mutex> lock(mutex_);
   HiddenRecord entry;
-  int error = SetHiddenFolder(folder, &entry);
-  if (error == 0) error = FreeHiddenName(folder, name);
+  int error = FileSystemIdentityOf(folder, &entry.place);
+  // Nothing of the user's ever takes a hidden name: the agent's file stands first under the kept
+  // name that the user's folder then takes.
+  if (error == 0) error = FreeKeptName(folder, original, name);
   if (error != 0) return error;
   entry.kind = kind;
   entry.folder = where;
@@ -127,10 +142,11 @@ int HiddenNameLedger::reserveStandIn(int folder, const ContainedPath& where, con
   entry.inode = replaced;
   entry.file_inode = file;
   entry.file_size = file_size;
-  entry.recorded_ns = clock_();
+  // The system's time: what changes in the kept entry after it is compared with it.
+  entry.recorded_ns = RecordTimeNow();
   entry.marked = true;
-  // The user's entry as it stands now, so that a sweep that finds the hidden name absent can
-  // prove the entry never moved (killed before it did); where it cannot be had, nothing proves it.
+  // The user's entry as it stands now: the mount instance that proves the kept entry a sweep finds
+  // the very one set aside; where it cannot be had, nothing proves it, and the entry stays.
   EntryInstance user;
   if (EntryInstanceAt(folder, original, &user) == 0 && user.inode == replaced) {
     entry.entry_changed_ns = user.changed_ns;
@@ -144,7 +160,7 @@ int HiddenNameLedger::reservePlaceholder(int folder, const ContainedPath& where,
                                          const std::string& content) {
   std::lock_guard<std::mutex> lock(mutex_);
   HiddenRecord entry;
-  const int error = SetHiddenFolder(folder, &entry);
+  const int error = FileSystemIdentityOf(folder, &entry.place);
   if (error != 0) return error;
   entry.kind = HiddenKind::kPlaceholder;
   entry.folder = where;
@@ -155,20 +171,25 @@ int HiddenNameLedger::reservePlaceholder(int folder, const ContainedPath& where,
   return record(entry, true);
 }
 
-bool HiddenNameLedger::namesPlaceholder(const ContainedPath& path) {
+int HiddenNameLedger::namesPlaceholder(const ContainedPath& path, bool* may) {
   std::lock_guard<std::mutex> lock(mutex_);
-  if (load(false) != 0) return false;
+  *may = false;
+  const int loaded = load(false);
+  if (loaded == ENOENT) return 0;
+  if (loaded != 0) return loaded;
   HiddenRecord entry;
   entry.folder = FolderOf(path);
-  const size_t slash = path.relative.rfind('/');
-  entry.name = slash == std::string::npos ? path.relative : path.relative.substr(slash + 1);
+  entry.name = LeafOf(path);
   const auto found = live_.find(HiddenRecordKey(entry));
-  if (found == live_.end() || found->second.kind != HiddenKind::kPlaceholder) return false;
+  if (found == live_.end() || found->second.kind != HiddenKind::kPlaceholder) return 0;
   UniqueFd parent;
   std::string leaf;
-  if (OpenParentBelow(path, &parent, &leaf) != 0) return false;
+  int error = OpenParentBelow(path, &parent, &leaf);
   PlaceholderLook look = PlaceholderLook::kOther;
-  return LookAtPlaceholder(parent.get(), found->second, &look) == 0 && look != PlaceholderLook::kOther;
+  if (error == 0) error = LookAtPlaceholder(parent.get(), found->second, &look);
+  if (error == ENOENT) return 0;
+  *may = look != PlaceholderLook::kOther;
+  return error;
 }
 
 int HiddenNameLedger::strike(const ContainedPath& where, const std::string& name) {
@@ -189,116 +210,36 @@ int HiddenNameLedger::sweep(SweepReport* report) {
   refused_.clear();
   damaged_.clear();
   cut_.clear();
-  // No ledger: nothing was ever left hidden, and no looks are kept.
-  if (loaded == ENOENT) {
-    looks_.keepOnly({});
-    return looks_.save();
-  }
+  // No ledger: nothing is left to finish.
+  if (loaded == ENOENT) return 0;
   if (loaded != 0) {
     report->unread = loaded;
     return loaded;
   }
-  // Looks that cannot be read begin afresh (and are kept as they were): a record only waits longer.
-  looks_.load();
   int first_error = 0;
-  const uint64_t now = clock_();
-  std::vector<std::string> missed;
-  // The agent's empty placeholders first, which free the names they took; then the user's
-  // entries, so that each takes its own name before an unproven file of the agent's is given
+  // The agent's placeholders first, which free the names they took; then the user's entries
+  // set aside, so that each takes its own name before an unproven file of the agent's is given
   // back beside it; then the rest.
   const auto pass_of = [](HiddenKind kind) {
     return kind == HiddenKind::kPlaceholder ? 0 : kind == HiddenKind::kSetAside ? 1 : 2;
   };
   for (const int pass : {0, 1, 2}) {
     for (auto it = live_.begin(); it != live_.end();) {
-      if (pass_of(it->second.kind) != pass) {
-        ++it;
-        continue;
-      }
       int error = 0;
-      bool absent = false;
-      const size_t kept_before = report->kept.size();
-      const bool gone = SweepHiddenEntry(it->second, report, &error, &absent);
-      for (size_t i = kept_before; i < report->kept.size(); ++i) report->kept[i].task = it->second.task;
-      if (gone) {
-        looks_.forget(it->first);
+      if (pass_of(it->second.kind) == pass && SweepHiddenEntry(&it->second, report, &error)) {
         it = live_.erase(it);
         continue;
       }
-      const HiddenRecord& r = it->second;
-      if (absent && error == 0 && r.kind != HiddenKind::kPlaceholder) {
-        // Looked for on its drive once every name is swept.
-        missed.push_back(it->first);
-      } else {
-        // Counts nothing: an error, or something under its name.
-        looks_.note(it->first, now, false);
-        ++report->waiting;
-      }
       if (first_error == 0) first_error = error;
-      if (error != 0 && HoldsUsersEntry(r.kind)) report->absent.push_back({r.folder, r.name, r.original, r.task, false, error});
+      if (pass_of(it->second.kind) == pass) ++report->waiting;
       ++it;
     }
   }
-  lookOnDrives(missed, now, report, &first_error);
-  std::set<std::string> keys;
   std::vector<std::string> kept;
-  for (const auto& live : live_) {
-    keys.insert(live.first);
-    kept.push_back(EncodeHiddenRecord(live.second, false));
-  }
-  looks_.keepOnly(keys);
+  for (const auto& live : live_) kept.push_back(EncodeHiddenRecord(live.second, false));
   // A ledger with nothing to keep goes; it is made again when a name is next recorded.
   const int written = kept.empty() ? log_.remove() : log_.rewrite(kept);
-  const int looked = looks_.save();
-  if (first_error != 0) return first_error;
-  return written != 0 ? written : looked;
-}
-
-void HiddenNameLedger::lookOnDrives(const std::vector<std::string>& missed, uint64_t now, SweepReport* report,
-                                    int* first_error) {
-  std::map<std::string, std::set<std::string>> names;  // by drive folder
-  for (const std::string& key : missed) names[live_[key].folder.root].insert(live_[key].name);
-  std::map<std::string, DriveLook> drives;
-  for (const auto& drive : names) drives[drive.first] = LookAtDrive(drive.first, drive.second, &looks_, now);
-  for (const std::string& key : missed) {
-    const HiddenRecord record = live_[key];
-    const DriveLook& drive = drives[record.folder.root];
-    const auto found = drive.found.find(record.name);
-    if (found != drive.found.end()) {
-      // Given back where it stands now; no longer told absent.
-      HiddenRecord moved = record;
-      moved.folder = found->second;
-      SweepReport here;
-      int error = 0;
-      if (SweepHiddenEntry(moved, &here, &error)) {
-        for (KeptFolder kept : here.kept) {
-          kept.task = record.task;
-          report->kept.push_back(kept);
-        }
-        for (auto it = report->absent.begin(); it != report->absent.end(); ++it) {
-          if (it->folder.root == record.folder.root && it->folder.relative == record.folder.relative &&
-              it->name == record.name) {
-            report->absent.erase(it);
-            break;
-          }
-        }
-        looks_.forget(key);
-        live_.erase(key);
-        continue;
-      }
-      if (*first_error == 0) *first_error = error;
-      looks_.note(key, now, false);
-      ++report->waiting;
-      continue;
-    }
-    // A miss only where the whole drive, proven the one recorded, was walked without the name.
-    const bool miss = drive.walked && OnRecordedDrive(record, drive.here);
-    if (looks_.note(key, now, miss)) {
-      NoteLetGo(record, report);
-    } else {
-      ++report->waiting;
-    }
-  }
+  return first_error != 0 ? first_error : written;
 }
 
 int HiddenNameLedger::unsureError() {
@@ -311,12 +252,6 @@ void HiddenNameLedger::setTask(uint64_t task) {
   task_ = task;
 }
 
-std::vector<std::string> HiddenNameLedger::keptCopies() {
-  std::lock_guard<std::mutex> lock(mutex_);
-  load(false);
-  return log_.keptAside();
-}
-
 bool HiddenNameLedger::isLive(const ContainedPath& folder, const std::string& name) {
   std::lock_guard<std::mutex> lock(mutex_);
   HiddenRecord entry;
@@ -325,22 +260,11 @@ bool HiddenNameLedger::isLive(const ContainedPath& folder, const std::string& na
   return live_.count(HiddenRecordKey(entry)) != 0;
 }
 
-int HiddenNameLedger::adopt(const std::vector<HiddenRecord>& records) {
+std::vector<HiddenRecord> HiddenNameLedger::takeDropped() {
   std::lock_guard<std::mutex> lock(mutex_);
-  const uint64_t task = task_;
-  int error = 0;
-  looks_.load();
-  for (size_t i = 0; i < records.size() && error == 0; ++i) {
-    if (live_.count(HiddenRecordKey(records[i])) != 0) continue;
-    // Each record keeps the task that made its name; its looks, if a key like it had any, are not
-    // its own.
-    task_ = records[i].task;
-    error = record(records[i], true);
-    if (error == 0) looks_.forget(HiddenRecordKey(records[i]));
-  }
-  task_ = task;
-  const int saved = looks_.save();
-  return error != 0 ? error : saved;
+  std::vector<HiddenRecord> dropped;
+  dropped.swap(dropped_);
+  return dropped;
 }
 
 std::string HiddenNameLedger::takeRefused(std::vector<size_t>* damaged) {

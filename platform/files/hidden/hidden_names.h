@@ -11,56 +11,58 @@
 
 #include "platform/files/contained_path.h"
 #include "platform/files/hidden/framed_log.h"
-#include "platform/files/hidden/hidden_looks.h"
 #include "platform/files/hidden/hidden_record.h"
 #include "platform/files/hidden/hidden_sweep.h"
 
-// The hidden names that file placement makes in folders that are not the agent's own, each
-// recorded in a ledger in the data folder (a framed log, framed_log.h) with what identifies the
-// entry under it (hidden_record.h) before the name is made:
-// - a staging folder per mount, in which files copied across file systems are assembled before
-//   they take their names (so a restore of many files costs one record per drive, not one each);
-// - a name standing in for a folder that a file replaces (the file beside it, then the folder
-//   swapped away or set aside under it).
+// The names that file placement makes in folders that are not the agent's own, each recorded in
+// a ledger in the data folder (a framed log, framed_log.h) with what identifies the entry under it
+// (hidden_record.h) before the name is made:
+// - a staging folder per mount, under a hidden name, in which files copied across file systems
+//   are assembled before they take their names (so a restore of many files costs one record per
+//   drive, not one each);
+// - the visible kept name (kept_entry.h) that first holds the agent's file and then, swapped, the
+//   user's folder that the file replaces; or, where the file system cannot swap, the kept name the
+//   user's folder is set aside under while the file takes its name;
 // - the empty placeholder that takes a visible name for the agent's file where a file system can
 //   neither refuse to replace nor link (FAT).
-// Each hidden name carries a random part: what stands under it is the agent's doing. A name is
-// struck off once its entry is gone, and the ledger is emptied when no name is left:
-// it holds only the hidden entries that may exist at that moment. A sweep after any crash
-// (hidden_sweep.h) deletes only what the agent made and what holds nothing of the user's, and
-// gives every entry of the user's that was set aside back to its owner. Results are 0 or an
-// errno value (the placement and the restore writer map them); the ledger file
-// refused (a link, a FIFO, anything but a regular file, or one past kMaxLedgerBytes) is set
-// aside, never read, and one with damaged records is kept aside as it was; either is told once
-// by takeRefused(). A write or sync of the ledger that fails leaves it unsure: no name is
-// recorded (so none is made) until the ledger has been read again whole and written anew. Before
-// each record the open file is checked to be the one at the ledger's name still; one that another
-// took the place of is read again whole too, and the names the old file held are written on.
+// Nothing of the user's ever takes a hidden name: only the agent's own bytes do, and losing track
+// of them loses nothing of the user's. A name is struck off once its entry is settled, and the
+// ledger is emptied when no name is left. A sweep after any crash (hidden_sweep.h) finishes what
+// the crash interrupted. The ledger holds at most kMaxRecords names: past that the oldest is
+// dropped (takeDropped), which hides nothing. Results are 0 or an errno value; the ledger file
+// refused (a link, a FIFO, anything but a regular file, or one past kMaxLedgerBytes) is set aside,
+// never read, and one with damaged records is kept aside as it was; either is told once by
+// takeRefused(). A write or sync of the ledger that fails leaves it unsure: no name is recorded
+// (so none is made) until the ledger has been read again whole and written anew. Before each
+// record the open file is checked to be the one at the ledger's name still; one that another took
+// the place of is read again whole too, and the names the old file held are written on.
 // Thread-safe; one ledger per file at a time.
 namespace platform {
 
-constexpr size_t kMaxLedgerBytes = 1 << 20;
-constexpr char kLooksSuffix[] = ".looks";
+constexpr size_t kMaxLedgerBytes = size_t{16} << 20;
+// The names recorded at once: far more than one restore leaves unsettled even when killed at
+// every step, and few enough that the ledger stays within kMaxLedgerBytes.
+constexpr size_t kMaxRecords = 10000;
 
 // The time as HiddenRecord::recorded_ns counts it (RecordTimeNow); tests pass one they advance.
 using RecordClock = std::function<uint64_t()>;
 
 class HiddenNameLedger {
  public:
-  // `path`: the ledger file (made 0600 when first needed), its looks (hidden_looks.h) in `path`
-  // + kLooksSuffix. `clock` gives the time of each look, and the time a name is recorded at
-  // (a placeholder's time is always the system's: it is compared with its file's).
+  // `path`: the ledger file (made 0600 when first needed). `clock` gives the time a name is
+  // recorded at (a placeholder's and a kept entry's time is always the system's: it is compared
+  // with its file's).
   explicit HiddenNameLedger(std::string path, RecordClock clock = RecordTimeNow);
   // Deletes the staging folders, as releaseStaging().
   ~HiddenNameLedger();
   HiddenNameLedger(const HiddenNameLedger&) = delete;
   HiddenNameLedger& operator=(const HiddenNameLedger&) = delete;
 
-  // Picks a hidden name that the folder open as `folder` (the contained path `where`) does not
-  // hold and records, synced, that it stands in for the folder `original` there (inode
-  // `replaced`) while the agent's file `file` (inode, `file_size` bytes) takes its name: as
-  // `kind` kStandIn, the name that holds the agent's file first, or kSetAside, the name the
-  // user's entry is set aside under. Nothing may be made under the name when this fails.
+  // Picks a kept name of `original` (kept_entry.h) that the folder open as `folder` (the contained
+  // path `where`) does not hold and records, synced, that it stands in for the folder `original`
+  // there (inode `replaced`) while the agent's file `file` (inode, `file_size` bytes) takes its
+  // name: as `kind` kStandIn, the name that holds the agent's file first, or kSetAside, the name
+  // the user's entry is set aside under. Nothing may be made under the name when this fails.
   int reserveStandIn(int folder, const ContainedPath& where, const std::string& original, ino_t replaced, ino_t file,
                      std::string* name, HiddenKind kind = HiddenKind::kStandIn, uint64_t file_size = 0);
   // Records, synced, that the agent is about to make its placeholder at the visible name `name`
@@ -68,8 +70,9 @@ class HiddenNameLedger {
   // (NewPlaceholderContent, hidden_record.h).
   int reservePlaceholder(int folder, const ContainedPath& where, const std::string& name, const std::string& content);
   // Whether `path` may hold a placeholder of the ledger's still (a crash left it there, and no
-  // sweep could remove it yet, or prove it the agent's): PlaceholderLook kProven or kUnproven.
-  bool namesPlaceholder(const ContainedPath& path);
+  // sweep could remove it yet, or prove it the agent's): PlaceholderLook kProven or kUnproven, in
+  // *may. 0, or the errno value of a ledger, folder or file that could not be read to tell.
+  int namesPlaceholder(const ContainedPath& path, bool* may);
   // The name reserved is gone, or was never made: no sweep needs to look at it.
   int strike(const ContainedPath& where, const std::string& name);
 
@@ -85,23 +88,14 @@ class HiddenNameLedger {
   // Deletes the staging folders with what they still hold, and strikes them off.
   void releaseStaging();
 
-  // Handles every name recorded (hidden_sweep.h) and keeps those whose entry may still come
-  // back (a drive not there now), or is still there. A name not where it was recorded is looked
-  // for on its whole drive (hidden_search.h), and given back where found; each look is counted
-  // (hidden_looks.h), and those that missed long enough are in report->let_go and
-  // staging_let_go, still recorded until the caller strikes them once said. 0, or the first
-  // errno value met.
+  // Handles every name recorded (hidden_sweep.h) and keeps those that wait (their folder, drive
+  // or file system not there now) or could not be settled. 0, or the first errno value met.
   int sweep(SweepReport* report);
 
-  // The copies of the ledger file kept aside, refused or damaged, that stand now (after the
-  // ledger was read, which may add one): their records are salvaged (ledger_salvage.h).
-  std::vector<std::string> keptCopies();
   // Whether a name of the ledger is recorded at `name` of `folder`.
   bool isLive(const ContainedPath& folder, const std::string& name);
-  // Records again, synced, each record (read from a copy of the ledger) whose name is not
-  // recorded, as it was (its task kept), so that sweep() handles it with the rest; its wait
-  // begins afresh.
-  int adopt(const std::vector<HiddenRecord>& records);
+  // The records dropped since the last call, the oldest first, to stay within kMaxRecords.
+  std::vector<HiddenRecord> takeDropped();
 
   // The name the ledger file was set aside under, once, after it was refused or found damaged
   // (then where its damaged records started go to `damaged`); "" otherwise.
@@ -122,22 +116,20 @@ class HiddenNameLedger {
   bool stillNamed() const;
   int record(const HiddenRecord& entry, bool sync);
   int strikeLocked(const HiddenRecord& entry);
+  // Drops the oldest records until one more fits within kMaxRecords.
+  void dropOldest();
   int makeStaging(int location, const ContainedPath& where, std::unique_ptr<Staging>* made);
   void releaseOne(Staging& staging);
-
-  // Looks for the records missed this sweep, each drive walked once: those found are given back,
-  // the others counted a miss or not.
-  void lookOnDrives(const std::vector<std::string>& missed, uint64_t now, SweepReport* report, int* first_error);
 
   const RecordClock clock_;
   std::mutex mutex_;
   FramedLog log_;                               // guarded by mutex_
-  HiddenLooks looks_;                           // guarded by mutex_
   std::map<std::string, HiddenRecord> live_;    // by HiddenRecordKey; guarded by mutex_
   std::vector<std::unique_ptr<Staging>> staging_;  // guarded by mutex_
   std::string refused_;                         // guarded by mutex_
   std::vector<size_t> damaged_;                 // guarded by mutex_
   std::string cut_;                             // guarded by mutex_
+  std::vector<HiddenRecord> dropped_;           // guarded by mutex_
   int unsure_ = 0;                              // guarded by mutex_
   uint64_t task_ = 0;                           // guarded by mutex_
   uint64_t next_name_ = 0;                      // guarded by mutex_

@@ -118,7 +118,12 @@ int LookAtPlaceholder(int folder, const HiddenRecord& record, PlaceholderLook* l
   if (fstatat(folder, record.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return errno;
   if (!S_ISREG(st.st_mode)) return 0;
   if (st.st_size == 0) {
-    *look = !record.content.empty() && MadeAtRecord(record, st) ? PlaceholderLook::kProven : PlaceholderLook::kUnproven;
+    // Its time alone proves it only on the very file system recorded: another volume at the
+    // place may hold a user's empty file of that time.
+    FileSystemIdentity here;
+    const bool same = FileSystemIdentityOf(folder, &here) == 0 && SameFileSystem(record.place, here);
+    *look = !record.content.empty() && same && MadeAtRecord(record, st) ? PlaceholderLook::kProven
+                                                                        : PlaceholderLook::kUnproven;
     return 0;
   }
   if (record.content.empty() || static_cast<uint64_t>(st.st_size) > record.content.size()) return 0;
@@ -143,20 +148,20 @@ uint64_t RecordTimeNow() {
   return NsOf(now);
 }
 
-int SetHiddenFolder(int folder, HiddenRecord* record) {
+int FileSystemIdentityOf(int folder, FileSystemIdentity* identity) {
   struct stat st;
   struct statfs fs;
   if (fstat(folder, &st) != 0 || fstatfs(folder, &fs) != 0) return errno;
-  record->device = st.st_dev;
-  record->folder_inode = st.st_ino;
-  record->fs_type = static_cast<uint64_t>(fs.f_type);
-  record->fs_id = FileSystemId(fs);
-  record->volume.clear();
-  const int serial = VolumeSerialOf(folder, &record->volume);
+  identity->device = st.st_dev;
+  identity->folder_inode = st.st_ino;
+  identity->fs_type = static_cast<uint64_t>(fs.f_type);
+  identity->fs_id = FileSystemId(fs);
+  identity->volume.clear();
+  const int serial = VolumeSerialOf(folder, &identity->volume);
   return serial == ENODATA ? 0 : serial;
 }
 
-bool SameFileSystem(const HiddenRecord& record, const HiddenRecord& here) {
+bool SameFileSystem(const FileSystemIdentity& record, const FileSystemIdentity& here) {
   if (record.fs_type != here.fs_type) return false;
   if (!record.volume.empty() || !here.volume.empty()) return record.volume == here.volume;
   if (!KeepsEntryNumbers(record.fs_type)) return false;
@@ -172,11 +177,12 @@ std::string EncodeHiddenRecord(const HiddenRecord& record, bool struck) {
   out.push_back(struck ? kStruck : kRecorded);
   out.push_back(static_cast<char>(record.kind));
   for (uint64_t number :
-       {record.device, record.fs_type, record.fs_id, record.folder_inode, record.inode, record.file_inode}) {
+       {record.place.device, record.place.fs_type, record.place.fs_id, record.place.folder_inode, record.inode,
+        record.file_inode}) {
     PutNumber(number, sizeof(number), &out);
   }
   for (const std::string* text :
-       {&record.folder.root, &record.folder.relative, &record.name, &record.original, &record.volume}) {
+       {&record.folder.root, &record.folder.relative, &record.name, &record.original, &record.place.volume}) {
     // Paths and names are far shorter (a path is at most 4096 bytes).
     const size_t length = text->size() < kMaxText ? text->size() : kMaxText;
     PutNumber(length, sizeof(uint16_t), &out);
@@ -193,6 +199,7 @@ std::string EncodeHiddenRecord(const HiddenRecord& record, bool struck) {
   const size_t boot_length = record.boot.size() < kMaxText ? record.boot.size() : kMaxText;
   PutNumber(boot_length, sizeof(uint16_t), &out);
   out.append(record.boot, 0, boot_length);
+  out.push_back(record.said_away ? 1 : 0);
   return out;
 }
 
@@ -205,14 +212,15 @@ bool DecodeHiddenRecord(const std::string& payload, HiddenRecord* record, bool* 
   }
   record->kind = static_cast<HiddenKind>(kind);
   size_t at = 2;
-  for (uint64_t* number : {&record->device, &record->fs_type, &record->fs_id, &record->folder_inode, &record->inode,
+  FileSystemIdentity& place = record->place;
+  for (uint64_t* number : {&place.device, &place.fs_type, &place.fs_id, &place.folder_inode, &record->inode,
                            &record->file_inode}) {
     if (!GetNumber(payload, sizeof(*number), &at, number)) return false;
   }
   for (std::string* text : {&record->folder.root, &record->folder.relative, &record->name, &record->original}) {
     if (!GetText(payload, &at, text)) return false;
   }
-  record->volume.clear();
+  place.volume.clear();
   record->file_size = 0;
   record->task = 0;
   record->content.clear();
@@ -220,9 +228,10 @@ bool DecodeHiddenRecord(const std::string& payload, HiddenRecord* record, bool* 
   record->entry_changed_ns = 0;
   record->entry_mount = 0;
   record->boot.clear();
+  record->said_away = false;
   record->marked = at < payload.size();
   if (!record->marked) return true;
-  if (!GetText(payload, &at, &record->volume) || !GetNumber(payload, sizeof(record->file_size), &at, &record->file_size) ||
+  if (!GetText(payload, &at, &place.volume) || !GetNumber(payload, sizeof(record->file_size), &at, &record->file_size) ||
       !GetNumber(payload, sizeof(record->task), &at, &record->task)) {
     return false;
   }
@@ -238,6 +247,10 @@ bool DecodeHiddenRecord(const std::string& payload, HiddenRecord* record, bool* 
        !GetText(payload, &at, &record->boot))) {
     return false;
   }
+  // Records written before the wait was kept end here.
+  uint64_t said = 0;
+  if (at < payload.size() && !GetNumber(payload, 1, &at, &said)) return false;
+  record->said_away = said != 0;
   return at == payload.size();
 }
 

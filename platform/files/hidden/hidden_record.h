@@ -5,16 +5,16 @@
 
 #include "platform/files/contained_path.h"
 
-// One hidden name that file placement makes in a folder that is not the agent's own (or the
-// visible name its placeholder takes), with what tells later what is the agent's under it: the
-// name itself, which carries a random part, so that whatever stands under it is the agent's
-// doing; and the folder's file system, proven the same across a remount by its volume serial
+// One name that file placement makes in a folder that is not the agent's own: a hidden name of the
+// agent's own bytes, a visible kept name (kept_entry.h), or the visible name its placeholder
+// takes; with what tells later what is the agent's under it: a hidden name carries a random part,
+// so that whatever stands under it is the agent's doing; and the folder's file system, proven the same across a remount by its volume serial
 // (volume_serial.h); device and inode numbers are hints only (hidden_names.h). Its payload in
 // the ledger, a framed log record:
 //   operation (1 byte: '+' the name is recorded, or recorded anew; '-' struck off)
 //   kind (1 byte), then device, file system type, file system id, folder inode, inode, file
 //   inode (8 bytes each, little endian)
-//   then the drive folder, the folder below it, the hidden name and the original name, each as
+//   then the drive folder, the folder below it, the name made and the original name, each as
 //   its length (2 bytes, little endian) and its bytes
 //   then (absent from records written before they were kept) the volume serial, as a text
 //   above, the size of the agent's file (8 bytes) and the running task the name was made for
@@ -24,17 +24,19 @@
 //   then (absent from records written before they were kept) the user's entry at the original
 //   name when it was recorded (kSetAside, kStandIn; entry_instance.h): its last change and its
 //   mount's unique id (8 bytes each), and the boot's id as a text above
+//   then (absent from records written before it was kept) whether its wait was said (1 byte)
 namespace platform {
 
 enum class HiddenKind : uint8_t {
   // A folder of the agent's own that files copied across file systems are assembled in before
   // they take their names: all it holds is the agent's.
   kStaging = 1,
-  // A name that stands in for the folder `original` while the agent's file takes its name: it
-  // holds first that file, then (swapped, or set aside) the folder.
+  // A kept name that stands in for the folder `original` while the agent's file takes its name:
+  // it holds first that file, then (swapped) the folder. Earlier versions made it hidden.
   kStandIn = 2,
-  // A name the user's entry at `original` is set aside under while the agent's file takes its
-  // name: whatever stands under it is the user's, and is always given back.
+  // A kept name the user's entry at `original` is set aside under while the agent's file takes its
+  // name (where the file system cannot swap): whatever stands under it is the user's. Earlier
+  // versions made it hidden.
   kSetAside = 3,
   // The file the agent makes at the visible name `name` where a file system can neither refuse
   // to replace nor link (FAT), for the agent's file to be renamed over. It holds `content`, a
@@ -42,44 +44,53 @@ enum class HiddenKind : uint8_t {
   kPlaceholder = 4,
 };
 
-struct HiddenRecord {
-  HiddenKind kind = HiddenKind::kStaging;
-  ContainedPath folder;   // the folder the hidden name is in
-  std::string name;       // the hidden name
-  std::string original;   // kStandIn: the name of the folder it stands in for
-  // The folder's file system: its device (st_dev), and its type and id (statfs), which a
-  // device number that another mount took over later does not have.
+// The file system an open folder is on, and the folder itself: its device (st_dev), its type and
+// id (statfs), which a device number that another mount took over later does not have, the
+// folder's inode, and the volume's serial (volume_serial.h; "" where none is known). Numbers are
+// hints; the serial proves the volume across a remount.
+struct FileSystemIdentity {
   uint64_t device = 0;
   uint64_t fs_type = 0;
   uint64_t fs_id = 0;
   uint64_t folder_inode = 0;
+  std::string volume;
+};
+
+// The identity of the open folder `folder`: 0 or an errno value.
+int FileSystemIdentityOf(int folder, FileSystemIdentity* identity);
+
+// Whether `here` (the folder found now at a record's place) is provably the file system
+// `recorded`: by its serial where both tell one; where neither does, by numbers only on a file
+// system that keeps them (no FUSE, no FAT). False where nothing proves it.
+bool SameFileSystem(const FileSystemIdentity& recorded, const FileSystemIdentity& here);
+
+struct HiddenRecord {
+  HiddenKind kind = HiddenKind::kStaging;
+  ContainedPath folder;   // the folder the name is in
+  std::string name;       // the name made: hidden (the agent's own bytes) or a kept name
+  std::string original;   // kStandIn: the name of the folder it stands in for
+  FileSystemIdentity place;  // the folder's file system
   uint64_t inode = 0;       // kStaging: the folder made (0 until it is); kStandIn: the folder replaced
   uint64_t file_inode = 0;  // kStandIn: the agent's file meant to take the name `original`
   uint64_t task = 0;        // the running task the name was made for (0: none known)
-  std::string volume;       // the file system's serial; "" where none is known
   uint64_t file_size = 0;   // kStandIn: the size of the agent's file
-  bool marked = false;      // the record carries `volume`, `file_size` and `task` (written since they are kept)
+  bool marked = false;      // the record carries the serial, `file_size` and `task` (written since they are kept)
   std::string content;      // kPlaceholder: what the agent writes in it; "" in records of an empty one
   // When it was recorded (ns since 1970): a placeholder right before it was made, which its file's
-  // time is compared with; for the other kinds it is kept, but never counts towards a wait (a
-  // clock read once proves nothing: hidden_looks.h). 0: not known.
+  // time is compared with; for the other kinds it orders the records, the oldest dropped first
+  // past the ledger's bound. 0: not known.
   uint64_t recorded_ns = 0;
   // kSetAside, kStandIn: the user's entry at `original` when it was recorded, with `inode` (0 and
-  // "": not known), which proves it never moved where its hidden name is not found.
+  // "": not known): the mount instance proves the kept entry the one set aside, and an earlier
+  // version's entry never moved where its hidden name is not found.
   uint64_t entry_changed_ns = 0;
   uint64_t entry_mount = 0;
   std::string boot;
+  // Its folder, drive or file system was not there at the last sweep, and that was said: said
+  // again only once it was back and went away again.
+  bool said_away = false;
 };
 
-// Fills in the file system (its serial too) and the inode of the open folder `folder`: 0 or an
-// errno value.
-int SetHiddenFolder(int folder, HiddenRecord* record);
-
-// Whether `here` (SetHiddenFolder of the folder found now at the record's place) is provably the
-// file system `record` was made on: by its serial where both tell one; where neither does,
-// by numbers only on a file system that keeps them (no FUSE, no FAT). False where nothing
-// proves it.
-bool SameFileSystem(const HiddenRecord& record, const HiddenRecord& here);
 
 // The file in a staging folder that holds the record's `content`, a random text of the agent's
 // written when the folder was made: where inode numbers prove nothing (FAT, FUSE), it proves the
@@ -98,11 +109,11 @@ void RemovePartMark(int folder, const HiddenRecord& record);
 // A new random content for a placeholder: 0 or an errno value.
 int NewPlaceholderContent(std::string* content);
 
-// What stands at the name of the placeholder `record` in the open folder `folder`, on whatever
-// volume (its serial is not needed).
+// What stands at the name of the placeholder `record` in the open folder `folder`: its content
+// proves it on any volume, its time only on the one recorded.
 enum class PlaceholderLook {
-  // The agent's placeholder still: exactly the content recorded, which no one else writes; or
-  // an empty file last changed when the record was written (within kPlaceholderMadeWithinNs after
+  // The agent's placeholder still: exactly the content recorded, which no one else writes; or,
+  // on the file system recorded, an empty file last changed when the record was written (within kPlaceholderMadeWithinNs after
   // it, or the file system's time grain before it), the agent's killed before it wrote its
   // content there.
   kProven,

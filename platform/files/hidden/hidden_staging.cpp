@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "platform/files/durable_write.h"
+#include "platform/files/entry_instance.h"
 #include "platform/files/folder_tree.h"
 #include "platform/files/hidden/hidden_name_choice.h"
 #include "platform/files/mount_key.h"
@@ -33,7 +34,7 @@ struct HiddenNameLedger::Staging {
 };
 
 HiddenNameLedger::HiddenNameLedger(std::string path, RecordClock clock)
-    : clock_(std::move(clock)), log_(path, kMaxLedgerBytes), looks_(path + kLooksSuffix) {}
+    : clock_(std::move(clock)), log_(std::move(path), kMaxLedgerBytes) {}
 
 HiddenNameLedger::~HiddenNameLedger() { releaseStaging(); }
 
@@ -85,11 +86,17 @@ int HiddenNameLedger::stagingFor(int parent, const ContainedPath& where, int* fo
 
 int HiddenNameLedger::makeStaging(int location, const ContainedPath& where, std::unique_ptr<Staging>* made) {
   HiddenRecord entry;
-  int error = SetHiddenFolder(location, &entry);
+  int error = FileSystemIdentityOf(location, &entry.place);
   if (error != 0) return error;
   entry.kind = HiddenKind::kStaging;
   entry.folder = where;
   entry.recorded_ns = clock_();
+  // The mount instance it is made on: only there does its name found missing prove it gone.
+  EntryInstance mount;
+  if (EntryInstanceAt(location, "", &mount) == 0) {
+    entry.entry_mount = mount.mount;
+    entry.boot = mount.boot;
+  }
   entry.marked = true;
   error = NewPlaceholderContent(&entry.content);
   if (error != 0) return error;

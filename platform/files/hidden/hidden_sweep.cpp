@@ -2,7 +2,6 @@
 
 #include <errno.h>
 #include <fcntl.h>
-#include <limits.h>
 #include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,16 +9,13 @@
 #include "platform/files/entry_instance.h"
 #include "platform/files/file_system_magic.h"
 #include "platform/files/folder_tree.h"
+#include "platform/files/hidden/kept_entry.h"
+#include "platform/files/rename_without_replacing.h"
 #include "platform/files/unique_fd.h"
-#include "platform/files/unreplacing_rename.h"
 #include "platform/files/windows_error.h"
 
 namespace platform {
 namespace {
-
-constexpr char kKeptSuffix[] = " (kept by restore";
-constexpr unsigned char kUtf8ContinuationMask = 0xC0;
-constexpr unsigned char kUtf8Continuation = 0x80;
 
 // DeleteTreeAt's result as an errno value.
 int DeleteTreeErrno(int folder, const std::string& name) {
@@ -32,8 +28,12 @@ int DeleteTreeErrno(int folder, const std::string& name) {
   }
 }
 
+ContainedPath PathIn(const HiddenRecord& r, const std::string& name) {
+  return {r.folder.root, JoinRelative(r.folder.relative, name)};
+}
+
 // The entry under the name of `r` (the user's) gets its own name back where that is free, else a
-// visible one beside it.
+// visible kept name beside it.
 bool GiveBack(int folder, const HiddenRecord& r, SweepReport* report, int* error) {
   std::string name = r.original;
   int rc = RenameWithoutReplacing(folder, r.name, folder, name);
@@ -45,7 +45,7 @@ bool GiveBack(int folder, const HiddenRecord& r, SweepReport* report, int* error
     *error = rc;
     return false;
   }
-  report->kept.push_back({{r.folder.root, JoinRelative(r.folder.relative, name)}, {r.folder.root, JoinRelative(r.folder.relative, r.original)}});
+  report->kept.push_back({PathIn(r, name), PathIn(r, r.original), r.task});
   return true;
 }
 
@@ -58,12 +58,11 @@ bool Unlinked(int folder, const std::string& name, int flags, int* error) {
 // The folder the agent made to assemble files in, with what it holds: deleted whole only where it
 // is proven the very folder recorded (its file system and its inode on one that keeps them, or
 // the mark of the agent's it holds), for a user who can rename in its folder may have put
-// another's tree under its name, which is seen by all. An empty folder holds nothing of anyone,
-// and goes; anything else stays, and so does its record (untold: nothing of the user's was put
-// in it).
-bool SweepStaging(int folder, const HiddenRecord& r, const HiddenRecord& here, const struct stat& st, int* error) {
+// another's tree under its name. An empty folder holds nothing of anyone, and goes; anything else
+// stays, and so does its record (untold: nothing of the user's was put in it).
+bool SweepStaging(int folder, const HiddenRecord& r, const FileSystemIdentity& here, const struct stat& st, int* error) {
   if (!S_ISDIR(st.st_mode)) return false;
-  const bool proven = (r.inode != 0 && st.st_ino == r.inode && KeepsEntryNumbers(here.fs_type) && SameFileSystem(r, here)) ||
+  const bool proven = (r.inode != 0 && st.st_ino == r.inode && KeepsEntryNumbers(here.fs_type) && SameFileSystem(r.place, here)) ||
                       StagingMarkHolds(folder, r);
   if (!proven) {
     // Made, and the service killed before it was recorded again, which comes before the folder
@@ -80,32 +79,23 @@ bool SweepStaging(int folder, const HiddenRecord& r, const HiddenRecord& here, c
   return false;
 }
 
-// Whether the regular file `st` under the name that held the agent's file is that file, not an
-// entry of the user's swapped there: on a file system that cannot swap, nothing of the user's
-// comes under the name, so an empty file there is the placeholder the agent's file was to be
-// renamed over (FAT keeps no links), and a file of the size recorded is the agent's; elsewhere
-// its inode and size tell, an empty file included (a user's may have been swapped there).
-bool AgentsFile(const HiddenRecord& r, const HiddenRecord& here, const struct stat& st) {
+// Whether the regular file `st` under the name that held the agent's file is that file: on a file
+// system that cannot swap, nothing of the user's comes under the name, so an empty file there is
+// the placeholder the agent's file was to be renamed over (FAT keeps no links), and a file of the
+// size recorded is the agent's; elsewhere its inode and size tell.
+bool AgentsFile(const HiddenRecord& r, const FileSystemIdentity& here, const struct stat& st) {
   // A file system that can swap two names in one step may have swapped an entry of the user's
   // under the name that held the agent's file; these cannot (FUSE and the kernel's exFAT).
   const bool cannot_swap = here.fs_type == kFuseMagic || here.fs_type == kExfatMagic;
-  if (st.st_size == 0 && cannot_swap) return true;
+  if (st.st_size == 0 && (cannot_swap || !IsHiddenName(r.name))) return true;
   if (!r.marked) return st.st_ino == r.file_inode;
   if (static_cast<uint64_t>(st.st_size) != r.file_size) return false;
   return cannot_swap || st.st_ino == r.file_inode;
 }
 
-// The name that held the agent's file first, and (swapped) the user's folder then.
-bool SweepStandIn(int folder, const HiddenRecord& r, const HiddenRecord& here, const struct stat& st,
-                  SweepReport* report, int* error) {
-  if (S_ISREG(st.st_mode) && AgentsFile(r, here, st)) return Unlinked(folder, r.name, 0, error);
-  return GiveBack(folder, r, report, error);
-}
-
 // The agent's placeholder at a visible name: it goes only while it is proven exactly that
-// (LookAtPlaceholder), on any volume. A file that may be what a crash left of it, or a user's,
-// stays, and so does its record, said with its path: no run may take it for the user's file
-// (a "skip" would report the entry done over a file without the backup's bytes). Anything else
+// (LookAtPlaceholder). A file that may be what a crash left of it, or a user's, stays, and so
+// does its record, said with its path: no run may take it for the user's file. Anything else
 // there is not the agent's, and stays; the record goes.
 bool SweepPlaceholder(int folder, const HiddenRecord& r, SweepReport* report, int* error) {
   PlaceholderLook look = PlaceholderLook::kOther;
@@ -116,16 +106,16 @@ bool SweepPlaceholder(int folder, const HiddenRecord& r, SweepReport* report, in
     return false;
   }
   if (look == PlaceholderLook::kUnproven) {
-    report->unproven.push_back({r.folder.root, JoinRelative(r.folder.relative, r.name)});
+    report->unproven.push_back(PathIn(r, r.name));
     return false;
   }
   return look == PlaceholderLook::kOther || Unlinked(folder, r.name, 0, error);
 }
 
-// Whether the user's entry that `r` (a set-aside or stand-in record whose hidden name is not found)
-// recorded stands at its own name still, proven the very entry on the very mount: the agent was
-// stopped between the record and the making of the name, or after the entry was back whole.
-bool NeverMoved(int folder, const HiddenRecord& r, const HiddenRecord& here) {
+// Whether the user's entry that `r` (a record of an earlier version's hidden name that is not
+// found) recorded stands at its own name still, proven the very entry on the very mount: the
+// agent was stopped between the record and the making of the name.
+bool NeverMoved(int folder, const HiddenRecord& r, const FileSystemIdentity& here) {
   EntryInstance now;
   if (r.original.empty() || EntryInstanceAt(folder, r.original, &now) != 0) return false;
   EntryInstance recorded;
@@ -136,97 +126,163 @@ bool NeverMoved(int folder, const HiddenRecord& r, const HiddenRecord& here) {
   return SameEntryInstance(recorded, now, KeepsEntryNumbers(here.fs_type));
 }
 
-void NoteAbsent(const HiddenRecord& r, bool folder_missing, SweepReport* report) {
-  if (HoldsUsersEntry(r.kind)) report->absent.push_back({r.folder, r.name, r.original, r.task, folder_missing});
+// Whether the regular file `st` at the original name is the backup's file the record made way for,
+// whole: its inode and size, on a file system that keeps inode numbers.
+bool BackupFileWhole(const HiddenRecord& r, const FileSystemIdentity& here, const struct stat& st) {
+  return r.marked && S_ISREG(st.st_mode) && KeepsEntryNumbers(here.fs_type) && st.st_ino == r.file_inode &&
+         static_cast<uint64_t>(st.st_size) == r.file_size;
+}
+
+// Whether the kept entry of `r` is provably the one set aside, nothing in it changed since: the
+// same inode on the very mount instance of this boot, and no change in its tree since it moved.
+bool KeptAsSetAside(int folder, const HiddenRecord& r) {
+  EntryInstance now;
+  if (EntryInstanceAt(folder, r.name, &now) != 0) return false;
+  return now.inode == r.inode && r.entry_mount != 0 && now.mount == r.entry_mount && !r.boot.empty() &&
+         now.boot == r.boot && KeptTreeUnchangedSinceMoved(folder, r.name);
+}
+
+// The user's entry under its visible kept name: given back where its name is free; deleted where
+// the backup's file stands whole at the name and the entry is provably as it was set aside; else
+// left where it is, and said.
+bool SettleKept(int folder, const HiddenRecord& r, const FileSystemIdentity& here, SweepReport* report, int* error) {
+  struct stat at_name;
+  if (fstatat(folder, r.original.c_str(), &at_name, AT_SYMLINK_NOFOLLOW) != 0) {
+    if (errno != ENOENT) {
+      *error = errno;
+      return false;
+    }
+    const int rc = RenameWithoutReplacing(folder, r.name, folder, r.original);
+    if (rc == 0) {
+      report->kept.push_back({PathIn(r, r.original), PathIn(r, r.original), r.task});
+      return true;
+    }
+    if (rc != EEXIST) {
+      *error = rc;
+      return false;
+    }
+  } else if (BackupFileWhole(r, here, at_name) && KeptAsSetAside(folder, r)) {
+    const int rc = DeleteTreeErrno(folder, r.name);
+    if (rc == 0 || rc == ENOENT) return true;
+  }
+  // An empty folder holds nothing of anyone: the one a rename over it made for the folder, which
+  // the kill came before.
+  if (unlinkat(folder, r.name.c_str(), AT_REMOVEDIR) == 0) return true;
+  report->kept.push_back({PathIn(r, r.name), PathIn(r, r.original), r.task});
+  return true;
 }
 
 bool PlainName(const std::string& name) {
   return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
 }
 
-}  // namespace
-
-std::string KeptFolderName(const std::string& original, int number) {
-  const std::string suffix = std::string(kKeptSuffix) + (number > 1 ? " " + std::to_string(number) : "") + ")";
-  std::string name = original;
-  if (name.size() + suffix.size() > NAME_MAX) {
-    name.resize(NAME_MAX - suffix.size());
-    // Not in the middle of a character.
-    while (!name.empty() && (static_cast<unsigned char>(name.back()) & kUtf8ContinuationMask) == kUtf8Continuation) {
-      name.pop_back();
-    }
-    if (!name.empty() && (static_cast<unsigned char>(name.back()) & kUtf8Continuation) != 0) name.pop_back();
-  }
-  return name + suffix;
-}
-
-bool HoldsUsersEntry(HiddenKind kind) { return kind == HiddenKind::kSetAside || kind == HiddenKind::kStandIn; }
-
-bool SweepHiddenEntry(const HiddenRecord& record, SweepReport* report, int* error, bool* absent) {
-  *error = 0;
-  bool not_found = false;
-  if (absent == nullptr) absent = &not_found;
-  *absent = false;
-  // Only names of the agent's own make: a ledger that says otherwise is not believed.
-  const bool placeholder = record.kind == HiddenKind::kPlaceholder;
-  if (placeholder ? !PlainName(record.name) : !IsHiddenName(record.name) || !PlainName(record.name)) return true;
-  UniqueFd folder;
-  const int opened = OpenFolderBelow(record.folder, &folder);
-  // Any error but absence is no proof the folder is gone: the run fails, and the record waits.
-  if (opened != 0 && opened != ENOENT && opened != ENOTDIR) {
-    *error = opened;
-    return false;
-  }
-  // Not there now (a drive away, a folder moved): kept for a later sweep.
-  if (opened != 0) {
-    *absent = true;
-    NoteAbsent(record, true, report);
-    return false;
-  }
-  HiddenRecord here;
-  const int looked = SetHiddenFolder(folder.get(), &here);
-  if (looked != 0) {
-    *error = looked;
-    return false;
-  }
-  struct stat st;
-  if (fstatat(folder.get(), record.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-    if (errno == ENOENT) {
-      // Another volume at its place may show the same serial and numbers: the user's entry goes
-      // from the ledger only once it is given back, and the agent's staging folder only once
-      // deleted (else it would stay on the drive for good, under a name no sweep knows).
-      if (record.kind == HiddenKind::kPlaceholder) return SameFileSystem(record, here);
-      if (HoldsUsersEntry(record.kind) && NeverMoved(folder.get(), record, here)) return true;
-      *absent = true;
-      NoteAbsent(record, false, report);
-      return false;
-    }
-    *error = errno;
-    return false;
-  }
-  switch (record.kind) {
-    case HiddenKind::kStaging: return SweepStaging(folder.get(), record, here, st, error);
-    case HiddenKind::kStandIn: return SweepStandIn(folder.get(), record, here, st, report, error);
-    case HiddenKind::kSetAside: return GiveBack(folder.get(), record, report, error);
-    case HiddenKind::kPlaceholder: return SweepPlaceholder(folder.get(), record, report, error);
+// Whether the ledger's name is of the form its kind is made with: a ledger that says otherwise is
+// not believed.
+bool NameOfItsKind(const HiddenRecord& r) {
+  if (!PlainName(r.name)) return false;
+  switch (r.kind) {
+    case HiddenKind::kPlaceholder: return true;
+    case HiddenKind::kStaging: return IsHiddenName(r.name);
+    case HiddenKind::kStandIn:
+    case HiddenKind::kSetAside: return IsHiddenName(r.name) || (PlainName(r.original) && IsKeptName(r.name, r.original));
   }
   return false;
 }
 
-void NoteLetGo(const HiddenRecord& r, SweepReport* report) {
-  if (!HoldsUsersEntry(r.kind)) {
-    report->staging_let_go.push_back({r.folder, r.name, r.original, r.task, false});
-    return;
+// Whether the folder found at the record's place, on the file system `here`, is on the one
+// recorded: by its serial where either tells one, by its numbers where the file system keeps
+// them; a file system that tells neither (FUSE without a serial) is taken by its type, for every
+// step there acts on visible names and deletes only an entry of the very mount recorded.
+bool AtRecordedPlace(const HiddenRecord& r, const FileSystemIdentity& here) {
+  if (r.place.fs_type != here.fs_type) return false;
+  if (!r.place.volume.empty() || !here.volume.empty() || KeepsEntryNumbers(here.fs_type)) {
+    return SameFileSystem(r.place, here);
   }
-  // Said once more, for the last time, as let go rather than as waiting.
-  for (auto it = report->absent.begin(); it != report->absent.end(); ++it) {
-    if (it->folder.root == r.folder.root && it->folder.relative == r.folder.relative && it->name == r.name) {
-      report->let_go.push_back(*it);
-      report->absent.erase(it);
-      return;
-    }
+  return true;
+}
+
+// Whether the open folder `folder` is on the mount instance `r` recorded.
+bool OnItsMount(int folder, const HiddenRecord& r) {
+  EntryInstance now;
+  return EntryInstanceAt(folder, "", &now) == 0 && now.mount == r.entry_mount && now.boot == r.boot;
+}
+
+void NoteAway(HiddenRecord* r, SweepReport* report) {
+  report->away.push_back({r->folder, r->name, r->original, r->task, HoldsUsersEntry(r->kind), !r->said_away});
+  r->said_away = true;
+}
+
+// The entry under the record's name, `st`.
+bool SweepFound(int folder, const HiddenRecord& r, const FileSystemIdentity& here, const struct stat& st,
+                SweepReport* report, int* error) {
+  switch (r.kind) {
+    case HiddenKind::kStaging: return SweepStaging(folder, r, here, st, error);
+    case HiddenKind::kPlaceholder: return SweepPlaceholder(folder, r, report, error);
+    case HiddenKind::kStandIn:
+      if (S_ISREG(st.st_mode) && AgentsFile(r, here, st)) return Unlinked(folder, r.name, 0, error);
+      break;
+    case HiddenKind::kSetAside: break;
   }
-  report->let_go.push_back({r.folder, r.name, r.original, r.task, false});
+  // An earlier version's hidden name is never deleted on a guess.
+  if (IsHiddenName(r.name)) return GiveBack(folder, r, report, error);
+  return SettleKept(folder, r, here, report, error);
+}
+
+}  // namespace
+
+bool HoldsUsersEntry(HiddenKind kind) { return kind == HiddenKind::kSetAside || kind == HiddenKind::kStandIn; }
+
+bool SweepHiddenEntry(HiddenRecord* waiting, SweepReport* report, int* error) {
+  const HiddenRecord& record = *waiting;
+  *error = 0;
+  if (!NameOfItsKind(record)) return true;
+  UniqueFd folder;
+  const int opened = OpenFolderBelow(record.folder, &folder);
+  // Any error but absence is no proof the folder is gone: the record waits, and the error is told.
+  if (opened != 0 && opened != ENOENT && opened != ENOTDIR) {
+    *error = opened;
+    return false;
+  }
+  FileSystemIdentity here;
+  const int looked = opened != 0 ? 0 : FileSystemIdentityOf(folder.get(), &here);
+  if (looked != 0) {
+    *error = looked;
+    return false;
+  }
+  // Not there now (a drive away, a folder moved): it waits.
+  if (opened != 0) {
+    NoteAway(waiting, report);
+    return false;
+  }
+  // What stands under the name is acted on by what proves it (the agent's mark or content, the
+  // kept entry's mount instance), on whatever volume stands at the place.
+  struct stat st;
+  if (fstatat(folder.get(), record.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+    waiting->said_away = false;
+    return SweepFound(folder.get(), record, here, st, report, error);
+  }
+  if (errno != ENOENT) {
+    *error = errno;
+    return false;
+  }
+  // A name found missing proves its entry gone only on the file system recorded (another volume at
+  // the place may be one it never stood on), and a staging folder's only on the very mount it was
+  // made on (another may show the same serial): else it waits, so that what stands under it is
+  // handled once its own volume is back.
+  const bool recorded_place = record.kind == HiddenKind::kStaging && record.entry_mount != 0
+                                  ? OnItsMount(folder.get(), record)
+                                  : AtRecordedPlace(record, here);
+  if (!recorded_place) {
+    NoteAway(waiting, report);
+    return false;
+  }
+  waiting->said_away = false;
+  // Nothing under its name: settled, for a visible name hides nothing. An earlier version's hidden
+  // entry that is not at its place is said with its name, which a search of the drive finds.
+  if (IsHiddenName(record.name) && HoldsUsersEntry(record.kind) && !NeverMoved(folder.get(), record, here)) {
+    report->lost.push_back({record.folder, record.name, record.original, record.task, true});
+  }
+  return true;
 }
 
 }  // namespace platform

@@ -6,56 +6,48 @@
 #include <vector>
 
 #include "platform/files/contained_path.h"
-#include "platform/files/hidden/hidden_looks.h"
 #include "platform/files/hidden/hidden_record.h"
 
-// What a sweep does with one name of the ledger (hidden_names.h), whatever crash came between.
-// A hidden name carries a random part, so whatever stands under it is the agent's doing, whatever
-// its inode number (FAT's and FUSE's change on a remount or when memory is short, and ntfs-3g
-// hands a deleted file's number on). The sweep deletes only what the agent made and what holds
-// nothing of the user's, and never enters another file system:
-// - a staging folder of the agent's goes with what it holds;
-// - the agent's file that never took its name goes;
-// - the agent's placeholder at a visible name goes while it is still exactly that (the random
-//   content the agent wrote in it, or empty and of the time it was recorded), on any volume;
-//   anything else at the name stays, and the record goes;
-// - an entry of the user's set aside, or swapped under a name of the agent's, is always given
-//   back: its own name where that is free, else a visible name beside it ("docs (kept by
-//   restore)"), by a rename that never replaces it, and the report says where it is.
-// A record is never dropped while something stands under its name. A record of the user's entry
-// (set aside, or a stand-in that may hold the folder swapped under it) goes only once the entry
-// is given back: its name found missing proves nothing (a btrfs subvolume or snapshot, a bind
-// mount, a cloned stick or an overlay may stand at the place with the same serial and numbers),
-// so it waits, and is told (SweepReport::absent). So does the agent's staging folder, which
-// would otherwise stay on the drive for good (it waits untold: nothing of the user's is in it).
-// Either may be let go only on evidence gathered over time (hidden_looks.h: misses on separate
-// days over kLetGoAfterNs of counted time, each a complete walk of its drive proven the one
-// recorded) (SweepReport::let_go): never while something stands under its name, and never unsaid.
-// A placeholder's name found missing goes where its file system is proven the one recorded.
+// What a sweep does with one record of the ledger (hidden_names.h), whatever crash came between.
+// It only finishes what the crash interrupted, at the record's place (a folder or drive not there
+// makes the record wait, and so does a name found missing on another volume than the one recorded):
+// - a staging folder of the agent's goes with what it holds; the agent's file that never took its
+//   name goes; the agent's placeholder goes while it is still exactly that;
+// - the user's entry that a restore moved out of its way under its visible kept name
+//   (kept_entry.h): when nothing stands at its own name, it is given back; when the backup's file
+//   stands whole there and the kept entry is provably the one set aside with nothing in it changed
+//   since, it is deleted (the user asked for the overwrite); anything else leaves it where it is,
+//   visible, and said once (SweepReport::kept);
+// - an entry that an earlier version hid under a name of the agent's (kHiddenNamePrefix) found at
+//   its place is given back, or renamed to a kept name beside it; never deleted.
+// A record whose entry is settled goes; nothing is looked for anywhere but at its place.
 namespace platform {
 
-// An entry of a user's that a restore set aside, now under a name of its own again or beside it.
+// An entry of a user's that a restore moved out of its way, given back or left visible.
 struct KeptFolder {
-  ContainedPath where;     // where it is now
+  ContainedPath where;     // where it is now (the name it had, when given back)
   ContainedPath original;  // the name it had
   uint64_t task = 0;       // the running task that set it aside (0: not known)
 };
 
-// An entry of a user's that was not found under its hidden name where the ledger has it: its
-// record waits for a later sweep.
+// A record that cannot be settled now, or an entry an earlier version hid that is not at its place.
 struct WaitingName {
   ContainedPath folder;         // the folder recorded
-  std::string name;             // the hidden name, which a search of the drive finds
+  std::string name;             // the name recorded
   std::string original;         // the name it had
-  uint64_t task = 0;            // the running task that hid it (0: not known)
-  bool folder_missing = false;  // the folder, or its drive, is not there now (else the name is absent)
-  int error = 0;                // the errno value of a give-back that failed (0: not found)
+  uint64_t task = 0;            // the running task that set it aside (0: not known)
+  bool users = false;           // it may stand for an entry of the user's
+  bool newly = false;           // away: it was not away at the sweep before (to be said)
 };
 
 struct SweepReport {
-  std::vector<KeptFolder> kept;  // entries given back, one each
-  size_t waiting = 0;            // names kept for a later sweep
-  std::vector<WaitingName> absent;  // those of them that are the user's entries not given back
+  std::vector<KeptFolder> kept;  // entries given back or left visible beside their name, one each
+  size_t waiting = 0;            // records kept for a later sweep (away, unproven or failed)
+  // Records whose folder, drive or file system is not there now: they wait, and are kept.
+  std::vector<WaitingName> away;
+  // Entries an earlier version hid under a name of the agent's, not at their place: struck, and
+  // said with that name, which a search of the drive finds.
+  std::vector<WaitingName> lost;
   // Files at a placeholder's name that may be what a crash left of it (PlaceholderLook::kUnproven):
   // kept, with their records, and said.
   std::vector<ContainedPath> unproven;
@@ -65,33 +57,14 @@ struct SweepReport {
   std::string refused;
   std::vector<size_t> damaged;   // where its damaged records started
   std::string cut;               // the ledger file, when a torn record was cut off its end
-  // Records of names that missed long enough (hidden_looks.h), nowhere on their drive: the user's
-  // entries (not in `absent` then) and the agent's staging folders. They are still in the ledger:
-  // the caller says each a last time, then strikes it (HiddenNameLedger::strike), so that a crash
-  // between the two says it again instead of never.
-  std::vector<WaitingName> let_go;
-  std::vector<WaitingName> staging_let_go;
 };
 
-// Handles the entry of `record`: true when the record can go, false when it is kept (with
-// *error set to an errno value when something failed, 0 when its folder is not there now (ENOENT,
-// ENOTDIR) or the entry was not found, which adds it to report->absent when it is the user's, and
-// sets *absent when given). Any other error opening its folder is an error, never absence.
-bool SweepHiddenEntry(const HiddenRecord& record, SweepReport* report, int* error, bool* absent = nullptr);
+// Handles the entry of `record`: true when the record can go, false when it is kept (with *error
+// set to an errno value when something failed; 0 when it waits, in report->away, with
+// record->said_away set).
+bool SweepHiddenEntry(HiddenRecord* record, SweepReport* report, int* error);
 
-// Moves the record `record` of a user's entry or of a staging folder, which missed long enough,
-// from report->absent to report->let_go (a staging folder to report->staging_let_go).
-void NoteLetGo(const HiddenRecord& record, SweepReport* report);
-
-// Whether a record of `kind` may stand for an entry of the user's, so that it goes only once that
-// entry is given back.
+// Whether a record of `kind` may stand for an entry of the user's.
 bool HoldsUsersEntry(HiddenKind kind);
-
-// How many visible names beside its own an entry given back may try before it stays hidden.
-constexpr int kKeptNames = 100;
-
-// "<original> (kept by restore)", then " 2", " 3"...: a visible name for an entry beside the
-// name it had, cut to fit NAME_MAX on a character boundary.
-std::string KeptFolderName(const std::string& original, int number);
 
 }  // namespace platform

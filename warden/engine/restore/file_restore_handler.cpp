@@ -16,6 +16,7 @@
 #include "warden/records/json_text.h"
 #include "warden/engine/restore/restore_entry_report.h"
 #include "warden/engine/restore/restore_pipeline.h"
+#include "warden/engine/restore/restore_start_sweep.h"
 #include "warden/engine/restore/restore_temp_sweep.h"
 #include "warden/engine/restore/restore_unfinished.h"
 #include "warden/engine/volume/machine_description_report.h"
@@ -28,6 +29,8 @@ namespace {
 
 constexpr char kComponent[] = "running_task_file_restore";
 constexpr int kRequestTimeoutSeconds = 10;
+// How long a run waits for the start's sweep of the restore's ledger.
+constexpr std::chrono::seconds kStartSweepWait{20};
 
 }  // namespace
 
@@ -48,24 +51,24 @@ int FileRestoreHandler::run(const RunningTask& task) {
   state.pushFinishedTask(task);
   state.setStatus(STATUS_SLOT_AGENT, SS_RESTORE, PObject());
 
-  // What an earlier run left hidden in drive folders goes before this one makes its own; a
-  // ledger that could not be read whole (now, or at any earlier time while it is kept) may have
-  // left hidden names unswept: the server hears it, and the run cannot end complete.
-  // A sweep that failed (a ledger that could not be read, an entry not given back) fails the run
-  // too; what only waits for its drive or folder is said, and the run may still end complete.
+  // What an earlier run left unfinished in drive folders is finished before this one makes its
+  // own; a sweep that failed (a ledger that could not be read, a record not handled) fails the run.
+  // The start's sweep goes first, for a bounded time: a drive that does not answer holds it, and
+  // then this run makes no sweep of its own (two must not overlap), which hides nothing.
   const std::string data_dir = state.getDataDir();
-  bool warned = false;
   std::set<std::string> said;
-  if (sweepRestoreHiddenNames(data_dir, drives_, task.id, &said) != HIDDEN_SWEEP_OK) context_->markIncomplete();
-  if (warnOfKeptHiddenNames(data_dir, task.id)) {
-    warned = true;
-    context_->markIncomplete();
+  const bool swept = waitForRestoreSweep(kStartSweepWait);
+  if (!swept) {
+    WLOG_WARNING(kComponent,
+                 "The sweep of the restore's ledger begun at the start has not ended within %lld s (a drive that does "
+                 "not answer holds it): this run does not sweep, and what it records waits for a later sweep\n",
+                 static_cast<long long>(kStartSweepWait.count()));
   }
+  if (swept && sweepRestoreHiddenNames(data_dir, drives_, task.id, &said) != HIDDEN_SWEEP_OK) context_->markIncomplete();
   runPipeline();
-  // Whatever the end, nothing hidden and no temporary file outlives its run but what a later
-  // download of the same task may resume, or what waits for its drive.
-  if (sweepRestoreHiddenNames(data_dir, drives_, task.id, &said) != HIDDEN_SWEEP_OK) context_->markIncomplete();
-  if (!warned && warnOfKeptHiddenNames(data_dir, task.id)) context_->markIncomplete();
+  // Whatever the end, no temporary file outlives its run but what a later download of the same
+  // task may resume.
+  if (swept && sweepRestoreHiddenNames(data_dir, drives_, task.id, &said) != HIDDEN_SWEEP_OK) context_->markIncomplete();
   sweepRestoreTempFiles(data_dir, state.getRestoreResumePoint());
 
   state.setStatus(STATUS_SLOT_AGENT, SS_IDLE, PObject());

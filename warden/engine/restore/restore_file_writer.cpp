@@ -17,6 +17,7 @@
 #include "warden/engine/restore/restore_target.h"
 #include "warden/engine/restore/restore_temp_sweep.h"
 #include "warden/engine/restore/restore_unfinished.h"
+#include "warden/engine/restore/restore_waiting_names.h"
 #include "warden/log/log.h"
 
 namespace {
@@ -216,7 +217,17 @@ RestoreFileWriter::Outcome RestoreFileWriter::placeFile(const std::string& temp,
                                                         const std::string& target) {
   const bool exists = platform::PathExistsBelow(where);
   const bool skip = context_.getRestoreTask().conflict_handle == kSkip;
-  const bool placeholder = exists && hidden_.namesPlaceholder(where);
+  bool placeholder = false;
+  const int looked = exists ? hidden_.namesPlaceholder(where, &placeholder) : 0;
+  if (looked != 0 && skip) {
+    // An error is never "not a placeholder": the entry is not reported done over what may be one.
+    WLOG_ERROR(kComponent,
+               "FileRestoreWriteFileWorker: '%s' is not skipped: whether it is an unfinished restore could not be "
+               "read (errno %d)\n",
+               target.c_str(), looked);
+    context_.markIncomplete();
+    return {velmhbx::PATH_RESTORE_ERROR, kFlagFailed};
+  }
   if (placeholder && skip) {
     // What may be the agent's own placeholder from a run that ended before the file took the
     // name (not proven either way): it is not taken for the user's file, nor counted restored.
@@ -232,6 +243,7 @@ RestoreFileWriter::Outcome RestoreFileWriter::placeFile(const std::string& temp,
   const int error =
       platform::MoveFileBelow(temp, where, exists, {hidden_, context_.changedFileSystems()});
   noteRefusedLedger();
+  sayDroppedRecords(hidden_.takeDropped(), drives_);
   if (error != platform::kErrorSuccess) {
     const int unsure = hidden_.unsureError();
     if (unsure != 0) logUnsureHiddenNames(state_.getDataDir() + "/" + kHiddenNamesFileName, unsure);
@@ -260,9 +272,7 @@ RestoreFileWriter::Outcome RestoreFileWriter::placeFile(const std::string& temp,
   if (placeholder) {
     // Its name now holds the backup's bytes, which a sweep must not take for what a crash left of
     // the placeholder (a short file of zeros). A strike that fails leaves it to the sweep.
-    const size_t slash = where.relative.rfind('/');
-    hidden_.strike(platform::FolderOf(where),
-                   slash == std::string::npos ? where.relative : where.relative.substr(slash + 1));
+    hidden_.strike(platform::FolderOf(where), platform::LeafOf(where));
   }
   return {exists ? velmhbx::PATH_RESTORE_OVERWRITE : velmhbx::PATH_RESTORE, kFlagRestored};
 }
@@ -270,10 +280,10 @@ RestoreFileWriter::Outcome RestoreFileWriter::placeFile(const std::string& temp,
 void RestoreFileWriter::noteRefusedLedger() {
   std::vector<size_t> damaged;
   const std::string set_aside = hidden_.takeRefused(&damaged);
-  if (set_aside.empty()) return;
-  logRefusedHiddenNames(state_.getDataDir() + "/" + kHiddenNamesFileName, set_aside, damaged);
-  // The hidden names it held may stay hidden: no run that met it is complete.
-  context_.markIncomplete();
+  // Said once; nothing it recorded was hidden, so the run goes on as any other.
+  if (!set_aside.empty()) {
+    sayRefusedLedger(state_.getDataDir() + "/" + kHiddenNamesFileName, set_aside, damaged, context_.getHeader().id);
+  }
 }
 
 void RestoreFileWriter::noteWriteFailure(int error) {

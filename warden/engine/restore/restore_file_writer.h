@@ -29,7 +29,7 @@
 class RestoreFileWriter {
  public:
   static constexpr const char* kTempFolderName = "restore-temp-files";
-  // The ledger of the hidden names made in drive folders (platform/files/hidden/hidden_names.h).
+  // The ledger of the names made in drive folders (platform/files/hidden/hidden_names.h).
   static constexpr const char* kHiddenNamesFileName = "restore-hidden-names";
   // The pieces of one file come one after the other, so the last few finished entries suffice.
   static constexpr size_t kRememberedIds = 16;
@@ -88,8 +88,7 @@ class RestoreFileWriter {
   // A file or folder could not be written where the server asked (a refusal to follow a link
   // is not such a failure): the run is incomplete.
   void noteWriteFailure(int error);
-  // The ledger of hidden names was refused, or found damaged, and set aside: logged, and the run
-  // is incomplete.
+  // The restore's ledger was refused, or found damaged, and set aside: said once; the run goes on.
   void noteRefusedLedger();
 
   DriveFolderLookup drives_;

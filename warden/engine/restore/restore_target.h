@@ -38,7 +38,7 @@ DriveFolderLookup machineDriveFolders();
 std::string windowsPathOf(const platform::ContainedPath& path, const DriveFolderLookup& drives);
 
 // How the entry `path` stands to the agent's data folder `data_dir`, which no restore may change
-// (its ledger of hidden names, its databases): compared by the folders themselves, so that a
+// (the restore's ledger, its databases): compared by the folders themselves, so that a
 // link or a bind mount that leads there counts too (platform/files/folder_reach.h).
 enum class DataFolderReach {
   kApart,

@@ -2,10 +2,9 @@
 
 #include <json/json.h>
 
-#include <utility>
-
 #include "common/activity/log_type.h"
-#include "platform/files/hidden/hidden_record.h"
+#include "platform/files/hidden/hidden_names.h"
+#include "platform/files/hidden/kept_entry.h"
 #include "platform/files/windows_error.h"
 #include "warden/control/activity_log.h"
 #include "warden/log/log.h"
@@ -20,70 +19,67 @@ bool FirstTime(const std::string& key, std::set<std::string>* said) {
   return said == nullptr || said->insert(key).second;
 }
 
-void Report(Json::Value event, uint64_t task_id, uint64_t hid_by) {
+void Report(Json::Value event, uint64_t task_id, uint64_t made_by) {
   // The log report sends only what belongs to a running task.
-  const uint64_t task = task_id != 0 ? task_id : hid_by;
+  const uint64_t task = task_id != 0 ? task_id : made_by;
   if (task != 0) event["running_task_id"] = static_cast<Json::Int>(static_cast<int32_t>(task));
   addActivityLog(velmhbx::RESTORE_WARNING, json_text::styled(event), true);
 }
 
-std::string WhyWaiting(const platform::WaitingName& waiting) {
-  if (waiting.error != 0) {
-    return "giving it back failed (" + std::to_string(platform::WindowsFileError(waiting.error)) + ")";
-  }
-  if (waiting.folder_missing) return "its folder or its drive is not there now";
-  return "the name is not there now: another volume or a moved folder may stand at its place, or it may already "
-         "be back at its name";
-}
-
-// The hidden entry and the original one of `entry`, by drive letter.
-std::pair<std::string, std::string> ShownPaths(const platform::WaitingName& entry, const DriveFolderLookup& drives) {
-  return {windowsPathOf({entry.folder.root, platform::JoinRelative(entry.folder.relative, entry.name)}, drives),
-          windowsPathOf({entry.folder.root, platform::JoinRelative(entry.folder.relative, entry.original)}, drives)};
+std::string ShownIn(const platform::ContainedPath& folder, const std::string& name, const DriveFolderLookup& drives) {
+  return windowsPathOf({folder.root, platform::JoinRelative(folder.relative, name)}, drives);
 }
 
 }  // namespace
 
-void sayLetGoHiddenName(const platform::WaitingName& entry, bool staging, const DriveFolderLookup& drives,
-                        uint64_t task_id) {
-  const std::string looks = "at looks on " + std::to_string(platform::kLetGoAfterDays) + " separate days";
-  const auto paths = ShownPaths(entry, drives);
-  if (staging) {
-    WLOG_WARNING(kComponent,
-                 "The restore's staging folder '%s' has not been found on its drive %s: the agent no longer looks for "
-                 "it; it held only the agent's copies, and may be deleted where it is found\n",
-                 paths.first.c_str(), looks.c_str());
-    return;
+void sayKeptEntries(const std::vector<platform::KeptFolder>& kept, const DriveFolderLookup& drives) {
+  for (const platform::KeptFolder& entry : kept) {
+    Json::Value event(Json::objectValue);
+    event["path"] = windowsPathOf(entry.where, drives);
+    event["original"] = windowsPathOf(entry.original, drives);
+    const bool back = entry.where.relative == entry.original.relative;
+    if (back) {
+      WLOG_WARNING(kComponent, "A folder a restore was to replace is back at '%s'\n", event["path"].asCString());
+    } else {
+      WLOG_WARNING(kComponent, "A folder a restore was to replace is kept as '%s'\n", event["path"].asCString());
+    }
+    Report(event, 0, entry.task);
   }
-  WLOG_WARNING(kComponent,
-               "'%s', which a restore set aside as '%s', has not been found on its drive %s: the agent no longer "
-               "looks for it; if it is still on a drive, a search for '%s' finds it\n",
-               paths.second.c_str(), paths.first.c_str(), looks.c_str(), entry.name.c_str());
-  Json::Value event(Json::objectValue);
-  event["original"] = paths.second;
-  event["hidden"] = paths.first;
-  event["name"] = entry.name;
-  event["message"] = "set aside by a restore and not found on its drive " + looks +
-                     ": no longer looked for; a search of the drive for its name finds it";
-  Report(event, task_id, entry.task);
 }
 
-void sayWaitingHiddenNames(const std::vector<platform::WaitingName>& waiting, const DriveFolderLookup& drives,
-                           uint64_t task_id, std::set<std::string>* said) {
-  for (const platform::WaitingName& entry : waiting) {
-    const auto paths = ShownPaths(entry, drives);
-    const std::string& hidden_path = paths.first;
-    if (!FirstTime(hidden_path, said)) continue;
-    const std::string& original_path = paths.second;
-    const std::string why = WhyWaiting(entry);
+void sayAwayRecords(const std::vector<platform::WaitingName>& away, const DriveFolderLookup& drives, uint64_t task_id) {
+  for (const platform::WaitingName& entry : away) {
+    if (!entry.users || !entry.newly) continue;
+    const std::string shown = ShownIn(entry.folder, entry.name, drives);
+    const std::string original = ShownIn(entry.folder, entry.original, drives);
     WLOG_WARNING(kComponent,
-                 "'%s', which a restore set aside as '%s', waits to be given back: %s; a search for '%s' finds it\n",
-                 original_path.c_str(), hidden_path.c_str(), why.c_str(), entry.name.c_str());
+                 "'%s', which a restore moved out of the way of '%s', waits: its folder, its drive or its file system "
+                 "is not there now; it is settled when it is back\n",
+                 shown.c_str(), original.c_str());
     Json::Value event(Json::objectValue);
-    event["original"] = original_path;
-    event["hidden"] = hidden_path;
+    event["path"] = shown;
+    event["original"] = original;
+    event["waits"] = true;
+    event["message"] = "moved out of the way by a restore; its folder or drive is not there now";
+    Report(event, task_id, entry.task);
+  }
+}
+
+void sayLostHiddenNames(const std::vector<platform::WaitingName>& lost, const DriveFolderLookup& drives,
+                        uint64_t task_id) {
+  for (const platform::WaitingName& entry : lost) {
+    const std::string hidden = ShownIn(entry.folder, entry.name, drives);
+    const std::string original = ShownIn(entry.folder, entry.original, drives);
+    WLOG_WARNING(kComponent,
+                 "'%s', which an earlier version of the agent set aside as '%s', is not there now: if it is still on "
+                 "a drive, a search for '%s' finds it\n",
+                 original.c_str(), hidden.c_str(), entry.name.c_str());
+    Json::Value event(Json::objectValue);
+    event["original"] = original;
+    event["hidden"] = hidden;
     event["name"] = entry.name;
-    event["message"] = "set aside by a restore and not given back yet: " + why;
+    event["message"] = "set aside by an earlier version of the agent and not at its place: a search of the drive "
+                       "for its name finds it";
     Report(event, task_id, entry.task);
   }
 }
@@ -108,14 +104,46 @@ void sayUnprovenPlaceholders(const std::vector<platform::ContainedPath>& unprove
 void sayUnreadHiddenNames(const std::string& ledger, int error, uint64_t task_id, std::set<std::string>* said) {
   const int code = platform::WindowsReadError(error);
   WLOG_ERROR(kComponent,
-             "The ledger of hidden names '%s' could not be read, %d: entries named '%s...' that it records may be "
-             "left hidden on the drives, and no restore ends complete until it is read\n",
-             ledger.c_str(), code, platform::kHiddenNamePrefix);
+             "The restore's ledger '%s' could not be read, %d: what it records is not finished until it is read\n",
+             ledger.c_str(), code);
   if (!FirstTime(ledger, said)) return;
   Json::Value event(Json::objectValue);
   event["ledger"] = ledger;
   event["error"] = code;
-  event["message"] = std::string("the ledger of hidden names could not be read; entries named '") +
-                     platform::kHiddenNamePrefix + "...' may be left hidden on the drives";
+  event["message"] = "the restore's ledger could not be read";
   Report(event, task_id, 0);
+}
+
+void sayRefusedLedger(const std::string& ledger, const std::string& set_aside, const std::vector<size_t>& damaged,
+                      uint64_t task_id) {
+  for (const size_t offset : damaged) {
+    WLOG_WARNING(kComponent,
+                 "The record at offset %zu of the restore's ledger '%s' is damaged (its checksum or its length does "
+                 "not hold): skipped up to the next whole record\n",
+                 offset, ledger.c_str());
+  }
+  const std::string why = damaged.empty() ? "is no regular file of at most " + std::to_string(platform::kMaxLedgerBytes) +
+                                                " bytes"
+                                          : "could not be read whole";
+  WLOG_WARNING(kComponent,
+               "The restore's ledger '%s' %s: it is set aside as '%s'. Nothing a restore moved out of its way was "
+               "hidden: folders it could not finish stand beside their name, named '... %s...)'\n",
+               ledger.c_str(), why.c_str(), set_aside.c_str(), platform::kKeptNameMark);
+  Json::Value event(Json::objectValue);
+  event["ledger"] = ledger;
+  event["set_aside_as"] = set_aside;
+  event["message"] = std::string("the restore's ledger was set aside; folders a restore could not finish stand "
+                                 "beside their name: search for '") +
+                     platform::kKeptNameMark + "'";
+  Report(event, task_id, 0);
+}
+
+void sayDroppedRecords(const std::vector<platform::HiddenRecord>& dropped, const DriveFolderLookup& drives) {
+  for (const platform::HiddenRecord& record : dropped) {
+    const std::string shown = ShownIn(record.folder, record.name, drives);
+    WLOG_WARNING(kComponent,
+                 "The restore's ledger holds at most %zu records: the oldest, of '%s', is dropped; what stands there "
+                 "stays as it is\n",
+                 platform::kMaxRecords, shown.c_str());
+  }
 }

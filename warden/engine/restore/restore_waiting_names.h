@@ -5,35 +5,42 @@
 #include <string>
 #include <vector>
 
+#include "platform/files/hidden/hidden_record.h"
 #include "platform/files/hidden/hidden_sweep.h"
 #include "warden/engine/restore/restore_target.h"
 
-// What a sweep of the hidden names (restore_temp_sweep.h) could not settle, said so that a user
-// can act: each entry of a user's that waits to be given back (not found under its hidden name,
-// its folder or drive not there, or its give-back failed), and a ledger that could not be read.
-// Each is a WARNING or ERROR line and a RESTORE_WARNING activity entry, reported to the server as
-// the running task `task_id`'s (0: as the task that hid the entry, where the ledger names it).
-// Paths are shown by the drive letters of `drives`; the hidden name is given whole, for a search
-// of the drive finds it. `said` (optional) holds what was said already in this run, which is not
-// said again, and gets what is said now.
+// What a sweep of the restore's ledger (restore_temp_sweep.h) settled or could not settle, said so
+// that a user can act. Each is a WARNING line and a RESTORE_WARNING activity entry, reported to the
+// server as the running task `task_id`'s (0: as the task that made the record, where the ledger
+// names it). Paths are shown by the drive letters of `drives`. `said` (optional) holds what was
+// said already in this run, which is not said again, and gets what is said now.
 
-void sayWaitingHiddenNames(const std::vector<platform::WaitingName>& waiting, const DriveFolderLookup& drives,
-                           uint64_t task_id, std::set<std::string>* said = nullptr);
+// Entries of the user's given back to their name, or left visible under their kept name.
+void sayKeptEntries(const std::vector<platform::KeptFolder>& kept, const DriveFolderLookup& drives);
 
-// A record let go after its looks missed long enough (platform::SweepReport::let_go,
-// staging_let_go), said a last time before it is struck: an entry of a user's as a WARNING line
-// and a RESTORE_WARNING activity entry (queued for the server) naming the drive path, the
-// original path and the hidden name, saying that the agent no longer looks for it; a staging
-// folder of the agent's (`staging`: only the agent's copies were in it) as a WARNING line.
-// `task_id` as above.
-void sayLetGoHiddenName(const platform::WaitingName& entry, bool staging, const DriveFolderLookup& drives,
+// Records whose folder, drive or file system is not there now: each said once when it begins to
+// wait (WaitingName::newly), not at every sweep or start while it waits; the agent's own staging
+// folders are not said.
+void sayAwayRecords(const std::vector<platform::WaitingName>& away, const DriveFolderLookup& drives, uint64_t task_id);
+
+// Entries an earlier version hid under a name of the agent's, not found at their place: said with
+// that name, which a search of the drive finds.
+void sayLostHiddenNames(const std::vector<platform::WaitingName>& lost, const DriveFolderLookup& drives,
                         uint64_t task_id);
 
 // Files at a placeholder's name that may be what a crash left of it
-// (platform::SweepReport::unproven): each as a WARNING line and a RESTORE_WARNING activity entry
-// naming it by its drive letter. `task_id` and `said` as above.
+// (platform::SweepReport::unproven): each named by its drive letter.
 void sayUnprovenPlaceholders(const std::vector<platform::ContainedPath>& unproven, const DriveFolderLookup& drives,
                              uint64_t task_id, std::set<std::string>* said = nullptr);
 
 // The ledger `ledger` could not be read (`error`, an errno value): said as a read failure.
 void sayUnreadHiddenNames(const std::string& ledger, int error, uint64_t task_id, std::set<std::string>* said = nullptr);
+
+// The ledger was refused, or had damaged records (starting at the offsets `damaged`), and is kept as
+// `set_aside`, once: what its records named was never hidden, so the user is told to look for
+// entries named "... (kept by restore...)".
+void sayRefusedLedger(const std::string& ledger, const std::string& set_aside, const std::vector<size_t>& damaged,
+                      uint64_t task_id);
+
+// Records dropped, oldest first, to keep the ledger within its bound: each named by its visible path.
+void sayDroppedRecords(const std::vector<platform::HiddenRecord>& dropped, const DriveFolderLookup& drives);

@@ -146,7 +146,7 @@ TEST_F(HiddenNamesTest, ASweepAfterAKillTakesTheStagingFolders) {
   platform::UniqueFd folder = openFolder(drive_.path());
   for (const char* name : {"emptyfolder", "notempty"}) {
     platform::HiddenRecord made;
-    ASSERT_EQ(0, platform::SetHiddenFolder(folder.get(), &made));
+    ASSERT_EQ(0, platform::FileSystemIdentityOf(folder.get(), &made.place));
     made.folder = {drive_.path(), ""};
     made.name = std::string(platform::kHiddenNamePrefix) + name;
     ASSERT_EQ(0, mkdir(drive_.file(made.name).c_str(), 0700));
@@ -252,9 +252,10 @@ TEST(HiddenRecordTask, TheTaskIsKeptAndTheOlderFormStillReads) {
   // A record written before the tail was kept ends with the original name: no volume serial
   // (its length, 2 bytes), no size of the agent's file and no task (8 bytes each), and no
   // placeholder content (its length, 2 bytes) nor the time it was recorded (8 bytes), nor the
-  // user's entry (its change and its mount, 8 bytes each, and the boot's id, here of no bytes).
+  // user's entry (its change and its mount, 8 bytes each, and the boot's id, here of no bytes), nor
+  // whether its wait was said (1 byte).
   constexpr size_t kTail = sizeof(uint16_t) + 2 * sizeof(uint64_t) + sizeof(uint16_t) + sizeof(uint64_t) +
-                           2 * sizeof(uint64_t) + sizeof(uint16_t);
+                           2 * sizeof(uint64_t) + sizeof(uint16_t) + sizeof(uint8_t);
   const std::string older = tasked.substr(0, tasked.size() - kTail);
 
   platform::HiddenRecord read;
@@ -268,7 +269,7 @@ TEST(HiddenRecordTask, TheTaskIsKeptAndTheOlderFormStillReads) {
   ASSERT_TRUE(platform::DecodeHiddenRecord(tasked, &read, &struck));
   EXPECT_TRUE(read.marked);
   EXPECT_EQ(120u, read.task);
-  EXPECT_FALSE(platform::DecodeHiddenRecord(tasked.substr(0, tasked.size() - 1), &read, &struck));
+  EXPECT_FALSE(platform::DecodeHiddenRecord(tasked.substr(0, tasked.size() - 2), &read, &struck));
 }
 
 // A placeholder's content is kept with its record; a record written before it was kept (ending
@@ -279,12 +280,13 @@ TEST(HiddenRecordContent, ThePlaceholdersContentIsKeptAndTheOlderFormStillReads)
   record.folder = {"/drive", "in"};
   record.name = "new.txt";
   record.task = 120;
-  record.volume = "1234-ABCD";
+  record.place.volume = "1234-ABCD";
   record.content = "0123456789abcdef";
   record.recorded_ns = 1797000000123456789ull;
   const std::string with_content = platform::EncodeHiddenRecord(record, false);
-  // The user's entry (kept since) comes after: its change and mount, and the boot's id.
-  const size_t entry_tail = 2 * sizeof(uint64_t) + sizeof(uint16_t);
+  // The user's entry (kept since) comes after: its change and mount, the boot's id, and whether its
+  // wait was said.
+  const size_t entry_tail = 2 * sizeof(uint64_t) + sizeof(uint16_t) + sizeof(uint8_t);
   const std::string older = with_content.substr(
       0, with_content.size() - entry_tail - sizeof(uint16_t) - record.content.size() - sizeof(uint64_t));
 
@@ -293,7 +295,7 @@ TEST(HiddenRecordContent, ThePlaceholdersContentIsKeptAndTheOlderFormStillReads)
   ASSERT_TRUE(platform::DecodeHiddenRecord(with_content, &read, &struck));
   EXPECT_EQ(record.content, read.content);
   EXPECT_EQ(record.recorded_ns, read.recorded_ns);
-  EXPECT_EQ("1234-ABCD", read.volume);
+  EXPECT_EQ("1234-ABCD", read.place.volume);
   EXPECT_EQ(120u, read.task);
   read.content = "left over";
   ASSERT_TRUE(platform::DecodeHiddenRecord(older, &read, &struck));
@@ -338,6 +340,7 @@ TEST(HiddenRecordEntry, TheUsersEntryIsKeptAndTheOlderFormStillReads) {
   record.entry_changed_ns = 1796000000987654321ull;
   record.entry_mount = 0x100000000012ull;
   record.boot = "0d6c4d7e-3c1e-4b8a-9f55-2a8e3f1b7c60";
+  record.said_away = true;
   const std::string with_entry = platform::EncodeHiddenRecord(record, false);
   platform::HiddenRecord read;
   bool struck = true;
@@ -346,14 +349,19 @@ TEST(HiddenRecordEntry, TheUsersEntryIsKeptAndTheOlderFormStillReads) {
   EXPECT_EQ(record.entry_mount, read.entry_mount);
   EXPECT_EQ(record.boot, read.boot);
   EXPECT_EQ(record.recorded_ns, read.recorded_ns);
-  const std::string older =
-      with_entry.substr(0, with_entry.size() - 2 * sizeof(uint64_t) - sizeof(uint16_t) - record.boot.size());
+  EXPECT_TRUE(read.said_away);
+  // Written before the wait was kept: never said.
+  ASSERT_TRUE(platform::DecodeHiddenRecord(with_entry.substr(0, with_entry.size() - 1), &read, &struck));
+  EXPECT_FALSE(read.said_away);
+  EXPECT_EQ(record.boot, read.boot);
+  const std::string older = with_entry.substr(
+      0, with_entry.size() - sizeof(uint8_t) - 2 * sizeof(uint64_t) - sizeof(uint16_t) - record.boot.size());
   ASSERT_TRUE(platform::DecodeHiddenRecord(older, &read, &struck));
   EXPECT_EQ(0u, read.entry_changed_ns);
   EXPECT_EQ(0u, read.entry_mount);
   EXPECT_EQ("", read.boot);
   EXPECT_EQ(record.recorded_ns, read.recorded_ns);
-  EXPECT_FALSE(platform::DecodeHiddenRecord(with_entry.substr(0, with_entry.size() - 1), &read, &struck));
+  EXPECT_FALSE(platform::DecodeHiddenRecord(with_entry.substr(0, with_entry.size() - 2), &read, &struck));
 }
 
 // A make that failed leaves its name's record only where something stands under the name: a file

@@ -1,8 +1,9 @@
-// The sweep of the hidden names that a folder's replacement leaves when the service is killed at
-// any step of it, and the world changes before the next start: the name made again by its user,
-// a mount point inside the folder, the drive away or another file system in its place. The
-// folder's files are always found again under a name that can be seen, nothing on another file
-// system is touched, and nothing hidden stays once the drive is back.
+// The sweep of the names that a folder's replacement leaves when the service is killed at any step
+// of it, and the world changes before the next start: the name made again by its user, a mount
+// point inside the folder, the drive away or another file system in its place. The folder's files
+// are always under a name that can be seen, whole, unless the backup's file stands whole at its
+// name and the folder was provably left as it was set aside; nothing on another file system is
+// touched, and nothing is ever hidden.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -17,6 +18,7 @@
 #include "platform/files/unique_fd.h"
 #include "platform/files/windows_error.h"
 #include "tests/support/file_text.h"
+#include "tests/support/settled_file.h"
 #include "tests/support/process.h"
 #include "tests/support/scratch_mount.h"
 #include "tests/support/temp_dir.h"
@@ -25,6 +27,8 @@ namespace {
 
 constexpr char kFolder[] = "docs";
 constexpr char kKept[] = "docs (kept by restore)";
+constexpr char kKept2[] = "docs (kept by restore 2)";
+constexpr char kGone[] = "";
 constexpr char kNewFile[] = "the restored file";
 const std::vector<std::string> kFolderFiles = {"a.txt", "in/b.txt"};
 
@@ -48,7 +52,7 @@ std::vector<std::string> HiddenBelow(const std::string& folder) {
 }
 
 // A drive folder with the folder "docs" (two files) that the agent's file "f.tmp" is to replace,
-// and the two hidden names that stand in for it: `beside` for the file, `aside` for the folder.
+// and the two kept names that stand in for it: `beside` for the file, `aside` for the folder.
 class SweepFixture {
  public:
   explicit SweepFixture(std::string drive) : drive_(std::move(drive)) {}
@@ -61,6 +65,8 @@ class SweepFixture {
     ASSERT_EQ(0, mkdir(at("docs/in").c_str(), 0755));
     for (const std::string& name : kFolderFiles) ASSERT_TRUE(testsupport::writeFile(at("docs/" + name), name));
     ASSERT_TRUE(testsupport::writeFile(at("f.tmp"), kNewFile));
+    // So that the folder's move stamps it later than anything in it.
+    ASSERT_TRUE(testsupport::waitUntilChangesAreLater(at(kFolder), data_.path()));
   }
 
   // Records both names as the placement does, each before it is made.
@@ -73,8 +79,11 @@ class SweepFixture {
     const uint64_t size = sizeof(kNewFile) - 1;
     ASSERT_EQ(0, hidden.reserveStandIn(folder.get(), {drive_, ""}, kFolder, replaced, file, &beside_,
                                        platform::HiddenKind::kStandIn, size));
+    // The placement records the second once the file stands under the first.
+    ASSERT_TRUE(testsupport::writeFile(at(beside_), ""));
     ASSERT_EQ(0, hidden.reserveStandIn(folder.get(), {drive_, ""}, kFolder, replaced, file, &aside_,
                                        platform::HiddenKind::kSetAside, size));
+    ASSERT_EQ(0, unlink(at(beside_).c_str()));
   }
 
   platform::SweepReport sweep(int expected = 0) {
@@ -102,16 +111,16 @@ class SweepFixture {
 bool Move(const std::string& from, const std::string& to) { return rename(from.c_str(), to.c_str()) == 0; }
 
 // Where the service was killed, and what happened before it started again.
+enum class FolderAt { kName, kAside, kBeside };
+
 struct CrashCase {
   const char* name;
-  bool file_beside;    // the file is under its hidden name (else still where it was, or at "docs")
+  bool file_beside;    // the file is under its stand-in's name (else still where it was, or at "docs")
   bool file_placed;    // the file stands at "docs"
-  bool folder_aside;   // the folder is under its hidden name (else at "docs")
+  FolderAt folder_at;  // where the folder is: at "docs", set aside, or swapped under the stand-in
   bool made_again;     // its user made a new folder "docs" (where the name was free)
-  const char* folder_found;  // where the folder's files are after the sweep ("" when it went)
-  // Records of names never made (or already gone): absence proves nothing, so they wait, said,
-  // unless the folder at "docs" is proven the very one recorded (never moved): then they go.
-  size_t waiting;
+  const char* folder_found;  // where the folder's files are after the sweep (kGone: deleted)
+  size_t said;               // entries said as given back or kept
 };
 
 void PrintTo(const CrashCase& c, std::ostream* out) { *out << c.name; }
@@ -122,12 +131,15 @@ class HiddenSweepCrash : public ::testing::TestWithParam<CrashCase> {
   SweepFixture world_{drive_.path()};
 };
 
-TEST_P(HiddenSweepCrash, TheFolderIsFoundAgainAndNothingHiddenStays) {
+TEST_P(HiddenSweepCrash, TheFolderStaysVisibleUnlessTheBackupStandsWhole) {
   const CrashCase& c = GetParam();
   world_.makeFolderAndFile();
   world_.reserve();
-  if (c.folder_aside) {
+  if (c.folder_at == FolderAt::kAside) {
     ASSERT_TRUE(Move(world_.at(kFolder), world_.at(world_.aside())));
+  }
+  if (c.folder_at == FolderAt::kBeside) {
+    ASSERT_TRUE(Move(world_.at(kFolder), world_.at(world_.beside())));
   }
   if (c.file_beside) {
     ASSERT_EQ(0, link(world_.at("f.tmp").c_str(), world_.at(world_.beside()).c_str()));
@@ -143,34 +155,40 @@ TEST_P(HiddenSweepCrash, TheFolderIsFoundAgainAndNothingHiddenStays) {
 
   const platform::SweepReport report = world_.sweep();
   EXPECT_EQ(std::vector<std::string>{}, HiddenBelow(drive_.path()));
-  EXPECT_EQ(c.waiting == 0, world_.ledgerGone());
-  EXPECT_EQ(c.waiting, report.waiting);
-  EXPECT_EQ(c.waiting, report.absent.size());
+  EXPECT_TRUE(world_.ledgerGone()) << "every record settled";
+  EXPECT_EQ(0u, report.waiting);
   const std::string found = c.folder_found;
   if (!found.empty()) world_.expectFolderFilesIn(found);
+  if (found != kKept && c.folder_at != FolderAt::kBeside) {
+    EXPECT_NE(0, access(world_.at(kKept).c_str(), F_OK)) << "the agent's file under the stand-in's name goes";
+  }
+  if (found.empty()) {
+    EXPECT_EQ((std::vector<std::string>{kFolder}), testsupport::folderNames(drive_.path()));
+  }
   if (c.file_placed) {
     EXPECT_EQ(kNewFile, testsupport::readFile(world_.at(kFolder)));
   }
   if (c.made_again) {
     EXPECT_EQ("made since", testsupport::readFile(world_.at("docs/mine.txt")));
   }
-  ASSERT_EQ(c.folder_aside ? 1u : 0u, report.kept.size());
-  if (c.folder_aside) {
+  ASSERT_EQ(c.said, report.kept.size());
+  if (c.said > 0) {
     EXPECT_EQ(found, report.kept[0].where.relative);
     EXPECT_EQ(kFolder, report.kept[0].original.relative);
   }
 }
 
 const CrashCase kCrashCases[] = {
-    {"BeforeTheFileWasBeside", false, false, false, false, "docs", 0},
-    {"TheFileBeside", true, false, false, false, "docs", 0},
-    {"TheFolderSetAside", true, false, true, false, "docs", 0},
-    {"TheFolderSetAsideAndTheNameMadeAgain", true, false, true, true, kKept, 0},
-    {"TheFolderSetAsideAndTheNameStillEmptyThenMadeAgain", false, false, true, true, kKept, 1},
-    // The sweep never deletes a folder of the user's set aside: the agent's file at its name is
-    // known by no more than an inode number, which a file system may hand to a file of the user's.
-    {"TheFileLinkedUnderTheNameNotYetUnlinkedBeside", true, true, true, false, kKept, 0},
-    {"SwappedOrPlaced", false, true, true, false, kKept, 1},
+    {"BeforeTheFileWasBeside", false, false, FolderAt::kName, false, kFolder, 0},
+    {"TheFileBeside", true, false, FolderAt::kName, false, kFolder, 0},
+    {"TheFolderSetAside", true, false, FolderAt::kAside, false, kFolder, 1},
+    {"TheFolderSetAsideAndTheNameMadeAgain", true, false, FolderAt::kAside, true, kKept2, 1},
+    {"TheFolderSetAsideAndTheNameStillEmptyThenMadeAgain", false, false, FolderAt::kAside, true, kKept2, 1},
+    // The backup's file stands whole at the name and the folder is as it was set aside: the user
+    // asked for the overwrite.
+    {"TheFileLinkedUnderTheNameNotYetUnlinkedBeside", true, true, FolderAt::kAside, false, kGone, 0},
+    {"Placed", false, true, FolderAt::kAside, false, kGone, 0},
+    {"Swapped", false, true, FolderAt::kBeside, false, kGone, 0},
 };
 INSTANTIATE_TEST_SUITE_P(Table, HiddenSweepCrash, ::testing::ValuesIn(kCrashCases),
                          [](const ::testing::TestParamInfo<CrashCase>& param_info) { return param_info.param.name; });
@@ -185,14 +203,14 @@ TEST(HiddenSweep, AFolderGoesOnlyWhileTheAgentsOwnFileStandsAtItsName) {
   ASSERT_TRUE(Move(world.at(kFolder), world.at(world.aside())));
   ASSERT_TRUE(testsupport::writeFile(world.at(kFolder), "another file of the user's"));
   const platform::SweepReport report = world.sweep();
-  world.expectFolderFilesIn(kKept);
+  world.expectFolderFilesIn(kKept2);
   EXPECT_EQ("another file of the user's", testsupport::readFile(world.at(kFolder)));
   EXPECT_EQ(1u, report.kept.size());
   EXPECT_EQ(std::vector<std::string>{}, HiddenBelow(drive.path()));
 }
 
 // A folder that holds another file system is never entered: it is kept, mount and all, beside
-// the agent's file.
+// the agent's file, though the backup's file stands whole at its name.
 TEST(HiddenSweep, AFolderHoldingAMountPointIsKeptWhole) {
   testsupport::TempDir drive;
   SweepFixture world(drive.path());
@@ -206,18 +224,17 @@ TEST(HiddenSweep, AFolderHoldingAMountPointIsKeptWhole) {
   ASSERT_TRUE(Move(world.at(kFolder), world.at(world.aside())));
   ASSERT_TRUE(Move(world.at("f.tmp"), world.at(kFolder)));
   const platform::SweepReport report = world.sweep();
-  world.expectFolderFilesIn(kKept);
+  world.expectFolderFilesIn(kKept2);
   for (const char* name : {"1.txt", "2.txt", "3.txt"}) {
-    EXPECT_EQ(name, testsupport::readFile(world.at(std::string(kKept) + "/vol/" + name))) << name;
+    EXPECT_EQ(name, testsupport::readFile(world.at(std::string(kKept2) + "/vol/" + name))) << name;
   }
   EXPECT_EQ(1u, report.kept.size());
   // The mount moved with its folder: taken down where it is now.
-  EXPECT_EQ(0, testsupport::runProgram({"umount", world.at(std::string(kKept) + "/vol")}));
+  EXPECT_EQ(0, testsupport::runProgram({"umount", world.at(std::string(kKept2) + "/vol")}));
 }
 
 // Names the sweep finds but did not make are never touched, however alike; what stands under a
-// name it made is the agent's doing, and what of it is not provably the agent's own file is
-// given back to be seen, never deleted.
+// kept name that is not provably the agent's own file stays where it is, visible, and is said.
 TEST(HiddenSweep, OnlyTheEntriesRecordedAreTouchedAndNothingUnprovenIsDeleted) {
   testsupport::TempDir drive;
   SweepFixture world(drive.path());
@@ -230,8 +247,8 @@ TEST(HiddenSweep, OnlyTheEntriesRecordedAreTouchedAndNothingUnprovenIsDeleted) {
   ASSERT_TRUE(testsupport::writeFile(world.at(world.beside()), "another file under the name"));
   const platform::SweepReport report = world.sweep();
   EXPECT_EQ("a user's file", testsupport::readFile(world.at(lookalike)));
-  EXPECT_EQ("another folder under the name", testsupport::readFile(world.at(std::string(kKept) + "/x")));
-  EXPECT_EQ("another file under the name", testsupport::readFile(world.at(platform::KeptFolderName(kFolder, 2))));
+  EXPECT_EQ("another folder under the name", testsupport::readFile(world.at(std::string(kKept2) + "/x")));
+  EXPECT_EQ("another file under the name", testsupport::readFile(world.at(kKept)));
   world.expectFolderFilesIn(kFolder);
   EXPECT_EQ(2u, report.kept.size());
   EXPECT_TRUE(world.ledgerGone());
@@ -292,9 +309,11 @@ TEST_P(HiddenSweepPlaceholder, GoesOnlyWhileItHoldsWhatTheAgentWrote) {
   {
     platform::HiddenNameLedger hidden(world.ledger());
     // Only what the agent wrote counts as its placeholder (for a record of an empty one, an empty file).
-    EXPECT_EQ(c.content != nullptr && (content == recorded || made_then || c.unproven),
-              hidden.namesPlaceholder({drive.path(), "new.txt"}));
-    EXPECT_FALSE(hidden.namesPlaceholder({drive.path(), "other.txt"}));
+    bool may = false;
+    EXPECT_EQ(0, hidden.namesPlaceholder({drive.path(), "new.txt"}, &may));
+    EXPECT_EQ(c.content != nullptr && (content == recorded || made_then || c.unproven), may);
+    EXPECT_EQ(0, hidden.namesPlaceholder({drive.path(), "other.txt"}, &may));
+    EXPECT_FALSE(may);
   }
   const platform::SweepReport report = world.sweep();
   EXPECT_EQ(c.stays, access(world.at("new.txt").c_str(), F_OK) == 0);
@@ -327,19 +346,15 @@ const PlaceholderCase kPlaceholderCases[] = {
 INSTANTIATE_TEST_SUITE_P(Table, HiddenSweepPlaceholder, ::testing::ValuesIn(kPlaceholderCases),
                          [](const ::testing::TestParamInfo<PlaceholderCase>& param_info) { return param_info.param.name; });
 
-// A hidden name carries a random part long enough that no user makes it by chance.
-TEST(HiddenNames, CarryARandomPart) {
+// The names a user's folder takes are visible, beside its own, each its own.
+TEST(KeptNames, AreVisibleBesideTheFoldersOwn) {
   testsupport::TempDir drive;
   SweepFixture world(drive.path());
   world.makeFolderAndFile();
   world.reserve();
-  for (const std::string& name : {world.beside(), world.aside()}) {
-    ASSERT_TRUE(platform::IsHiddenName(name));
-    const std::string random = name.substr(sizeof(platform::kHiddenNamePrefix) - 1);
-    EXPECT_EQ(16u, random.size()) << name;
-    EXPECT_EQ(std::string::npos, random.find_first_not_of("0123456789abcdef")) << name;
-  }
-  EXPECT_NE(world.beside(), world.aside());
+  EXPECT_EQ(kKept, world.beside());
+  EXPECT_EQ(kKept2, world.aside());
+  for (const std::string& name : {world.beside(), world.aside()}) EXPECT_FALSE(platform::IsHiddenName(name)) << name;
 }
 
 // The drive is away at the sweep (not mounted yet, unplugged), or another file system sits in
@@ -376,9 +391,9 @@ TEST_P(HiddenSweepAway, NamesWaitForTheirDriveAndItsFolderComesBack) {
     }
     const platform::SweepReport report = world.sweep();
     EXPECT_EQ(2u, report.waiting);
-    ASSERT_EQ(2u, report.absent.size());
-    for (const platform::WaitingName& waiting : report.absent) {
-      EXPECT_EQ(!GetParam().other_in_place, waiting.folder_missing) << waiting.name;
+    ASSERT_EQ(2u, report.away.size());
+    for (const platform::WaitingName& waiting : report.away) {
+      EXPECT_TRUE(waiting.users) << waiting.name;
       EXPECT_EQ(kFolder, waiting.original);
     }
     EXPECT_TRUE(report.kept.empty());

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "common/activity/log_type.h"
-#include "platform/files/hidden/hidden_looks.h"
 #include "platform/files/hidden/hidden_names.h"
 #include "platform/files/move_file.h"
 #include "platform/files/unique_fd.h"
@@ -17,7 +16,6 @@
 #include "tests/support/temp_dir.h"
 #include "tests/warden/support/agent_fixture.h"
 #include "warden/db/log_db.h"
-#include "warden/db/log_report_queue.h"
 #include "warden/engine/restore/restore_file_writer.h"
 #include "warden/records/json_text.h"
 
@@ -59,30 +57,26 @@ TEST_F(RestoreTempSweepTest, AResumePointElsewhereKeepsNothing) {
   EXPECT_EQ(0, sweepRestoreTempFiles(data_.file("missing"), FileRestoreResumePoint()));
 }
 
-// A record whose looks missed long enough (30 separate days over 30 days, each its drive walked
-// whole) is let go at a sweep with a last WARNING line, and for a user's entry a last
-// RESTORE_WARNING naming the drive path, the original path and the hidden name, sent as the task's
-// that hid it. A user's entry is struck only once the server has heard that report: until then it
-// stays in the ledger (a stop says it again at the next start). Short of that, or on a record's
-// own time, it is said as waiting, and kept.
-constexpr uint64_t kDay = platform::kNsPerDay;
-constexpr int kDays = static_cast<int>(platform::kLetGoAfterDays);
+// What a sweep settles or leaves is said, each once: a folder given back or left visible under its
+// kept name (as the running task's that moved it), a record whose folder is away once when it
+// begins to wait and not again while it waits, and a refused ledger once, which fails nothing.
+enum class World { kNameFree, kNameTaken, kFolderAway, kLedgerAFifo };
 
-struct LetGoCase {
+struct SayCase {
   const char* name;
-  platform::HiddenKind kind;
-  int missed_days;      // days of misses before the sweep, one a day up to yesterday
-  uint64_t written_ns;  // how long before the sweep its record was written
-  bool let_go;
+  World world;
+  const char* line;      // the WARNING said once
+  const char* path;      // the path of its RESTORE_WARNING
+  bool recorded_after;   // the record is kept
 };
 
-void PrintTo(const LetGoCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const SayCase& c, std::ostream* out) { *out << c.name; }
 
-class RestoreLetGo : public agent_test::AgentTest, public ::testing::WithParamInterface<LetGoCase> {
+class RestoreSweepSays : public agent_test::AgentTest, public ::testing::WithParamInterface<SayCase> {
  protected:
   void SetUp() override {
     agent_test::AgentTest::SetUp();
-    drainReports();
+    ASSERT_EQ(0, mkdir(drive_.file("stick").c_str(), 0755));
   }
   std::string ledger() const { return data_.file(RestoreFileWriter::kHiddenNamesFileName); }
   DriveFolderLookup drives() const {
@@ -105,82 +99,62 @@ class RestoreLetGo : public agent_test::AgentTest, public ::testing::WithParamIn
     }
     return out;
   }
-  // The server heard every report queued: a report taken, then a take that finds none.
-  static void drainReports() {
-    std::vector<LogData> taken;
-    LogReportQueue::instance().takeAll(&taken);
-    LogReportQueue::instance().takeAll(&taken);
-  }
   bool recorded() const { return platform::PathExists(ledger()) && !testsupport::readFile(ledger()).empty(); }
 
-  static constexpr uint64_t kHidBy = 41;
-  static constexpr uint64_t kRunning = 0;  // the service's start
+  static constexpr uint64_t kMovedBy = 41;
   testsupport::TempDir data_;
   testsupport::TempDir drive_;
 };
 
-TEST_P(RestoreLetGo, IsSaidALastTimeThenStruckOnceHeard) {
-  const LetGoCase& c = GetParam();
-  const uint64_t now = platform::RecordTimeNow();
+TEST_P(RestoreSweepSays, EachThingOnce) {
+  const SayCase& c = GetParam();
   std::string name;
   {
-    const uint64_t written = now - c.written_ns;
-    platform::HiddenNameLedger hidden(ledger(), [written] { return written; });
-    hidden.setTask(kHidBy);
-    platform::UniqueFd root(open(drive_.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    ASSERT_EQ(0, hidden.reserveStandIn(root.get(), {drive_.path(), ""}, "docs", 1, 0, &name, c.kind));
+    platform::HiddenNameLedger hidden(ledger());
+    hidden.setTask(kMovedBy);
+    platform::UniqueFd folder(open(drive_.file("stick").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    ASSERT_EQ(0, hidden.reserveStandIn(folder.get(), {drive_.path(), "stick"}, "docs", 1, 0, &name,
+                                       platform::HiddenKind::kSetAside));
   }
-  {
-    platform::HiddenRecord key;
-    key.folder = {drive_.path(), ""};
-    key.name = name;
-    platform::HiddenLooks looks(ledger() + platform::kLooksSuffix);
-    for (int day = c.missed_days; day > 0; --day) looks.note(platform::HiddenRecordKey(key), now - day * kDay, true);
-    ASSERT_EQ(0, looks.save());
+  ASSERT_EQ(0, mkdir(drive_.file("stick/" + name).c_str(), 0755));
+  ASSERT_TRUE(testsupport::writeFile(drive_.file("stick/" + name + "/a.txt"), "the user's"));
+  if (c.world == World::kNameTaken) {
+    ASSERT_EQ(0, mkdir(drive_.file("stick/docs").c_str(), 0755));
   }
-  EXPECT_EQ(HIDDEN_SWEEP_OK, sweepRestoreHiddenNames(data_.path(), drives(), kRunning));
-  const bool users = platform::HoldsUsersEntry(c.kind);
+  if (c.world == World::kFolderAway) {
+    ASSERT_EQ(0, rename(drive_.file("stick").c_str(), drive_.file("away").c_str()));
+  }
+  if (c.world == World::kLedgerAFifo) {
+    ASSERT_EQ(0, unlink(ledger().c_str()));
+    ASSERT_EQ(0, mkfifo(ledger().c_str(), 0600));
+  }
+  for (int sweep = 0; sweep < 3; ++sweep) {
+    EXPECT_EQ(HIDDEN_SWEEP_OK, sweepRestoreHiddenNames(data_.path(), drives(), 0)) << "sweep " << sweep;
+  }
+  EXPECT_EQ(1, countLogLines(c.line));
   const auto said = warnings();
-  ASSERT_EQ(users ? 1u : 0u, said.size());
-  if (users) {
-    EXPECT_EQ(static_cast<int>(kHidBy), said[0].first);
-    EXPECT_EQ("C:\\docs", said[0].second["original"].asString());
-    EXPECT_EQ("C:\\" + name, said[0].second["hidden"].asString());
-    EXPECT_EQ(name, said[0].second["name"].asString());
+  ASSERT_EQ(1u, said.size());
+  if (c.world != World::kLedgerAFifo) {
+    EXPECT_EQ(static_cast<int>(kMovedBy), said[0].first);
+    EXPECT_EQ(c.path, said[0].second["path"].asString());
+    EXPECT_EQ("C:\\stick\\docs", said[0].second["original"].asString());
+  } else {
+    EXPECT_NE(std::string::npos, said[0].second["message"].asString().find("(kept by restore"));
   }
-  const std::string last = "no longer looks for it";
-  EXPECT_EQ(c.let_go ? 1 : 0, countLogLines(last));
-  if (c.let_go && users) {
-    EXPECT_EQ(1, countLogLines("'C:\\docs', which a restore set aside as 'C:\\" + name +
-                               "', has not been found on its drive at looks on 30 separate days"));
-    EXPECT_NE(std::string::npos, said[0].second["message"].asString().find("no longer looked for"));
+  EXPECT_EQ(c.recorded_after, recorded());
+  if (c.world == World::kLedgerAFifo) {
+    EXPECT_EQ("the user's", testsupport::readFile(drive_.file("stick/" + name + "/a.txt"))) << "visible where it was";
   }
-  if (c.let_go && !users) {
-    EXPECT_EQ(1, countLogLines("staging folder 'C:\\" + name + "'"));
-  }
-  EXPECT_EQ(users && !c.let_go ? 1 : 0, countLogLines("waits to be given back"));
-  // A staging folder's last word is a log line: struck at once. A user's waits for the server.
-  EXPECT_EQ(!c.let_go || users, recorded());
-
-  // Not heard yet: kept, and not said again by this service.
-  EXPECT_EQ(HIDDEN_SWEEP_OK, sweepRestoreHiddenNames(data_.path(), drives(), kRunning));
-  EXPECT_EQ(c.let_go ? 1 : 0, countLogLines(last));
-  EXPECT_EQ(!c.let_go || users, recorded());
-  // Heard: struck at the next sweep, and nothing of it said again.
-  drainReports();
-  EXPECT_EQ(HIDDEN_SWEEP_OK, sweepRestoreHiddenNames(data_.path(), drives(), kRunning));
-  EXPECT_EQ(users && !c.let_go ? 3u : said.size(), warnings().size());
-  EXPECT_EQ(c.let_go ? 1 : 0, countLogLines(last));
-  EXPECT_EQ(!c.let_go, recorded());
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, RestoreLetGo,
-    ::testing::Values(LetGoCase{"SetAside", platform::HiddenKind::kSetAside, kDays, 0, true},
-                      LetGoCase{"StandIn", platform::HiddenKind::kStandIn, kDays, 0, true},
-                      LetGoCase{"Staging", platform::HiddenKind::kStaging, kDays, 0, true},
-                      LetGoCase{"ADayShort", platform::HiddenKind::kSetAside, kDays - 1, 0, false},
-                      LetGoCase{"WrittenLongAgo", platform::HiddenKind::kSetAside, 0, 400 * kDay, false}),
-    [](const ::testing::TestParamInfo<LetGoCase>& param_info) { return param_info.param.name; });
+    Table, RestoreSweepSays,
+    ::testing::Values(SayCase{"GivenBack", World::kNameFree, "is back at 'C:\\stick\\docs'", "C:\\stick\\docs", false},
+                      SayCase{"LeftVisible", World::kNameTaken, "is kept as 'C:\\stick\\docs (kept by restore)'",
+                              "C:\\stick\\docs (kept by restore)", false},
+                      SayCase{"FolderAway", World::kFolderAway, "waits: its folder, its drive or its file system",
+                              "C:\\stick\\docs (kept by restore)", true},
+                      SayCase{"LedgerAFifo", World::kLedgerAFifo, "it is set aside as", "", false}),
+    [](const ::testing::TestParamInfo<SayCase>& param_info) { return param_info.param.name; });
 
 }  // namespace

@@ -118,8 +118,10 @@ std::vector<std::pair<int, Json::Value>> RestoreE2E::activity() {
 std::vector<std::pair<std::string, std::string>> RestoreE2E::restoreWarnings() {
   std::vector<std::pair<std::string, std::string>> out;
   for (const auto& entry : activity()) {
-    // Not the warnings of entries that wait to be given back.
-    if (entry.first == velmhbx::RESTORE_WARNING && !entry.second.isMember("hidden")) {
+    // Not the warnings of records that wait, of an earlier version's hidden names, nor of a ledger.
+    const Json::Value& event = entry.second;
+    if (entry.first == velmhbx::RESTORE_WARNING && !event.isMember("hidden") && !event.isMember("waits") &&
+        !event.isMember("ledger")) {
       out.emplace_back(entry.second["path"].asString(), entry.second["original"].asString());
     }
   }
@@ -243,10 +245,12 @@ void RestoreE2E::expectOldFilesIn(const std::string& folder) {
 bool RestoreE2E::oldFolderSetAside(const std::string& drive, const std::string& folder) {
   struct stat st;
   if (lstat((drive + "/" + folder).c_str(), &st) == 0) return false;
+  const std::vector<std::string> kept = testsupport::namesBelow(drive, folder + " (kept by restore");
   const std::vector<std::string> hidden = hiddenNames(drive);
   const std::string& first = oldFiles().front();
-  return std::any_of(hidden.begin(), hidden.end(),
-                     [&first](const std::string& path) { return testsupport::readFile(path + "/" + first) == first; });
+  const auto holds = [&first](const std::string& path) { return testsupport::readFile(path + "/" + first) == first; };
+  // Only the agent's own staging folder may be hidden.
+  return std::none_of(hidden.begin(), hidden.end(), holds) && std::any_of(kept.begin(), kept.end(), holds);
 }
 
 }  // namespace restore_e2e

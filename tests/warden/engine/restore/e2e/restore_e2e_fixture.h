@@ -91,8 +91,8 @@ class RestoreE2E : public warden_test::ServiceProcessTest {
   static const std::vector<std::string>& oldFiles();
   static void makeOldFolder(const std::string& folder);
   static void expectOldFilesIn(const std::string& folder);
-  // Whether the old folder at `folder` of `drive` is set aside: its name is free, and a hidden
-  // name below `drive` holds its files.
+  // Whether the old folder at `folder` of `drive` is set aside: its name is free, and a visible
+  // kept name beside it ("docs (kept by restore)"...) holds its files, and no hidden name does.
   static bool oldFolderSetAside(const std::string& drive, const std::string& folder = "docs");
 
   testsupport::TempDir served_;

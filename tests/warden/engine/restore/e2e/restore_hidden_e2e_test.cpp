@@ -1,10 +1,10 @@
 // File restores by the real warden program where the world does not hold still: another file
 // system mounted inside a folder that a restored file replaces, the service killed while the
 // folder is set aside on ntfs-3g (which cannot swap two names) and then the name made again by
-// its user, the drive taken away for a start, a torn record at the end of the ledger of hidden
-// names, and a ledger replaced by something that is no ledger. Nothing on another file system
-// is touched, the folder's files are always found again under a name that can be seen, nothing
-// hidden stays once the drive is back, and a bad ledger ends the run in error without a hang.
+// its user, the drive taken away for a start, a torn record at the end of the restore's ledger,
+// and a ledger replaced by something that is no ledger. Nothing on another file system is
+// touched, the folder's files are always under a name that can be seen, nothing is ever hidden,
+// and a bad ledger is set aside and said once without a hang, failing nothing.
 #include <gtest/gtest.h>
 #include <json/json.h>
 #include <sys/resource.h>
@@ -30,7 +30,8 @@ namespace {
 constexpr uint64_t kHiddenTaskId = 120;
 constexpr uint64_t kNtfsSize = 32ull << 20;
 constexpr char kLedgerName[] = "restore-hidden-names";
-constexpr char kKeptName[] = "docs (kept by restore)";
+// The agent's file stands under the first kept name while the folder is set aside under the second.
+constexpr char kKeptName2[] = "docs (kept by restore 2)";
 constexpr char kRestoredBytes[] = "a file where a folder was";
 const std::vector<std::string> kMountFiles = {"1.txt", "2.txt", "3.txt", "4.txt", "5.txt"};
 // The peak memory a run may take whatever stands in the ledger's place: far below the 2 GiB
@@ -104,7 +105,7 @@ TEST_P(RestoreInnerMount, NothingOnAnotherFileSystemIsTouched) {
   ASSERT_TRUE(testsupport::writeFile(docs + "/vol/6.txt", "6.txt"));
   crashService();
   restartAfterCrash();
-  // Its start sweeps what restores left hidden before it reports running.
+  // Its start's sweep runs off the start: it reports running whatever the drives do.
   ASSERT_TRUE(warden_test::waitUntil([&] { return query().state == platform::ServiceState::kRunning; }, kWait, kStep));
   finish();
   for (const std::string& name : kMountFiles) EXPECT_EQ(name, testsupport::readFile(docs + "/vol/" + name)) << name;
@@ -122,17 +123,17 @@ TEST_F(RestoreHiddenE2E, TheSetAsideFolderSurvivesItsNameMadeAgain) {
   const std::string why = killWhileTheFolderIsSetAside(1);
   if (!why.empty()) GTEST_SKIP() << why;
   const std::string ntfs = mount_->path();
-  ASSERT_TRUE(oldFolderSetAside(ntfs)) << "killed once the folder was under a hidden name";
+  ASSERT_TRUE(oldFolderSetAside(ntfs)) << "killed once the folder was under its kept name";
   ASSERT_EQ(0, ::mkdir((ntfs + "/docs").c_str(), 0755));
   ASSERT_TRUE(testsupport::writeFile(ntfs + "/docs/mine.txt", "made since"));
 
   restartAfterCrash();
   ASSERT_TRUE(waitForRequests("check_complete", 1));
   EXPECT_EQ("complete", completion(kHiddenTaskId));
-  expectOldFilesIn(ntfs + "/" + kKeptName);
+  expectOldFilesIn(ntfs + "/" + kKeptName2);
   EXPECT_EQ(kRestoredBytes, testsupport::readFile(ntfs + "/docs")) << "the rerun overwrote the new folder";
   EXPECT_EQ(std::vector<std::string>{}, hiddenNames(ntfs));
-  EXPECT_EQ((std::vector<std::pair<std::string, std::string>>{{std::string("C:\\ntfs\\") + kKeptName, "C:\\ntfs\\docs"}}),
+  EXPECT_EQ((std::vector<std::pair<std::string, std::string>>{{std::string("C:\\ntfs\\") + kKeptName2, "C:\\ntfs\\docs"}}),
             restoreWarnings());
   finish();
 }
@@ -215,7 +216,7 @@ TEST_F(RestoreHiddenE2E, AShortWriteOfTheLedgerThenAKillLeaveNothingHidden) {
   ASSERT_TRUE(first_failed);
   EXPECT_EQ(std::vector<uint64_t>{1}, reportedIds()[1]) << "the first file could not be placed";
   waitForCrash();
-  ASSERT_TRUE(oldFolderSetAside(ntfs, "d2")) << "killed once the second folder was under a hidden name";
+  ASSERT_TRUE(oldFolderSetAside(ntfs, "d2")) << "killed once the second folder was under its kept name";
 
   restartAfterCrash();
   ASSERT_TRUE(waitForRequests("check_complete", 1));
@@ -228,9 +229,8 @@ TEST_F(RestoreHiddenE2E, AShortWriteOfTheLedgerThenAKillLeaveNothingHidden) {
 }
 
 // Something that is no ledger in its place while a run needs it (a link, a FIFO, a 2 GiB file):
-// it is set aside unread with an error line that names it, the run goes on with a new ledger
-// and ends in error; the run's last sweep salvages it (a link never followed, a huge file read
-// in bounded pieces) and removes it; no hang, no memory taken for it.
+// it is set aside unread, said once (naming it, where it was put, and what to search for), and
+// the run goes on with a new ledger and ends complete; no hang, no memory taken for it.
 struct BadLedgerCase {
   const char* name;
 };
@@ -245,7 +245,7 @@ long peakMemoryKiB(pid_t pid) {
   return at == std::string::npos ? -1 : std::stol(status.substr(at + 6));
 }
 
-TEST_P(RestoreBadLedger, ALedgerThatIsNoFileEndsTheRunInErrorWithoutAHang) {
+TEST_P(RestoreBadLedger, ALedgerThatIsNoFileIsSetAsideOnceWithoutAHang) {
   ASSERT_EQ(0, ::mkdir(drive_.file("b").c_str(), 0755));
   makeOldFolder(drive_.file("b/docs"));
   serve("docs", kRestoredBytes);
@@ -263,14 +263,14 @@ TEST_P(RestoreBadLedger, ALedgerThatIsNoFileEndsTheRunInErrorWithoutAHang) {
   }
   server_->releaseAll();
   ASSERT_TRUE(waitForRequests("check_complete", 1));
-  EXPECT_EQ("error", completion(kHiddenTaskId));
+  EXPECT_EQ("complete", completion(kHiddenTaskId)) << "nothing it recorded was hidden";
   EXPECT_EQ(kRestoredBytes, testsupport::readFile(drive_.file("b/docs")));
   const std::string log = dataLog();
-  EXPECT_NE(std::string::npos, log.find("'" + ledger() + "'")) << "the error names the ledger";
-  EXPECT_NE(std::string::npos, log.find("'" + ledger() + ".refused'")) << "and where it was put";
-  EXPECT_NE(std::string::npos, log.find("kept as '" + ledger() + ".refused' is salvaged and removed"));
-  struct stat st;
-  EXPECT_NE(0, ::lstat((ledger() + ".refused").c_str(), &st)) << "salvaged, it goes";
+  const std::string said = "The restore's ledger '" + ledger() + "' is no regular file";
+  EXPECT_NE(std::string::npos, log.find(said)) << "the warning names the ledger";
+  EXPECT_EQ(log.find(said), log.rfind(said)) << "said once";
+  EXPECT_NE(std::string::npos, log.find("set aside as '" + ledger() + ".refused'")) << "and where it was put";
+  EXPECT_NE(std::string::npos, log.find("(kept by restore")) << "and what to search for";
   EXPECT_TRUE(isEmptyFolder(outside_.path())) << "the link was never followed";
   const long peak = peakMemoryKiB(servicePid());
   EXPECT_GT(peak, 0);

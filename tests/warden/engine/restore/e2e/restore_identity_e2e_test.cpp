@@ -33,6 +33,7 @@ using restore_e2e::kWait;
 constexpr uint64_t kTaskId = 150;
 constexpr uint64_t kDriveSize = 64ull << 20;
 constexpr char kKeptName[] = "docs (kept by restore)";
+constexpr char kKeptName2[] = "docs (kept by restore 2)";
 constexpr char kRestoredBytes[] = "a file where a folder was";
 // Folders replaced by files, and files new to the drive, in the run without a crash.
 constexpr int kReplacedFolders = 80;
@@ -164,10 +165,11 @@ TEST_F(RestoreIdentityE2E, ExfatFoldersReplacedWhileTheCachesDrop) {
 // name back.
 TEST_F(RestoreIdentityE2E, ExfatKilledAfterTheSetAsideThenRemounted) {
   kind_ = Drive::kExfat;
-  // The first renameat2 naming "docs" is the swap that FUSE refuses; the second, the file's.
-  const std::string why = killAt(Drive::kExfat, "renameat2", 2, 2);
+  // The first renameat2 naming "docs" is the swap that FUSE refuses; the second, the folder's
+  // rename to its kept name, refused the same; the third, the file's.
+  const std::string why = killAt(Drive::kExfat, "renameat2", 3, 2);
   if (!why.empty()) GTEST_SKIP() << why;
-  ASSERT_TRUE(oldFolderSetAside(mount_->path())) << "killed once the folder was under a hidden name";
+  ASSERT_TRUE(oldFolderSetAside(mount_->path())) << "killed once the folder was under its kept name";
   ASSERT_TRUE(mount_->unmount());
   ASSERT_TRUE(mount_->mountAgain());
   restartAfterCrash();
@@ -182,7 +184,7 @@ TEST_F(RestoreIdentityE2E, AnotherVolumeAtThePlaceForOneStartDropsNothing) {
   kind_ = Drive::kNtfs;
   const std::string why = killAt(Drive::kNtfs, "linkat", 1, 3);
   if (!why.empty()) GTEST_SKIP() << why;
-  ASSERT_TRUE(oldFolderSetAside(mount_->path())) << "killed once the folder was under a hidden name";
+  ASSERT_TRUE(oldFolderSetAside(mount_->path())) << "killed once the folder was under its kept name";
   ASSERT_TRUE(mount_->unmount());
   std::string why_not_b;
   std::unique_ptr<testsupport::ScratchMount> volume_b = mount_->another(&why_not_b);
@@ -201,29 +203,27 @@ TEST_F(RestoreIdentityE2E, AnotherVolumeAtThePlaceForOneStartDropsNothing) {
 }
 
 // ntfs-3g, killed once the folder is set aside, the drive mounted again; its user deletes the
-// stray hidden file and saves a new file "docs", which takes the freed record number that the
-// ledger holds for the agent's file. The folder is never deleted: it is kept beside, and told.
+// stray file under the first kept name and saves a new file "docs", which takes the freed record
+// number that the ledger holds for the agent's file. The folder is never deleted: it is kept
+// beside, visible, and told.
 TEST_F(RestoreIdentityE2E, AFileOfTheUsersUnderTheAgentsNumberNeverCostsTheFolder) {
   kind_ = Drive::kNtfs;
   const std::string why = killAt(Drive::kNtfs, "linkat", 1, 1);
   if (!why.empty()) GTEST_SKIP() << why;
-  ASSERT_TRUE(oldFolderSetAside(mount_->path())) << "killed once the folder was under a hidden name";
+  ASSERT_TRUE(oldFolderSetAside(mount_->path())) << "killed once the folder was under its kept name";
   ASSERT_TRUE(mount_->unmount());
   ASSERT_TRUE(mount_->mountAgain());
   const std::string drive = mount_->path();
-  for (const std::string& hidden : hiddenNames(drive)) {
-    if (isFile(hidden)) {
-      ASSERT_EQ(0, unlink(hidden.c_str())) << hidden;
-    }
-  }
+  ASSERT_TRUE(isFile(drive + "/" + kKeptName)) << "the agent's file stands under the first kept name";
+  ASSERT_EQ(0, unlink((drive + "/" + kKeptName).c_str()));
   ASSERT_TRUE(testsupport::writeFile(drive + "/docs", "saved by its user"));
 
   restartAfterCrash();
   ASSERT_TRUE(waitForRequests("check_complete", 1));
-  expectOldFilesIn(drive + "/" + kKeptName);
+  expectOldFilesIn(drive + "/" + kKeptName2);
   EXPECT_EQ(std::vector<std::string>{}, hiddenNames(drive));
   EXPECT_EQ((std::vector<std::pair<std::string, std::string>>{
-                {std::string("C:\\ntfs\\") + kKeptName, "C:\\ntfs\\docs"}}),
+                {std::string("C:\\ntfs\\") + kKeptName2, "C:\\ntfs\\docs"}}),
             restoreWarnings());
   finish();
 }
@@ -246,10 +246,9 @@ TEST_F(RestoreIdentityE2E, APlaceholderIsNeverCountedSkipped) {
 }
 
 // Killed right after the record of the folder's set-aside was written, at the rename that was to
-// make its hidden name: the folder stands whole at its name on the very mount, as the record
-// proves (its change time and mount instance), so the next start strikes the record as never
-// moved and says no wait; the rerun then replaces the folder. exFAT and ntfs-3g, whose inode
-// numbers prove nothing.
+// give it its kept name: the folder stands whole at its name, the empty folder of the agent's at
+// the kept name goes, and the next start says no wait; the rerun then replaces the folder. exFAT
+// and ntfs-3g, whose inode numbers prove nothing.
 class RestoreNeverMovedE2E : public RestoreIdentityE2E, public ::testing::WithParamInterface<Drive> {
  protected:
   // What says that a folder waits to be given back: lines of the log, warnings the server heard.

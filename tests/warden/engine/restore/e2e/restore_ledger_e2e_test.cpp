@@ -1,9 +1,8 @@
-// The ledger of hidden names by the real warden program when it cannot be read whole or not be
-// written: a ledger refused or damaged at the service's start is named, what it names is given
-// back (by its records where they can be read, else found by its hidden names) and the copy kept
-// of it goes, so runs end complete again; a folder given back at the start is told to the server
-// as its task's; a write of the ledger that cannot be synced sets nothing aside; a rewrite left
-// by a crash goes at the start.
+// The restore's ledger by the real warden program when it cannot be read whole or not be written:
+// a ledger refused or damaged at the service's start is set aside once and said once, what its
+// records that can be read name is given back, and runs end complete, for nothing was hidden; a
+// folder given back at the start is told to the server as its task's; a write of the ledger that
+// cannot be synced sets nothing aside; a rewrite left by a crash goes at the start.
 #include <gtest/gtest.h>
 #include <json/json.h>
 #include <sys/stat.h>
@@ -71,7 +70,7 @@ class RestoreLedgerE2E : public RestoreE2E {
   }
 
   // An ntfs-3g drive at C:\ntfs whose folder "docs" a restore was replacing when the service was
-  // killed, the folder under a hidden name. "" when done, else why it cannot be made here.
+  // killed, the folder under its kept name. "" when done, else why it cannot be made here.
   std::string killWhileDocsIsSetAside() {
     std::string why;
     mount_ = testsupport::ScratchMount::Ntfs(drive_.file("ntfs"), kLedgerNtfsSize, &why);
@@ -108,7 +107,7 @@ TEST_F(RestoreLedgerE2E, AFolderGivenBackAtTheStartIsToldToTheServer) {
 
 // Killed while "docs" is set aside, and a byte of the ledger's first record flipped before the
 // next start: the record is named with its offset, the records after it are read (the folder
-// comes back), the copy kept of the ledger is salvaged and goes, and the run ends complete.
+// comes back), the ledger as it was is kept aside once, and the run ends complete.
 TEST_F(RestoreLedgerE2E, AFlippedByteInTheFirstRecordIsNamedAndTheRestIsRead) {
   const std::string why = killWhileDocsIsSetAside();
   if (!why.empty()) GTEST_SKIP() << why;
@@ -119,14 +118,16 @@ TEST_F(RestoreLedgerE2E, AFlippedByteInTheFirstRecordIsNamedAndTheRestIsRead) {
 
   restartAfterCrash();
   ASSERT_TRUE(waitForRequests("check_complete", 1));
-  EXPECT_EQ("complete", completion(kLedgerTaskId)) << "nothing is hidden any more";
+  EXPECT_EQ("complete", completion(kLedgerTaskId)) << "nothing was hidden";
   EXPECT_EQ(kNewBytes, testsupport::readFile(mount_->path() + "/docs"));
-  EXPECT_EQ(std::vector<std::string>{}, hiddenNames(mount_->path())) << "the folder came back before the rerun";
+  EXPECT_EQ(std::vector<std::string>{}, hiddenNames(mount_->path()));
   struct stat st;
-  EXPECT_NE(0, ::lstat((ledger() + ".damaged").c_str(), &st)) << "salvaged, the copy goes";
+  EXPECT_EQ(0, ::lstat((ledger() + ".damaged").c_str(), &st)) << "kept as it was";
   const std::string log = dataLog();
-  EXPECT_NE(std::string::npos, log.find("offset 0 of the ledger of hidden names '" + ledger() + "' is damaged"));
-  EXPECT_NE(std::string::npos, log.find("kept as '" + ledger() + ".damaged' is salvaged and removed"));
+  EXPECT_NE(std::string::npos, log.find("offset 0 of the restore's ledger '" + ledger() + "' is damaged"));
+  const std::string set_aside = "set aside as '" + ledger() + ".damaged'";
+  EXPECT_NE(std::string::npos, log.find(set_aside));
+  EXPECT_EQ(log.find(set_aside), log.rfind(set_aside)) << "said once";
   ASSERT_TRUE(waitForServerWarnings(1));
   bool given_back = false;
   for (const ServerWarning& warning : serverWarnings()) {
@@ -138,12 +139,12 @@ TEST_F(RestoreLedgerE2E, AFlippedByteInTheFirstRecordIsNamedAndTheRestIsRead) {
 }
 
 // Something that is no ledger, or a ledger whose only record is damaged, in its place when the
-// service starts: named by an error line, salvaged (nothing of the agent's is hidden on the
-// drive) and removed; the next run ends complete.
+// service starts: set aside once and named once by a warning that says what to search for; the
+// next run ends complete.
 struct AtStartCase {
   const char* name;
   int (*make)(const std::string& ledger);  // 0 when made
-  const char* suffix;                      // of the copy it is kept as until salvaged
+  const char* suffix;                      // of the copy it is kept as
 };
 
 void PrintTo(const AtStartCase& c, std::ostream* out) { *out << c.name; }
@@ -158,7 +159,7 @@ int MakeDamagedLedger(const std::string& ledger) {
 
 class RestoreLedgerAtStart : public RestoreLedgerE2E, public ::testing::WithParamInterface<AtStartCase> {};
 
-TEST_P(RestoreLedgerAtStart, IsNamedSalvagedAndTheNextRunEndsComplete) {
+TEST_P(RestoreLedgerAtStart, IsSetAsideSaidOnceAndTheNextRunEndsComplete) {
   std::filesystem::create_directories(data_);
   ASSERT_EQ(0, GetParam().make(ledger()));
   ASSERT_EQ(0, ::mkdir(drive_.file("b").c_str(), 0755));
@@ -169,11 +170,13 @@ TEST_P(RestoreLedgerAtStart, IsNamedSalvagedAndTheNextRunEndsComplete) {
   EXPECT_EQ(kNewBytes, testsupport::readFile(drive_.file("b/docs")));
   const std::string copy = ledger() + GetParam().suffix;
   struct stat st;
-  EXPECT_NE(0, ::lstat(copy.c_str(), &st)) << "salvaged, it goes";
+  EXPECT_EQ(0, ::lstat(copy.c_str(), &st)) << "set aside, never read again";
   const std::string log = dataLog();
-  EXPECT_NE(std::string::npos, log.find("'" + ledger() + "'")) << "the error names the ledger";
-  EXPECT_NE(std::string::npos, log.find("'" + copy + "'")) << "and where it was kept";
-  EXPECT_NE(std::string::npos, log.find("kept as '" + copy + "' is salvaged and removed"));
+  EXPECT_NE(std::string::npos, log.find("The restore's ledger '" + ledger() + "'")) << "the warning names the ledger";
+  const std::string where = "set aside as '" + copy + "'";
+  EXPECT_NE(std::string::npos, log.find(where)) << "and where it was kept";
+  EXPECT_EQ(log.find(where), log.rfind(where)) << "said once";
+  EXPECT_NE(std::string::npos, log.find("(kept by restore")) << "and what to search for";
   EXPECT_EQ(std::vector<std::string>{}, hiddenNames(drive_.path()));
   finish();
 }
@@ -199,7 +202,7 @@ TEST_F(RestoreLedgerE2E, ARewriteLeftByACrashGoesAtTheStart) {
 }
 
 // Every fdatasync of the ledger fails (strace makes the call fail with EIO): no folder is set
-// aside under a hidden name, each entry that needed one fails with an error that names the
+// aside, each entry that needed one fails with an error that names the
 // ledger, and every folder keeps its files.
 TEST_F(RestoreLedgerE2E, ALedgerThatCannotBeSyncedSetsNothingAside) {
   if (!testsupport::haveProgram("strace")) GTEST_SKIP() << "strace is missing";
@@ -230,7 +233,7 @@ TEST_F(RestoreLedgerE2E, ALedgerThatCannotBeSyncedSetsNothingAside) {
       EXPECT_EQ("a.txt", testsupport::readFile(drive_.file(folder) + "/a.txt")) << folder;
     }
     EXPECT_EQ(std::vector<std::string>{}, hiddenNames(drive_.path()));
-    EXPECT_NE(std::string::npos, dataLog().find("The ledger of hidden names '" + ledger() +
+    EXPECT_NE(std::string::npos, dataLog().find("The restore's ledger '" + ledger() +
                                                 "' could not be written or synced (errno 5)"));
   }
   finish();

@@ -1,11 +1,10 @@
-// The real warden program killed while a folder it replaces stands under a hidden name, then
-// started once with another volume at the drive's place that looks the same to it (the same
+// The real warden program killed while a folder it replaces stands under its visible kept name,
+// then started once with another volume at the drive's place that looks the same to it (the same
 // serial, often the same numbers): a btrfs subvolume or snapshot, a sibling folder bound there,
-// a copy of the stick's image, another overlay on the same lower layer. A name found missing
-// proves nothing: the record waits and the server hears of it; once the drive's own volume is
-// back, the folder comes back whole under a visible name and nothing hidden is left.
+// a copy of the stick's image, another overlay on the same lower layer. Nothing the agent does
+// there touches the folder, and nothing is ever hidden: once the drive's own volume is back, the
+// folder stands whole under its visible name.
 #include <gtest/gtest.h>
-#include <json/json.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,13 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "common/activity/log_type.h"
 #include "tests/support/file_text.h"
 #include "tests/support/file_tree.h"
 #include "tests/warden/engine/restore/e2e/kill_at_call.h"
 #include "tests/warden/engine/restore/e2e/place_volumes.h"
 #include "tests/warden/engine/restore/e2e/restore_e2e_fixture.h"
-#include "tests/warden/support/polling.h"
 
 namespace restore_e2e {
 namespace place_e2e {
@@ -28,7 +25,6 @@ namespace place_e2e {
 constexpr uint64_t kTaskId = 160;
 constexpr char kNewBytes[] = "a file where a folder was";
 constexpr char kHiddenPrefix[] = ".harbrix-restore-";
-constexpr char kKeptName[] = "docs (kept by restore)";
 const std::vector<std::string> kOldFiles = {"a.txt", "b.txt", "c.txt"};
 
 struct PlaceCase {
@@ -42,30 +38,9 @@ class RestorePlaceE2E : public RestoreE2E, public ::testing::WithParamInterface<
  protected:
   std::string place() const { return drive_.file("r"); }
 
-  // The RESTORE_WARNING events the server received.
-  std::vector<Json::Value> serverWarnings() const {
-    std::vector<Json::Value> out;
-    for (const PObject& entry : server_->eventLoop().reportedLogs()) {
-      if (entry["log_type"].asInteger() != velmhbx::RESTORE_WARNING) continue;
-      Json::Value event;
-      Json::Reader().parse(entry["other_params"].asString(), event);
-      out.push_back(event);
-    }
-    return out;
-  }
-  bool heard(const std::string& key, const std::string& value) {
-    return warden_test::waitUntil(
-        [&] {
-          const std::vector<Json::Value> warnings = serverWarnings();
-          return std::any_of(warnings.begin(), warnings.end(),
-                             [&](const Json::Value& event) { return event[key].asString() == value; });
-        },
-        kWait, kStep);
-  }
-
-  // The hidden folder on the drive's own volume that holds the whole old folder ("" for none).
-  std::string hiddenOldFolder() const {
-    for (const std::string& path : testsupport::namesBelow(place(), kHiddenPrefix)) {
+  // The kept folder on the drive's own volume that holds the whole old folder ("" for none).
+  std::string keptOldFolder() const {
+    for (const std::string& path : testsupport::namesBelow(place(), "docs (kept by restore")) {
       if (std::all_of(kOldFiles.begin(), kOldFiles.end(),
                       [&](const std::string& name) { return testsupport::readFile(path + "/" + name) == name; })) {
         return path;
@@ -81,7 +56,7 @@ class RestorePlaceE2E : public RestoreE2E, public ::testing::WithParamInterface<
   KillAtCall killer_;
 };
 
-TEST_P(RestorePlaceE2E, TheFolderComesBackWholeOnceItsOwnVolumeIsBack) {
+TEST_P(RestorePlaceE2E, TheFolderStandsWholeAndVisibleOnceItsOwnVolumeIsBack) {
   std::string why;
   volumes_ = PlaceVolumes::Make(GetParam().other, outside_.path(), place(), &why);
   if (!volumes_) GTEST_SKIP() << why;
@@ -92,22 +67,19 @@ TEST_P(RestorePlaceE2E, TheFolderComesBackWholeOnceItsOwnVolumeIsBack) {
   startWith(script({restoreTask(kTaskId, "C:\\r", "overwrite")}, R"("compression": "raw")",
                    R"("restore/get_file": {"hold": true, "times": 2})"));
   ASSERT_TRUE(server_->waitForHeld(1, kWait));
-  // Killed at the first deletion in the old folder: it stands whole under a hidden name.
+  // Killed at the first deletion in the old folder: it stands whole under its kept name.
   why = killer_.attach(servicePid(), "unlinkat", kOldFiles, dir_.file("strace.log"));
   if (!why.empty()) GTEST_SKIP() << why;
   server_->releaseAll();
   waitForCrash();
-  const std::string hidden = hiddenOldFolder();
-  ASSERT_FALSE(hidden.empty()) << "killed once the old folder was under a hidden name";
-  const std::string hidden_name = hidden.substr(hidden.rfind('/') + 1);
+  const std::string kept = keptOldFolder();
+  ASSERT_FALSE(kept.empty()) << "killed once the old folder was under its kept name";
 
-  // One start, and its rerun up to its download, with the other volume at the place: the record
-  // waits, and the server hears of the hidden name.
+  // One start, and its rerun up to its download, with the other volume at the place.
   ASSERT_TRUE(volumes_->putOther(&why)) << why;
   restartAfterCrash();
   ASSERT_TRUE(waitForRequests("get_file", 2));
   ASSERT_TRUE(server_->waitForHeld(1, kWait));
-  EXPECT_TRUE(heard("name", hidden_name)) << "the server never heard that '" << hidden_name << "' waits";
   crashService();
   waitForCrash();
 
@@ -116,9 +88,8 @@ TEST_P(RestorePlaceE2E, TheFolderComesBackWholeOnceItsOwnVolumeIsBack) {
   ASSERT_TRUE(waitForRequests("check_complete", 1));
   EXPECT_EQ("complete", completion(kTaskId));
   EXPECT_EQ(kNewBytes, testsupport::readFile(place() + "/docs"));
-  expectOldFilesIn(place() + "/" + kKeptName);
-  EXPECT_EQ(std::vector<std::string>{}, testsupport::namesBelow(place(), kHiddenPrefix));
-  EXPECT_TRUE(heard("path", std::string("C:\\r\\") + kKeptName)) << "the server never heard where the folder is";
+  expectOldFilesIn(kept);
+  EXPECT_EQ(std::vector<std::string>{}, testsupport::namesBelow(place(), kHiddenPrefix)) << "the staging folder went";
   finish();
 }
 

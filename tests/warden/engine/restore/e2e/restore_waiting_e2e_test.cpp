@@ -1,9 +1,9 @@
-// The real warden program killed while a folder it replaces stands under a hidden name, then the
-// world changes as a user's does: the folder above it renamed, the drive back under another
-// letter, the ledger of hidden names unreadable. A record of the user's folder goes only once the
-// folder is given back (where it is found, beside the name it had); what waits is said with its
-// hidden name, and the server hears it; a ledger that cannot be read fails every run, and is said
-// to be unread.
+// The real warden program killed while a folder it replaces stands under its visible kept name,
+// then the world changes as a user's does: the folder above it renamed, the drive away or back
+// under another letter over several starts, the ledger unreadable. Nothing is ever hidden: the
+// folder stays whole under a name the user sees; a record whose drive is away waits, said once
+// however many starts pass, and is settled once the drive is back; nothing is let go or looked for
+// elsewhere; a ledger that cannot be read fails every run, and is said to be unread.
 #include <fcntl.h>
 #include <limits.h>
 #include <gtest/gtest.h>
@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "common/activity/log_type.h"
-#include "platform/files/hidden/hidden_looks.h"
 #include "platform/files/hidden/hidden_names.h"
 #include "platform/files/move_file.h"
 #include "platform/files/unique_fd.h"
@@ -35,6 +34,8 @@ namespace waiting_e2e {
 constexpr uint64_t kTaskId = 170;
 constexpr char kNewBytes[] = "a file where a folder was";
 constexpr char kHiddenPrefix[] = ".harbrix-restore-";
+constexpr char kKeptName[] = "docs (kept by restore)";
+constexpr char kWaits[] = "waits: its folder, its drive or its file system is not there now";
 constexpr char kLedgerFile[] = "restore-hidden-names";
 const std::vector<std::string> kOldFiles = {"a.txt", "b.txt", "c.txt"};
 
@@ -70,7 +71,7 @@ class RestoreWaitingE2E : public RestoreE2E {
   }
 
   // The folder `folder` (3 files) replaced by a file through `destination`, the service killed
-  // at the first deletion in the old folder: it stands whole under a hidden name, whose name is
+  // at the first deletion in the old folder: it stands whole under its kept name, which is
   // returned ("" with a failure or a skip, `why` set for a skip).
   std::string killWhileSetAside(const std::string& folder, const std::string& destination, std::string* why) {
     const std::string docs = folder + "/docs";
@@ -87,10 +88,11 @@ class RestoreWaitingE2E : public RestoreE2E {
     if (!why->empty()) return "";
     server_->releaseAll();
     waitForCrash();
-    for (const std::string& path : testsupport::namesBelow(folder, kHiddenPrefix)) {
+    EXPECT_EQ(std::vector<std::string>{}, testsupport::namesBelow(folder, kHiddenPrefix)) << "nothing hidden";
+    for (const std::string& path : testsupport::namesBelow(folder, "docs (kept by restore")) {
       if (testsupport::readFile(path + "/" + kOldFiles[0]) == kOldFiles[0]) return path.substr(path.rfind('/') + 1);
     }
-    ADD_FAILURE() << "killed once the old folder was under a hidden name";
+    ADD_FAILURE() << "killed once the old folder was under its kept name";
     return "";
   }
 
@@ -104,6 +106,26 @@ class RestoreWaitingE2E : public RestoreE2E {
     return log.substr(begin, log.find('\n', at) - begin);
   }
 
+  // How many times the service's log holds `text`.
+  size_t timesLogged(const std::string& text) const {
+    const std::string log = dataLog();
+    size_t count = 0;
+    for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++count;
+    return count;
+  }
+  // Restarts the service killed before, and waits until its start's sweep ended: a sweep that
+  // keeps records writes the ledger anew, as a new file.
+  void restartAndSweep() {
+    const ino_t before = ledgerFile();
+    restartAfterCrash();
+    EXPECT_TRUE(warden_test::waitUntil([&] { return ledgerFile() != before; }, kWait, kStep))
+        << "the start's sweep never ended";
+  }
+  ino_t ledgerFile() const {
+    struct stat st;
+    return ::stat(ledger().c_str(), &st) == 0 ? st.st_ino : 0;
+  }
+
   void expectOldFilesIn(const std::string& folder) {
     for (const std::string& name : kOldFiles) EXPECT_EQ(name, testsupport::readFile(folder + "/" + name)) << folder;
   }
@@ -113,30 +135,52 @@ class RestoreWaitingE2E : public RestoreE2E {
 };
 
 // "Projects" renamed "Projects.old" after the kill; the rerun makes "Projects\docs" anew. The old
-// folder is found in "Projects.old" and given back there (beside the new file, which took its
-// name before the kill), told; nothing stays hidden.
-TEST_F(RestoreWaitingE2E, AMovedParentGetsItsFolderBackWhereItIs) {
+// folder stays whole, visible, where its user moved it; nothing is looked for elsewhere.
+TEST_F(RestoreWaitingE2E, AMovedParentLeavesTheFolderVisibleWhereItIs) {
   std::string why;
-  const std::string hidden = killWhileSetAside(drive_.file("Projects"), "C:\\Projects", &why);
+  const std::string kept = killWhileSetAside(drive_.file("Projects"), "C:\\Projects", &why);
   if (!why.empty()) GTEST_SKIP() << why;
-  ASSERT_FALSE(hidden.empty());
+  ASSERT_EQ(kKeptName, kept);
   ASSERT_EQ(0, rename(drive_.file("Projects").c_str(), drive_.file("Projects.old").c_str()));
   restartAfterCrash();
   ASSERT_TRUE(waitForRequests("check_complete", 1));
   EXPECT_EQ("complete", completion(kTaskId));
   EXPECT_EQ(kNewBytes, testsupport::readFile(drive_.file("Projects/docs")));
-  // The new file took the name "docs" before the kill, and moved with its folder.
-  EXPECT_EQ(kNewBytes, testsupport::readFile(drive_.file("Projects.old/docs")));
-  expectOldFilesIn(drive_.file("Projects.old/docs (kept by restore)"));
+  expectOldFilesIn(drive_.file("Projects.old/") + kKeptName);
   EXPECT_EQ(std::vector<std::string>{}, testsupport::namesBelow(drive_.path(), kHiddenPrefix));
-  EXPECT_TRUE(heard("path", "C:\\Projects.old\\docs (kept by restore)")) << "the server never heard where the folder is";
   finish();
 }
 
-// The drive came back under another letter (its old folder gone): the record waits, and the
-// start and the run say it with its hidden name; once the drive is back at its folder, the
-// folder is given back.
-TEST_F(RestoreWaitingE2E, ADriveUnderAnotherLetterIsSaidToWait) {
+// "Projects" moved after the kill into another volume mounted inside the drive ("vault"), and the
+// service started again and again: nothing is looked for there or anywhere, nothing is let go, and
+// the folder stays whole under its visible kept name wherever its user put it.
+TEST_F(RestoreWaitingE2E, AFolderMovedIntoAMountInsideTheDriveStaysVisibleOverManyStarts) {
+  std::string why;
+  const std::string kept = killWhileSetAside(drive_.file("Projects"), "C:\\Projects", &why);
+  if (!why.empty()) GTEST_SKIP() << why;
+  ASSERT_EQ(kKeptName, kept);
+  ASSERT_EQ(0, ::mkdir(drive_.file("vault").c_str(), 0755));
+  auto vault = testsupport::ScratchMount::Tmpfs(drive_.file("vault"), 16ull << 20, &why);
+  if (!vault) GTEST_SKIP() << why;
+  ASSERT_EQ(0, testsupport::runProgram({"mv", drive_.file("Projects"), drive_.file("vault/Projects")}));
+  for (int start = 0; start < 3; ++start) {
+    restartAfterCrash();
+    ASSERT_TRUE(waitForRequests("check_complete", 1));
+    expectOldFilesIn(drive_.file("vault/Projects/") + kKeptName);
+    EXPECT_EQ(std::vector<std::string>{}, testsupport::namesBelow(drive_.path(), kHiddenPrefix));
+    crashService();
+    waitForCrash();
+  }
+  EXPECT_EQ("complete", completion(kTaskId));
+  EXPECT_EQ(kNewBytes, testsupport::readFile(drive_.file("Projects/docs")));
+  restartAfterCrash();
+  finish();
+}
+
+// The drive came back under another letter (its old folder gone): the record waits, said once
+// however many starts pass; once the drive is back at its folder, the record is settled and the
+// folder, whole under its kept name, is said where it is.
+TEST_F(RestoreWaitingE2E, ADriveUnderAnotherLetterIsSaidOnceToWait) {
   std::string why;
   const std::string old_place = outside_.file("e");
   const std::string new_place = outside_.file("f");
@@ -149,31 +193,31 @@ TEST_F(RestoreWaitingE2E, ADriveUnderAnotherLetterIsSaidToWait) {
                                                letter + R"(": ")" + folder + R"("}})");
   };
   ASSERT_TRUE(describe("E", old_place));
-  const std::string hidden = killWhileSetAside(old_place + "/r", "E:\\r", &why);
+  const std::string kept = killWhileSetAside(old_place + "/r", "E:\\r", &why);
   if (!why.empty()) GTEST_SKIP() << why;
-  ASSERT_FALSE(hidden.empty());
+  ASSERT_EQ(kKeptName, kept);
   ASSERT_TRUE(drive->unmount());
   ASSERT_EQ(0, rmdir(old_place.c_str()));
   auto moved = testsupport::ScratchMount::Bind(outside_.file("volume"), new_place, &why);
   ASSERT_TRUE(moved) << why;
   ASSERT_TRUE(describe("F", new_place));
 
-  restartAfterCrash();
-  EXPECT_TRUE(heard("name", hidden)) << "the server never heard that '" << hidden << "' waits";
-  ASSERT_TRUE(warden_test::waitUntil([&] { return !lineNaming("a search for '" + hidden + "'").empty(); }, kWait, kStep))
-      << "no line names the hidden name";
-  EXPECT_NE(std::string::npos, lineNaming("a search for '" + hidden + "'").find("WARNING"))
-      << "said at a level the default log keeps";
-  expectOldFilesIn(new_place + "/r/" + hidden);
-  crashService();
-  waitForCrash();
+  for (int start = 0; start < 3; ++start) {
+    restartAndSweep();
+    crashService();
+    waitForCrash();
+  }
+  EXPECT_EQ(1u, timesLogged(kWaits)) << "said once, not at every start";
+  EXPECT_NE(std::string::npos, lineNaming(kWaits).find("WARNING")) << "said at a level the default log keeps";
+  expectOldFilesIn(new_place + "/r/" + kept);
 
   moved.reset();
   ASSERT_TRUE(drive->mountAgain());
   ASSERT_TRUE(describe("E", old_place));
   restartAfterCrash();
   EXPECT_TRUE(heard("path", "E:\\r\\docs (kept by restore)")) << "the server never heard where the folder is";
-  expectOldFilesIn(old_place + "/r/docs (kept by restore)");
+  expectOldFilesIn(old_place + "/r/" + kept);
+  EXPECT_TRUE(warden_test::waitUntil([&] { return !platform::PathExists(ledger()); }, kWait, kStep)) << "settled";
   EXPECT_EQ(std::vector<std::string>{}, testsupport::namesBelow(old_place, kHiddenPrefix));
   finish();
 }
@@ -182,9 +226,9 @@ TEST_F(RestoreWaitingE2E, ADriveUnderAnotherLetterIsSaidToWait) {
 // of it, and the line says it could not be read, not a write fault.
 TEST_F(RestoreWaitingE2E, AnUnreadableLedgerFailsTheRunAndIsSaidUnread) {
   std::string why;
-  const std::string hidden = killWhileSetAside(drive_.file("r"), "C:\\r", &why);
+  const std::string kept = killWhileSetAside(drive_.file("r"), "C:\\r", &why);
   if (!why.empty()) GTEST_SKIP() << why;
-  ASSERT_FALSE(hidden.empty());
+  ASSERT_FALSE(kept.empty());
   if (testsupport::runProgram({"chattr", "+i", ledger()}) != 0) GTEST_SKIP() << "chattr +i is not permitted here";
   immutable_ = true;
   restartAfterCrash();
@@ -192,150 +236,22 @@ TEST_F(RestoreWaitingE2E, AnUnreadableLedgerFailsTheRunAndIsSaidUnread) {
   EXPECT_EQ("error", completion(kTaskId)) << "a run while the ledger cannot be read is no complete run";
   EXPECT_TRUE(heard("ledger", ledger())) << "the server never heard that the ledger could not be read";
   const std::string log = dataLog();
-  EXPECT_NE(std::string::npos, log.find("The ledger of hidden names '" + ledger() + "' could not be read"));
+  EXPECT_NE(std::string::npos, log.find("The restore's ledger '" + ledger() + "' could not be read"));
   EXPECT_EQ(std::string::npos, log.find("failed, 29")) << "a read failure said as a write fault";
+  expectOldFilesIn(drive_.file("r/") + kept);
   finish();
 }
 
-// The record of a folder set aside whose hidden name was never made (the service killed between
-// the record and the rename): it is let go only once its looks missed on 30 separate days over 30
-// days of counted time, each its drive walked whole; then the start says a last WARNING naming the
-// drive path and the hidden name and a warning the server hears, and the record is struck once
-// heard, the run ending complete. A day short, or a record written 400 days behind (a dead clock
-// battery) and looked at once with the right clock, it is said to wait, and kept.
-struct LetGoCase {
-  const char* name;
-  int missed_days;      // days of misses before the start, one a day up to yesterday
-  uint64_t written_ns;  // how long before the start its record was written
-  bool let_go;
-};
-
-void PrintTo(const LetGoCase& c, std::ostream* out) { *out << c.name; }
-
-class RestoreLetGoE2E : public RestoreWaitingE2E, public ::testing::WithParamInterface<LetGoCase> {};
-
-class RestoreLetGoCases : public RestoreWaitingE2E {};
-
-// The server holds the log report that carries the last word, and the service is stopped hard
-// before it is heard: the record stays, and the next start says the last word again.
-TEST_F(RestoreLetGoCases, TheLastWordIsSaidAgainUntilTheServerHearsIt) {
-  ASSERT_EQ(0, testsupport::runProgram({"mkdir", "-p", data_}));
-  const uint64_t now = platform::RecordTimeNow();
-  std::string hidden;
-  {
-    platform::HiddenNameLedger ledger_file(ledger());
-    ledger_file.setTask(kTaskId);
-    platform::UniqueFd folder(::open(drive_.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    ASSERT_EQ(0, ledger_file.reserveStandIn(folder.get(), {drive_.path(), ""}, "docs", 0, 0, &hidden,
-                                            platform::HiddenKind::kSetAside));
-    platform::HiddenRecord key;
-    key.folder = {drive_.path(), ""};
-    key.name = hidden;
-    platform::HiddenLooks looks(ledger() + platform::kLooksSuffix);
-    for (uint64_t day = platform::kLetGoAfterDays; day > 0; --day) {
-      looks.note(platform::HiddenRecordKey(key), now - day * platform::kNsPerDay, true);
-    }
-    ASSERT_EQ(0, looks.save());
-  }
-  const std::string let_go = "has not been found on its drive at looks on 30 separate days";
-  const auto said = [&] {
-    const std::string log = dataLog();
-    size_t count = 0;
-    for (size_t at = log.find(let_go); at != std::string::npos; at = log.find(let_go, at + 1)) ++count;
-    return count;
-  };
-  startWith(script({}, R"("compression": "raw")", R"("log_report": {"hold": true})"));
-  ASSERT_TRUE(server_->waitForHeld(1, kWait)) << "the log report never came";
-  EXPECT_EQ(1u, said());
-  crashService();
-  waitForCrash();
-  EXPECT_FALSE(testsupport::readFile(ledger()).empty()) << "kept until heard";
-  restartAfterCrash();
-  EXPECT_TRUE(warden_test::waitUntil([&] { return said() == 2; }, kWait, kStep)) << "said again";
-  EXPECT_FALSE(testsupport::readFile(ledger()).empty());
-  server_->releaseAll();
-  finish();
-}
-
-TEST_P(RestoreLetGoE2E, OnlyOnMissesOverTimeWithALastWarningHeard) {
-  const LetGoCase& c = GetParam();
-  ASSERT_EQ(0, testsupport::runProgram({"mkdir", "-p", data_}));
-  ASSERT_EQ(0, ::mkdir(drive_.file("b").c_str(), 0755));
-  const uint64_t now = platform::RecordTimeNow();
-  std::string hidden;
-  {
-    const uint64_t written = now - c.written_ns;
-    platform::HiddenNameLedger ledger_file(ledger(), [written] { return written; });
-    ledger_file.setTask(kTaskId);
-    platform::UniqueFd folder(::open(drive_.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    ASSERT_EQ(0, ledger_file.reserveStandIn(folder.get(), {drive_.path(), ""}, "docs", 0, 0, &hidden,
-                                            platform::HiddenKind::kSetAside));
-  }
-  {
-    platform::HiddenRecord key;
-    key.folder = {drive_.path(), ""};
-    key.name = hidden;
-    platform::HiddenLooks looks(ledger() + platform::kLooksSuffix);
-    for (int day = c.missed_days; day > 0; --day) {
-      looks.note(platform::HiddenRecordKey(key), now - day * platform::kNsPerDay, true);
-    }
-    ASSERT_EQ(0, looks.save());
-  }
-  serve("new.txt", "new");
-  startWith(script({restoreTask(kTaskId, "C:\\b", "overwrite")}, R"("compression": "raw")"));
-  ASSERT_TRUE(waitForRequests("check_complete", 1));
-  EXPECT_EQ("complete", completion(kTaskId));
-  EXPECT_EQ("new", testsupport::readFile(drive_.file("b/new.txt")));
-  EXPECT_TRUE(heard("name", hidden)) << "the server never heard of '" << hidden << "'";
-  const std::string let_go = "has not been found on its drive at looks on 30 separate days";
-  const std::string log = dataLog();
-  if (c.let_go) {
-    const std::string line = lineNaming(let_go);
-    EXPECT_NE(std::string::npos, line.find("WARNING")) << line;
-    EXPECT_NE(std::string::npos, line.find("'C:\\docs'")) << line;
-    EXPECT_NE(std::string::npos, line.find("'C:\\" + hidden + "'")) << line;
-    EXPECT_NE(std::string::npos, line.find("a search for '" + hidden + "'")) << line;
-    EXPECT_EQ(log.find(let_go), log.rfind(let_go)) << "said once, as it went";
-    EXPECT_TRUE(heard("message", "set aside by a restore and not found on its drive at looks on 30 separate days: no "
-                                 "longer looked for; a search of the drive for its name finds it"));
-    EXPECT_TRUE(warden_test::waitUntil(
-        [&] { return !platform::PathExists(ledger()) || testsupport::readFile(ledger()).empty(); }, kWait, kStep))
-        << "struck once heard";
-  } else {
-    EXPECT_EQ(std::string::npos, log.find(let_go));
-    EXPECT_NE(std::string::npos, lineNaming("a search for '" + hidden + "'").find("waits to be given back"));
-    EXPECT_FALSE(testsupport::readFile(ledger()).empty()) << "the record waits";
-  }
-  finish();
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, RestoreLetGoE2E,
-    ::testing::Values(LetGoCase{"MissedOn30Days", 30, 0, true}, LetGoCase{"ADayShort", 29, 0, false},
-                      LetGoCase{"WrittenLongAgo", 0, 400 * platform::kNsPerDay, false}),
-    [](const ::testing::TestParamInfo<LetGoCase>& param_info) { return param_info.param.name; });
-
-// A record on the drive E: whose wait would be over by any clock, or nearly over by its looks,
-// while E: is away for one start: unmounted (its empty folder is another file system), not there
-// at all, or after a month off. That start counts nothing and lets nothing go: the record waits
-// and is said; at the next start, with E: back, the folder comes back.
+// A record on the drive E: while E: is away over several starts: unmounted (its empty folder is
+// another file system) or not there at all. Nothing is let go however long it waits: each start
+// finds it waiting, said once; with E: back, the folder gets its name back.
 enum class Away { kUnmounted, kNotThere };
 constexpr uint64_t kDriveSize = 16ull << 20;
+constexpr int kStartsAway = 3;
 
-struct AwayCase {
-  const char* name;
-  int missed_days;        // days of misses before the start, one a day
-  uint64_t last_miss_ns;  // how long before the start the last of them was
-  uint64_t written_ns;    // how long before the start its record was written
-  Away away;
-};
+class RestoreAwayE2E : public RestoreWaitingE2E, public ::testing::WithParamInterface<Away> {};
 
-void PrintTo(const AwayCase& c, std::ostream* out) { *out << c.name; }
-
-class RestoreLetGoAwayE2E : public RestoreWaitingE2E, public ::testing::WithParamInterface<AwayCase> {};
-
-TEST_P(RestoreLetGoAwayE2E, TheDriveAwayCountsNothingAndItsFolderComesBack) {
-  const AwayCase& c = GetParam();
+TEST_P(RestoreAwayE2E, TheDriveAwayWaitsSaidOnceAndItsFolderComesBack) {
   std::string why;
   const std::string place = outside_.file("e");
   ASSERT_EQ(0, ::mkdir(place.c_str(), 0755));
@@ -345,35 +261,19 @@ TEST_P(RestoreLetGoAwayE2E, TheDriveAwayCountsNothingAndItsFolderComesBack) {
                                                                    R"(", "E": ")" + place + R"("}})"));
   ASSERT_EQ(0, testsupport::runProgram({"mkdir", "-p", data_, place + "/r/docs", drive_.file("b")}));
   for (const std::string& name : kOldFiles) ASSERT_TRUE(testsupport::writeFile(place + "/r/docs/" + name, name));
-  const uint64_t now = platform::RecordTimeNow();
-  std::string hidden;
-  platform::HiddenRecord key;
+  std::string kept;
   {
-    const uint64_t written = now - c.written_ns;
-    platform::HiddenNameLedger ledger_file(ledger(), [written] { return written; });
+    platform::HiddenNameLedger ledger_file(ledger());
     ledger_file.setTask(kTaskId);
     platform::UniqueFd folder(::open((place + "/r").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     struct stat docs;
     ASSERT_EQ(0, ::stat((place + "/r/docs").c_str(), &docs));
-    ASSERT_EQ(0, ledger_file.reserveStandIn(folder.get(), {place, "r"}, "docs", docs.st_ino, 0, &hidden,
+    ASSERT_EQ(0, ledger_file.reserveStandIn(folder.get(), {place, "r"}, "docs", docs.st_ino, 0, &kept,
                                             platform::HiddenKind::kSetAside));
-    ASSERT_EQ(0, ::rename((place + "/r/docs").c_str(), (place + "/r/" + hidden).c_str()));
-    key.folder = {place, "r"};
-    key.name = hidden;
-    platform::HiddenLooks looks(ledger() + platform::kLooksSuffix);
-    for (int day = c.missed_days; day > 0; --day) {
-      looks.note(platform::HiddenRecordKey(key), now - c.last_miss_ns - (day - 1) * platform::kNsPerDay, true);
-    }
-    ASSERT_EQ(0, looks.save());
+    ASSERT_EQ(0, ::rename((place + "/r/docs").c_str(), (place + "/r/" + kept).c_str()));
   }
-  const auto missed_days = [&] {
-    platform::HiddenLooks looks(ledger() + platform::kLooksSuffix);
-    looks.load();
-    return looks.of(platform::HiddenRecordKey(key)).missed_days;
-  };
-  const uint64_t missed_before = missed_days();
   ASSERT_TRUE(drive->unmount());
-  if (c.away == Away::kNotThere) {
+  if (GetParam() == Away::kNotThere) {
     ASSERT_EQ(0, ::rmdir(place.c_str()));
   }
 
@@ -381,15 +281,18 @@ TEST_P(RestoreLetGoAwayE2E, TheDriveAwayCountsNothingAndItsFolderComesBack) {
   startWith(script({restoreTask(kTaskId, "C:\\b", "overwrite")}, R"("compression": "raw")"));
   ASSERT_TRUE(waitForRequests("check_complete", 1));
   EXPECT_EQ("complete", completion(kTaskId));
-  EXPECT_TRUE(heard("name", hidden)) << "the server never heard that '" << hidden << "' waits";
-  EXPECT_NE(std::string::npos, lineNaming("a search for '" + hidden + "'").find("waits to be given back"));
-  EXPECT_EQ(std::string::npos, dataLog().find("no longer looks for it")) << "let go while its drive was away";
+  EXPECT_TRUE(heard("path", "E:\\r\\" + kept)) << "the server never heard that '" << kept << "' waits";
+  for (int start = 1; start < kStartsAway; ++start) {
+    crashService();
+    waitForCrash();
+    restartAndSweep();
+  }
+  EXPECT_EQ(1u, timesLogged(kWaits)) << "said once, not at every start";
   EXPECT_FALSE(testsupport::readFile(ledger()).empty()) << "the record waits";
-  EXPECT_EQ(missed_before, missed_days()) << "a start without the drive counts nothing";
   crashService();
   waitForCrash();
 
-  if (c.away == Away::kNotThere) {
+  if (GetParam() == Away::kNotThere) {
     ASSERT_EQ(0, ::mkdir(place.c_str(), 0755));
   }
   ASSERT_TRUE(drive->mountAgain());
@@ -398,48 +301,35 @@ TEST_P(RestoreLetGoAwayE2E, TheDriveAwayCountsNothingAndItsFolderComesBack) {
   ASSERT_TRUE(warden_test::waitUntil([&] { return isFolder(place + "/r/docs"); }, kWait, kStep));
   expectOldFilesIn(place + "/r/docs");
   EXPECT_EQ(std::vector<std::string>{}, testsupport::namesBelow(place, kHiddenPrefix));
-  EXPECT_EQ(std::string::npos, dataLog().find("no longer looks for it"));
   finish();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, RestoreLetGoAwayE2E,
-    ::testing::Values(AwayCase{"MissedOn30DaysDriveUnmounted", 30, platform::kNsPerDay, 0, Away::kUnmounted},
-                      AwayCase{"Written31DaysAgoDriveNotThere", 0, 0, 31 * platform::kNsPerDay, Away::kNotThere},
-                      AwayCase{"AMonthOffThenTheDriveAfterTheFirstStart", 29, 31 * platform::kNsPerDay,
-                               60 * platform::kNsPerDay, Away::kUnmounted}),
-    [](const ::testing::TestParamInfo<AwayCase>& param_info) { return param_info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Table, RestoreAwayE2E, ::testing::Values(Away::kUnmounted, Away::kNotThere),
+                         [](const ::testing::TestParamInfo<Away>& param_info) {
+                           return param_info.param == Away::kUnmounted ? "DriveUnmounted" : "DriveNotThere";
+                         });
 
 // The folder of a record that cannot be opened for another cause than its absence (a link in
-// its place, a name too long to open): no proof it is gone, so the run fails as a read fault,
-// the record waits and is said, and nothing is let go though its looks missed on 30 days.
+// its place, a name too long to open): no proof of anything, so the run fails as a read fault,
+// and the record waits; the user's folder stays whole where it is.
 enum class Unopened { kLink, kNameTooLong };
 
 class RestoreUnopenedFolderE2E : public RestoreWaitingE2E, public ::testing::WithParamInterface<Unopened> {};
 
-TEST_P(RestoreUnopenedFolderE2E, FailsTheRunAndLetsNothingGo) {
+TEST_P(RestoreUnopenedFolderE2E, FailsTheRunAndTheRecordWaits) {
   ASSERT_EQ(0, testsupport::runProgram({"mkdir", "-p", data_, drive_.file("r/docs"), drive_.file("b")}));
   for (const std::string& name : kOldFiles) ASSERT_TRUE(testsupport::writeFile(drive_.file("r/docs/" + name), name));
   const std::string relative = GetParam() == Unopened::kLink ? "r" : std::string(NAME_MAX + 1, 'n');
-  const uint64_t now = platform::RecordTimeNow();
-  std::string hidden;
+  std::string kept;
   {
     platform::HiddenNameLedger ledger_file(ledger());
     ledger_file.setTask(kTaskId);
     platform::UniqueFd folder(::open(drive_.file("r").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     struct stat docs;
     ASSERT_EQ(0, ::stat(drive_.file("r/docs").c_str(), &docs));
-    ASSERT_EQ(0, ledger_file.reserveStandIn(folder.get(), {drive_.path(), relative}, "docs", docs.st_ino, 0, &hidden,
+    ASSERT_EQ(0, ledger_file.reserveStandIn(folder.get(), {drive_.path(), relative}, "docs", docs.st_ino, 0, &kept,
                                             platform::HiddenKind::kSetAside));
-    ASSERT_EQ(0, ::rename(drive_.file("r/docs").c_str(), drive_.file("r/" + hidden).c_str()));
-    platform::HiddenRecord key;
-    key.folder = {drive_.path(), relative};
-    key.name = hidden;
-    platform::HiddenLooks looks(ledger() + platform::kLooksSuffix);
-    for (uint64_t day = platform::kLetGoAfterDays; day > 0; --day) {
-      looks.note(platform::HiddenRecordKey(key), now - day * platform::kNsPerDay, true);
-    }
-    ASSERT_EQ(0, looks.save());
+    ASSERT_EQ(0, ::rename(drive_.file("r/docs").c_str(), drive_.file("r/" + kept).c_str()));
   }
   if (GetParam() == Unopened::kLink) {
     // The user's folder moved, and a link put in its place, which a folder of the ledger never follows.
@@ -450,11 +340,8 @@ TEST_P(RestoreUnopenedFolderE2E, FailsTheRunAndLetsNothingGo) {
   startWith(script({restoreTask(kTaskId, "C:\\b", "overwrite")}, R"("compression": "raw")"));
   ASSERT_TRUE(waitForRequests("check_complete", 1));
   EXPECT_EQ("error", completion(kTaskId)) << "a folder that cannot be read is no proof of anything";
-  EXPECT_TRUE(heard("name", hidden)) << "the server never heard that '" << hidden << "' waits";
-  EXPECT_NE(std::string::npos, lineNaming("a search for '" + hidden + "'").find("waits to be given back"));
-  EXPECT_EQ(std::string::npos, dataLog().find("no longer looks for it")) << "let go over an error";
   EXPECT_FALSE(testsupport::readFile(ledger()).empty()) << "the record waits";
-  if (GetParam() == Unopened::kLink) expectOldFilesIn(drive_.file("r.real/" + hidden));
+  if (GetParam() == Unopened::kLink) expectOldFilesIn(drive_.file("r.real/" + kept));
   finish();
 }
 

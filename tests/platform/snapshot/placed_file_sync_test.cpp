@@ -57,7 +57,12 @@ TEST_P(PlacedFileSync, FolderIsSyncedAfterTheRename) {
   ASSERT_TRUE(std::filesystem::is_regular_file(placed));
   std::string trace;
   for (const std::string& line : lines) trace += line + "\n";
-  const size_t renamed = testsupport::FindTraceLine(lines, {"rename", "\"" + placed + "\"", "= 0"});
+  // Renamed by its path, or by its name in the folder open as a descriptor (strace shows the
+  // descriptor's path before the name).
+  size_t renamed = testsupport::FindTraceLine(lines, {"rename", "\"" + placed + "\"", "= 0"});
+  if (renamed == lines.size()) {
+    renamed = testsupport::FindTraceLine(lines, {"rename", "<" + folder + ">, \"" + GetParam().leaf + "\")", "= 0"});
+  }
   ASSERT_LT(renamed, lines.size()) << "no rename into " << placed << ":\n" << trace;
   EXPECT_LT(testsupport::FindTraceLine(lines, {"fsync(", "<" + folder + ">", "= 0"}, renamed), lines.size())
       << "the folder is not synced after the rename:\n" << trace;

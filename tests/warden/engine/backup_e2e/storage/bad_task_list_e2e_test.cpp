@@ -80,6 +80,13 @@ class BadTaskList : public BackupE2E, public ::testing::WithParamInterface<BadLi
     const double seconds = static_cast<double>(to - from) / 1000.0;
     return static_cast<size_t>(kMostPerSecond * (seconds < 1.0 ? 1.0 : seconds));
   }
+  // Whether the agent has pulled an event since `from` (Unix ms).
+  bool pulledSince(uint64_t from) const {
+    for (const testserver::RequestRecord& record : server_->requests()) {
+      if (record.action == "pull_event" && record.time_ms >= from) return true;
+    }
+    return false;
+  }
   // The actions of those requests, for the failure message.
   std::string actionsBetween(uint64_t from, uint64_t to) const {
     std::map<std::string, size_t> counts;
@@ -110,9 +117,13 @@ TEST_P(BadTaskList, TheOfferedRunEndsAndTheServerIsNotFlooded) {
   server_->setAction("get_task", badList(c));
   const uint64_t offered = nowMs();
   listBackup(41, 1, 0);
+  if (c.poll != nullptr) {
+    // The offer is pulled first: a poll answered by the rule below would never bring it.
+    ASSERT_TRUE(warden_test::waitUntil([&] { return pulledSince(offered); }, kWait, kStep))
+        << "the offer was never pulled\n" << dataLog();
+  }
   // From now on a server that answers every poll at once: saying events wait, as one does while an
-  // event waits for the agent's retries, or saying none or nothing a poll can use. The poll held
-  // at the offer still brings the offer.
+  // event waits for the agent's retries, or saying none or nothing a poll can use.
   server_->setAction("long_poll", warden_test::answerRule(c.poll));
   server_->eventLoop().setLongPollHoldMs(0);
   // Within two minutes the server hears it end (or what kept it, when it fails).

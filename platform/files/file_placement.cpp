@@ -159,7 +159,7 @@ int MoveFileBelow(const std::string& from, const ContainedPath& to, bool replace
   if (!in.valid()) return PlacementError(errno);
   const int error = TakeOn(in.get(), parent.get());
   if (error != 0) return WindowsFileError(error);
-  const PlacementTarget target{parent.get(), FolderOf(to), leaf, aids.hidden};
+  const PlacementTarget target{parent.get(), FolderOf(to), leaf, aids.hidden, aids.race};
   const Standing standing = StandingAt(parent.get(), leaf);
   if (standing != Standing::kNothing && !replace) return kErrorAlreadyExists;
   // Noted before anything changes: a file that then takes its name is never reported failed

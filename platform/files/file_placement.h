@@ -5,6 +5,7 @@
 #include "platform/files/contained_path.h"
 #include "platform/files/file_system_sync.h"
 #include "platform/files/hidden/hidden_names.h"
+#include "platform/files/race_window.h"
 
 // Puts a finished file of the agent's own (a restore temporary) in its place below a trusted
 // folder, as a restore on Windows leaves it: with the ordinary mode and the owner and group of
@@ -37,6 +38,7 @@ namespace platform {
 struct PlacementAids {
   HiddenNameLedger& hidden;
   FileSystemSync& changed;
+  RaceWindow* race = nullptr;  // tests widen the moments between a check and its act with one
 };
 
 // Gives the file `from` (a whole path of the agent's own) the name `to`. Without `replace`

@@ -44,10 +44,13 @@ void StrikeIfGone(const PlacementTarget& t, const std::string& name) {
   if (fstatat(t.parent, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT) t.hidden.strike(t.folder, name);
 }
 
-// The folder replaced, now under the hidden name `name`, goes; what of it cannot go now stays
-// recorded, and the sweep gives it back to be seen.
-void DeleteReplaced(const PlacementTarget& t, const std::string& name) {
-  if (DeleteTreeAt(t.parent, name) == 0) t.hidden.strike(t.folder, name);
+// The folder replaced, held open as `checked` and proven to stand under the hidden name `name`,
+// goes through that descriptor: a user who can rename in the target's folder may have put
+// another's tree under the name since, and that stays whole. What cannot go now stays recorded,
+// and the sweep gives it back to be seen.
+void DeleteReplaced(const PlacementTarget& t, const std::string& name, int checked) {
+  PassRaceWindow(t.race, t.parent, name);
+  if (DeleteHeldFolder(t.parent, name, checked, t.race) == 0) t.hidden.strike(t.folder, name);
 }
 
 // Where the file system cannot swap two names (FUSE such as ntfs-3g): the folder (checked, and
@@ -69,7 +72,7 @@ int SetAside(const PlacementTarget& t, const StandIn& ids, const std::string& be
     return rc;
   }
   StrikeIfGone(t, beside);
-  DeleteReplaced(t, aside);
+  DeleteReplaced(t, aside, checked);
   return 0;
 }
 
@@ -112,7 +115,7 @@ int ReplaceFolder(const PlacementTarget& t, int dir, const std::string& name) {
   bool kept = false;
   rc = SwapWithChecked(t, checked.get(), beside, &kept);
   if (rc == 0) {
-    DeleteReplaced(t, beside);
+    DeleteReplaced(t, beside, checked.get());
     return 0;
   }
   if (kept) return rc;

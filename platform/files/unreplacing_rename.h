@@ -4,6 +4,7 @@
 
 #include "platform/files/contained_path.h"
 #include "platform/files/hidden/hidden_names.h"
+#include "platform/files/race_window.h"
 
 // The steps of a placement (file_placement.h) that give an entry a name in the target's folder:
 // each returns 0 or an errno value, and leaves whatever had that name as it was.
@@ -16,6 +17,7 @@ struct PlacementTarget {
   ContainedPath folder;  // the parent, for the ledger
   std::string leaf;
   HiddenNameLedger& hidden;
+  RaceWindow* race = nullptr;  // where root acts on what it proved (race_window.h)
 };
 
 // 0 where `done`, else errno.

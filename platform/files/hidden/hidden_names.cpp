@@ -218,7 +218,7 @@ int HiddenNameLedger::sweep(SweepReport* report) {
       int error = 0;
       bool absent = false;
       const size_t kept_before = report->kept.size();
-      const bool gone = SweepHiddenEntry(it->second, report, &error, &absent);
+      const bool gone = SweepHiddenEntry(it->second, report, &error, &absent, race_);
       for (size_t i = kept_before; i < report->kept.size(); ++i) report->kept[i].task = it->second.task;
       if (gone) {
         looks_.forget(it->first);
@@ -270,7 +270,7 @@ void HiddenNameLedger::lookOnDrives(const std::vector<std::string>& missed, uint
       moved.folder = found->second;
       SweepReport here;
       int error = 0;
-      if (SweepHiddenEntry(moved, &here, &error)) {
+      if (SweepHiddenEntry(moved, &here, &error, nullptr, race_)) {
         for (KeptFolder kept : here.kept) {
           kept.task = record.task;
           report->kept.push_back(kept);

@@ -12,7 +12,6 @@
 #include "platform/files/folder_tree.h"
 #include "platform/files/unique_fd.h"
 #include "platform/files/unreplacing_rename.h"
-#include "platform/files/windows_error.h"
 
 namespace platform {
 namespace {
@@ -20,17 +19,6 @@ namespace {
 constexpr char kKeptSuffix[] = " (kept by restore";
 constexpr unsigned char kUtf8ContinuationMask = 0xC0;
 constexpr unsigned char kUtf8Continuation = 0x80;
-
-// DeleteTreeAt's result as an errno value.
-int DeleteTreeErrno(int folder, const std::string& name) {
-  switch (DeleteTreeAt(folder, name)) {
-    case kErrorSuccess: return 0;
-    case kErrorFileNotFound: return ENOENT;
-    case kErrorBusy: return EBUSY;
-    case kErrorAccessDenied: return EACCES;
-    default: return EIO;
-  }
-}
 
 // The entry under the name of `r` (the user's) gets its own name back where that is free, else a
 // visible one beside it.
@@ -55,26 +43,39 @@ bool Unlinked(int folder, const std::string& name, int flags, int* error) {
   return false;
 }
 
-// The folder the agent made to assemble files in, with what it holds: deleted whole only where it
-// is proven the very folder recorded (its file system and its inode on one that keeps them, or
-// the mark of the agent's it holds), for a user who can rename in its folder may have put
-// another's tree under its name, which is seen by all. An empty folder holds nothing of anyone,
-// and goes; anything else stays, and so does its record (untold: nothing of the user's was put
-// in it).
-bool SweepStaging(int folder, const HiddenRecord& r, const HiddenRecord& here, const struct stat& st, int* error) {
-  if (!S_ISDIR(st.st_mode)) return false;
-  const bool proven = (r.inode != 0 && st.st_ino == r.inode && KeepsEntryNumbers(here.fs_type) && SameFileSystem(r, here)) ||
-                      StagingMarkHolds(folder, r);
+// The folder the agent made to assemble files in, with what it holds: opened once, and deleted
+// whole through that descriptor only where it is proven the very folder recorded (its file system
+// and its inode on one that keeps them, or the mark of the agent's it holds), for a user who can
+// rename in its folder may have put another's tree under its name, which is seen by all; its name
+// goes last, by a call that fails on anything but that folder emptied. An empty folder holds
+// nothing of anyone, and goes; anything else stays, and so does its record (untold: nothing of the
+// user's was put in it).
+bool SweepStaging(int folder, const HiddenRecord& r, const HiddenRecord& here, int* error, RaceWindow* race) {
+  UniqueFd staging(openat(folder, r.name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  if (!staging.valid()) {
+    if (errno == ENOENT) return true;
+    if (errno != ENOTDIR && errno != ELOOP) *error = errno;
+    return false;
+  }
+  struct stat held;
+  if (fstat(staging.get(), &held) != 0) {
+    *error = errno;
+    return false;
+  }
+  const bool proven =
+      (r.inode != 0 && held.st_ino == r.inode && KeepsEntryNumbers(here.fs_type) && SameFileSystem(r, here)) ||
+      StagingMarkHolds(staging.get(), r);
   if (!proven) {
     // Made, and the service killed before it was recorded again, which comes before the folder
     // holds anything but its mark (then a part of it at most); or a folder whose number proves
     // nothing now.
-    if (r.inode == 0) RemovePartMark(folder, r);
+    if (r.inode == 0) RemovePartMark(staging.get(), r);
     if (unlinkat(folder, r.name.c_str(), AT_REMOVEDIR) == 0 || errno == ENOENT) return true;
     if (errno != ENOTEMPTY && errno != EEXIST) *error = errno;
     return false;
   }
-  const int rc = DeleteTreeErrno(folder, r.name);
+  PassRaceWindow(race, folder, r.name);
+  const int rc = DeleteHeldFolder(folder, r.name, staging.get(), race);
   if (rc == 0 || rc == ENOENT) return true;
   *error = rc;
   return false;
@@ -162,7 +163,7 @@ std::string KeptFolderName(const std::string& original, int number) {
 
 bool HoldsUsersEntry(HiddenKind kind) { return kind == HiddenKind::kSetAside || kind == HiddenKind::kStandIn; }
 
-bool SweepHiddenEntry(const HiddenRecord& record, SweepReport* report, int* error, bool* absent) {
+bool SweepHiddenEntry(const HiddenRecord& record, SweepReport* report, int* error, bool* absent, RaceWindow* race) {
   *error = 0;
   bool not_found = false;
   if (absent == nullptr) absent = &not_found;
@@ -205,7 +206,7 @@ bool SweepHiddenEntry(const HiddenRecord& record, SweepReport* report, int* erro
     return false;
   }
   switch (record.kind) {
-    case HiddenKind::kStaging: return SweepStaging(folder.get(), record, here, st, error);
+    case HiddenKind::kStaging: return S_ISDIR(st.st_mode) && SweepStaging(folder.get(), record, here, error, race);
     case HiddenKind::kStandIn: return SweepStandIn(folder.get(), record, here, st, report, error);
     case HiddenKind::kSetAside: return GiveBack(folder.get(), record, report, error);
     case HiddenKind::kPlaceholder: return SweepPlaceholder(folder.get(), record, report, error);

@@ -8,6 +8,7 @@
 #include "platform/files/contained_path.h"
 #include "platform/files/hidden/hidden_looks.h"
 #include "platform/files/hidden/hidden_record.h"
+#include "platform/files/race_window.h"
 
 // What a sweep does with one name of the ledger (hidden_names.h), whatever crash came between.
 // A hidden name carries a random part, so whatever stands under it is the agent's doing, whatever
@@ -77,7 +78,9 @@ struct SweepReport {
 // *error set to an errno value when something failed, 0 when its folder is not there now (ENOENT,
 // ENOTDIR) or the entry was not found, which adds it to report->absent when it is the user's, and
 // sets *absent when given). Any other error opening its folder is an error, never absence.
-bool SweepHiddenEntry(const HiddenRecord& record, SweepReport* report, int* error, bool* absent = nullptr);
+// `race` runs where a deletion has proven what it deletes (race_window.h).
+bool SweepHiddenEntry(const HiddenRecord& record, SweepReport* report, int* error, bool* absent = nullptr,
+                      RaceWindow* race = nullptr);
 
 // Moves the record `record` of a user's entry or of a staging folder, which missed long enough,
 // from report->absent to report->let_go (a staging folder to report->staging_let_go).

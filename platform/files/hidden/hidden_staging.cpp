@@ -110,7 +110,7 @@ int HiddenNameLedger::makeStaging(int location, const ContainedPath& where, std:
   error = staging->folder.valid() && staging->location.valid() && fstat(staging->folder.get(), &made_st) == 0 ? 0 : errno;
   // Opened once, and only the very folder made is the ledger's: what another put under its name
   // meanwhile is left as it is, and the folder made is empty wherever it went.
-  const int proof = error == 0 ? ProveMadeFolder(staging->folder.get(), location) : 0;
+  const int proof = staging->folder.valid() ? ProveMadeFolder(staging->folder.get(), location) : 0;
   if (proof != 0) {
     if (proof == ESTALE) strikeLocked(entry);
     return proof;
@@ -127,8 +127,12 @@ int HiddenNameLedger::makeStaging(int location, const ContainedPath& where, std:
     error = record(entry, true);
   }
   if (error != 0) {
-    if (staging->folder.valid()) unlinkat(staging->folder.get(), kStagingMarkName, 0);
-    unlinkat(location, entry.name.c_str(), AT_REMOVEDIR);
+    // The folder proven the one made goes through its descriptor, its name only while it holds it.
+    if (staging->folder.valid()) {
+      DeleteHeldFolder(location, entry.name, staging->folder.get());
+    } else {
+      unlinkat(location, entry.name.c_str(), AT_REMOVEDIR);
+    }
     if (FailedMakeLeftNothing(location, entry.name, error)) strikeLocked(entry);
     return error;
   }

@@ -23,8 +23,9 @@
 //   takes a name on a file system that syncfs does not cover; else the sync before the report
 //   covers it, and a temporary deleted after its copy is never synced;
 // - a folder of the target's name is swapped with the complete file in one step and then
-//   deleted, once what was swapped out proves to be the folder checked (held open from its
-//   check): another entry that took the name meanwhile is swapped back, whole, and the
+//   deleted through the descriptor held on it, once what was swapped out proves to be the
+//   folder checked (held open from its check; its name goes last, and only while it holds that
+//   folder emptied): another entry that took the name meanwhile is swapped back, whole, and the
 //   placement fails (32); where swapping is refused it is set aside under a hidden name while the file takes
 //   its name, and given its name back when the file cannot; a folder that could only go in part
 //   (something in it immutable) or that holds a mount point (170) is not replaced at all, and

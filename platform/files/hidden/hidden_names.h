@@ -112,7 +112,8 @@ class HiddenNameLedger {
   void setTask(uint64_t task);
   // Runs `race` (which must outlive the ledger's use of it) where root, in a folder others can
   // write, has proven an entry and is about to act on it: after a staging folder is made, before
-  // it or a left one is deleted (race_window.h).
+  // it or a left one is deleted (race_window.h). It runs under the ledger's lock, so it must not
+  // call the ledger.
   void setRaceWindow(RaceWindow* race);
 
  private:

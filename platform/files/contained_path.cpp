@@ -28,6 +28,11 @@ ContainedPath FolderOf(const ContainedPath& path) {
   return {path.root, cut == std::string::npos ? std::string() : path.relative.substr(0, cut)};
 }
 
+std::string LeafOf(const ContainedPath& path) {
+  const size_t cut = path.relative.rfind('/');
+  return cut == std::string::npos ? path.relative : path.relative.substr(cut + 1);
+}
+
 bool SplitRelativePath(const std::string& relative, std::vector<std::string>* names) {
   names->clear();
   if (relative.empty()) return true;

@@ -47,4 +47,9 @@ struct PlacementAids {
 // 0, or a Windows error with whatever had the name `to` left as it was (`from` may be gone).
 int MoveFileBelow(const std::string& from, const ContainedPath& to, bool replace, const PlacementAids& aids);
 
+// MoveFileBelow into the folder of `to` that the caller holds open as `parent` (made or proven
+// there a moment before, see CreateDirectoryTree): its path is not looked up again, so a folder
+// another user put under that path meanwhile never receives the file, nor gives it its owner.
+int MoveFileInto(const std::string& from, int parent, const ContainedPath& to, bool replace, const PlacementAids& aids);
+
 }  // namespace platform

@@ -189,7 +189,7 @@ int CheckFolderDeletable(int parent, int folder) {
   return key == tree ? CheckOpenDeletable(folder, mode, 0, tree) : EBUSY;
 }
 
-int CreateDirectoryTree(const ContainedPath& path, FileSystemSync* changed, RaceWindow* race) {
+int CreateDirectoryTree(const ContainedPath& path, FileSystemSync* changed, RaceWindow* race, UniqueFd* made) {
   std::vector<std::string> names;
   if (path.root.empty() || path.root[0] != '/' || !SplitRelativePath(path.relative, &names)) return EINVAL;
   UniqueFd folder(open(path.root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -202,6 +202,7 @@ int CreateDirectoryTree(const ContainedPath& path, FileSystemSync* changed, Race
     if (rc != 0) return rc;
     folder = std::move(next);
   }
+  if (made != nullptr) *made = std::move(folder);
   return existed ? EEXIST : 0;
 }
 
@@ -232,9 +233,12 @@ bool PathExistsBelow(const ContainedPath& path) {
   }
   UniqueFd parent;
   std::string leaf;
-  if (OpenParentBelow(path, &parent, &leaf) != 0) return false;
+  return OpenParentBelow(path, &parent, &leaf) == 0 && EntryExistsIn(parent.get(), leaf);
+}
+
+bool EntryExistsIn(int folder, const std::string& name) {
   struct stat st;
-  return fstatat(parent.get(), leaf.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+  return fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
 bool IsFolderBelow(const ContainedPath& path) {

@@ -20,8 +20,10 @@ namespace platform {
 // are counted on. A folder made is opened once right after it is made, and given its owner (and
 // made on in) only where that descriptor shows the folder made: empty, and the agent's own;
 // anything else someone put under its name is left as it is, with ESTALE. `race` runs between
-// the making and the opening.
-int CreateDirectoryTree(const ContainedPath& path, FileSystemSync* changed = nullptr, RaceWindow* race = nullptr);
+// the making and the opening. On 0 or EEXIST, *folder (when given) holds the folder of `path`
+// open, made or found, so that what goes into it goes there without its path looked up again.
+int CreateDirectoryTree(const ContainedPath& path, FileSystemSync* changed = nullptr, RaceWindow* race = nullptr,
+                        UniqueFd* folder = nullptr);
 
 // Whether the folder open as `folder`, made in the open folder `parent` a moment before, is the
 // one made and not an entry someone put under its name since: empty, and the agent's own where the
@@ -62,6 +64,9 @@ int CheckFolderDeletable(int parent, int folder);
 
 // Whether something (file, folder or link) has that name, reached without following links.
 bool PathExistsBelow(const ContainedPath& path);
+
+// Whether something (file, folder or link) has the name `name` in the open folder `folder`.
+bool EntryExistsIn(int folder, const std::string& name);
 
 // Whether a folder (not a link to one) has that name, reached without following links.
 bool IsFolderBelow(const ContainedPath& path);

@@ -1,7 +1,7 @@
 // Root acting in a folder anyone can write (0777 on ext4, or an exFAT drive): another user swaps a
-// tree of theirs under the agent's name in the moment between the agent's check and its act. Each
-// route acts only on what it proved, so that tree stays whole with its owner, and the route does
-// not say done what it did not do.
+// tree or a file of theirs under the agent's name in the moment between the agent's check and its
+// act. Each route acts only on what it proved, so that entry stays whole with its owner, and the
+// route does not say done what it did not do.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdio.h>
@@ -29,6 +29,8 @@ namespace proven_act_test {
 
 constexpr char kSomeone[] = "someone";       // where the other user's tree waits in the drive
 constexpr char kMovedAway[] = "agents-moved";  // where the swap puts the agent's entry
+constexpr char kTheirFile[] = "theirs alone";
+constexpr char kRestored[] = "restored";
 constexpr mode_t kPrivate = 0700;
 const std::vector<std::pair<std::string, std::string>> kTheirFiles = {{"a.txt", "theirs a"}, {"in/b.txt", "theirs b"}};
 
@@ -39,36 +41,54 @@ enum class Route {
   kFileOverFolder,  // the folder a file replaced, deleted once swapped away
   kFolderMade,      // a folder made for a restored file, given its owner
   kStagingMade,     // a staging folder made, marked as the agent's
+  kFileIntoFolder,  // a restored file placed in the folder made for it a moment before
 };
 
+// What the other user puts under the agent's name.
+enum class Theirs { kTree, kEmptyFolder, kFile };
+
 enum class Drive { kOpenFolder, kExfat };
+
+constexpr int kNever = -1;
 
 struct Case {
   const char* name;
   Route route;
-  int moment;       // the how-many-th moment (from 0) between a check and its act that the swap takes
-  bool empty_tree;  // the other user's folder holds nothing
+  int moment;  // the how-many-th moment (from 0) between a check and its act that the swap takes
+  Theirs theirs;
   Drive drive;
+  int displaced = kNever;  // a moment before it where a folder not checked takes the target's name
+  bool placed = true;      // a file over a folder: the file still takes the name
 };
 
-// Swaps the other user's tree under the name the agent settled on, at the moment chosen, once
-// armed; notes the name.
+// Swaps the other user's entry under the name the agent settled on, at the moment chosen, once
+// armed, and notes the name; at the moment `displaced`, another folder takes the name first.
 class SwapIn : public platform::RaceWindow {
  public:
-  SwapIn(std::string someone, int moment) : someone_(std::move(someone)), moment_(moment) {}
+  SwapIn(std::string someone, std::string other, int moment, int displaced)
+      : someone_(std::move(someone)), other_(std::move(other)), moment_(moment), displaced_(displaced) {}
 
   void reached(int folder, const std::string& name) override {
-    if (!armed_ || seen_++ != moment_) return;
-    ASSERT_EQ(0, renameat(folder, name.c_str(), folder, kMovedAway)) << name;
-    ASSERT_EQ(0, renameat(AT_FDCWD, someone_.c_str(), folder, name.c_str())) << name;
+    if (!armed_) return;
+    const int now = seen_++;
+    if (now == displaced_) put(folder, name, other_, std::string(kMovedAway) + "-displaced");
+    if (now != moment_) return;
+    put(folder, name, someone_, kMovedAway);
     swapped_ = name;
   }
   void arm() { armed_ = true; }
   const std::string& swapped() const { return swapped_; }
 
  private:
+  static void put(int folder, const std::string& name, const std::string& from, const std::string& away) {
+    ASSERT_EQ(0, renameat(folder, name.c_str(), folder, away.c_str())) << name;
+    ASSERT_EQ(0, renameat(AT_FDCWD, from.c_str(), folder, name.c_str())) << name;
+  }
+
   const std::string someone_;
+  const std::string other_;
   const int moment_;
+  const int displaced_;
   bool armed_ = false;
   int seen_ = 0;
   std::string swapped_;
@@ -94,11 +114,16 @@ class ProvenAct : public ::testing::TestWithParam<Case> {
     makeTheirTree();
   }
 
-  // The other user's tree: a private folder of theirs, empty or with two files.
+  // The other user's entry: a private folder of theirs, empty or with two files, or a file.
   void makeTheirTree() {
     const std::string top = at(kSomeone);
-    ASSERT_EQ(0, mkdir(top.c_str(), kPrivate));
-    if (!GetParam().empty_tree) {
+    if (GetParam().theirs == Theirs::kFile) {
+      ASSERT_TRUE(testsupport::writeFile(top, kTheirFile));
+      ASSERT_EQ(0, chmod(top.c_str(), kPrivate & ~S_IXUSR));
+    } else {
+      ASSERT_EQ(0, mkdir(top.c_str(), kPrivate));
+    }
+    if (GetParam().theirs == Theirs::kTree) {
       ASSERT_EQ(0, mkdir((top + "/in").c_str(), kPrivate));
       for (const auto& file : kTheirFiles) ASSERT_TRUE(testsupport::writeFile(top + "/" + file.first, file.second));
     }
@@ -112,21 +137,26 @@ class ProvenAct : public ::testing::TestWithParam<Case> {
 
   std::vector<std::string> theirPaths(const std::string& top) const {
     std::vector<std::string> paths{top};
-    if (!GetParam().empty_tree) {
+    if (GetParam().theirs == Theirs::kTree) {
       paths.push_back(top + "/in");
       for (const auto& file : kTheirFiles) paths.push_back(top + "/" + file.first);
     }
     return paths;
   }
 
-  // The other user's tree stands whole under `name`, with its owner and mode, and holds nothing
+  // The other user's entry stands whole under `name`, with its owner and mode, and holds nothing
   // of the agent's.
   void expectTheirTreeWhole(const std::string& name) const {
     const std::string top = at(name);
-    const std::vector<std::string> names =
-        GetParam().empty_tree ? std::vector<std::string>() : std::vector<std::string>{"a.txt", "in"};
-    EXPECT_EQ(names, testsupport::folderNames(top));
-    if (!GetParam().empty_tree) {
+    const Theirs theirs = GetParam().theirs;
+    if (theirs == Theirs::kFile) {
+      EXPECT_EQ(kTheirFile, testsupport::readFile(top));
+    } else {
+      const std::vector<std::string> names =
+          theirs == Theirs::kTree ? std::vector<std::string>{"a.txt", "in"} : std::vector<std::string>();
+      EXPECT_EQ(names, testsupport::folderNames(top));
+    }
+    if (theirs == Theirs::kTree) {
       for (const auto& file : kTheirFiles) {
         EXPECT_EQ(file.second, testsupport::readFile(top + "/" + file.first)) << file.first;
       }
@@ -140,7 +170,7 @@ class ProvenAct : public ::testing::TestWithParam<Case> {
     }
     struct stat st;
     ASSERT_EQ(0, lstat(top.c_str(), &st));
-    EXPECT_EQ(kPrivate, st.st_mode & 07777);
+    EXPECT_EQ(theirs == Theirs::kFile ? kPrivate & ~S_IXUSR : kPrivate, st.st_mode & 07777);
   }
 
   std::string at(const std::string& relative) const { return drive_ + "/" + relative; }
@@ -175,7 +205,8 @@ class ProvenAct : public ::testing::TestWithParam<Case> {
 TEST_P(ProvenAct, AnotherUsersTreeSwappedInStaysWholeAndTheActIsNotSaidDone) {
   const Case& c = GetParam();
   if (c.route == Route::kStartSweep) leaveStagingFolder();
-  SwapIn swap(at(kSomeone), c.moment);
+  ASSERT_EQ(0, mkdir(at("other").c_str(), 0755));
+  SwapIn swap(at(kSomeone), at("other"), c.moment, c.displaced);
   platform::HiddenNameLedger hidden(ledger());
   hidden.setRaceWindow(&swap);
   platform::UniqueFd drive = openDrive();
@@ -200,13 +231,35 @@ TEST_P(ProvenAct, AnotherUsersTreeSwappedInStaysWholeAndTheActIsNotSaidDone) {
     case Route::kFileOverFolder: {
       ASSERT_EQ(0, mkdir(at("docs").c_str(), 0755));
       ASSERT_TRUE(testsupport::writeFile(at("docs/old.txt"), "the user's, to be overwritten"));
-      ASSERT_TRUE(testsupport::writeFile(at("restored.tmp"), "restored"));
+      ASSERT_TRUE(testsupport::writeFile(at("restored.tmp"), kRestored));
       platform::FileSystemSync changed;
       platform::PlacementAids aids{hidden, changed, &swap};
       swap.arm();
-      EXPECT_EQ(platform::kErrorSuccess, platform::MoveFileBelow(at("restored.tmp"), {drive_, "docs"}, true, aids));
-      EXPECT_EQ("restored", testsupport::readFile(at("docs")));
-      EXPECT_TRUE(hidden.isLive(top, swap.swapped())) << "still recorded: not deleted";
+      const int placed = platform::MoveFileBelow(at("restored.tmp"), {drive_, "docs"}, true, aids);
+      if (c.placed) {
+        EXPECT_EQ(platform::kErrorSuccess, placed);
+        EXPECT_EQ(kRestored, testsupport::readFile(at("docs")));
+      } else {
+        EXPECT_EQ(platform::kErrorSharingViolation, placed);
+      }
+      // The agent's hidden names stay recorded while another's entry has them.
+      if (swap.swapped() != "docs") {
+        EXPECT_TRUE(hidden.isLive(top, swap.swapped()));
+      }
+      break;
+    }
+    case Route::kFileIntoFolder: {
+      // The restore's temporary, in the agent's data folder.
+      ASSERT_TRUE(testsupport::writeFile(data_.file("restored.tmp"), kRestored));
+      platform::UniqueFd made;
+      ASSERT_EQ(0, platform::CreateDirectoryTree({drive_, "new"}, nullptr, nullptr, &made));
+      swap.arm();
+      swap.reached(drive.get(), "new");
+      platform::FileSystemSync changed;
+      const platform::PlacementAids aids{hidden, changed, &swap};
+      EXPECT_EQ(platform::kErrorSuccess,
+                platform::MoveFileInto(data_.file("restored.tmp"), made.get(), {drive_, "new/restored.txt"}, false, aids));
+      EXPECT_EQ(kRestored, testsupport::readFile(at(kMovedAway) + "/restored.txt")) << "in the folder made";
       break;
     }
     case Route::kFolderMade:
@@ -227,21 +280,26 @@ TEST_P(ProvenAct, AnotherUsersTreeSwappedInStaysWholeAndTheActIsNotSaidDone) {
 
 // Each route at each of its moments: right after the check (where the act once looked the name
 // up again), and right before the call that removes the name.
+constexpr Drive kExt4 = Drive::kOpenFolder;
+constexpr Drive kExfat = Drive::kExfat;
 const Case kCases[] = {
-    {"StagingReleaseAfterCheck", Route::kStagingRelease, 0, false, Drive::kOpenFolder},
-    {"StagingReleaseBeforeRemoval", Route::kStagingRelease, 1, false, Drive::kOpenFolder},
-    {"StartSweepAfterCheck", Route::kStartSweep, 0, false, Drive::kOpenFolder},
-    {"StartSweepBeforeRemoval", Route::kStartSweep, 1, false, Drive::kOpenFolder},
-    {"FileOverFolderAfterCheck", Route::kFileOverFolder, 0, false, Drive::kOpenFolder},
-    {"FileOverFolderBeforeRemoval", Route::kFileOverFolder, 1, false, Drive::kOpenFolder},
-    {"FolderMadeWithTheirFiles", Route::kFolderMade, 0, false, Drive::kOpenFolder},
-    {"FolderMadeEmptyButTheirs", Route::kFolderMade, 0, true, Drive::kOpenFolder},
-    {"StagingMadeEmptyButTheirs", Route::kStagingMade, 0, true, Drive::kOpenFolder},
-    {"ExfatStagingReleaseAfterCheck", Route::kStagingRelease, 0, false, Drive::kExfat},
-    {"ExfatStartSweepAfterCheck", Route::kStartSweep, 0, false, Drive::kExfat},
-    {"ExfatFileOverFolderAfterCheck", Route::kFileOverFolder, 0, false, Drive::kExfat},
-    {"ExfatFileOverFolderBeforeRemoval", Route::kFileOverFolder, 1, false, Drive::kExfat},
-    {"ExfatFolderMadeWithTheirFiles", Route::kFolderMade, 0, false, Drive::kExfat},
+    {"StagingReleaseAfterCheck", Route::kStagingRelease, 0, Theirs::kTree, kExt4},
+    {"StagingReleaseBeforeRemoval", Route::kStagingRelease, 1, Theirs::kTree, kExt4},
+    {"StartSweepAfterCheck", Route::kStartSweep, 0, Theirs::kTree, kExt4},
+    {"StartSweepBeforeRemoval", Route::kStartSweep, 1, Theirs::kTree, kExt4},
+    {"FileOverFolderAfterCheck", Route::kFileOverFolder, 0, Theirs::kTree, kExt4},
+    {"FileOverFolderBeforeRemoval", Route::kFileOverFolder, 1, Theirs::kTree, kExt4},
+    {"FolderMadeWithTheirFiles", Route::kFolderMade, 0, Theirs::kTree, kExt4},
+    {"FolderMadeEmptyButTheirs", Route::kFolderMade, 0, Theirs::kEmptyFolder, kExt4},
+    {"StagingMadeEmptyButTheirs", Route::kStagingMade, 0, Theirs::kEmptyFolder, kExt4},
+    {"FileIntoFolderMade", Route::kFileIntoFolder, 0, Theirs::kTree, kExt4},
+    {"FileIntoFolderMadeEmptyButTheirs", Route::kFileIntoFolder, 0, Theirs::kEmptyFolder, kExt4},
+    {"ExfatStagingReleaseAfterCheck", Route::kStagingRelease, 0, Theirs::kTree, kExfat},
+    {"ExfatStartSweepAfterCheck", Route::kStartSweep, 0, Theirs::kTree, kExfat},
+    {"ExfatFileOverFolderAfterCheck", Route::kFileOverFolder, 0, Theirs::kTree, kExfat},
+    {"ExfatFileOverFolderBeforeRemoval", Route::kFileOverFolder, 1, Theirs::kTree, kExfat},
+    {"ExfatFolderMadeWithTheirFiles", Route::kFolderMade, 0, Theirs::kTree, kExfat},
+    {"ExfatFileIntoFolderMade", Route::kFileIntoFolder, 0, Theirs::kTree, kExfat},
 };
 INSTANTIATE_TEST_SUITE_P(Table, ProvenAct, ::testing::ValuesIn(kCases), CaseName);
 

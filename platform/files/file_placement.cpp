@@ -158,7 +158,8 @@ int MoveFileBelow(const std::string& from, const ContainedPath& to, bool replace
   return MoveFileInto(from, parent.get(), to, replace, aids);
 }
 
-int MoveFileInto(const std::string& from, int parent, const ContainedPath& to, bool replace, const PlacementAids& aids) {
+int MoveFileInto(const std::string& from, int parent, const ContainedPath& to, bool replace,
+                 const PlacementAids& aids) {
   const std::string leaf = LeafOf(to);
   if (leaf.empty()) return kErrorBadPathname;
   UniqueFd in(open(from.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));

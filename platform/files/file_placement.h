@@ -29,7 +29,9 @@
 //   placement fails (32); where swapping is refused it is set aside under a hidden name while the file takes
 //   its name, and given its name back when the file cannot; a folder that could only go in part
 //   (something in it immutable) or that holds a mount point (170) is not replaced at all, and
-//   no deletion ever enters another file system.
+//   no deletion ever enters another file system. The agent's file is held from where only the
+//   agent writes, and every step that names it under its hidden name proves first that the name
+//   still holds it: another's entry put there is never given the target's name, nor removed.
 // Hidden names are the ledger's (hidden_names.h), each recorded before it is made; within a run
 // an entry whose number is compared is held open from its check to its change. The folder the
 // name lands in is noted in the FileSystemSync before anything in it changes; the new name is
@@ -50,6 +52,7 @@ int MoveFileBelow(const std::string& from, const ContainedPath& to, bool replace
 // MoveFileBelow into the folder of `to` that the caller holds open as `parent` (made or proven
 // there a moment before, see CreateDirectoryTree): its path is not looked up again, so a folder
 // another user put under that path meanwhile never receives the file, nor gives it its owner.
-int MoveFileInto(const std::string& from, int parent, const ContainedPath& to, bool replace, const PlacementAids& aids);
+int MoveFileInto(const std::string& from, int parent, const ContainedPath& to, bool replace,
+                 const PlacementAids& aids);
 
 }  // namespace platform

@@ -250,15 +250,16 @@ TEST_P(ProvenAct, AnotherUsersTreeSwappedInStaysWholeAndTheActIsNotSaidDone) {
     }
     case Route::kFileIntoFolder: {
       // The restore's temporary, in the agent's data folder.
-      ASSERT_TRUE(testsupport::writeFile(data_.file("restored.tmp"), kRestored));
+      const std::string temp = data_.file("restored.tmp");
+      ASSERT_TRUE(testsupport::writeFile(temp, kRestored));
       platform::UniqueFd made;
       ASSERT_EQ(0, platform::CreateDirectoryTree({drive_, "new"}, nullptr, nullptr, &made));
       swap.arm();
       swap.reached(drive.get(), "new");
       platform::FileSystemSync changed;
       const platform::PlacementAids aids{hidden, changed, &swap};
-      EXPECT_EQ(platform::kErrorSuccess,
-                platform::MoveFileInto(data_.file("restored.tmp"), made.get(), {drive_, "new/restored.txt"}, false, aids));
+      const platform::ContainedPath to{drive_, "new/restored.txt"};
+      EXPECT_EQ(platform::kErrorSuccess, platform::MoveFileInto(temp, made.get(), to, false, aids));
       EXPECT_EQ(kRestored, testsupport::readFile(at(kMovedAway) + "/restored.txt")) << "in the folder made";
       break;
     }
@@ -279,7 +280,9 @@ TEST_P(ProvenAct, AnotherUsersTreeSwappedInStaysWholeAndTheActIsNotSaidDone) {
 }
 
 // Each route at each of its moments: right after the check (where the act once looked the name
-// up again), and right before the call that removes the name.
+// up again), and right before the call that removes the name. A file over a folder counts its
+// moments before the swap (the target's name, then the agent's file beside it), before its file
+// takes the name where the drive cannot swap (exFAT), after the swap, and before the removal.
 constexpr Drive kExt4 = Drive::kOpenFolder;
 constexpr Drive kExfat = Drive::kExfat;
 const Case kCases[] = {
@@ -287,8 +290,11 @@ const Case kCases[] = {
     {"StagingReleaseBeforeRemoval", Route::kStagingRelease, 1, Theirs::kTree, kExt4},
     {"StartSweepAfterCheck", Route::kStartSweep, 0, Theirs::kTree, kExt4},
     {"StartSweepBeforeRemoval", Route::kStartSweep, 1, Theirs::kTree, kExt4},
-    {"FileOverFolderAfterCheck", Route::kFileOverFolder, 0, Theirs::kTree, kExt4},
-    {"FileOverFolderBeforeRemoval", Route::kFileOverFolder, 1, Theirs::kTree, kExt4},
+    {"FileOverFolderTheirsAtTheName", Route::kFileOverFolder, 0, Theirs::kTree, kExt4, kNever, false},
+    {"FileOverFolderTheirFileBeside", Route::kFileOverFolder, 1, Theirs::kFile, kExt4, kNever, false},
+    {"FileOverFolderAfterCheck", Route::kFileOverFolder, 2, Theirs::kTree, kExt4},
+    {"FileOverFolderBeforeRemoval", Route::kFileOverFolder, 3, Theirs::kTree, kExt4},
+    {"FailedReplaceTheirFileBeside", Route::kFileOverFolder, 2, Theirs::kFile, kExt4, 0, false},
     {"FolderMadeWithTheirFiles", Route::kFolderMade, 0, Theirs::kTree, kExt4},
     {"FolderMadeEmptyButTheirs", Route::kFolderMade, 0, Theirs::kEmptyFolder, kExt4},
     {"StagingMadeEmptyButTheirs", Route::kStagingMade, 0, Theirs::kEmptyFolder, kExt4},
@@ -296,8 +302,11 @@ const Case kCases[] = {
     {"FileIntoFolderMadeEmptyButTheirs", Route::kFileIntoFolder, 0, Theirs::kEmptyFolder, kExt4},
     {"ExfatStagingReleaseAfterCheck", Route::kStagingRelease, 0, Theirs::kTree, kExfat},
     {"ExfatStartSweepAfterCheck", Route::kStartSweep, 0, Theirs::kTree, kExfat},
-    {"ExfatFileOverFolderAfterCheck", Route::kFileOverFolder, 0, Theirs::kTree, kExfat},
-    {"ExfatFileOverFolderBeforeRemoval", Route::kFileOverFolder, 1, Theirs::kTree, kExfat},
+    {"ExfatFileOverFolderTheirFileBeside", Route::kFileOverFolder, 1, Theirs::kFile, kExfat, kNever, false},
+    {"ExfatFileOverFolderTheirFileBesideLate", Route::kFileOverFolder, 2, Theirs::kFile, kExfat, kNever, false},
+    {"ExfatFileOverFolderAfterCheck", Route::kFileOverFolder, 3, Theirs::kTree, kExfat},
+    {"ExfatFileOverFolderBeforeRemoval", Route::kFileOverFolder, 4, Theirs::kTree, kExfat},
+    {"ExfatFailedSetAsideTheirFileBeside", Route::kFileOverFolder, 2, Theirs::kFile, kExfat, 0, false},
     {"ExfatFolderMadeWithTheirFiles", Route::kFolderMade, 0, Theirs::kTree, kExfat},
     {"ExfatFileIntoFolderMade", Route::kFileIntoFolder, 0, Theirs::kTree, kExfat},
 };

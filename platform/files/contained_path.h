@@ -22,7 +22,8 @@ std::string JoinRelative(const std::string& relative, const std::string& name);
 // The folder that holds `path`: the root itself for a name directly in it.
 ContainedPath FolderOf(const ContainedPath& path);
 
-// The last name of `path` (its whole `relative` for a name directly in the root).
+// The last name of `path` (its whole `relative` for a name directly in the root; empty for the
+// root itself).
 std::string LeafOf(const ContainedPath& path);
 
 // The names of `relative`; false when one is empty, ".", ".." or holds a NUL byte.

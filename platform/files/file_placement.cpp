@@ -155,23 +155,30 @@ int MoveFileBelow(const std::string& from, const ContainedPath& to, bool replace
   std::string leaf;
   const int opened = OpenParentBelow(to, &parent, &leaf);
   if (opened != 0) return WindowsPathError(opened, kErrorDirectory);
+  return MoveFileInto(from, parent.get(), to, replace, aids);
+}
+
+int MoveFileInto(const std::string& from, int parent, const ContainedPath& to, bool replace,
+                 const PlacementAids& aids) {
+  const std::string leaf = LeafOf(to);
+  if (leaf.empty()) return kErrorBadPathname;
   UniqueFd in(open(from.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
   if (!in.valid()) return PlacementError(errno);
-  const int error = TakeOn(in.get(), parent.get());
+  const int error = TakeOn(in.get(), parent);
   if (error != 0) return WindowsFileError(error);
-  const PlacementTarget target{parent.get(), FolderOf(to), leaf, aids.hidden};
-  const Standing standing = StandingAt(parent.get(), leaf);
+  const PlacementTarget target{parent, FolderOf(to), leaf, aids.hidden, aids.race};
+  const Standing standing = StandingAt(parent, leaf);
   if (standing != Standing::kNothing && !replace) return kErrorAlreadyExists;
   // Noted before anything changes: a file that then takes its name is never reported failed
   // for want of a note.
-  const int noted = aids.changed.note(parent.get());
+  const int noted = aids.changed.note(parent);
   if (noted != 0) return PlacementError(noted);
   // A file on another mount is copied, and never moved a step before that is known.
-  const bool across = !MayRename(in.get(), parent.get());
+  const bool across = !MayRename(in.get(), parent);
   // The data is synced once, right before it replaces something or takes a name on a file
   // system that syncfs does not cover; else the sync before the report covers it. A copy
   // across file systems syncs the copy, never the temporary it is deleted with.
-  const bool sync = standing != Standing::kNothing || !FileSystemSync::WholeSystemSyncs(parent.get());
+  const bool sync = standing != Standing::kNothing || !FileSystemSync::WholeSystemSyncs(parent);
   if (sync && !across) {
     const int synced = aids.changed.syncFile(in.get());
     if (synced != 0) return PlacementError(synced);

@@ -5,6 +5,7 @@
 #include "platform/files/contained_path.h"
 #include "platform/files/file_system_sync.h"
 #include "platform/files/hidden/hidden_names.h"
+#include "platform/files/race_window.h"
 
 // Puts a finished file of the agent's own (a restore temporary) in its place below a trusted
 // folder, as a restore on Windows leaves it: with the ordinary mode and the owner and group of
@@ -22,12 +23,15 @@
 //   takes a name on a file system that syncfs does not cover; else the sync before the report
 //   covers it, and a temporary deleted after its copy is never synced;
 // - a folder of the target's name is swapped with the complete file in one step and then
-//   deleted, once what was swapped out proves to be the folder checked (held open from its
-//   check): another entry that took the name meanwhile is swapped back, whole, and the
+//   deleted through the descriptor held on it, once what was swapped out proves to be the
+//   folder checked (held open from its check; its name goes last, and only while it holds that
+//   folder emptied): another entry that took the name meanwhile is swapped back, whole, and the
 //   placement fails (32); where swapping is refused it is set aside under a visible kept name while the file takes
 //   its name, and given its name back when the file cannot; a folder that could only go in part
 //   (something in it immutable) or that holds a mount point (170) is not replaced at all, and
-//   no deletion ever enters another file system.
+//   no deletion ever enters another file system. The agent's file is held from where only the
+//   agent writes, and every step that names it under its kept name proves first that the name
+//   still holds it: another's entry put there is never given the target's name, nor removed.
 // The names it makes are the ledger's (hidden_names.h), each recorded before it is made; within a run
 // an entry whose number is compared is held open from its check to its change. The folder the
 // name lands in is noted in the FileSystemSync before anything in it changes; the new name is
@@ -37,11 +41,18 @@ namespace platform {
 struct PlacementAids {
   HiddenNameLedger& hidden;
   FileSystemSync& changed;
+  RaceWindow* race = nullptr;  // tests widen the moments between a check and its act with one
 };
 
 // Gives the file `from` (a whole path of the agent's own) the name `to`. Without `replace`
 // nothing there is replaced (183); with it, a file, link or folder of that name is replaced.
 // 0, or a Windows error with whatever had the name `to` left as it was (`from` may be gone).
 int MoveFileBelow(const std::string& from, const ContainedPath& to, bool replace, const PlacementAids& aids);
+
+// MoveFileBelow into the folder of `to` that the caller holds open as `parent` (made or proven
+// there a moment before, see CreateDirectoryTree): its path is not looked up again, so a folder
+// another user put under that path meanwhile never receives the file, nor gives it its owner.
+int MoveFileInto(const std::string& from, int parent, const ContainedPath& to, bool replace,
+                 const PlacementAids& aids);
 
 }  // namespace platform

@@ -38,23 +38,33 @@ int MakeStandIn(const PlacementTarget& t, const StandIn& ids, HiddenKind kind, s
   return EEXIST;
 }
 
-// A hidden name of the target's folder is struck off once nothing has it any more.
+// A kept name of the target's folder is struck off once nothing has it any more.
 void StrikeIfGone(const PlacementTarget& t, const std::string& name) {
   struct stat st;
   if (fstatat(t.parent, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT) t.hidden.strike(t.folder, name);
 }
 
-// The folder replaced, now under the hidden name `name`, goes; what of it cannot go now stays
-// recorded, and the sweep gives it back to be seen.
-void DeleteReplaced(const PlacementTarget& t, const std::string& name) {
-  if (DeleteTreeAt(t.parent, name) == 0) t.hidden.strike(t.folder, name);
+// The folder replaced, held open as `checked` and proven to stand under the kept name `name`,
+// goes through that descriptor: a user who can rename in the target's folder may have put
+// another's tree under the name since, and that stays whole. What cannot go now stays recorded,
+// and the sweep gives it back to be seen.
+void DeleteReplaced(const PlacementTarget& t, const std::string& name, int checked) {
+  PassRaceWindow(t.race, t.parent, name);
+  if (DeleteHeldFolder(t.parent, name, checked, t.race) == 0) t.hidden.strike(t.folder, name);
+}
+
+// The agent's file, held as `own`, takes the target's name from `beside` once that name proves to
+// hold it: an entry another user put under `beside` is left there (ESTALE).
+int NameOwn(const PlacementTarget& t, int own, const std::string& beside) {
+  PassRaceWindow(t.race, t.parent, beside);
+  return IsHeldEntry(own, t.parent, beside) ? PutUnderNewName(t, t.parent, beside.c_str(), t.leaf) : ESTALE;
 }
 
 // Where the file system cannot swap two names (FUSE such as ntfs-3g): the folder (checked, and
-// held open since as `checked`) is set aside under a second kept name while the file beside it
-// takes its name, and gets its name back when the file cannot, by a rename that never replaces
-// (a folder cannot be renamed over a placeholder file).
-int SetAside(const PlacementTarget& t, const StandIn& ids, const std::string& beside, int checked) {
+// held open since as `checked`) is set aside under a second kept name while the agent's file
+// (held as `own`) beside it takes its name, and gets its name back when the file cannot, by a
+// rename that never replaces (a folder cannot be renamed over a placeholder file).
+int SetAside(const PlacementTarget& t, const StandIn& ids, const std::string& beside, int checked, int own) {
   std::string aside;
   int rc = MakeStandIn(t, ids, HiddenKind::kSetAside, &aside, [&](const std::string& name) {
     return RenameWithoutReplacing(t.parent, t.leaf, t.parent, name);
@@ -62,33 +72,60 @@ int SetAside(const PlacementTarget& t, const StandIn& ids, const std::string& be
   if (rc != 0) return rc;
   // What was set aside is the folder checked, not something that took its name meanwhile.
   if (!IsHeldEntry(checked, t.parent, aside)) rc = ESTALE;
-  if (rc == 0) rc = PutUnderNewName(t, t.parent, beside.c_str(), t.leaf);
+  if (rc == 0) rc = NameOwn(t, own, beside);
   if (rc != 0) {
     // What cannot have its name back now stays recorded: the sweep gives it back to be seen.
     if (RenameWithoutReplacing(t.parent, aside, t.parent, t.leaf) == 0) t.hidden.strike(t.folder, aside);
     return rc;
   }
   StrikeIfGone(t, beside);
-  DeleteReplaced(t, aside);
+  DeleteReplaced(t, aside, checked);
   return 0;
 }
 
-// Swaps the agent's complete file under the hidden name `beside` with the target, which the
-// check found to be the folder open as `checked`: 0 once that folder stands under `beside`.
-// Another entry that took the target's name in between is swapped back, whole (ESTALE); should
-// even that fail, *kept tells that it stays under `beside`, recorded, for the sweep to give back.
-int SwapWithChecked(const PlacementTarget& t, int checked, const std::string& beside, bool* kept) {
+// Swaps the agent's complete file (held as `own`) under the kept name `beside` with the target,
+// which the check found to be the folder open as `checked`: 0 once that folder stands under
+// `beside` and the agent's file at the target's name. Another entry that took either name in
+// between is swapped back, whole (ESTALE); should even that fail, *kept tells that it stays under
+// `beside`, recorded, for the sweep to give back.
+int SwapWithChecked(const PlacementTarget& t, int checked, int own, const std::string& beside, bool* kept) {
   *kept = false;
+  PassRaceWindow(t.race, t.parent, t.leaf);
+  PassRaceWindow(t.race, t.parent, beside);
   if (renameat2(t.parent, beside.c_str(), t.parent, t.leaf.c_str(), RENAME_EXCHANGE) != 0) return errno;
-  if (IsHeldEntry(checked, t.parent, beside)) return 0;
+  if (IsHeldEntry(checked, t.parent, beside) && IsHeldEntry(own, t.parent, t.leaf)) return 0;
   *kept = renameat2(t.parent, beside.c_str(), t.parent, t.leaf.c_str(), RENAME_EXCHANGE) != 0;
   return ESTALE;
 }
 
+// The agent's file, held as `own`, that a failed replace left under `beside` goes, removed right
+// after that name proves to hold it (no call removes a file through a descriptor): an entry another
+// user put under `beside` stays as it is, recorded, for the sweep to see.
+void RemoveOwn(const PlacementTarget& t, const std::string& beside, int own) {
+  PassRaceWindow(t.race, t.parent, beside);
+  if (!IsHeldEntry(own, t.parent, beside)) return;
+  if (unlinkat(t.parent, beside.c_str(), 0) == 0) t.hidden.strike(t.folder, beside);
+}
+
+// The agent's file, opened as `own` where only the agent writes and moved a moment before to the
+// kept name `beside`: 0 where `own` proves to stand there. A FUSE file system that moved it by a
+// link and the removal of the old name (ntfs-3g, mergerfs) loses the descriptor's entry with that
+// name, and shows the new one under another number; there the file under `beside` is held anew,
+// the one moment it is known by its name alone, and proven on that descriptor from then on.
+int FollowOwn(const PlacementTarget& t, const std::string& beside, UniqueFd* own) {
+  struct stat st;
+  if (fstat(own->get(), &st) == 0) return IsHeldEntry(own->get(), t.parent, beside) ? 0 : ESTALE;
+  if (errno != ESTALE && errno != ENOENT) return errno;
+  UniqueFd moved(openat(t.parent, beside.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+  if (!moved.valid() || fstat(moved.get(), &st) != 0 || !S_ISREG(st.st_mode)) return ESTALE;
+  *own = std::move(moved);
+  return 0;
+}
+
 }  // namespace
 
-// The folder is held open from its check to its deletion, so that its numbers stay its own while
-// they are compared.
+// The folder is held open from its check to its deletion, and the agent's file from where only
+// the agent writes to its last step, so that their numbers stay their own while they are compared.
 int ReplaceFolder(const PlacementTarget& t, int dir, const std::string& name) {
   UniqueFd checked(openat(t.parent, t.leaf.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
   if (!checked.valid()) return errno;
@@ -98,26 +135,26 @@ int ReplaceFolder(const PlacementTarget& t, int dir, const std::string& name) {
   // A folder that could only go in part, or that holds another file system, stays whole.
   const int deletable = CheckFolderDeletable(t.parent, checked.get());
   if (deletable != 0) return deletable;
+  UniqueFd own(openat(dir, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
   struct stat folder;
   struct stat file;
-  if (fstat(checked.get(), &folder) != 0 || fstatat(dir, name.c_str(), &file, AT_SYMLINK_NOFOLLOW) != 0) {
-    return errno;
-  }
+  if (!own.valid() || fstat(checked.get(), &folder) != 0 || fstat(own.get(), &file) != 0) return errno;
   const StandIn ids{folder.st_ino, file.st_ino, static_cast<uint64_t>(file.st_size)};
   std::string beside;
-  int rc = MakeStandIn(t, ids, HiddenKind::kStandIn, &beside, [&](const std::string& hidden) {
-    return PutUnderNewName(t, dir, name.c_str(), hidden);
+  int rc = MakeStandIn(t, ids, HiddenKind::kStandIn, &beside, [&](const std::string& kept_name) {
+    return PutUnderNewName(t, dir, name.c_str(), kept_name);
   });
+  if (rc == 0) rc = FollowOwn(t, beside, &own);
   if (rc != 0) return rc;
   bool kept = false;
-  rc = SwapWithChecked(t, checked.get(), beside, &kept);
+  rc = SwapWithChecked(t, checked.get(), own.get(), beside, &kept);
   if (rc == 0) {
-    DeleteReplaced(t, beside);
+    DeleteReplaced(t, beside, checked.get());
     return 0;
   }
   if (kept) return rc;
-  if (UnsupportedCall(rc)) rc = SetAside(t, ids, beside, checked.get());
-  if (rc != 0 && unlinkat(t.parent, beside.c_str(), 0) == 0) t.hidden.strike(t.folder, beside);
+  if (UnsupportedCall(rc)) rc = SetAside(t, ids, beside, checked.get(), own.get());
+  if (rc != 0) RemoveOwn(t, beside, own.get());
   // The file stood beside the folder: the folder is what could not move.
   return rc == EXDEV ? kFolderCannotMove : rc;
 }

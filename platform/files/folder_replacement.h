@@ -23,8 +23,11 @@ constexpr int kFolderCannotMove = -EXDEV;
 // the file takes its name), so that the folder is never hidden. Every kept name is recorded in
 // the ledger first, with its part (the agent's file, or the folder set aside), so that a sweep
 // after a crash deletes the agent's file and gives the folder back, never the other way round. A folder
-// that could only go in part, or that holds another file system, stays whole. 0, an errno value
-// (ESTALE: another entry took the name meanwhile), or kFolderCannotMove.
+// that could only go in part, or that holds another file system, stays whole. The agent's file
+// is held from `dir` on and proven under each name before it is swapped, renamed or removed
+// there (where the replace fails, it is removed right after its kept name proves to hold it).
+// 0, an errno value (ESTALE: another entry took the target's name, or the agent's file's,
+// meanwhile), or kFolderCannotMove.
 int ReplaceFolder(const PlacementTarget& t, int dir, const std::string& name);
 
 }  // namespace platform

@@ -7,11 +7,14 @@
 #include <sys/ioctl.h>
 #include <stdio.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <vector>
 
+#include "platform/files/file_system_magic.h"
 #include "platform/files/folder_files.h"
+#include "platform/files/held_entry.h"
 #include "platform/files/mount_key.h"
 #include "platform/files/ordinary_access.h"
 
@@ -22,8 +25,15 @@ constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 // Deeper trees are refused rather than walked without end.
 constexpr int kMaxDepth = 1024;
 
-// Opens (making it when missing) the folder `name` in `parent`; *existed tells which.
-int OpenOrMakeFolder(int parent, const std::string& name, UniqueFd* out, bool* existed, FileSystemSync* changed) {
+// What making a folder tree is given beside its path.
+struct TreeAids {
+  FileSystemSync* changed;
+  RaceWindow* race;
+};
+
+// Opens (making it when missing) the folder `name` in `parent`; *existed tells which. A folder
+// made is opened once, proven the one made, and given its owner through that descriptor.
+int OpenOrMakeFolder(int parent, const std::string& name, UniqueFd* out, bool* existed, const TreeAids& aids) {
   *existed = false;
   if (mkdirat(parent, name.c_str(), kOrdinaryFolderMode) != 0) {
     const int error = errno;
@@ -35,15 +45,18 @@ int OpenOrMakeFolder(int parent, const std::string& name, UniqueFd* out, bool* e
     }
     *existed = true;
   }
-  if (!*existed && changed != nullptr) {
-    const int error = changed->noteChanged(parent);
+  if (!*existed && aids.changed != nullptr) {
+    const int error = aids.changed->noteChanged(parent);
     if (error != 0) return error;
   }
+  if (!*existed) PassRaceWindow(aids.race, parent, name);
   UniqueFd folder(openat(parent, name.c_str(), kFolderFlags));
   if (!folder.valid()) return FolderOpenError(parent, name, errno);
-  // A folder made for a person is theirs, as the folder it is made in.
+  // A folder made for a person is theirs, as the folder it is made in; one that another put under
+  // its name is not given away, nor written into.
   if (!*existed) {
-    const int error = TakeFolderOwner(folder.get(), parent);
+    int error = ProveMadeFolder(folder.get(), parent);
+    if (error == 0) error = TakeFolderOwner(folder.get(), parent);
     if (error != 0) return error;
   }
   *out = std::move(folder);
@@ -73,18 +86,35 @@ int EntryOnTree(int parent, const std::string& name, const MountKey& tree, mode_
   return key == tree ? 0 : EBUSY;
 }
 
+// Empties the folder open as `folder` (the entry `name` of `parent`) through that descriptor, and
+// then removes the name while it holds that very folder, by a call that fails on anything but an
+// empty folder: another entry put under the name meanwhile stays whole (ESTALE).
+int RemoveHeld(int parent, const std::string& name, int folder, int depth, const MountKey& tree, RaceWindow* race) {
+  MountKey key;
+  int error = MountKeyAt(folder, "", &key);
+  if (error != 0) return error;
+  if (key != tree) return EBUSY;
+  error = RemoveContents(folder, depth, tree);
+  if (error != 0) return error;
+  if (!IsHeldEntry(folder, parent, name)) {
+    struct stat st;
+    return fstatat(parent, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT ? ENOENT : ESTALE;
+  }
+  PassRaceWindow(race, parent, name);
+  return unlinkat(parent, name.c_str(), AT_REMOVEDIR) == 0 ? 0 : errno;
+}
+
+// A folder is opened once and removed through that descriptor; anything else loses its name
+// alone, by a call that fails should a folder have taken it meanwhile.
 int RemoveEntry(int parent, const std::string& name, int depth, const MountKey& tree) {
   if (depth > kMaxDepth) return ENAMETOOLONG;
+  UniqueFd folder(openat(parent, name.c_str(), kFolderFlags));
+  if (folder.valid()) return RemoveHeld(parent, name, folder.get(), depth, tree, nullptr);
+  if (errno != ENOTDIR && errno != ELOOP) return errno;
   mode_t mode = 0;
   const int error = EntryOnTree(parent, name, tree, &mode);
   if (error != 0) return error;
-  if (!S_ISDIR(mode)) return unlinkat(parent, name.c_str(), 0) == 0 ? 0 : errno;
-  UniqueFd folder(openat(parent, name.c_str(), kFolderFlags));
-  if (!folder.valid()) return FolderOpenError(parent, name, errno);
-  const int rc = RemoveContents(folder.get(), depth, tree);
-  if (rc != 0) return rc;
-  folder.reset();
-  return unlinkat(parent, name.c_str(), AT_REMOVEDIR) == 0 ? 0 : errno;
+  return unlinkat(parent, name.c_str(), 0) == 0 ? 0 : errno;
 }
 
 // Removes the entry `name` of `parent` with all it holds, on the mount of `parent` only.
@@ -130,6 +160,19 @@ int CheckDeletable(int parent, const std::string& name, int depth, const MountKe
 
 }  // namespace
 
+int ProveMadeFolder(int folder, int parent) {
+  struct stat made;
+  struct stat up;
+  struct statfs fs;
+  if (fstat(folder, &made) != 0 || fstat(parent, &up) != 0 || fstatfs(folder, &fs) != 0) return errno;
+  const bool own = made.st_uid == geteuid() || (!KeepsOwners(fs.f_type) && made.st_uid == up.st_uid);
+  if (!own || !S_ISDIR(made.st_mode)) return ESTALE;
+  std::vector<std::string> names;
+  const int listed = ListNames(folder, &names);
+  if (listed != 0) return listed;
+  return names.empty() ? 0 : ESTALE;
+}
+
 int CheckTreeDeletableAt(int parent, const std::string& name) {
   MountKey tree;
   const int error = MountKeyAt(parent, "", &tree);
@@ -146,18 +189,20 @@ int CheckFolderDeletable(int parent, int folder) {
   return key == tree ? CheckOpenDeletable(folder, mode, 0, tree) : EBUSY;
 }
 
-int CreateDirectoryTree(const ContainedPath& path, FileSystemSync* changed) {
+int CreateDirectoryTree(const ContainedPath& path, FileSystemSync* changed, RaceWindow* race, UniqueFd* made) {
   std::vector<std::string> names;
   if (path.root.empty() || path.root[0] != '/' || !SplitRelativePath(path.relative, &names)) return EINVAL;
   UniqueFd folder(open(path.root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!folder.valid()) return errno;
   bool existed = true;
+  const TreeAids aids{changed, race};
   for (const std::string& name : names) {
     UniqueFd next;
-    const int rc = OpenOrMakeFolder(folder.get(), name, &next, &existed, changed);
+    const int rc = OpenOrMakeFolder(folder.get(), name, &next, &existed, aids);
     if (rc != 0) return rc;
     folder = std::move(next);
   }
+  if (made != nullptr) *made = std::move(folder);
   return existed ? EEXIST : 0;
 }
 
@@ -170,6 +215,17 @@ int DeleteTree(const ContainedPath& path) {
 
 int DeleteTreeAt(int parent, const std::string& name) { return RemoveTree(parent, name); }
 
+int DeleteHeldFolder(int parent, const std::string& name, int folder, RaceWindow* race) {
+  MountKey tree;
+  const int error = MountKeyAt(parent, "", &tree);
+  if (error != 0) return error;
+  // A folder handle of some FUSE file systems (mergerfs) lists the path it was opened at, which a
+  // rename since has left: the very folder is opened anew through its descriptor, no name looked up.
+  UniqueFd fresh(openat(folder, ".", kFolderFlags));
+  if (!fresh.valid()) return errno;
+  return RemoveHeld(parent, name, fresh.get(), 0, tree, race);
+}
+
 bool PathExistsBelow(const ContainedPath& path) {
   if (path.relative.empty()) {
     struct stat st;
@@ -177,9 +233,12 @@ bool PathExistsBelow(const ContainedPath& path) {
   }
   UniqueFd parent;
   std::string leaf;
-  if (OpenParentBelow(path, &parent, &leaf) != 0) return false;
+  return OpenParentBelow(path, &parent, &leaf) == 0 && EntryExistsIn(parent.get(), leaf);
+}
+
+bool EntryExistsIn(int folder, const std::string& name) {
   struct stat st;
-  return fstatat(parent.get(), leaf.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+  return fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
 bool IsFolderBelow(const ContainedPath& path) {

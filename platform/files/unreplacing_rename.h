@@ -4,6 +4,7 @@
 
 #include "platform/files/contained_path.h"
 #include "platform/files/hidden/hidden_names.h"
+#include "platform/files/race_window.h"
 #include "platform/files/rename_without_replacing.h"
 
 // The steps of a placement (file_placement.h) that give an entry a name in the target's folder:
@@ -17,6 +18,7 @@ struct PlacementTarget {
   ContainedPath folder;  // the parent, for the ledger
   std::string leaf;
   HiddenNameLedger& hidden;
+  RaceWindow* race = nullptr;  // where root acts on what it proved (race_window.h)
 };
 
 // As RenameWithoutReplacing into the target's folder, where (FAT keeps no links) the file is

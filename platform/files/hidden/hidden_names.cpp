@@ -226,7 +226,7 @@ int HiddenNameLedger::sweep(SweepReport* report) {
   for (const int pass : {0, 1, 2}) {
     for (auto it = live_.begin(); it != live_.end();) {
       int error = 0;
-      if (pass_of(it->second.kind) == pass && SweepHiddenEntry(&it->second, report, &error)) {
+      if (pass_of(it->second.kind) == pass && SweepHiddenEntry(&it->second, report, &error, race_)) {
         it = live_.erase(it);
         continue;
       }

@@ -104,6 +104,11 @@ class HiddenNameLedger {
   int unsureError();
   // The running task that the names recorded from now on are made for (kept with each).
   void setTask(uint64_t task);
+  // Runs `race` (which must outlive the ledger's use of it) where root, in a folder others can
+  // write, has proven an entry and is about to act on it: after a staging folder is made, before
+  // it or a left one is deleted (race_window.h). It runs under the ledger's lock, so it must not
+  // call the ledger.
+  void setRaceWindow(RaceWindow* race);
 
  private:
   struct Staging;
@@ -133,6 +138,7 @@ class HiddenNameLedger {
   int unsure_ = 0;                              // guarded by mutex_
   uint64_t task_ = 0;                           // guarded by mutex_
   uint64_t next_name_ = 0;                      // guarded by mutex_
+  RaceWindow* race_ = nullptr;                  // guarded by mutex_
 };
 
 }  // namespace platform

@@ -91,24 +91,20 @@ int ReadUpTo(int fd, size_t limit, std::string* bytes) {
 
 int NewPlaceholderContent(std::string* content) { return RandomHex(kContentBytes, content); }
 
-bool StagingMarkHolds(int folder, const HiddenRecord& record) {
+bool StagingMarkHolds(int staging, const HiddenRecord& record) {
   if (record.content.empty()) return false;
-  UniqueFd staging(openat(folder, record.name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-  if (!staging.valid()) return false;
-  UniqueFd mark(openat(staging.get(), kStagingMarkName, kReadFlags));
+  UniqueFd mark(openat(staging, kStagingMarkName, kReadFlags));
   std::string bytes;
   return mark.valid() && ReadUpTo(mark.get(), record.content.size() + 1, &bytes) == 0 && bytes == record.content;
 }
 
-void RemovePartMark(int folder, const HiddenRecord& record) {
+void RemovePartMark(int staging, const HiddenRecord& record) {
   if (record.content.empty()) return;
-  UniqueFd staging(openat(folder, record.name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-  if (!staging.valid()) return;
-  UniqueFd mark(openat(staging.get(), kStagingMarkName, kReadFlags));
+  UniqueFd mark(openat(staging, kStagingMarkName, kReadFlags));
   std::string bytes;
   if (!mark.valid() || ReadUpTo(mark.get(), record.content.size() + 1, &bytes) != 0) return;
   if (bytes.size() <= record.content.size() && record.content.compare(0, bytes.size(), bytes) == 0) {
-    unlinkat(staging.get(), kStagingMarkName, 0);
+    unlinkat(staging, kStagingMarkName, 0);
   }
 }
 

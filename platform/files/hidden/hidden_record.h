@@ -98,13 +98,14 @@ struct HiddenRecord {
 // delete that tree anyway.
 constexpr char kStagingMarkName[] = "harbrix-staging-mark";
 
-// Whether the folder under the name of the staging record `record` in the open folder `folder`
-// holds the mark recorded (a record without one: false).
-bool StagingMarkHolds(int folder, const HiddenRecord& record);
+// Whether the open folder `staging` (found under the name of the staging record `record`) holds
+// the mark recorded (a record without one: false).
+bool StagingMarkHolds(int staging, const HiddenRecord& record);
 
-// Removes the mark from the folder under the name of the staging record `record` in `folder`
-// where it holds no more than a part of the content recorded (killed while it was written).
-void RemovePartMark(int folder, const HiddenRecord& record);
+// Removes the mark from the open folder `staging` (found under the name of the staging record
+// `record`) where it holds no more than a part of the content recorded (killed while it was
+// written).
+void RemovePartMark(int staging, const HiddenRecord& record);
 
 // A new random content for a placeholder: 0 or an errno value.
 int NewPlaceholderContent(std::string* content);

@@ -11,7 +11,6 @@
 #include "platform/files/hidden/hidden_name_choice.h"
 #include "platform/files/mount_key.h"
 #include "platform/files/unique_fd.h"
-#include "platform/files/windows_error.h"
 
 // The staging folders of the ledger: one per mount a restore writes to, where files copied
 // across file systems are assembled before they take their names.
@@ -110,11 +109,19 @@ int HiddenNameLedger::makeStaging(int location, const ContainedPath& where, std:
     if (error != 0 && FailedMakeLeftNothing(location, entry.name, error)) strikeLocked(entry);
   }
   if (error != 0) return error;
+  PassRaceWindow(race_, location, entry.name);
   auto staging = std::make_unique<Staging>();
   staging->folder = UniqueFd(openat(location, entry.name.c_str(), kFolderFlags));
   staging->location = UniqueFd(dup(location));
   struct stat made_st;
   error = staging->folder.valid() && staging->location.valid() && fstat(staging->folder.get(), &made_st) == 0 ? 0 : errno;
+  // Opened once, and only the very folder made is the ledger's: what another put under its name
+  // meanwhile is left as it is, and the folder made is empty wherever it went.
+  const int proof = staging->folder.valid() ? ProveMadeFolder(staging->folder.get(), location) : 0;
+  if (proof != 0) {
+    if (proof == ESTALE) strikeLocked(entry);
+    return proof;
+  }
   if (error == 0) {
     // Its mark, before it holds anything else: what proves it the agent's where numbers do not.
     UniqueFd mark(openat(staging->folder.get(), kStagingMarkName, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
@@ -127,8 +134,12 @@ int HiddenNameLedger::makeStaging(int location, const ContainedPath& where, std:
     error = record(entry, true);
   }
   if (error != 0) {
-    if (staging->folder.valid()) unlinkat(staging->folder.get(), kStagingMarkName, 0);
-    unlinkat(location, entry.name.c_str(), AT_REMOVEDIR);
+    // The folder proven the one made goes through its descriptor, its name only while it holds it.
+    if (staging->folder.valid()) {
+      DeleteHeldFolder(location, entry.name, staging->folder.get());
+    } else {
+      unlinkat(location, entry.name.c_str(), AT_REMOVEDIR);
+    }
     if (FailedMakeLeftNothing(location, entry.name, error)) strikeLocked(entry);
     return error;
   }
@@ -143,22 +154,19 @@ std::string HiddenNameLedger::stagingName() {
 }
 
 void HiddenNameLedger::releaseOne(Staging& staging) {
-  struct stat st;
-  struct stat held;
-  const char* name = staging.entry.name.c_str();
   // Its name is seen by all, and a user who can rename in its folder may have put another's tree
-  // under it: the folder goes only while the name holds the very folder held open since it was
-  // made (held, its numbers stay its own on FAT and FUSE too). What cannot go now stays with its
-  // record, for the sweep.
-  const bool looked = fstat(staging.folder.get(), &held) == 0;
-  if (fstatat(staging.location.get(), name, &st, AT_SYMLINK_NOFOLLOW) == 0) {
-    const bool same = looked && S_ISDIR(st.st_mode) && st.st_dev == held.st_dev && st.st_ino == held.st_ino;
-    staging.folder.reset();
-    if (!same || DeleteTreeAt(staging.location.get(), staging.entry.name) != kErrorSuccess) return;
-  } else if (errno != ENOENT) {
-    return;
-  }
-  strikeLocked(staging.entry);
+  // under it: the folder held open since it was made and proven is emptied through that
+  // descriptor, and its name goes only while it holds that folder, by a call that fails unless it
+  // is empty. What cannot go now stays with its record, for the sweep.
+  PassRaceWindow(race_, staging.location.get(), staging.entry.name);
+  const int error = DeleteHeldFolder(staging.location.get(), staging.entry.name, staging.folder.get(), race_);
+  staging.folder.reset();
+  if (error == 0 || error == ENOENT) strikeLocked(staging.entry);
+}
+
+void HiddenNameLedger::setRaceWindow(RaceWindow* race) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  race_ = race;
 }
 
 void HiddenNameLedger::releaseStaging() {

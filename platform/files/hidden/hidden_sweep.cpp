@@ -12,21 +12,11 @@
 #include "platform/files/hidden/kept_entry.h"
 #include "platform/files/rename_without_replacing.h"
 #include "platform/files/unique_fd.h"
-#include "platform/files/windows_error.h"
 
 namespace platform {
 namespace {
 
-// DeleteTreeAt's result as an errno value.
-int DeleteTreeErrno(int folder, const std::string& name) {
-  switch (DeleteTreeAt(folder, name)) {
-    case kErrorSuccess: return 0;
-    case kErrorFileNotFound: return ENOENT;
-    case kErrorBusy: return EBUSY;
-    case kErrorAccessDenied: return EACCES;
-    default: return EIO;
-  }
-}
+constexpr int kHeldFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 
 ContainedPath PathIn(const HiddenRecord& r, const std::string& name) {
   return {r.folder.root, JoinRelative(r.folder.relative, name)};
@@ -55,25 +45,38 @@ bool Unlinked(int folder, const std::string& name, int flags, int* error) {
   return false;
 }
 
-// The folder the agent made to assemble files in, with what it holds: deleted whole only where it
-// is proven the very folder recorded (its file system and its inode on one that keeps them, or
-// the mark of the agent's it holds), for a user who can rename in its folder may have put
-// another's tree under its name. An empty folder holds nothing of anyone, and goes; anything else
-// stays, and so does its record (untold: nothing of the user's was put in it).
-bool SweepStaging(int folder, const HiddenRecord& r, const FileSystemIdentity& here, const struct stat& st, int* error) {
-  if (!S_ISDIR(st.st_mode)) return false;
-  const bool proven = (r.inode != 0 && st.st_ino == r.inode && KeepsEntryNumbers(here.fs_type) && SameFileSystem(r.place, here)) ||
-                      StagingMarkHolds(folder, r);
+// The folder the agent made to assemble files in, with what it holds: opened once, and deleted
+// whole through that descriptor only where it is proven the very folder recorded (its file system
+// and its inode on one that keeps them, or the mark of the agent's it holds), for a user who can
+// rename in its folder may have put another's tree under its name; its name goes last, by a call
+// that fails on anything but that folder emptied. An empty folder holds nothing of anyone, and
+// goes; anything else stays, and so does its record (untold: nothing of the user's was put in it).
+bool SweepStaging(int folder, const HiddenRecord& r, const FileSystemIdentity& here, int* error, RaceWindow* race) {
+  UniqueFd staging(openat(folder, r.name.c_str(), kHeldFolderFlags));
+  if (!staging.valid()) {
+    if (errno == ENOENT) return true;
+    if (errno != ENOTDIR && errno != ELOOP) *error = errno;
+    return false;
+  }
+  struct stat held;
+  if (fstat(staging.get(), &held) != 0) {
+    *error = errno;
+    return false;
+  }
+  const bool proven =
+      (r.inode != 0 && held.st_ino == r.inode && KeepsEntryNumbers(here.fs_type) && SameFileSystem(r.place, here)) ||
+      StagingMarkHolds(staging.get(), r);
   if (!proven) {
     // Made, and the service killed before it was recorded again, which comes before the folder
     // holds anything but its mark (then a part of it at most); or a folder whose number proves
     // nothing now.
-    if (r.inode == 0) RemovePartMark(folder, r);
+    if (r.inode == 0) RemovePartMark(staging.get(), r);
     if (unlinkat(folder, r.name.c_str(), AT_REMOVEDIR) == 0 || errno == ENOENT) return true;
     if (errno != ENOTEMPTY && errno != EEXIST) *error = errno;
     return false;
   }
-  const int rc = DeleteTreeErrno(folder, r.name);
+  PassRaceWindow(race, folder, r.name);
+  const int rc = DeleteHeldFolder(folder, r.name, staging.get(), race);
   if (rc == 0 || rc == ENOENT) return true;
   *error = rc;
   return false;
@@ -133,19 +136,32 @@ bool BackupFileWhole(const HiddenRecord& r, const FileSystemIdentity& here, cons
          static_cast<uint64_t>(st.st_size) == r.file_size;
 }
 
-// Whether the kept entry of `r` is provably the one set aside, nothing in it changed since: the
-// same inode on the very mount instance of this boot, and no change in its tree since it moved.
-bool KeptAsSetAside(int folder, const HiddenRecord& r) {
+// Whether the open folder `kept` is provably the entry of `r` as it was set aside, nothing in it
+// changed since: the same inode on the very mount instance of this boot, and no change in its tree
+// since it moved.
+bool KeptAsSetAside(int kept, const HiddenRecord& r) {
   EntryInstance now;
-  if (EntryInstanceAt(folder, r.name, &now) != 0) return false;
+  if (EntryInstanceAt(kept, "", &now) != 0) return false;
   return now.inode == r.inode && r.entry_mount != 0 && now.mount == r.entry_mount && !r.boot.empty() &&
-         now.boot == r.boot && KeptTreeUnchangedSinceMoved(folder, r.name);
+         now.boot == r.boot && KeptTreeUnchangedSinceMoved(kept, ".");
+}
+
+// Deletes the kept folder of `r` where the backup's file stands whole at its name: opened once,
+// proven on that descriptor and emptied through it, its name going last (a user who can rename in
+// the folder may swap another's tree in under the kept name). True once it is gone.
+bool DeleteKeptAsSetAside(int folder, const HiddenRecord& r, RaceWindow* race) {
+  UniqueFd kept(openat(folder, r.name.c_str(), kHeldFolderFlags));
+  if (!kept.valid() || !KeptAsSetAside(kept.get(), r)) return false;
+  PassRaceWindow(race, folder, r.name);
+  const int rc = DeleteHeldFolder(folder, r.name, kept.get(), race);
+  return rc == 0 || rc == ENOENT;
 }
 
 // The user's entry under its visible kept name: given back where its name is free; deleted where
 // the backup's file stands whole at the name and the entry is provably as it was set aside; else
 // left where it is, and said.
-bool SettleKept(int folder, const HiddenRecord& r, const FileSystemIdentity& here, SweepReport* report, int* error) {
+bool SettleKept(int folder, const HiddenRecord& r, const FileSystemIdentity& here, SweepReport* report, int* error,
+                RaceWindow* race) {
   struct stat at_name;
   if (fstatat(folder, r.original.c_str(), &at_name, AT_SYMLINK_NOFOLLOW) != 0) {
     if (errno != ENOENT) {
@@ -161,9 +177,8 @@ bool SettleKept(int folder, const HiddenRecord& r, const FileSystemIdentity& her
       *error = rc;
       return false;
     }
-  } else if (BackupFileWhole(r, here, at_name) && KeptAsSetAside(folder, r)) {
-    const int rc = DeleteTreeErrno(folder, r.name);
-    if (rc == 0 || rc == ENOENT) return true;
+  } else if (BackupFileWhole(r, here, at_name) && DeleteKeptAsSetAside(folder, r, race)) {
+    return true;
   }
   // An empty folder holds nothing of anyone: the one a rename over it made for the folder, which
   // the kill came before.
@@ -214,9 +229,9 @@ void NoteAway(HiddenRecord* r, SweepReport* report) {
 
 // The entry under the record's name, `st`.
 bool SweepFound(int folder, const HiddenRecord& r, const FileSystemIdentity& here, const struct stat& st,
-                SweepReport* report, int* error) {
+                SweepReport* report, int* error, RaceWindow* race) {
   switch (r.kind) {
-    case HiddenKind::kStaging: return SweepStaging(folder, r, here, st, error);
+    case HiddenKind::kStaging: return S_ISDIR(st.st_mode) && SweepStaging(folder, r, here, error, race);
     case HiddenKind::kPlaceholder: return SweepPlaceholder(folder, r, report, error);
     case HiddenKind::kStandIn:
       if (S_ISREG(st.st_mode) && AgentsFile(r, here, st)) return Unlinked(folder, r.name, 0, error);
@@ -225,14 +240,14 @@ bool SweepFound(int folder, const HiddenRecord& r, const FileSystemIdentity& her
   }
   // An earlier version's hidden name is never deleted on a guess.
   if (IsHiddenName(r.name)) return GiveBack(folder, r, report, error);
-  return SettleKept(folder, r, here, report, error);
+  return SettleKept(folder, r, here, report, error, race);
 }
 
 }  // namespace
 
 bool HoldsUsersEntry(HiddenKind kind) { return kind == HiddenKind::kSetAside || kind == HiddenKind::kStandIn; }
 
-bool SweepHiddenEntry(HiddenRecord* waiting, SweepReport* report, int* error) {
+bool SweepHiddenEntry(HiddenRecord* waiting, SweepReport* report, int* error, RaceWindow* race) {
   const HiddenRecord& record = *waiting;
   *error = 0;
   if (!NameOfItsKind(record)) return true;
@@ -259,7 +274,7 @@ bool SweepHiddenEntry(HiddenRecord* waiting, SweepReport* report, int* error) {
   struct stat st;
   if (fstatat(folder.get(), record.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
     waiting->said_away = false;
-    return SweepFound(folder.get(), record, here, st, report, error);
+    return SweepFound(folder.get(), record, here, st, report, error, race);
   }
   if (errno != ENOENT) {
     *error = errno;

@@ -7,6 +7,7 @@
 
 #include "platform/files/contained_path.h"
 #include "platform/files/hidden/hidden_record.h"
+#include "platform/files/race_window.h"
 
 // What a sweep does with one record of the ledger (hidden_names.h), whatever crash came between.
 // It only finishes what the crash interrupted, at the record's place (a folder or drive not there
@@ -61,8 +62,8 @@ struct SweepReport {
 
 // Handles the entry of `record`: true when the record can go, false when it is kept (with *error
 // set to an errno value when something failed; 0 when it waits, in report->away, with
-// record->said_away set).
-bool SweepHiddenEntry(HiddenRecord* record, SweepReport* report, int* error);
+// record->said_away set). `race` runs where a deletion has proven what it deletes (race_window.h).
+bool SweepHiddenEntry(HiddenRecord* record, SweepReport* report, int* error, RaceWindow* race = nullptr);
 
 // Whether a record of `kind` may stand for an entry of the user's.
 bool HoldsUsersEntry(HiddenKind kind);

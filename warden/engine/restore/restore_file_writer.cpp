@@ -135,13 +135,15 @@ RestoreFileWriter::Outcome RestoreFileWriter::writeFilePiece(const RestorePiece&
     return {velmhbx::PATH_RESTORE_ERROR, kFlagFailed};
   }
   state_.setRestoreResumePoint(FileRestoreResumePoint());
-  const platform::ContainedPath parent = platform::FolderOf(where);
-  const int error = parent.relative.empty() ? 0 : createDirectory(parent, target);
+  // The folder made or found is held from here to the placement: another user who can rename
+  // beside it may put a folder of theirs under its path meanwhile, and that never gets the file.
+  platform::UniqueFd folder;
+  const int error = createDirectory(platform::FolderOf(where), target, &folder);
   if (error != 0) {
     noteWriteFailure(error);
     return {velmhbx::PATH_RESTORE_ERROR, kFlagFailed};
   }
-  return placeFile(*temp, where, target);
+  return placeFile(*temp, folder.get(), where, target);
 }
 
 int RestoreFileWriter::startFile(const RestorePiece& piece, std::string* temp) {
@@ -213,9 +215,10 @@ RestoreFileWriter::Outcome RestoreFileWriter::failPiece(const RestorePiece& piec
   return {velmhbx::PATH_RESTORE_ERROR, kFlagFailed};
 }
 
-RestoreFileWriter::Outcome RestoreFileWriter::placeFile(const std::string& temp, const platform::ContainedPath& where,
+RestoreFileWriter::Outcome RestoreFileWriter::placeFile(const std::string& temp, int folder,
+                                                        const platform::ContainedPath& where,
                                                         const std::string& target) {
-  const bool exists = platform::PathExistsBelow(where);
+  const bool exists = platform::EntryExistsIn(folder, platform::LeafOf(where));
   const bool skip = context_.getRestoreTask().conflict_handle == kSkip;
   bool placeholder = false;
   const int looked = exists ? hidden_.namesPlaceholder(where, &placeholder) : 0;
@@ -240,8 +243,7 @@ RestoreFileWriter::Outcome RestoreFileWriter::placeFile(const std::string& temp,
   }
   if (exists && skip) return {velmhbx::PATH_RESTORE_SKIP, kFlagRestored};
   // A folder in the way goes only once the file stands complete beside it (file_placement.h).
-  const int error =
-      platform::MoveFileBelow(temp, where, exists, {hidden_, context_.changedFileSystems()});
+  const int error = platform::MoveFileInto(temp, folder, where, exists, {hidden_, context_.changedFileSystems()});
   noteRefusedLedger();
   sayDroppedRecords(hidden_.takeDropped(), drives_);
   if (error != platform::kErrorSuccess) {
@@ -290,8 +292,9 @@ void RestoreFileWriter::noteWriteFailure(int error) {
   if (error != platform::kErrorCantAccessFile) context_.markIncomplete();
 }
 
-int RestoreFileWriter::createDirectory(const platform::ContainedPath& path, const std::string& shown) {
-  const int made = platform::CreateDirectoryTree(path, &context_.changedFileSystems());
+int RestoreFileWriter::createDirectory(const platform::ContainedPath& path, const std::string& shown,
+                                       platform::UniqueFd* folder) {
+  const int made = platform::CreateDirectoryTree(path, &context_.changedFileSystems(), nullptr, folder);
   if (made == 0 || made == EEXIST) return 0;
   // Windows names something else at a folder's name "file exists".
   const int error = platform::WindowsPathError(made, platform::kErrorFileExists);

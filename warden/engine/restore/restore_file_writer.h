@@ -45,8 +45,10 @@ class RestoreFileWriter {
   void finishStream();
 
   // The folder of the target with its parents: 0, or a Windows error (logged). A folder that
-  // is there already counts as made; the folders made are synced with the next report.
-  int createDirectory(const platform::ContainedPath& path, const std::string& shown);
+  // is there already counts as made; the folders made are synced with the next report. On 0,
+  // *folder (when given) holds the folder open, made or found.
+  int createDirectory(const platform::ContainedPath& path, const std::string& shown,
+                      platform::UniqueFd* folder = nullptr);
   // Writes the piece's data at its offset; a new file (`create_new`) or the one begun. 0 or -1.
   int writeBufferIntoTempFile(const std::string& path, const RestorePiece& piece, const PObject& file,
                               bool create_new);
@@ -62,8 +64,10 @@ class RestoreFileWriter {
   // The file piece's part of writeFile; the temporary file used goes to *temp.
   Outcome writeFilePiece(const RestorePiece& piece, const PObject& file, const std::string& target,
                          std::string* temp, bool* finished);
-  // Places the completed temporary file by the conflict rule.
-  Outcome placeFile(const std::string& temp, const platform::ContainedPath& where, const std::string& target);
+  // Places the completed temporary file by the conflict rule in `folder`, the folder of `where`
+  // held open since it was made or found.
+  Outcome placeFile(const std::string& temp, int folder, const platform::ContainedPath& where,
+                    const std::string& target);
   // Whether the entry at `where` would change the agent's data folder: it is in it, or (a file,
   // which replaces what has its name) above it. Logged when it would; the entry then fails.
   bool reachesDataFolder(const platform::ContainedPath& where, const std::string& target, bool is_dir) const;

@@ -1,10 +1,12 @@
 #include "warden/connection/protocol_client.h"
 
 #include <ctime>
+#include <optional>
 
 #include "common/base/error_code.h"
 #include "common/kov/abort_flag.h"
 #include "warden/connection/agent_version.h"
+#include "warden/connection/download_deadline_port.h"
 #include "warden/connection/peer_certificates.h"
 #include "warden/log/hide_secrets.h"
 #include "warden/log/log.h"
@@ -52,17 +54,29 @@ int ProtocolClient::request(const PObject& request, PObject& answer, int timeout
   Channel& ch = entry.channel();
   ch.SetTimeout(static_cast<uint32_t>(timeout < kChannelTimeout ? timeout : kChannelTimeout));
   ch.SetFlag(sendFlag());
-  // Cleared as the entry goes back (release), so the pooled channel carries no deadline on.
-  if (entry.hasChannel() && whole && timeout > 0) ch.SetDeadline(static_cast<uint32_t>(timeout));
+  // Cleared as the entry goes back (release), so the pooled channel carries no deadline on. An
+  // answer that carries file data has the time-out as the floor of its deadline, moved out as
+  // each file's length arrives.
+  std::optional<DownloadDeadlinePort> download;
+  if (entry.hasChannel() && timeout > 0) {
+    if (whole) {
+      ch.SetDeadline(static_cast<uint32_t>(timeout));
+    } else {
+      download.emplace(ch, static_cast<uint32_t>(timeout));
+    }
+  }
 
   if (entry.expiry == ChannelPoolEntry::kNoChannel || nowSeconds() > entry.expiry) {
     const int rc = establishChannel(entry);
     if (rc < 0) return rc;
   }
 
-  const int rc = exchange(ch, request, answer, timeout);
+  const int rc = exchange(ch, request, answer, timeout, download ? &*download : nullptr);
   if (rc < 0) {
-    if (ch.DeadlinePassed()) {
+    if (ch.DeadlinePassed() && download) {
+      WLOG_ERROR(kComponent, "The answer did not arrive whole within its deadline (%d s and the time its files take).\n",
+                 timeout);
+    } else if (ch.DeadlinePassed()) {
       WLOG_ERROR(kComponent, "The answer did not arrive whole within %d s.\n", timeout);
     }
     return onRequestFailed(entry, rc);
@@ -141,14 +155,15 @@ int ProtocolClient::encryptChannel(Channel& channel) {
   return ERR_OK;
 }
 
-int ProtocolClient::exchange(Channel& channel, const PObject& request, PObject& answer, int timeout) {
+int ProtocolClient::exchange(Channel& channel, const PObject& request, PObject& answer, int timeout, WirePort* port) {
   WLOG_DEBUG(kComponent, "Send Request '%s'\n", debugText(request).c_str());
   channel.SetTimeout(static_cast<uint32_t>(timeout));
   channel.SetFlag(sendFlag());
   int rc = sendMessage(channel, request);
   if (rc >= 0) {
     channel.SetFlag(receiveFlag());
-    rc = receive(channel, answer);
+    ChannelPort plain(channel);
+    rc = receive(port != nullptr ? *port : plain, answer);
     if (rc >= 0) {
       WLOG_DEBUG(kComponent, "Receive response '%s'\n", debugText(answer).c_str());
       rc = ERR_OK;
@@ -168,10 +183,10 @@ int ProtocolClient::sendMessage(Channel& channel, const PObject& request) {
   return code;
 }
 
-int ProtocolClient::receive(Channel& channel, PObject& answer) {
+int ProtocolClient::receive(WirePort& port, PObject& answer) {
   int result = PStream::ERR_OK;
   for (int keep_alives = 0;; ++keep_alives) {
-    result = stream_->Recv(channel, answer);
+    result = stream_->Recv(port, answer);
     if (result < 0) break;
     const PObject& message = answer;
     if (!(message.isMap() && message["type"].asString() == "keep_alive")) return ERR_OK;
@@ -202,7 +217,8 @@ int ProtocolClient::recvResponse(ChannelPoolEntry& entry, PObject& answer, int t
   Channel& ch = entry.channel();
   ch.SetTimeout(static_cast<uint32_t>(timeout));
   ch.SetFlag(receiveFlag());
-  const int rc = receive(ch, answer);
+  ChannelPort port(ch);
+  const int rc = receive(port, answer);
   WLOG_DEBUG(kComponent, "channel %p recv Response '%s'\n", static_cast<void*>(&ch), debugText(answer).c_str());
   ch.SetTimeout(kChannelTimeout);
   ch.SetFlag(nullptr);

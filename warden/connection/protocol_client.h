@@ -38,8 +38,9 @@ class ProtocolClient {
   // One request and its answer on a pooled channel; the entry is back in the pool at every
   // return. Opening the channel takes at most 60 s whatever the time-out. With `whole` the
   // time-out bounds the whole of it (connect, upgrade, send and the answer to its last byte, a
-  // 3 s slice aside), so a peer that drips its answer cannot hold the caller; without, it
-  // bounds each wait for progress (answers that carry file data). The answer may hold part of a
+  // 3 s slice aside), so a peer that drips its answer cannot hold the caller; without (answers
+  // that carry file data), it is the floor of one deadline moved out by each file's length at
+  // DownloadDeadlinePort's slowest pace. The answer may hold part of a
   // message after a failure.
   int request(const PObject& request, PObject& answer, int timeout, bool whole = true);
 
@@ -49,9 +50,10 @@ class ProtocolClient {
   int establishChannel(ChannelPoolEntry& entry);
   // The "encrypt_channel" exchange and the TLS upgrade; 0 at once on the plain kind.
   int encryptChannel(Channel& channel);
-  int exchange(Channel& channel, const PObject& request, PObject& answer, int timeout);
+  // Receives through `port` when given, else straight from the channel.
+  int exchange(Channel& channel, const PObject& request, PObject& answer, int timeout, WirePort* port = nullptr);
   int sendMessage(Channel& channel, const PObject& request);
-  int receive(Channel& channel, PObject& answer);
+  int receive(WirePort& port, PObject& answer);
 
   // One message on a held entry's channel, for users that stream many messages on it.
   int sendRequest(ChannelPoolEntry& entry, const PObject& request, int timeout);

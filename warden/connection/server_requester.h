@@ -21,7 +21,7 @@ class ServerRequester {
     // answer; created (mode 0700) when missing. Empty: no file data is stored.
     std::string download_dir;
     // Seconds the whole exchange may take (connect, send, the answer to its last byte); with a
-    // download folder, seconds each wait for progress may take.
+    // download folder, the floor of that deadline, moved out by the length of each file.
     int timeout = kDefaultTimeout;
   };
 

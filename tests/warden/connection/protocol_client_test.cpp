@@ -9,7 +9,10 @@
 
 #include "common/base/error_code.h"
 #include "common/kov/abort_flag.h"
+#include "tests/support/file_text.h"
+#include "tests/support/temp_dir.h"
 #include "tests/warden/connection/connection_test_support.h"
+#include "warden/connection/download_deadline_port.h"
 #include "warden/connection/channel_pool.h"
 
 namespace {
@@ -183,7 +186,7 @@ TEST_F(ProtocolClientTest, StopFlagEndsAHeldRequest) {
 // An answer dripped a byte at a time makes progress at every wait, so only the request's one
 // deadline ends it: within the time-out and a wait slice, said, the channel closed and given back
 // without a deadline for its next user. Without the whole bound (answers that carry file data) the
-// same answer arrives.
+// same answer arrives within a time-out it fits in.
 TEST_F(ProtocolClientTest, ADrippedAnswerEndsAtTheRequestsDeadline) {
   ActionRule drip;
   drip.drip_ms = 150;
@@ -204,7 +207,41 @@ TEST_F(ProtocolClientTest, ADrippedAnswerEndsAtTheRequestsDeadline) {
 
   drip.drip_ms = 20;
   server_->setAction("ping", drip);
-  EXPECT_EQ(ProtocolClient(&stream_, conn).request(ping(), answer, 1, false), ERR_OK);
+  EXPECT_EQ(ProtocolClient(&stream_, conn).request(ping(), answer, kTimeout, false), ERR_OK);
+}
+
+// An answer that carries a file has one deadline too: the time-out, moved out by the file's length
+// at the slowest pace a download may keep. Sent at once, it arrives; dripped a byte at a time, it
+// ends at that deadline, said, rather than after the minutes its bytes would take.
+TEST_F(ProtocolClientTest, ADrippedDownloadEndsAtItsDeadline) {
+  testsupport::TempDir dir;
+  PObject::binary_type region;
+  region.path = dir.file("served.bin");
+  region.length = DownloadDeadlinePort::kSlowestBytesPerSecond;
+  ASSERT_TRUE(testsupport::writeFile(region.path, std::string(region.length, 'd')));
+  PObject carried;
+  carried["file"]["data"] = region;
+  ActionRule download;
+  download.answer = carried;
+  download.alive = PObject(30);
+  server_->setAction("ping", download);
+  stream_.SetDefaultRecvLocation(dir.file("received-"));
+  Connection conn = connection(true);
+  PObject answer;
+  ASSERT_EQ(ProtocolClient(&stream_, conn).request(ping(), answer, 1, false), ERR_OK);
+  EXPECT_EQ(static_cast<const PObject&>(answer)["file"]["data"].asBinary().length, region.length);
+
+  download.drip_ms = 1;
+  server_->setAction("ping", download);
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(ProtocolClient(&stream_, conn).request(ping(), answer, 1, false), ERR_IO);
+  // The time-out and a second for the file, then at most one 3 s slice, with room for a loaded
+  // machine: the file's length moved the deadline past the time-out.
+  const auto took = std::chrono::steady_clock::now() - start;
+  EXPECT_GE(took, std::chrono::milliseconds(1500));
+  EXPECT_LT(took, std::chrono::seconds(12));
+  EXPECT_EQ(log_.count("The answer did not arrive whole within its deadline"), 1u);
+  EXPECT_EQ(conn.pool()->inUseCount(), 0u);
 }
 
 TEST_F(ProtocolClientTest, FailuresReturnTheEntryAndMapToErrorCodes) {

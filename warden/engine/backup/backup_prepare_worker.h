@@ -9,7 +9,7 @@
 
 #include "platform/device/device_reader.h"
 #include "warden/engine/backup/block_map_source.h"
-#include "warden/engine/backup/run_stop_check.h"
+#include "warden/engine/run_stop_check.h"
 #include "warden/engine/pipeline/pipeline_worker.h"
 #include "warden/records/snapshot_record.h"
 

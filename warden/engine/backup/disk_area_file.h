@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "warden/engine/backup/run_stop_check.h"
+#include "warden/engine/run_stop_check.h"
 
 // Where and for which snapshot disk-area image files are written.
 struct DiskAreaFileNaming {

@@ -19,6 +19,8 @@
 #include "warden/engine/restore/restore_start_sweep.h"
 #include "warden/engine/restore/restore_temp_sweep.h"
 #include "warden/engine/restore/restore_unfinished.h"
+#include "warden/engine/run_report.h"
+#include "warden/engine/run_stop_check.h"
 #include "warden/engine/volume/machine_description_report.h"
 #include "warden/state/running_task_list.h"
 #include "warden/state/service_state.h"
@@ -88,10 +90,7 @@ int FileRestoreHandler::run(const RunningTask& task) {
 }
 
 bool FileRestoreHandler::stoppedFromOutside() const {
-  const ServiceState& state = ServiceState::getInstance();
-  const RunningTaskList& list = RunningTaskList::getInstance();
-  const uint64_t id = context_->getHeader().id;
-  return state.isStopping() || state.isRunningTaskAborted() || list.isAbsentOrStatus3(id) || list.hasStatus5(id);
+  return RunStopCheck(context_->getHeader().id).shouldStop();
 }
 
 bool FileRestoreHandler::mustStop() const {
@@ -188,5 +187,6 @@ bool FileRestoreHandler::checkComplete() {
         context_->isIncomplete() ? std::string(FileRestoreContext::kStatusError) : std::string("complete");
   }
   PObject answer;
-  return ServerRequester::requestWithTimeout(request, answer, kRequestTimeoutSeconds) >= 0;
+  // Sent again alone until the server has it: a finished restore is never run again to repeat it.
+  return sendRunReport(request, answer, RunStopCheck(context_->getHeader().id)) == 0;
 }

@@ -11,8 +11,9 @@
 // SS_RESTORE, the download, decompress and write stages (RestorePipeline), the finished ids
 // reported every kPollMilliseconds with "update_done_ids", and "check_complete" with the
 // outcome ("error" also when a file was left unfinished) unless the run lost its server, was
-// cancelled or stopped. At its end "restore-temp-files" keeps only the resume point's file. Owns its context. Runs on
-// the running-task worker's thread.
+// cancelled or stopped; that report is sent again alone until the server has it (run_report.h),
+// never by running the restore again. At its end "restore-temp-files" keeps only the resume
+// point's file. Owns its context. Runs on the running-task worker's thread.
 class FileRestoreHandler : public RunningTaskHandler {
  public:
   static constexpr int kPollMilliseconds = 300;
@@ -21,7 +22,7 @@ class FileRestoreHandler : public RunningTaskHandler {
                      DriveFolderLookup drives);
   ~FileRestoreHandler() override = default;
 
-  // -1 when "check_complete" was sent and failed, else 0.
+  // -1 when "check_complete" was due and the run could no longer report it, else 0.
   int run(const RunningTask& task) override;
 
   // The three stages under a pipeline manager, polled until they end and, after that (also
@@ -32,7 +33,7 @@ class FileRestoreHandler : public RunningTaskHandler {
   // the other done ids not yet reported, ascending. 0 (also with nothing to report), or -1
   // when the exchange failed; the ids then stay for the next call.
   int updateDoneIds();
-  // Sends the outcome; true when the exchange succeeded.
+  // Sends the outcome until the server has it; false once the run may no longer report.
   bool checkComplete();
 
   FileRestoreContext& context() { return *context_; }

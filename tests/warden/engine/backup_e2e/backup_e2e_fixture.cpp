@@ -24,9 +24,9 @@ constexpr char kStatusRequest[] = R"({"action": "get_status"})";
 constexpr char kLockWait[] = ".timeout 60000";
 // The service's log components, all but the byte-level channel trace.
 constexpr const char* kLoggedComponents[] = {
-    "default_component", "running_task_backup", "server_requester", "proto_client_debug", "connection_debug",
-    "autoconn",          "conn_finder",         "pipeline",         "snapshot",           "volume_info",
-    "bitmap_context",    "used_context",        "morvek_cbt_context"};
+    "default_component", "running_task_backup", "running_task_report", "server_requester", "proto_client_debug",
+    "connection_debug",  "autoconn",            "conn_finder",         "pipeline",         "snapshot",
+    "volume_info",       "bitmap_context",      "used_context",        "morvek_cbt_context"};
 
 std::string jsonArray(const std::vector<std::string>& texts) {
   Json::Value array(Json::arrayValue);

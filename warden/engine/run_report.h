@@ -4,10 +4,10 @@
 
 class RunStopCheck;
 
-// A report of a backup run to the server (its device description, its end), sent until the
-// server has it: an exchange that fails (a reset, garbage, an answer that never came whole) is
-// tried again alone after a growing pause (growing_wait from 1 s, at most two minutes), never
-// by running the backup again, for as long as the run may still report. The pause ends early
+// A report of a finished run (a backup's device description, a backup's or a restore's end) to
+// the server, sent until the server has it: an exchange that fails (a reset, garbage, an answer
+// that never came whole) is tried again alone after a growing pause (growing_wait from 1 s, at
+// most two minutes), never by running the task again, for as long as the run may still report. The pause ends early
 // once `stop` says the run must stop. The cause is logged once per run.
 //
 // 0 with the server's answer in `answer` (an answer with "error" included: the caller looks),

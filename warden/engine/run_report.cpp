@@ -1,16 +1,16 @@
-#include "warden/engine/backup/run_report.h"
+#include "warden/engine/run_report.h"
 
 #include <chrono>
 #include <thread>
 
 #include "warden/connection/server_requester.h"
-#include "warden/engine/backup/run_stop_check.h"
+#include "warden/engine/run_stop_check.h"
 #include "warden/log/log.h"
 #include "warden/state/growing_wait.h"
 
 namespace {
 
-constexpr char kComponent[] = "running_task_backup";
+constexpr char kComponent[] = "running_task_report";
 constexpr std::chrono::seconds kFirstWait{1};
 // The pause is cut into steps this long, each after a look at whether the run must stop.
 constexpr std::chrono::milliseconds kPauseStep{250};

@@ -5,8 +5,8 @@
 class ServiceState;
 class RunningTaskList;
 
-// Whether a running backup must stop: the service is stopping, running tasks are aborted, or
-// the server removed the task or set it to status 3 or 5. Reads each owner under its own lock.
+// Whether a running task (a backup, a restore) must stop: the service is stopping, running tasks
+// are aborted, or the server removed the task or set it to status 3 or 5. Reads each owner under its own lock.
 class RunStopCheck {
  public:
   // Over the service's state and running-task list.

@@ -1,4 +1,4 @@
-#include "warden/engine/backup/run_stop_check.h"
+#include "warden/engine/run_stop_check.h"
 
 #include "warden/state/running_task_list.h"
 #include "warden/state/service_state.h"

@@ -21,11 +21,13 @@ constexpr double kMostPerSecond = 5.0;
 
 class RestoreReport : public RestoreE2E {
  protected:
-  // The agent's requests between the first and the last check_complete, by time.
+  // The agent's requests between the first and the last check_complete, by time; the TLS upgrade
+  // that opens each request's channel is a step of that request, not one of its own.
   size_t requestsBetween(uint64_t from, uint64_t to) const {
     size_t count = 0;
     for (const testserver::RequestRecord& record : server_->requests()) {
-      if (!record.action.empty() && record.time_ms >= from && record.time_ms <= to) ++count;
+      const bool request = !record.action.empty() && record.action != "encrypt_channel";
+      if (request && record.time_ms >= from && record.time_ms <= to) ++count;
     }
     return count;
   }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace testsupport {
 
 // Gives this process a mount namespace of its own, once, where it may (root): what it and its
@@ -10,5 +12,11 @@ namespace testsupport {
 // thread: another thread would stay in the old namespace. True when the namespace is the
 // process's own.
 bool keepMountsPrivate();
+
+// Empty when a child run through `unshare -m` can have a mount namespace of its own whose root
+// it may make private; otherwise why not, for a test's skip. It takes root, the unshare program
+// and a root that is a mount point: in a chroot `unshare -m` fails ("cannot change root
+// filesystem propagation") and so does the probe, which tries the same in a child of its own.
+std::string whyNoPrivateMountNamespace();
 
 }  // namespace testsupport

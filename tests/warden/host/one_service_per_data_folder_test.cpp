@@ -18,6 +18,7 @@
 #include "platform/service/service_lock.h"
 #include "tests/support/build_paths.h"
 #include "tests/support/file_text.h"
+#include "tests/support/private_mounts.h"
 #include "tests/support/process.h"
 #include "tests/warden/support/polling.h"
 #include "tests/warden/support/service_process_fixture.h"
@@ -160,9 +161,8 @@ class Routes : public OneServicePerDataFolder, public ::testing::WithParamInterf
   }
 
   void noProc() {
-    if (::geteuid() != 0 || !testsupport::haveProgram("unshare")) {
-      GTEST_SKIP() << "hiding /proc needs root and unshare (a private mount namespace)";
-    }
+    const std::string why = testsupport::whyNoPrivateMountNamespace();
+    if (!why.empty()) GTEST_SKIP() << "hiding /proc: " << why;
     RunResult run = wardenWithoutProc("start");
     if (run.exit_status == 99) GTEST_SKIP() << "no private mount namespace here: " << run.output;
     expectAlreadyRunning(run);

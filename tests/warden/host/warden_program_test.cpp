@@ -21,6 +21,7 @@
 #include "platform/service/process_identity.h"
 #include "tests/support/build_paths.h"
 #include "tests/support/file_text.h"
+#include "tests/support/private_mounts.h"
 #include "tests/support/process.h"
 #include "tests/support/temp_dir.h"
 #include "tests/warden/support/polling.h"
@@ -135,9 +136,8 @@ TEST_F(WardenProgram, InstallStartStopUninstall) {
 // starts with an identity it makes and keeps; a kept file that holds no UUID stops the start,
 // and `warden start` says so in its last line.
 TEST_F(WardenProgram, AMachineWithoutAnIdentityStartsWithTheOneItMadeAndKeeps) {
-  if (::geteuid() != 0 || !testsupport::haveProgram("unshare")) {
-    GTEST_SKIP() << "hiding the machine's identity needs root and unshare (a private mount namespace)";
-  }
+  const std::string why = testsupport::whyNoPrivateMountNamespace();
+  if (!why.empty()) GTEST_SKIP() << "hiding the machine's identity: " << why;
   const std::string empty = dir_.path() + "/empty";
   std::filesystem::create_directories(empty);
   std::vector<std::string> env;

@@ -23,6 +23,7 @@
 #include "common/base/service_status.h"
 #include "tests/support/build_paths.h"
 #include "tests/support/file_text.h"
+#include "tests/support/private_mounts.h"
 #include "tests/support/process.h"
 #include "tests/warden/support/service_process_fixture.h"
 #include "tests/warden/support/test_servers.h"
@@ -91,9 +92,8 @@ class DeviceIdentityE2E : public warden_test::ServiceProcessTest {
 
   // Empty when the machine's identity can be hidden here; otherwise why not.
   std::string cannotHide() {
-    if (::geteuid() != 0 || !testsupport::haveProgram("unshare")) {
-      return "hiding the machine's identity needs root and unshare (a private mount namespace)";
-    }
+    const std::string why = testsupport::whyNoPrivateMountNamespace();
+    if (!why.empty()) return "hiding the machine's identity: " + why;
     const RunResult probe = hidden("", "/dev/null", testsupport::findProgram("true"));
     if (probe.exit_status != 0) return "a private mount namespace cannot be set up here: " + probe.output;
     return std::string();

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "platform/files/durable_write.h"
+#include "platform/paths/data_directory.h"
 #include "platform/service/dir_service_files.h"
 
 namespace platform {
@@ -35,6 +36,8 @@ int OpenRegular(int folder, const std::string& path, int flags, UniqueFd* out) {
 }
 
 }  // namespace
+
+std::string DataFolderLockPath() { return DataDirectory() + "/" + kServiceLockFileName; }
 
 int ServiceLock::Take(const std::string& path) { return Take(AT_FDCWD, path); }
 

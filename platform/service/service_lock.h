@@ -15,6 +15,9 @@ namespace platform {
 // The lock file's name in the data folder.
 constexpr const char kServiceLockFileName[] = "service.lock";
 
+// The lock file of the data directory (platform/paths/data_directory.h).
+std::string DataFolderLockPath();
+
 class ServiceLock {
  public:
   ServiceLock() = default;

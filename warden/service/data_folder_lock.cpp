@@ -12,8 +12,6 @@
 
 namespace WS {
 
-std::string dataFolderLockPath() { return platform::DataDirectory() + "/" + platform::kServiceLockFileName; }
-
 int lockDataFolder(platform::ServiceLock* lock, std::string* cause) {
   const std::string data_dir = platform::DataDirectory();
   platform::UniqueFd folder;
@@ -25,7 +23,7 @@ int lockDataFolder(platform::ServiceLock* lock, std::string* cause) {
   }
   rc = lock->Take(folder.get(), platform::kServiceLockFileName);
   if (rc != 0 && rc != -EALREADY) {
-    *cause = "Cannot lock the data folder '" + data_dir + "' at '" + dataFolderLockPath() + "' (" +
+    *cause = "Cannot lock the data folder '" + data_dir + "' at '" + platform::DataFolderLockPath() + "' (" +
              (rc == -EPERM ? "the file belongs to another user" : std::strerror(-rc)) + ")";
   }
   return rc;
@@ -33,7 +31,7 @@ int lockDataFolder(platform::ServiceLock* lock, std::string* cause) {
 
 bool holdDataFolder() {
   const std::string data_dir = platform::DataDirectory();
-  const std::string lock_path = dataFolderLockPath();
+  const std::string lock_path = platform::DataFolderLockPath();
   // Never released before the process ends: a manager reads the lock as the process's life.
   static platform::ServiceLock* const lock = new platform::ServiceLock();
   std::string cause;

@@ -17,9 +17,6 @@ namespace WS {
 // `cause` is a sentence that names the folder and why.
 int lockDataFolder(platform::ServiceLock* lock, std::string* cause);
 
-// The lock's file in the data folder.
-std::string dataFolderLockPath();
-
 // Takes the lock for the service's life. False, with a line saying that another service runs on
 // that data folder or why the folder or its lock is refused: the service must then end at once,
 // reporting nothing. serviceManager() must be set.

@@ -39,7 +39,8 @@ std::string DataFolderRefusal(int rc, const std::string& data_folder, const std:
   if (rc == -ENOTDIR && refused_at == data_folder) return "a link or a file stands at its name";
   if (rc == -EPERM && refused_at == data_folder) return "it belongs to another user or others may write it";
   if (rc == -EPERM) {
-    return "'" + refused_at + "' on the way to it belongs to another user, or others may write it without the sticky bit";
+    return "'" + refused_at +
+           "' on the way to it belongs to another user, or others may write it without the sticky bit";
   }
   return std::strerror(-rc);
 }

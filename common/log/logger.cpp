@@ -57,7 +57,7 @@ LoggerState& State() {
 }
 
 FILE* OpenLogFile(const std::string& path) {
-  int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, kLogFileMode);
+  int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, kLogFileMode);
   if (fd < 0) return nullptr;
   FILE* fp = fdopen(fd, "a");
   if (fp == nullptr) close(fd);

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/files/unique_fd.h"
+
 namespace platform {
 
 // The common application-data folder: $PROGRAMDATA when set and non-empty, else /var/lib,
@@ -12,5 +14,15 @@ std::string CommonDataFolder();
 // folder is $PROGRAMDATA when set and non-empty, else /var/lib. Tests set PROGRAMDATA to a
 // temporary folder. Nothing is created here.
 std::string DataDirectory();
+
+// Opens the data directory the way a folder only the service may change is opened
+// (owned_folder.h), making it (kDataFolderMode) and the common folder when missing; files made
+// by the path DataDirectory() spells then land in the folder opened. 0 or -errno, with
+// `refused_at` naming the folder or link that failed a check.
+int OpenDataFolder(UniqueFd* folder, std::string* refused_at);
+
+// Why OpenDataFolder refused `data_folder` (its result `rc` and `refused_at`), as a clause that
+// an administrator can act on.
+std::string DataFolderRefusal(int rc, const std::string& data_folder, const std::string& refused_at);
 
 }  // namespace platform

@@ -12,10 +12,4 @@ namespace platform {
 constexpr mode_t kDataFolderMode = 0755;
 constexpr mode_t kPrivateFolderMode = 0700;
 
-// Makes `path` a folder with exactly `mode`, whatever the umask: creates it when missing and
-// corrects the mode of one that exists. The parent must exist. A symbolic link or anything else
-// that is no folder at `path` is refused, and so is a folder this user does not own.
-// 0, or -errno.
-int MakeFolder(const std::string& path, mode_t mode);
-
 }  // namespace platform

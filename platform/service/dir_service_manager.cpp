@@ -58,6 +58,18 @@ std::vector<std::string> ServiceEnvironment(const std::string& folder, const std
 
 std::string File(const std::string& name, const char* suffix) { return name + suffix; }
 
+// The registration's lock, waited for at most `limit_ms`: a start that hangs holding it (stopped
+// in a debugger, its disk stalled) must not hold every later start for good. -ETIMEDOUT after.
+int LockWithin(int fd, int limit_ms) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(limit_ms);
+  while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if (errno != EWOULDBLOCK && errno != EINTR) return -errno;
+    if (std::chrono::steady_clock::now() >= deadline) return -ETIMEDOUT;
+    std::this_thread::sleep_for(std::chrono::milliseconds(kControlPollMs));
+  }
+  return 0;
+}
+
 // What a held lock says of a service whose files prove no process: it runs.
 ServiceStatus RunningByLock() {
   ServiceStatus status;
@@ -232,7 +244,8 @@ int DirServiceManager::Start(const std::string& name) {
   // Holding the registration's lock keeps two starts from both spawning.
   UniqueFd lock(::openat(FolderFd(), registration.c_str(), kFileFlags));
   if (!lock.valid()) return -errno;
-  if (::flock(lock.get(), LOCK_EX) != 0) return -errno;
+  rc = LockWithin(lock.get(), kControlTimeoutMs);
+  if (rc != 0) return rc;
   std::string program;
   rc = files::ReadRegistration(FolderFd(), registration, &program);
   if (rc != 0) return rc;

@@ -46,7 +46,8 @@ class DirServiceManager : public ServiceManager {
   int Open() override;
   int Install(const std::string& name, const std::string& program) override;
   int Exists(const std::string& name) override;
-  // -EALREADY when the service is not stopped.
+  // -EALREADY when the service is not stopped, -ETIMEDOUT when another start held the
+  // registration for longer than kControlTimeoutMs.
   int Start(const std::string& name) override;
   // -ESRCH when the service is stopped (or its process is not proven to be the service),
   // -EAGAIN when it does not take the stop control now, -EPERM when it runs but its process

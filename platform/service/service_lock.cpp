@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "platform/files/durable_write.h"
+#include "platform/paths/data_directory.h"
 #include "platform/service/dir_service_files.h"
 
 namespace platform {
@@ -24,8 +25,8 @@ struct flock WholeFile(short type) {
   return lock;
 }
 
-int OpenRegular(const std::string& path, int flags, UniqueFd* out) {
-  UniqueFd fd(::open(path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, kLockFileMode));
+int OpenRegular(int folder, const std::string& path, int flags, UniqueFd* out) {
+  UniqueFd fd(::openat(folder, path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, kLockFileMode));
   if (!fd.valid()) return -errno;
   struct stat st;
   if (::fstat(fd.get(), &st) != 0) return -errno;
@@ -36,10 +37,18 @@ int OpenRegular(const std::string& path, int flags, UniqueFd* out) {
 
 }  // namespace
 
-int ServiceLock::Take(const std::string& path) {
+std::string DataFolderLockPath() { return DataDirectory() + "/" + kServiceLockFileName; }
+
+int ServiceLock::Take(const std::string& path) { return Take(AT_FDCWD, path); }
+
+int ServiceLock::Take(int folder, const std::string& name) {
   UniqueFd fd;
-  int rc = OpenRegular(path, O_RDWR | O_CREAT, &fd);
+  int rc = OpenRegular(folder, name, O_RDWR | O_CREAT, &fd);
   if (rc != 0) return rc;
+  // Never used as found: its holder is no service of ours, and its owner may rewrite it.
+  struct stat st;
+  if (::fstat(fd.get(), &st) != 0) return -errno;
+  if (st.st_uid != ::geteuid()) return -EPERM;
   struct flock lock = WholeFile(F_WRLCK);
   if (::fcntl(fd.get(), F_OFD_SETLK, &lock) != 0) {
     return errno == EAGAIN || errno == EACCES ? -EALREADY : -errno;
@@ -56,7 +65,7 @@ int ServiceLock::Take(const std::string& path) {
 
 int ReadLockHolder(const std::string& path, ProcessIdentity* holder) {
   UniqueFd fd;
-  int rc = OpenRegular(path, O_RDONLY, &fd);
+  int rc = OpenRegular(AT_FDCWD, path, O_RDONLY, &fd);
   if (rc == -ENOENT) return -ESRCH;
   if (rc != 0) return rc;
   // The identity in it chooses what a manager signals: only a file of this user's own, which no

@@ -15,6 +15,9 @@ namespace platform {
 // The lock file's name in the data folder.
 constexpr const char kServiceLockFileName[] = "service.lock";
 
+// The lock file of the data directory (platform/paths/data_directory.h).
+std::string DataFolderLockPath();
+
 class ServiceLock {
  public:
   ServiceLock() = default;
@@ -23,8 +26,11 @@ class ServiceLock {
 
   // Takes the lock on `path` (a regular file, made 0600 when missing, a link not followed)
   // without waiting and writes the caller's identity into it. -EALREADY when another holds it,
-  // and then the file is left as it was.
+  // and then the file is left as it was; -EPERM when the file belongs to another user, whose
+  // lock would say nothing of this user's services.
   int Take(const std::string& path);
+  // The same for the file `name` of the open folder `folder`.
+  int Take(int folder, const std::string& name);
 
  private:
   UniqueFd m_fd;

@@ -8,7 +8,9 @@
 #include <string>
 #include <thread>
 
+#include "platform/paths/data_directory.h"
 #include "platform/service/program_path.h"
+#include "platform/service/service_lock.h"
 #include "warden/host/host_print.h"
 #include "warden/host/service_context.h"
 
@@ -55,6 +57,22 @@ void printStopFailure(const std::string& name, int rc) {
   } else if (rc == -ETIMEDOUT) {
     printNotEnded(name);
   }
+}
+
+// A service the manager's files show stopped may still hold the data folder (those files damaged,
+// or it runs under another name): that is no service that was not running. -1 and said when a
+// process holds the folder's lock, else the wait for the stopped state.
+int sayNotRunning(const std::string& name) {
+  platform::ProcessIdentity holder;
+  if (platform::ReadLockHolder(platform::DataFolderLockPath(), &holder) == 0) {
+    const std::string pid = holder.pid > 0 ? std::to_string(holder.pid) : "unknown";
+    hostPrint("warden: the service manager's files show the service \"%s\" stopped, yet a service (pid %s) runs on "
+              "the data folder '%s'; nothing was stopped.\n", name.c_str(), pid.c_str(),
+              platform::DataDirectory().c_str());
+    return -1;
+  }
+  hostPrint("warden: the service \"%s\" was not running.", name.c_str());
+  return waitForServiceState(ServiceState::kStopped);
 }
 
 // Opens the manager and the service and reads its state, as start and stop begin. *missing
@@ -156,10 +174,7 @@ int stopService() {
   const std::string name = serviceName();
   ServiceStatus status;
   if (openAndQuery(name, &status) != 0) return -1;
-  if (status.state == ServiceState::kStopped) {
-    hostPrint("warden: the service \"%s\" was not running.", name.c_str());
-    return waitForServiceState(ServiceState::kStopped);
-  }
+  if (status.state == ServiceState::kStopped) return sayNotRunning(name);
   if (status.state == ServiceState::kStopPending) return waitForServiceState(ServiceState::kStopped);
   int rc = manager().Stop(name);
   // Its process ended, or proved not to be the service, since the look above.

@@ -3,35 +3,46 @@
 #include <errno.h>
 
 #include <cstring>
-#include <filesystem>
 #include <string>
 
+#include "platform/files/unique_fd.h"
 #include "platform/paths/data_directory.h"
-#include "platform/paths/folder_mode.h"
-#include "platform/service/service_lock.h"
 #include "warden/host/host_print.h"
 #include "warden/host/service_context.h"
 
 namespace WS {
 
-bool holdDataFolder() {
-  std::error_code ignored;
-  std::filesystem::create_directories(platform::CommonDataFolder(), ignored);
+int lockDataFolder(platform::ServiceLock* lock, std::string* cause) {
   const std::string data_dir = platform::DataDirectory();
-  // A folder that cannot be made shows up as the lock's own failure.
-  platform::MakeFolder(data_dir, platform::kDataFolderMode);
-  const std::string lock_path = data_dir + "/" + platform::kServiceLockFileName;
+  platform::UniqueFd folder;
+  std::string refused_at;
+  int rc = platform::OpenDataFolder(&folder, &refused_at);
+  if (rc != 0) {
+    *cause = "The data folder '" + data_dir + "' is refused: " + platform::DataFolderRefusal(rc, data_dir, refused_at);
+    return rc;
+  }
+  rc = lock->Take(folder.get(), platform::kServiceLockFileName);
+  if (rc != 0 && rc != -EALREADY) {
+    *cause = "Cannot lock the data folder '" + data_dir + "' at '" + platform::DataFolderLockPath() + "' (" +
+             (rc == -EPERM ? "the file belongs to another user" : std::strerror(-rc)) + ")";
+  }
+  return rc;
+}
+
+bool holdDataFolder() {
+  const std::string data_dir = platform::DataDirectory();
+  const std::string lock_path = platform::DataFolderLockPath();
   // Never released before the process ends: a manager reads the lock as the process's life.
   static platform::ServiceLock* const lock = new platform::ServiceLock();
-  const int rc = lock->Take(lock_path);
+  std::string cause;
+  const int rc = lockDataFolder(lock, &cause);
   if (rc == -EALREADY) {
     hostPrint("ws-service(%d)Another service runs on the data folder '%s' (it holds '%s'); this one ends without "
               "touching it\n", __LINE__, data_dir.c_str(), lock_path.c_str());
     return false;
   }
   if (rc != 0) {
-    hostPrint("ws-service(%d)Cannot lock the data folder '%s' at '%s' (%s); the service ends without touching it\n",
-              __LINE__, data_dir.c_str(), lock_path.c_str(), std::strerror(-rc));
+    hostPrint("ws-service(%d)%s; the service ends without touching it\n", __LINE__, cause.c_str());
     return false;
   }
   platform::ServiceManager* manager = serviceManager();

@@ -1,16 +1,19 @@
 #include "warden/service/forget_server.h"
 
+#include <errno.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <string>
 
 #include "platform/paths/data_directory.h"
+#include "platform/service/service_lock.h"
 #include "warden/db/database_migration.h"
 #include "warden/db/system_db.h"
 #include "warden/events/auth_server_pin.h"
 #include "warden/host/service_context.h"
 #include "warden/host/service_control.h"
+#include "warden/service/data_folder_lock.h"
 
 namespace {
 
@@ -54,6 +57,27 @@ int dropStoredConnection() {
   return 0;
 }
 
+// The drop under the data folder's lock, so that no service runs on the folder meanwhile: one
+// under another name or manager would carry on with the connection it holds in memory and could
+// store its pin again. The lock goes before the service is started again. 0 or -1 (said why).
+int dropUnderDataFolderLock() {
+  platform::ServiceLock lock;
+  std::string cause;
+  const int rc = WS::lockDataFolder(&lock, &cause);
+  if (rc == -EALREADY) {
+    platform::ProcessIdentity holder;
+    const bool known = platform::ReadLockHolder(platform::DataFolderLockPath(), &holder) == 0 && holder.pid > 0;
+    std::fprintf(stderr, "forget-server: a service (pid %s) runs on the data folder '%s'; nothing changed\n",
+                 known ? std::to_string(holder.pid).c_str() : "unknown", platform::DataDirectory().c_str());
+    return -1;
+  }
+  if (rc != 0) {
+    std::fprintf(stderr, "forget-server: %s; nothing changed\n", cause.c_str());
+    return -1;
+  }
+  return dropStoredConnection();
+}
+
 }  // namespace
 
 int forgetServerMain(platform::ServiceManager& manager) {
@@ -67,7 +91,7 @@ int forgetServerMain(platform::ServiceManager& manager) {
   if (was_running && WS::stopService() != 0) {
     std::fprintf(stderr, "forget-server: the service did not stop; nothing was changed\n");
   } else {
-    status = dropStoredConnection() == 0 ? 0 : kFailure;
+    status = dropUnderDataFolderLock() == 0 ? 0 : kFailure;
     if (was_running && WS::startService() != 0) {
       std::fprintf(stderr, "forget-server: the service did not start again\n");
       status = kFailure;

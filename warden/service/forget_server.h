@@ -12,7 +12,9 @@
 //
 // Root only: anyone else is refused before anything is read or changed. Works whether the
 // service runs or not: a running service is stopped for the change and started again, so that
-// it starts without a connection. Lines go to standard error.
+// it starts without a connection. The drop holds the data folder's lock, so it never edits a
+// folder that another service holds (then nothing changes and the result is 1). Lines go to
+// standard error.
 
 constexpr char kForgetServerCommand[] = "forget-server";
 

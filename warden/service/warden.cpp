@@ -4,13 +4,10 @@
 #include <sys/stat.h>
 
 #include <chrono>
-#include <filesystem>
-#include <system_error>
 
 #include "common/base/service_status.h"
 #include "common/log/logger.h"
 #include "platform/paths/data_directory.h"
-#include "platform/paths/folder_mode.h"
 #include "platform/service/program_path.h"
 #include "warden/connection/connection_holder.h"
 #include "warden/db/busy_wait.h"
@@ -35,7 +32,6 @@
 namespace {
 
 constexpr const char kComponent[] = "default_component";
-constexpr const char kDataFolderName[] = "HarbrixAgent";
 constexpr int kNoStoredConnection = -2;
 // How long a stop waits for the start's sweep of the restore's ledger to say its last words.
 constexpr std::chrono::seconds kSweepWaitAtStop{5};
@@ -95,17 +91,20 @@ int Warden::start() {
   // progress too once done: past the first minute, which the service's main shows going on
   // whatever it waits for, the wait hint bounds one step, not the whole start.
   busy_wait::setObserver([] { WS::reportStartProgress(); });
+  // Every file below is made by a path through this folder, proven to be the service's alone.
+  const std::string data_dir = platform::DataDirectory();
+  std::string refused_at;
+  platform::UniqueFd folder;
+  const int opened = platform::OpenDataFolder(&folder, &refused_at);
+  if (opened != 0) {
+    wlog::debugPrint("warden(%d)the data folder '%s' is refused: %s\n", __LINE__, data_dir.c_str(),
+                     platform::DataFolderRefusal(opened, data_dir, refused_at).c_str());
+    return -1;
+  }
   if (runDatabaseMigration() < 0) return -1;
   WS::reportStartProgress();
 
   const std::string program_dir = programFolder();
-  // The folder's own failure shows up at the logger or the databases below.
-  const std::string common_dir = platform::CommonDataFolder();
-  const std::string data_dir = common_dir + "/" + kDataFolderName;
-  std::error_code ignored;
-  std::filesystem::create_directories(common_dir, ignored);
-  // Its mode never follows the umask, and one left too open by an earlier start is corrected.
-  platform::MakeFolder(data_dir, platform::kDataFolderMode);
   ServiceState& state = ServiceState::getInstance();
   state.setDataDir(data_dir);
 

@@ -340,4 +340,21 @@ TEST_F(DirServiceManagerTest, AStartUnderWayIsPendingUntilItsPidFile) {
   EXPECT_EQ(ServiceState::kStopped, status.state);
 }
 
+// A start that holds the registration and never lets go (stopped, or its disk stalled) holds a
+// later start only for the control time-out: that one then fails and starts nothing.
+TEST_F(DirServiceManagerTest, AStartHeldUpByAnotherEndsWithinTheControlTimeOut) {
+  const std::string mark = dir_.path() + "/ran";
+  const std::string program = dir_.path() + "/marker.sh";
+  testsupport::writeFile(program, "#!/bin/sh\ntouch '" + mark + "'\n");
+  ASSERT_EQ(0, ::chmod(program.c_str(), 0700));
+  ASSERT_EQ(0, manager_->Install("svc", program));
+  const int held = ::open(manager_->FilePath("svc", files::kRegistrationSuffix).c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(0, ::flock(held, LOCK_EX));
+  EXPECT_EQ(-ETIMEDOUT, manager_->Start("svc"));
+  ::close(held);
+  EXPECT_NE(0, ::access(manager_->FilePath("svc", files::kPidSuffix).c_str(), F_OK));
+  EXPECT_NE(0, ::access(mark.c_str(), F_OK));
+}
+
 }  // namespace

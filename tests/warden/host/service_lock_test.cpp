@@ -16,6 +16,7 @@
 #include "platform/service/dir_service_manager.h"
 #include "platform/service/process_identity.h"
 #include "tests/support/file_text.h"
+#include "tests/support/other_user.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -75,6 +76,20 @@ TEST(ServiceLock, NeitherALinkNorAFolderIsTaken) {
     EXPECT_NE(0, platform::ReadLockHolder(path, &holder)) << path;
   }
   EXPECT_EQ("kept", testsupport::readFile(target));
+}
+
+// Another user's lock file says nothing of this user's services and may be rewritten by its owner:
+// it is neither taken nor changed.
+TEST(ServiceLock, AFileOfAnotherUserIsNotTaken) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to give a file to another user";
+  testsupport::TempDir dir;
+  const std::string path = dir.file(platform::kServiceLockFileName);
+  testsupport::writeFile(path, "theirs");
+  ASSERT_EQ(0, ::chmod(path.c_str(), 0600));
+  ASSERT_EQ(0, ::chown(path.c_str(), testsupport::kOtherUid, testsupport::kOtherUid));
+  platform::ServiceLock lock;
+  EXPECT_EQ(-EPERM, lock.Take(path));
+  EXPECT_EQ("theirs", testsupport::readFile(path));
 }
 
 // A process of the test that holds the lock until it is signalled, as a running service does.

@@ -85,4 +85,26 @@ TEST_F(WardenManagerFiles, AStopFindsTheServiceByItsLockAndReturnsOnceItIsGone) 
   EXPECT_EQ(-ESRCH, platform::ReadLockHolder(lockPath(), &holder));
 }
 
+// All three of the manager's files about the running service damaged: `warden stop` cannot
+// find it by them, yet it does not say the service was not running, for the data folder's lock
+// names its holder; the service runs on.
+TEST_F(WardenManagerFiles, AStopWithEveryFileDamagedNamesTheServiceThatHoldsTheDataFolder) {
+  ASSERT_EQ(0, warden("install").exit_status);
+  RunResult run = warden("start");
+  ASSERT_EQ(0, run.exit_status) << run.output;
+  files::StatusRecord started;
+  ASSERT_EQ(0, files::ReadStatus(statusPath(), &started));
+  const ProcessIdentity service = started.process;
+  for (const char* suffix : {files::kStatusSuffix, files::kPidSuffix, files::kLockPathSuffix}) {
+    ASSERT_TRUE(testsupport::writeFile(manager_->FilePath(warden_test::kServiceName, suffix), "\x7f" "garbage"));
+  }
+  run = warden("stop");
+  EXPECT_EQ(1, run.exit_status) << run.output;
+  EXPECT_EQ(std::string::npos, run.output.find("was not running")) << run.output;
+  EXPECT_NE(std::string::npos, run.output.find("a service (pid " + std::to_string(service.pid) +
+                                               ") runs on the data folder '" + data_ + "'"))
+      << run.output;
+  EXPECT_TRUE(platform::IsRunning(service));
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "common/base/service_status.h"
 #include "tests/support/build_paths.h"
@@ -140,6 +141,34 @@ TEST_F(CertificateChangeE2E, AChangedCertificateIsShownThenForgottenByRootAndEnr
             systemValue("SELECT value FROM system_table WHERE key = 'server_certificate_sha256." + std::string(kCbId) +
                         "';"));
   EXPECT_EQ(0, warden("stop").exit_status);
+  EXPECT_EQ(0, warden("uninstall").exit_status);
+}
+
+// A service on the same data folder that this command's manager does not know (another manager
+// folder): the drop would leave it running on the connection it holds, so nothing changes.
+TEST_F(CertificateChangeE2E, ForgetServerChangesNothingWhileAnotherServiceHoldsTheDataFolder) {
+  startServer(0, 0);
+  ASSERT_EQ(0, warden("install").exit_status);
+  ASSERT_EQ(0, warden("start").exit_status);
+  ASSERT_EQ(SS_IDLE, enrol()["status"].asInt());
+  const pid_t service = servicePid();
+  ASSERT_GT(service, 0);
+
+  std::vector<std::string> env = env_;
+  for (std::string& entry : env) {
+    if (entry.rfind("WARDEN_SCM=", 0) == 0) entry = "WARDEN_SCM=dir:" + dir_.file("other-scm");
+  }
+  const warden_test::RunResult refused = warden_test::runWithEnv({testsupport::kWardenProgram, "forget-server"}, env,
+                                                                 dir_.path());
+  EXPECT_EQ(1, refused.exit_status) << refused.output;
+  EXPECT_NE(std::string::npos, refused.output.find("a service (pid " + std::to_string(service) +
+                                                   ") runs on the data folder '" + data_ + "'; nothing changed"))
+      << refused.output;
+  EXPECT_EQ(SS_IDLE, send(R"({"action": "get_status"})")["status"].asInt());
+  EXPECT_EQ(service, servicePid());
+  EXPECT_EQ(0, warden("stop").exit_status);
+  EXPECT_EQ("1", systemValue("SELECT count(*) FROM connection_table;"));
+  EXPECT_EQ("1", storedCount("key = 'server_signature." + std::string(kCbId) + "'"));
   EXPECT_EQ(0, warden("uninstall").exit_status);
 }
 

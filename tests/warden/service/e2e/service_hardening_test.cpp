@@ -1,6 +1,6 @@
 // The real warden program against what a local user can do to it: idle and slow loopback
 // clients, request text that would forge log lines, a permissive umask and a data folder left
-// too open.
+// open to all.
 
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -142,10 +142,7 @@ TEST_F(ServiceHardening, RequestTextCannotForgeLogLines) {
 }
 
 TEST_F(ServiceHardening, TheDataFolderModeDoesNotFollowTheUmask) {
-  // A folder left world-writable by an earlier start is corrected.
   ASSERT_EQ(0, ::mkdir(common_.c_str(), 0755));
-  ASSERT_EQ(0, ::mkdir(data_.c_str(), 0700));
-  ASSERT_EQ(0, ::chmod(data_.c_str(), 0777));
   const mode_t saved = ::umask(0);
   start();
   ::umask(saved);
@@ -154,6 +151,25 @@ TEST_F(ServiceHardening, TheDataFolderModeDoesNotFollowTheUmask) {
   EXPECT_EQ(0600u, modeOf(data_ + "/log.txt"));
   EXPECT_EQ(0644u, modeOf(data_ + "/service-status"));
   stop();
+}
+
+// A data folder left world-writable may hold what anyone put there: it is refused, not used as
+// found, and nothing is made in it.
+TEST_F(ServiceHardening, ADataFolderLeftOpenToAllIsRefused) {
+  ASSERT_EQ(0, ::mkdir(common_.c_str(), 0755));
+  ASSERT_EQ(0, ::mkdir(data_.c_str(), 0700));
+  ASSERT_EQ(0, ::chmod(data_.c_str(), 0777));
+  ASSERT_EQ(0, warden("install").exit_status);
+  const RunResult run = warden("start");
+  EXPECT_NE(0, run.exit_status) << run.output;
+  EXPECT_NE(std::string::npos,
+            run.output.find("The data folder '" + data_ + "' is refused: it belongs to another user or others may write it"))
+      << run.output;
+  EXPECT_EQ(0777u, modeOf(data_));
+  for (const char* file : {"service.lock", "system-db.sqlite", "log-db.sqlite", "log.txt", "service-status"}) {
+    EXPECT_NE(0, ::access((data_ + "/" + file).c_str(), F_OK)) << file;
+  }
+  EXPECT_EQ(0, warden("uninstall").exit_status);
 }
 
 }  // namespace

@@ -365,6 +365,8 @@ TEST_F(StorageFaults, ADataDiskTooFullForTheNextSnapshotKeepsItsBase) {
   std::string why;
   shadowDrive_ = testsupport::ScratchMount::Tmpfs(data_, kDataDriveSize, &why);
   if (!shadowDrive_) GTEST_SKIP() << why;
+  // A new tmpfs is open to all (1777); the service takes a data folder that is its own alone.
+  ASSERT_EQ(0, ::chmod(data_.c_str(), 0755));
   ASSERT_TRUE(testsupport::writeFile(data_ + "/service.debug", levels));
   startWith(TaskFlags{true, false});
   ASSERT_NO_FATAL_FAILURE(runVersion(1, 0));

@@ -4,6 +4,7 @@
 // never waits untold: the server hears activity 1000 with the run's id, naming the database's file
 // and the cause, and the run's end as an error.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -57,6 +58,8 @@ class UnwritableDatabase : public BackupE2E, public ::testing::WithParamInterfac
     std::string why;
     dataDrive_ = testsupport::ScratchMount::Tmpfs(data_, kDataDriveSize, &why);
     ASSERT_TRUE(dataDrive_) << why;
+    // A new tmpfs is open to all (1777); the service takes a data folder that is its own alone.
+    ASSERT_EQ(0, ::chmod(data_.c_str(), 0755));
     ASSERT_TRUE(testsupport::writeFile(data_ + "/service.debug", levels));
   }
 

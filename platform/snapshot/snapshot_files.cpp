@@ -56,12 +56,6 @@ int refuseFull(const SnapshotRegistry& registry, ShadowStorageNotes& notes, int 
 
 bool isFull(int rc) { return rc == ERR_LOCAL_DISKFULL || rc == ERR_QUOTA; }
 
-// Whether the file system holding `folder` has no block or no inode left for an ordinary writer.
-bool leftWithoutRoom(const std::string& folder) {
-  struct statvfs vfs {};
-  return statvfs(folder.c_str(), &vfs) == 0 && (vfs.f_bavail == 0 || (vfs.f_files != 0 && vfs.f_favail == 0));
-}
-
 // Why the folder could not be made ready: its mark damaged (said with the file and what to do),
 // or the folder itself.
 int failFolder(const SnapshotRegistry& registry, ShadowStorageNotes& notes) {
@@ -70,16 +64,19 @@ int failFolder(const SnapshotRegistry& registry, ShadowStorageNotes& notes) {
     return notes.fail("the shadow folder '" + registry.folder() + "' cannot be made or opened");
   }
   const std::string path = registry.folder() + "/" + kStorageMarkName;
-  // The damaged mark is written again before a snapshot where that is provably right; on a full
-  // file system that write cannot be made, and removing the mark would not help: room would.
-  // Why the rewrite failed is not passed down here, so the file system is looked at now.
-  if (leftWithoutRoom(registry.folder())) {
+  // The damaged mark is written again before a snapshot where that is provably right; where its
+  // file system has no room for that write, removing the mark would not help: room would. Only
+  // a write tells: the blocks statvfs counts free may still be refused to a new file.
+  const int room = ProbeStorageMarkRoom(registry.folder());
+  if (isFull(room)) {
     uint64_t needed = 0;
     uint64_t bound = 0;
     notes.lastGrant(&needed, &bound);
+    const std::string full = room == ERR_QUOTA ? "the quota on the file system holding '" + registry.folder() +
+                                                     "' is used up"
+                                               : "the file system holding '" + registry.folder() + "' is full";
     return notes.refuse(needed, bound,
-                        "the shadow storage's mark '" + path + "' is damaged and cannot be written again: the file "
-                        "system holding '" + registry.folder() + "' is full");
+                        "the shadow storage's mark '" + path + "' is damaged and cannot be written again: " + full);
   }
   return notes.fail("the shadow storage's mark '" + path + "' is damaged (it must be a file holding the mark): "
                     "remove it, and the agent marks the folder again at the next run");

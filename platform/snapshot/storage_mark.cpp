@@ -113,4 +113,14 @@ int ReplaceStorageMark(const std::string& path, const std::string& mark) {
   return fsync(folder.get()) == 0 ? ERR_OK : WriteFailure(errno);
 }
 
+int ProbeStorageMarkRoom(const std::string& path) {
+  const UniqueFd folder(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!folder.valid()) return ERR_IO;
+  vss::Guid id;
+  if (!vss::NewGuid(&id)) return ERR_IO;
+  const int written = writeTemp(folder.get(), vss::GuidText(id));
+  if (written == ERR_OK) unlinkat(folder.get(), tempName().c_str(), 0);
+  return written;
+}
+
 }  // namespace platform

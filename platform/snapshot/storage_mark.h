@@ -30,4 +30,10 @@ int MarkStorageFolder(const std::string& path, std::string* mark);
 // when there is no room; ERR_IO otherwise (a folder of that name that is not empty stays).
 int ReplaceStorageMark(const std::string& path, const std::string& mark);
 
+// Whether a mark could be written in the folder `path` now: the temporary mark is written,
+// synced and removed again, so the answer is the file system's own (XFS refuses a new file with
+// blocks still counted free, a quota is not counted by statvfs at all). 0 when it could be;
+// ERR_LOCAL_DISKFULL or ERR_QUOTA when there is no room (or inode); ERR_IO otherwise.
+int ProbeStorageMarkRoom(const std::string& path);
+
 }  // namespace platform

@@ -181,6 +181,8 @@ TEST(RunningTaskSchedule, BadEntriesAndStepsAreRefused) {
       R"({"upload_steps": [{"after_objects": 1, "error_code": 5}]})",
       R"({"upload_steps": [{"close_delay_ms": 60001}]})",
       R"({"upload_steps": [{"close_delay_ms": 10, "after_objects": 1}]})",
+      R"({"upload_steps": [{"close_drop": false}]})",
+      R"({"upload_steps": [{"close_drop": true, "after_objects": 1}]})",
       R"({"actions": {"backup/upload_block": {"times": -1}}})",
   };
   for (const char* text : cases) {

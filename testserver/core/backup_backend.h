@@ -98,6 +98,8 @@ class BackupBackend {
   // The wait before the answer to a close that the first close-delay step not yet used asks
   // for (and marks it used); 0 without one.
   uint32_t closeDelay(const Script& script);
+  // Whether a close step not yet done drops the connection at this close, its answer unsent.
+  bool closeDropped(const Script& script);
 
   std::shared_ptr<EventLoopBackend> eventLoop() const;
   void changed();

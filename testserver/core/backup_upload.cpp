@@ -115,6 +115,7 @@ HandlerResult BackupBackend::uploadBlock(ActionContext& ctx) {
         m_uploads[index].closed = true;
       }
       end(false);
+      if (closeDropped(ctx.script)) return HandlerResult::kClose;
       const uint32_t delay = closeDelay(ctx.script);
       if (delay > 0 && ctx.gate && !ctx.gate->sleep(delay)) return HandlerResult::kClose;
       PObject answer;
@@ -169,7 +170,10 @@ bool BackupBackend::runUploadSteps(ActionContext& ctx, size_t index) {
   }
   const std::vector<UploadStep>& steps = ctx.script.upload_steps;
   for (size_t i = 0; i < steps.size(); ++i) {
-    if (steps[i].kind == UploadStep::Kind::kCloseDelay || steps[i].after_objects != objects) continue;
+    if (steps[i].kind == UploadStep::Kind::kCloseDelay || steps[i].kind == UploadStep::Kind::kCloseDrop ||
+        steps[i].after_objects != objects) {
+      continue;
+    }
     {
       std::lock_guard<std::mutex> guard(m_lock);
       if (!m_steps_done.insert(i).second) continue;
@@ -192,6 +196,7 @@ bool BackupBackend::runUploadSteps(ActionContext& ctx, size_t index) {
         }
         break;
       case UploadStep::Kind::kCloseDelay:
+      case UploadStep::Kind::kCloseDrop:
         break;
     }
   }
@@ -206,6 +211,16 @@ uint32_t BackupBackend::closeDelay(const Script& script) {
     if (m_steps_done.insert(i).second) return steps[i].close_delay_ms;
   }
   return 0;
+}
+
+bool BackupBackend::closeDropped(const Script& script) {
+  const std::vector<UploadStep>& steps = script.upload_steps;
+  for (size_t i = 0; i < steps.size(); ++i) {
+    if (steps[i].kind != UploadStep::Kind::kCloseDrop) continue;
+    std::lock_guard<std::mutex> guard(m_lock);
+    if (m_steps_done.insert(i).second) return true;
+  }
+  return false;
 }
 
 }  // namespace testserver

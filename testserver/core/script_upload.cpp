@@ -23,6 +23,19 @@ bool closeDelayFromJson(const Json::Value& json, UploadStep& out, std::string& e
   return true;
 }
 
+bool closeDropFromJson(const Json::Value& json, UploadStep& out, std::string& error) {
+  std::optional<bool> drop;
+  if (!readBool(json, "close_drop", drop, error)) return false;
+  if (json.size() != 1 || !*drop) {
+    error = "\"close_drop\": true stands alone in its upload step";
+    return false;
+  }
+  UploadStep step;
+  step.kind = UploadStep::Kind::kCloseDrop;
+  out = step;
+  return true;
+}
+
 }  // namespace
 
 bool UploadStep::fromJson(const Json::Value& json, UploadStep& out, std::string& error) {
@@ -30,11 +43,13 @@ bool UploadStep::fromJson(const Json::Value& json, UploadStep& out, std::string&
     error = "an upload step must be an object";
     return false;
   }
-  if (!onlyKeys(json, {"after_objects", "drop", "status", "error_code", "remove", "hold", "close_delay_ms"},
+  if (!onlyKeys(json,
+                {"after_objects", "drop", "status", "error_code", "remove", "hold", "close_delay_ms", "close_drop"},
                 error)) {
     return false;
   }
   if (json.isMember("close_delay_ms")) return closeDelayFromJson(json, out, error);
+  if (json.isMember("close_drop")) return closeDropFromJson(json, out, error);
   std::optional<uint32_t> after;
   std::optional<bool> drop;
   std::optional<bool> remove;

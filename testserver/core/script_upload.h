@@ -28,11 +28,14 @@ namespace testserver {
 //   {"close_delay_ms": M}                              the answer to the close waits M ms (at
 //                                                      most 60000), so a test can look at the
 //                                                      agent while its upload is all sent
+//   {"close_drop": true}                               the close is taken (the upload kept as
+//                                                      closed) and the connection closed with
+//                                                      no answer: all sent, the answer lost
 //
 // Steps with the same count run in script order; the upload goes on after a status change or
 // a removal, as a server would until the agent stops sending.
 struct UploadStep {
-  enum class Kind { kDrop, kStatus, kRemove, kHold, kCloseDelay };
+  enum class Kind { kDrop, kStatus, kRemove, kHold, kCloseDelay, kCloseDrop };
   static constexpr uint32_t kMaxCloseDelayMs = 60000;
 
   uint32_t after_objects = 0;

@@ -11,10 +11,11 @@ namespace {
 constexpr const char kComponent[] = "default_component";
 }  // namespace
 
-int TestConnection(ConnectionSetting& conn, const ProxySetting& proxy) {
+int TestConnection(ConnectionSetting& conn, const ProxySetting& proxy, const std::string& pinned_signature) {
   FlagAborter aborter(ServiceState::getInstance().stopFlagPointer());
   ConnectionFinder finder;
   finder.setAborter(&aborter);
+  finder.setPinnedSignature(pinned_signature);
   const ProxySetting* through = proxy.use_proxy ? &proxy : nullptr;
   finder.addDefaultStages(conn.server_name, through);
   if (through != nullptr && !proxy.proxy_ip.empty()) {

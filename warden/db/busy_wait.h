@@ -7,9 +7,10 @@
 #include <string>
 
 // How every connection of the service waits for a lock that another connection holds on its
-// database (SQLite's busy handler), up to sqlite_util::kBusyTimeoutMs, in short sleeps. A wait
-// longer than kNoticeMs is logged once (WARNING, naming the file and how long it may last);
-// one that runs out, again (ERROR) before the statement fails with SQLITE_BUSY.
+// database (SQLite's busy handler), up to sqlite_util::kBusyTimeoutMs, in short sleeps, or until
+// the service stops. A wait longer than kNoticeMs is logged once (WARNING, naming the file, the
+// other processes that hold it where the kernel lists them, and how long it may last); one that
+// runs out or ends for the stop, again before the statement fails with SQLITE_BUSY.
 namespace busy_wait {
 
 constexpr int kNoticeMs = 1000;
@@ -20,6 +21,11 @@ void install(sqlite3* db);
 // Called, on the waiting thread, about once a second while any connection waits; empty for
 // none. Process-wide; set it before the connections it concerns are used.
 void setObserver(std::function<void()> observer);
+
+// While set, every wait ends at its next look (within a tenth of a second) and its statement
+// fails with SQLITE_BUSY: a lock another program holds never keeps the service's stop waiting.
+// Process-wide; set when the stop is asked for, cleared when a service starts.
+void setStopping(bool stopping);
 
 // Whether a connection of this process has waited for a lock on the database file `path` (as
 // SQLite names it) within the last kLockedLately: another program, or another connection, holds

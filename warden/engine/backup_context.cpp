@@ -65,6 +65,18 @@ std::string BackupContext::getStatus() const {
   return status_;
 }
 
+void BackupContext::noteAllSent() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  all_sent_ = true;
+  sent_status_ = status_;
+}
+
+bool BackupContext::allSent(std::string* status) const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (all_sent_) *status = sent_status_;
+  return all_sent_;
+}
+
 void BackupContext::setTotal(uint64_t total) { total_.store(total, std::memory_order_relaxed); }
 
 void BackupContext::addProgress(uint64_t bytes) {

@@ -45,6 +45,12 @@ class BackupContext {
   void setStatus(const std::string& status);
   std::string getStatus() const;
 
+  // Noted by the upload stage once every object of the run went out and only the stream's end
+  // (its report and close) is left: the status as it stands then ("" or "partial") is kept.
+  void noteAllSent();
+  // Whether noteAllSent was called; `status` gets the status it kept.
+  bool allSent(std::string* status) const;
+
   // Bytes to transfer; set before the pipeline starts.
   void setTotal(uint64_t total);
   uint64_t total() const { return total_.load(std::memory_order_relaxed); }
@@ -62,6 +68,8 @@ class BackupContext {
   BackupTask backup_task_;     // guarded by mutex_
   SnapshotRecord snapshot_;    // guarded by mutex_
   std::string status_;         // guarded by mutex_
+  bool all_sent_ = false;      // guarded by mutex_
+  std::string sent_status_;    // guarded by mutex_; the status when all was sent
   // Atomic only so that a reader on another thread (a test, a progress report) is safe.
   std::atomic<uint64_t> total_{0};
   std::atomic<uint64_t> processed_{0};

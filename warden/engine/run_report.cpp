@@ -1,8 +1,10 @@
 #include "warden/engine/run_report.h"
 
 #include <chrono>
+#include <string>
 #include <thread>
 
+#include "warden/connection/busy_answer.h"
 #include "warden/connection/server_requester.h"
 #include "warden/engine/run_stop_check.h"
 #include "warden/log/log.h"
@@ -31,13 +33,16 @@ int sendRunReport(PObject& request, PObject& answer, const RunStopCheck& stop) {
   GrowingWait waits{kFirstWait};
   bool said = false;
   for (;;) {
-    if (ServerRequester::requestWithTimeout(request, answer, ServerRequester::kDefaultTimeout) == 0) return 0;
+    const bool answered = ServerRequester::requestWithTimeout(request, answer, ServerRequester::kDefaultTimeout) == 0;
+    // A server that says it is busy (or fails inside) has not taken the report either.
+    if (answered && !isBusyAnswer(answer)) return 0;
     const std::chrono::milliseconds wait = waits.next();
     if (!said) {
+      const std::string cause = answered ? " (it answered '" + answer.toString() + "')" : std::string();
       WLOG_ERROR(kComponent,
-                 "The server did not take the run's '%s': sent again alone after a pause, longer each time, "
+                 "The server did not take the run's '%s'%s: sent again alone after a pause, longer each time, "
                  "while the run may still report\n",
-                 static_cast<const PObject&>(request)["subaction"].asString().c_str());
+                 static_cast<const PObject&>(request)["subaction"].asString().c_str(), cause.c_str());
       said = true;
     }
     if (!pauseUnlessStopped(wait, stop)) return -1;

@@ -6,11 +6,12 @@ class RunStopCheck;
 
 // A report of a finished run (a backup's device description, a backup's or a restore's end) to
 // the server, sent until the server has it: an exchange that fails (a reset, garbage, an answer
-// that never came whole) is tried again alone after a growing pause (growing_wait from 1 s, at
+// that never came whole, an answer that says the server is busy or failed inside:
+// busy_answer.h) is tried again alone after a growing pause (growing_wait from 1 s, at
 // most two minutes), never by running the task again, for as long as the run may still report. The pause ends early
 // once `stop` says the run must stop. The cause is logged once per run.
 //
-// 0 with the server's answer in `answer` (an answer with "error" included: the caller looks),
-// or -1 once the run may no longer report (the service stops, running tasks are aborted, the
+// 0 with the server's answer in `answer` (an answer with any other "error" included: the caller
+// looks), or -1 once the run may no longer report (the service stops, running tasks are aborted, the
 // server dropped the task or set it to status 3 or 5).
 int sendRunReport(PObject& request, PObject& answer, const RunStopCheck& stop);

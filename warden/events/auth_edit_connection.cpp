@@ -79,19 +79,19 @@ int AuthHandler::editConnection(const Event& event) {
   // The form shows a placeholder for a stored proxy password; sent back untouched it keeps it.
   proxy.password = resolveEditedProxyPassword(proxy.password, current_proxy.password);
 
-  if (TestConnection(candidate, proxy) != 0) {
+  // With a pin, the test and the identity question go only to the pinned certificate: a
+  // server that merely answers at the new address is asked nothing over its channel.
+  if (TestConnection(candidate, proxy, current_pin) != 0) {
     WLOG_ERROR(kComponent, "Failed to test connection\n");
     failEdit(connectionErrorContent());
     return -1;
   }
 
-  // The identity question carries no secret, so it may reach whichever server answers there;
-  // the login below only goes to the certificate of the current server.
   PObject info_request;
   info_request["action"] = "query_server_info";
   PObject server_info;
   std::string seen;
-  if (requestOnFreshConnection(candidate, proxy, info_request, server_info, std::string(), &seen) != 0) {
+  if (requestOnFreshConnection(candidate, proxy, info_request, server_info, current_pin, &seen) != 0) {
     failEdit(connectionErrorContent());
     return -1;
   }

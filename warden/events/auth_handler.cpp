@@ -65,7 +65,7 @@ int AuthHandler::auth(const Event& event) {
   if (!pin_known) {
     // Without the pin the server cannot be told from another one: nothing is sent.
     state.setStatus(STATUS_SLOT_BOTH, failure, connectionErrorContent());
-  } else if (TestConnection(candidate, proxy) != 0) {
+  } else if (TestConnection(candidate, proxy, pin) != 0) {
     WLOG_ERROR(kComponent, "Failed to test connection\n");
     state.setStatus(STATUS_SLOT_BOTH, failure, connectionErrorContent());
   } else {

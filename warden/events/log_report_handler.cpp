@@ -7,7 +7,7 @@
 
 #include "warden/connection/server_requester.h"
 #include "warden/db/log_report_queue.h"
-#include "warden/events/busy_answer.h"
+#include "warden/connection/busy_answer.h"
 #include "warden/log/log.h"
 #include "warden/log/said_on_change.h"
 #include "warden/records/json_text.h"

@@ -31,7 +31,7 @@ int TestConnectionHandler::handle(const Event& /*event*/) {
   current = Connection();  // the search does not hold on to the pool
 
   const std::string old_ip = setting.server_ip;
-  if (TestConnection(setting, proxy) != 0) {
+  if (TestConnection(setting, proxy, pin) != 0) {
     WLOG_ERROR(kComponent, "Failed to test connection\n");
     return 0;
   }

@@ -4,6 +4,7 @@
 
 #include <atomic>
 
+#include "warden/db/busy_wait.h"
 #include "warden/host/control_handler.h"
 #include "warden/host/service_context.h"
 #include "warden/host/service_status.h"
@@ -19,6 +20,9 @@ std::atomic<bool> g_stop_requested{false};
 void deferredStopCtrlHandler(uint32_t control) {
   if (control == platform::kServiceControlStop || control == platform::kServiceControlShutdown) {
     g_stop_requested.store(true);
+    // A database another program holds must not keep the stop waiting: the workers and the
+    // request that wait on it give up now, before the stop waits for them.
+    busy_wait::setStopping(true);
   }
   serviceCtrlHandler(control);
 }
@@ -27,6 +31,7 @@ void deferredStopCtrlHandler(uint32_t control) {
 
 int registerDeferredStopCtrlHandler() {
   g_stop_requested.store(false);
+  busy_wait::setStopping(false);
   platform::ServiceManager* manager = serviceManager();
   return manager != nullptr ? manager->RegisterControlHandler(&deferredStopCtrlHandler) : -EINVAL;
 }

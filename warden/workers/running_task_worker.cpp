@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "warden/log/log.h"
+#include "warden/state/run_attempts.h"
 #include "warden/state/running_task_list.h"
 #include "warden/state/service_state.h"
 
@@ -41,7 +42,8 @@ int RunningTaskWorker::choose(const std::vector<RunningTask>& tasks) {
     if (!task.isRunnable()) continue;
     auto it = handlers_.find(task.type);
     if (it != handlers_.end() && it->second) {
-      candidate = static_cast<int>(i);
+      // A run whose last attempt lost its connection waits out its pause first, listed still.
+      if (RunAttempts::instance().mayStart(task.id)) candidate = static_cast<int>(i);
       continue;
     }
     still_unknown.insert(task.id);

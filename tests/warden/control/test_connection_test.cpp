@@ -24,11 +24,49 @@ TEST_F(TestConnectionTest, FindsTheServerAndSetsItsAddress) {
   ConnectionSetting conn;
   conn.server_name = "127.0.0.1:" + std::to_string(server.port());
   conn.username = "alice";
-  ASSERT_EQ(0, TestConnection(conn, ProxySetting()));
+  ASSERT_EQ(0, TestConnection(conn, ProxySetting(), std::string()));
   EXPECT_EQ("127.0.0.1", conn.server_ip);
   EXPECT_EQ(server.port(), conn.server_port);
   EXPECT_EQ("alice", conn.username);
   server.stop();
+}
+
+// The test's own request goes only over a channel that shows the pinned certificate: a
+// server behind another one is asked nothing over TLS, and the search fails as for no answer.
+TEST_F(TestConnectionTest, OnlyThePinnedCertificateIsAsked) {
+  struct Case {
+    const char* name;
+    int server_certificate;
+    int pinned_certificate;  // -1: no pin yet (enrolment)
+    bool found;
+  };
+  const Case cases[] = {
+      {"no pin yet", 0, -1, true},
+      {"the pinned certificate", 0, 0, true},
+      {"another certificate", 1, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto running = warden_test::newTestServer(warden_test::sharedCertificate(c.server_certificate));
+    ASSERT_EQ(0, running->start()) << running->lastError();
+    const std::string pin = c.pinned_certificate < 0 ? std::string()
+                                                     : warden_test::sharedCertificatePin(c.pinned_certificate);
+    ConnectionSetting conn;
+    conn.server_name = "127.0.0.1:" + std::to_string(running->port());
+    EXPECT_EQ(c.found ? 0 : -1, TestConnection(conn, ProxySetting(), pin));
+    size_t over_tls = 0;
+    for (const testserver::RequestRecord& record : running->requests()) {
+      if (record.tls) ++over_tls;
+    }
+    if (c.found) {
+      EXPECT_EQ(running->port(), conn.server_port);
+      EXPECT_LE(1u, over_tls) << "the question went over the checked channel";
+    } else {
+      EXPECT_TRUE(conn.server_ip.empty());
+      EXPECT_EQ(0u, over_tls);
+    }
+    running->stop();
+  }
 }
 
 TEST_F(TestConnectionTest, NoAnswerLeavesTheSettingUnchanged) {
@@ -38,7 +76,7 @@ TEST_F(TestConnectionTest, NoAnswerLeavesTheSettingUnchanged) {
   conn.server_name = "127.0.0.1:" + std::to_string(port);
   conn.server_ip = "10.1.1.1";
   conn.server_port = 5510;
-  EXPECT_EQ(-1, TestConnection(conn, ProxySetting()));
+  EXPECT_EQ(-1, TestConnection(conn, ProxySetting(), std::string()));
   EXPECT_EQ("10.1.1.1", conn.server_ip);
   EXPECT_EQ(5510, conn.server_port);
   EXPECT_EQ(1, countLogLines("TestConnection: Fail to FindConnection 'Failed to connect to server "
@@ -48,7 +86,7 @@ TEST_F(TestConnectionTest, NoAnswerLeavesTheSettingUnchanged) {
 TEST_F(TestConnectionTest, InvalidAddressIsReported) {
   ConnectionSetting conn;
   conn.server_name = "";
-  EXPECT_EQ(-1, TestConnection(conn, ProxySetting()));
+  EXPECT_EQ(-1, TestConnection(conn, ProxySetting(), std::string()));
   EXPECT_EQ(1, countLogLines("Fail to FindConnection 'Input is invalid or cannot be resolved'"));
 }
 
@@ -58,7 +96,7 @@ TEST_F(TestConnectionTest, StopFlagEndsTheSearch) {
   ServiceState::getInstance().setStopFlag(true);
   ConnectionSetting conn;
   conn.server_name = "127.0.0.1:" + std::to_string(port);
-  EXPECT_EQ(-1, TestConnection(conn, ProxySetting()));
+  EXPECT_EQ(-1, TestConnection(conn, ProxySetting(), std::string()));
   EXPECT_EQ(1, countLogLines("Fail to FindConnection 'Interrupted'"));
   EXPECT_TRUE(conn.server_ip.empty());
 }

@@ -55,4 +55,24 @@ TEST(LockedDatabase, AStepWithPatienceGivesUpSayingTheDatabaseIsLocked) {
   EXPECT_EQ(0, db.checkWritable("backup_run_started", "41", &why)) << why;
 }
 
+// A stop asked for ends the wait of a step that has no patience of its own, which would
+// otherwise wait up to five minutes: the step fails at once, and gets through again once the
+// stop is over (a later start).
+TEST(LockedDatabase, TheStopEndsAWaitWithoutPatience) {
+  db_test::TempDataDir dir;
+  const std::string path = dir.file("system-db.sqlite");
+  SystemDB db;
+  ASSERT_EQ(0, db.init(path));
+  {
+    OtherProgramsLock lock(path);
+    ASSERT_TRUE(lock.held());
+    busy_wait::setStopping(true);
+    std::string value;
+    EXPECT_EQ(-1, db.getSystemValue("release_version", &value));
+    busy_wait::setStopping(false);
+  }
+  std::string why;
+  EXPECT_EQ(0, db.checkWritable("backup_run_started", "41", &why)) << why;
+}
+
 }  // namespace

@@ -272,7 +272,8 @@ TEST_F(WardenProgram, InterrogateLeavesTheServiceRunning) {
 }
 
 // Another program holds the system database locked as the service starts: `warden start` says
-// so, naming the file, and goes on waiting as the service does; once the lock goes, it runs.
+// so, naming the file and the holder's process, and goes on waiting as the service does; once the
+// lock goes, it runs.
 TEST_F(WardenProgram, StartSaysTheSystemDatabaseIsBusyAndWaitsForIt) {
   ASSERT_EQ(0, warden({"install"}).exit_status);
   RunResult run = warden({"start"});  // makes the databases
@@ -289,7 +290,8 @@ TEST_F(WardenProgram, StartSaysTheSystemDatabaseIsBusyAndWaitsForIt) {
     return warden_test::runWithEnv({testsupport::kWardenProgram, "start"}, env_, output_dir);
   });
   const std::string said = "warden: the service is still starting: Database '" + database +
-                           "' is busy: another connection holds a lock on it; waiting up to 300 s.";
+                           "' is busy: another process holds a lock on it (pid " + std::to_string(::getpid()) +
+                           "); waiting up to 300 s.";
   const bool told = warden_test::waitUntil(
       [&] { return testsupport::readFile(output_dir + "/run-output.txt").find(said) != std::string::npos; },
       std::chrono::seconds(60), std::chrono::milliseconds(50));

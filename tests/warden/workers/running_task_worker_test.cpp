@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <vector>
 
 #include "tests/warden/workers/pool_fixture.h"
+#include "warden/state/run_attempts.h"
 #include "warden/state/running_task_list.h"
 
 namespace {
@@ -16,6 +18,7 @@ using pooltest::PoolTest;
 struct Runs {
   std::mutex mutex;
   std::vector<uint64_t> ids;
+  std::vector<std::chrono::steady_clock::time_point> times;
   size_t count() {
     std::lock_guard<std::mutex> guard(mutex);
     return ids.size();
@@ -33,6 +36,7 @@ class StubRunner : public RunningTaskHandler {
     EXPECT_TRUE(still_listed);
     std::lock_guard<std::mutex> guard(runs_->mutex);
     runs_->ids.push_back(task.id);
+    runs_->times.push_back(std::chrono::steady_clock::now());
     return -1;  // the result is not used
   }
 
@@ -89,6 +93,26 @@ TEST_F(PoolTest, TaskOfUnknownTypeIsSkippedAndLoggedOncePerId) {
   EXPECT_EQ((std::vector<uint64_t>{11, 13}), listedIds());
   EXPECT_EQ(1, countLogLines("Cannot handle event of type '9'"));
   EXPECT_EQ(1, countLogLines("Cannot handle event of type '8'"));
+}
+
+// A run whose last attempt the server did not hear waits out its pause, listed meanwhile, while
+// the worker takes the runs behind it; then it runs.
+TEST_F(PoolTest, ARunWhoseAttemptWasUnheardWaitsItsPauseAndTheOthersGoFirst) {
+  constexpr uint64_t kUnheard = 21;
+  Runs runs;
+  RunAttempts& attempts = RunAttempts::instance();
+  attempts.setFirstPause(std::chrono::milliseconds(1500));
+  const auto ended = std::chrono::steady_clock::now();
+  const std::chrono::milliseconds pause = attempts.endedUnheard(kUnheard, nullptr);
+  RunningTaskList::getInstance().replaceAll({task(20, 0, 1), task(kUnheard, 0, 1)});
+  WorkerPool::getInstance().start(ActionTable(), stubTable(&runs));
+  ASSERT_TRUE(waitFor([&] { return runs.count() == 2; }));
+  stopPool();
+  attempts.heard(kUnheard);
+  attempts.setFirstPause(RunAttempts::kFirstPause);
+  std::lock_guard<std::mutex> guard(runs.mutex);
+  EXPECT_EQ((std::vector<uint64_t>{20, kUnheard}), runs.ids) << "the last listed run went first";
+  EXPECT_GE(runs.times[1], ended + pause);
 }
 
 // Runs until told to end, to show that stop waits for the run.

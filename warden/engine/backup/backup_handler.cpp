@@ -25,6 +25,7 @@
 #include "warden/engine/volume/machine_description_report.h"
 #include "warden/log/log.h"
 #include "warden/records/json_text.h"
+#include "warden/state/run_attempts.h"
 #include "warden/state/running_task_list.h"
 #include "warden/state/service_state.h"
 
@@ -72,6 +73,8 @@ void BackupHandler::activity(int type, bool report, const std::string& volume_na
 }
 
 int BackupHandler::run(const RunningTask& task) {
+  std::string sent_status;
+  if (RunAttempts::instance().takeAllSent(task.id, &sent_status)) return askAfterAllSent(task, sent_status);
   {
     Json::Value event;
     event["task_name"] = task.backup_task.task_name;
@@ -113,6 +116,35 @@ int BackupHandler::run(const RunningTask& task) {
   services_.state->setStatus(kStatusSlot, kSsIdle, PObject());
   services_.state->setTransferProgress(0, 0);
   return result;
+}
+
+int BackupHandler::askAfterAllSent(const RunningTask& task, const std::string& status) {
+  WLOG_INFO(kComponent,
+            "Backup run %llu sent all its data before its connection was lost: the server is asked whether it has "
+            "the run before anything is sent again\n",
+            static_cast<unsigned long long>(task.id));
+  // The header is copied whether the task row is found or not, and the report needs no more.
+  context_->init(task);
+  context_->setStatus(status);
+  const int result = finish(false);
+  // A server that refused the end wants the run again, if it lists it still: sent whole, after
+  // the pause, as after any attempt whose end it did not take.
+  if (result == 0 && !completion_accepted_) RunAttempts::instance().endedUnheard(task.id, nullptr);
+  cleanUp(task.backup_task);
+  services_.state->setStatus(kStatusSlot, kSsIdle, PObject());
+  return result;
+}
+
+void BackupHandler::noteUnheard() {
+  const uint64_t id = context_->getRunningTask().id;
+  std::string sent_status;
+  const bool all_sent = context_->allSent(&sent_status);
+  const std::chrono::milliseconds pause = RunAttempts::instance().endedUnheard(id, all_sent ? &sent_status : nullptr);
+  WLOG_WARNING(kComponent,
+               "Backup run %llu lost its connection before the server heard its end: an attempt the server asks for "
+               "again waits %lld s%s\n",
+               static_cast<unsigned long long>(id), static_cast<long long>(pause.count() / 1000),
+               all_sent ? ", then asks whether the server has the data already sent" : "");
 }
 
 void BackupHandler::cleanUp(const BackupTask& backup) {
@@ -236,12 +268,14 @@ int BackupHandler::finish(bool failed) {
   }
   if (context_->getStatus() == BackupContext::kStatusDisconnected) {
     state.setDisconnected(true);
+    noteUnheard();
     return 0;
   }
   if (services_.tasks->isAbsentOrStatus3(id) || status5 || state.isStopping() || state.isRunningTaskAborted()) {
     return 0;
   }
   if (!checkComplete()) return -1;
+  RunAttempts::instance().heard(id);
   const std::string status = context_->getStatus();
   reported_done_ = completion_accepted_ &&
                    (status.empty() || status == "complete" || status == BackupContext::kStatusPartial);
@@ -315,7 +349,8 @@ bool BackupHandler::checkComplete() {
   // Sent again alone until the server has it: a finished backup is never run again to repeat it.
   const RunStopCheck stop(*services_.state, *services_.tasks, context_->getRunningTask().id);
   if (sendRunReport(request, answer, stop) < 0) return false;
-  // Delivered either way; accepted only without "error".
+  // Delivered either way (a busy server's answer was sent again above); accepted only without
+  // "error".
   if (answer.isMap() && answer.hasMember("error")) {
     WLOG_ERROR(kComponent, "check_complete: response error '%s'\n", answer.toString().c_str());
     return true;

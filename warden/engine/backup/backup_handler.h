@@ -20,7 +20,8 @@ class ShadowCopy;
 // server dropped the task or set it to status 3 or 5, the service stops or running tasks are
 // aborted. The device description and "check_complete" are sent again alone until the server has
 // them, for as long as the run may report (run_report.h): a finished run is never run again to
-// repeat its report.
+// repeat its report. A run that lost its connection before the server heard its end is paced
+// (run_attempts.h); when it had sent all its data, its next attempt only sends "check_complete".
 class BackupHandler : public RunningTaskHandler {
  public:
   // How often the run looks at its pipeline.
@@ -60,6 +61,11 @@ class BackupHandler : public RunningTaskHandler {
   // After the run: rotation after a full the server accepted, records whose copies are gone,
   // and what no record names.
   void cleanUp(const BackupTask& backup);
+  // An attempt after one that sent all the run's data and lost only the stream's end:
+  // "check_complete" with that attempt's status, and nothing sent before it.
+  int askAfterAllSent(const RunningTask& task, const std::string& status);
+  // The attempt lost its connection before the server heard the run's end: its next waits.
+  void noteUnheard();
   // The run up to the pipeline; false when it failed.
   bool prepareAndUpload(const RunningTask& task);
   // Deletes, with their shadow copies and files, the records of the version that `snapshot`

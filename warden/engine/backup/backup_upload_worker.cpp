@@ -85,7 +85,12 @@ void BackupUploadWorker::Run() {
           // pipeline: the stream lacks data, and a close would pass it off as whole.
           WLOG_ERROR(kComponent, "An earlier stage failed: the stream is not closed\n");
           disconnected = false;
-        } else if (sendPerformanceData() < 0) {
+          break;
+        }
+        // Every object went out: a stream cut from here on lost only its end, and the next
+        // attempt asks the server whether it has the run before it sends anything again.
+        context_.noteAllSent();
+        if (sendPerformanceData() < 0) {
           WLOG_ERROR(kComponent, "sendPerformanceData failed\n");
         } else if (sendCloseProtocol() < 0) {
           WLOG_ERROR(kComponent, "sendCloseProtocol failed\n");

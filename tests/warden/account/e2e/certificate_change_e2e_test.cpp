@@ -1,5 +1,5 @@
 // A server that comes back with another certificate, with the real warden program: the agent
-// keeps refusing it and says why with both fingerprints, `warden forget-server` drops the
+// keeps refusing it (the connection test too) and says why with both fingerprints, `warden forget-server` drops the
 // connection and its pin (as root only), and the agent enrols again through the loopback.
 #include <gtest/gtest.h>
 #include <json/json.h>
@@ -112,6 +112,16 @@ TEST_F(CertificateChangeE2E, AChangedCertificateIsShownThenForgottenByRootAndEnr
   EXPECT_NE(std::string::npos, log.find(stored)) << log;
   EXPECT_NE(std::string::npos, log.find(presented)) << log;
   EXPECT_EQ("1", systemValue("SELECT count(*) FROM connection_table;"));
+
+  // An administrator's question that finds no channel runs the connection test before it tries
+  // again; neither the question nor the test's own request goes over the swapped channel.
+  const Json::Value admin =
+      send(R"({"action": "auth_admin", "username": "alice", "password": "secret", "otp": ""})");
+  EXPECT_EQ(kConnectionError, admin["error"]["code"].asInt()) << admin.toStyledString();
+  EXPECT_NE(std::string::npos, dataLog().find("TestConnection: Fail to FindConnection"));
+  for (const testserver::RequestRecord& record : server_->requests()) {
+    EXPECT_FALSE(record.tls) << record.action << " went over a channel with another certificate";
+  }
 
   // Anyone but root is refused, and nothing changes. The other user runs a copy of the program,
   // since the build folder may be closed to it.

@@ -1,7 +1,8 @@
 // A server that answers the agent's conversation badly around a backup it offers, with the real
 // warden program: the agent is never left deaf (a heartbeat error it does not act on, then a poll
 // reset), never floods the server (polls answered at once, running tasks that cannot be had for a
-// while, a completion report that does not arrive whole), is never held by an answer that drips,
+// while, a completion report that does not arrive whole or is answered with a server error), is
+// never held by an answer that drips, never runs a backup again for an upload cut at its close,
 // and never drops a run on a running-task answer that is no list. Each case offers one backup and
 // watches the requests from the offer on.
 #include <gtest/gtest.h>
@@ -60,6 +61,10 @@ struct ConversationCase {
   // of its requests that stretch may see at most (one at a time, each after its back-off).
   const char* failing = nullptr;
   size_t most_while_failing = 0;
+  // Script members besides the actions ("upload_steps"...), if any.
+  const char* script = nullptr;
+  // How many check_completes the server hears in all, when the case counts them.
+  size_t check_completes = 0;
 };
 
 void PrintTo(const ConversationCase& c, std::ostream* out) { *out << c.name; }
@@ -79,6 +84,14 @@ const ConversationCase kCases[] = {
     // The completion report answered with a body cut short, three times: sent again alone.
     {"CompletionCutShort", R"("backup/check_complete": {"truncate": true, "times": 3})", {},
      "The server did not take the run's 'check_complete'"},
+    // The completion report answered with a server error, three times: not taken, so sent again
+    // alone, never by running the backup again.
+    {"CompletionServerError", R"("backup/check_complete": {"error": {"code": 503}, "times": 3})", {},
+     "The server did not take the run's 'check_complete' (it answered", nullptr, 0, nullptr, 4},
+    // The upload's connection cut at its close, all its data sent: the run is not sent again;
+    // after its pause the next attempt only asks the server whether it has the run.
+    {"UploadCutAtTheClose", "", {}, "lost its connection before the server heard its end", nullptr, 0,
+     R"("upload_steps": [{"close_drop": true}])", 1},
     // The task list dripping a byte every two seconds: the exchange ends at its deadline and the
     // run goes ahead on the task stored before.
     {"TaskListDrips", "", {{"get_task", R"({"drip_ms": 2000})"}}, "The answer did not arrive whole"},
@@ -125,7 +138,7 @@ class Conversation : public BackupE2E, public ::testing::WithParamInterface<Conv
 
 TEST_P(Conversation, TheOfferedRunIsHeardOnceAndTheServerIsNotFlooded) {
   const ConversationCase& c = GetParam();
-  startWith(TaskFlags(true, false), c.before);
+  startWith(TaskFlags(true, false), c.before, c.script != nullptr ? c.script : "");
   ASSERT_TRUE(warden_test::waitUntil(
       [&] { return systemValue("SELECT group_concat(task_uuid) FROM task_table") == kTaskUuid; }, kWait, kStep));
   if (std::string(c.name) == "HeartbeatErrorThenPollReset") {
@@ -159,6 +172,9 @@ TEST_P(Conversation, TheOfferedRunIsHeardOnceAndTheServerIsNotFlooded) {
 
   // Run once: one device description, one image.
   EXPECT_EQ(1u, backupRequests("update_device_spec").size());
+  if (c.check_completes > 0) {
+    EXPECT_EQ(c.check_completes, backupRequests("check_complete").size());
+  }
   EXPECT_EQ(std::vector<int>{1}, snapshotVersions());
   EXPECT_LE(mostInAMinute(offered), kMostPerSecond * kMinuteMs / 1000)
       << "requests since the offer:" << actionsFrom(offered);

@@ -1,4 +1,4 @@
-#include "warden/events/busy_answer.h"
+#include "warden/connection/busy_answer.h"
 
 #include <algorithm>
 #include <cctype>

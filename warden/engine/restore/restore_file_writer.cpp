@@ -249,10 +249,10 @@ RestoreFileWriter::Outcome RestoreFileWriter::placeFile(const std::string& temp,
   if (!kept.empty()) {
     // Others may rename in that folder, so what stood at the name may be anyone's: it is kept,
     // never deleted, and said where the user will look for it.
-    WLOG_ERROR(kComponent,
-               "FileRestoreWriteFileWorker: '%s' is in a folder that other users may write: what stood at its "
-               "name is kept beside it as '%s', not deleted; remove it when it is no longer wanted\n",
-               target.c_str(), kept.c_str());
+    WLOG_WARNING(kComponent,
+                 "FileRestoreWriteFileWorker: '%s' is in a folder that other users may write: what stood at its "
+                 "name is kept beside it as '%s', not deleted; remove it when it is no longer wanted\n",
+                 target.c_str(), kept.c_str());
   }
   noteRefusedLedger();
   sayDroppedRecords(hidden_.takeDropped(), drives_);

@@ -2,7 +2,8 @@
 // another user's keeps its owner and mode; where anyone may rename and nothing is sticky, a
 // victim's folder that uid 65534 (through setpriv) renamed onto the name while the download was
 // held is kept whole under its visible kept name and said, also when the service is killed there
-// and the task resumed.
+// and the task resumed; and a folder the restore made there, swapped by uid 65534 for the
+// victim's before the file that goes into it comes, gets nothing.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,6 +15,7 @@
 #include "tests/support/other_user.h"
 #include "tests/support/process.h"
 #include "tests/warden/engine/restore/e2e/restore_e2e_fixture.h"
+#include "tests/warden/support/polling.h"
 
 namespace restore_e2e {
 namespace shared_folder_e2e {
@@ -58,6 +60,15 @@ class RestoreSharedFolderE2E : public RestoreE2E, public ::testing::WithParamInt
     ASSERT_EQ(0, ::chmod(path.c_str(), mode));
   }
 
+  // Renames `from` to `to` of the shared folder as uid 65534.
+  void renameAsAnotherUser(const std::string& from, const std::string& to) {
+    std::string said;
+    const testsupport::RunOptions options{"", &said, true};
+    ASSERT_EQ(0, testsupport::runProgram(
+                     others_.command(testsupport::findProgram("mv"), {"-T", shared(from), shared(to)}), options))
+        << said;
+  }
+
   testsupport::OtherUserFolder others_;
 };
 
@@ -78,15 +89,8 @@ TEST_P(RestoreSharedFolderE2E, TheReplacedKeepsItsOwnerOrIsKeptWhole) {
   startWith(script({restoreTask(kTaskId, "C:\\shared", "overwrite")}, R"("compression": "raw")",
                    R"("restore/get_file": {"hold": true, "times": 1})"));
   ASSERT_TRUE(server_->waitForHeld(1, kWait));
-  if (c.renamed_in) {
-    // uid 65534 may rename in the folder, yet could never delete the victim's folder.
-    std::string said;
-    const testsupport::RunOptions options{"", &said, true};
-    ASSERT_EQ(0, testsupport::runProgram(others_.command(testsupport::findProgram("mv"),
-                                                         {"-T", shared("victim"), shared("a.txt")}),
-                                         options))
-        << said;
-  }
+  // uid 65534 may rename in the folder, yet could never delete the victim's folder.
+  if (c.renamed_in) renameAsAnotherUser("victim", "a.txt");
   if (c.killed) {
     crashService();
     waitForCrash();
@@ -120,6 +124,36 @@ const SharedCase kSharedCases[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Table, RestoreSharedFolderE2E, ::testing::ValuesIn(kSharedCases),
                          [](const ::testing::TestParamInfo<SharedCase>& param_info) { return param_info.param.name; });
+
+// The stream pauses after the folder "d" (within the agent's wait for an answer, so that the run
+// goes on); once the restore has made it, uid 65534 swaps it for the victim's folder. Whatever
+// the order, the victim's folder never holds root's file; a swap that came only after the file
+// (a machine too slow for the pause) shows nothing more, and says so.
+TEST_F(RestoreSharedFolderE2E, AFolderSwappedInAfterItsMakingGetsNothing) {
+  if (::geteuid() != 0) GTEST_SKIP() << "entries of other users need root to be made";
+  if (!others_.unavailable().empty()) GTEST_SKIP() << others_.unavailable();
+  ASSERT_EQ(0, ::chmod(drive_.path().c_str(), 0755));
+  ASSERT_EQ(0, ::mkdir(shared("").c_str(), 0777));
+  ASSERT_EQ(0, ::chmod(shared("").c_str(), 0777));
+  MakeTheirs(shared("victim"), true, 0700, kOwner);
+  serveFolder("d");
+  serve("d/x.txt", kServed);
+  startWith(script({restoreTask(kTaskId, "C:\\shared", "overwrite")},
+                   R"("compression": "raw", "steps": [{"after_pieces": 1, "silence_ms": 8000}])"));
+  ASSERT_TRUE(warden_test::waitUntil([&] { return isFolder(shared("d")); }, kWait, kStep));
+  renameAsAnotherUser("d", "moved");
+  renameAsAnotherUser("victim", "d");
+  ASSERT_TRUE(waitForRequests("check_complete", 1));
+  EXPECT_EQ(std::vector<std::string>{}, testsupport::folderNames(shared("d"))) << "nothing of root's in theirs";
+  ExpectAccess(shared("d"), kOwner, kOwner, 0700);
+  const bool late = isFile(shared("moved/x.txt"));
+  if (!late) {
+    EXPECT_NE(std::string::npos, dataLog().find("is not the one this restore made or found")) << "said";
+    EXPECT_EQ("error", completion(kTaskId));
+  }
+  finish();
+  if (late) GTEST_SKIP() << "the swap came after the file was placed: nothing was shown";
+}
 
 }  // namespace shared_folder_e2e
 }  // namespace restore_e2e

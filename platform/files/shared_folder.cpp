@@ -6,6 +6,7 @@
 
 #include "platform/files/file_system_magic.h"
 #include "platform/files/held_entry.h"
+#include "platform/files/mount_info.h"
 #include "platform/files/hidden/kept_entry.h"
 #include "platform/files/rename_without_replacing.h"
 
@@ -16,7 +17,9 @@ bool OthersMayRenameIn(int folder) {
   struct statfs fs;
   if (fstat(folder, &st) != 0 || fstatfs(folder, &fs) != 0) return false;
   const bool others_write = (st.st_mode & (S_IWGRP | S_IWOTH)) != 0;
-  return others_write && (st.st_mode & S_ISVTX) == 0 && KeepsOwners(fs.f_type);
+  if (!others_write || (st.st_mode & S_ISVTX) != 0) return false;
+  return KeepsOwners(fs.f_type) ||
+         (static_cast<uint64_t>(fs.f_type) == kFuseMagic && FuseHoldsOthersToModes(folder));
 }
 
 int KeepReplaced(int folder, const std::string& name, int held, std::string* kept, RaceWindow* race) {

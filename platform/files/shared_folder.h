@@ -11,9 +11,11 @@
 // ("a.txt (kept by restore)", kept_entry.h) and stays, for the user to look at and remove.
 namespace platform {
 
-// Whether the open folder `folder` is such a folder, on a file system that keeps owners: on one
-// that keeps none (FAT, exFAT, FUSE) every entry shows the mount's owner, and no entry there is
-// another user's to keep from root. False where it cannot be looked at.
+// Whether the open folder `folder` is such a folder, on a file system that holds users to owners:
+// one that keeps them, or a FUSE mount that lets others in and holds them to the modes it shows
+// (a pool such as mergerfs over ext4). On one that keeps none (FAT, exFAT) every entry shows the
+// mount's owner, and no entry there is another user's to keep from root. False where it cannot
+// be looked at.
 bool OthersMayRenameIn(int folder);
 
 // Sets the entry `name` of the open folder `folder` aside under its first free kept name, which

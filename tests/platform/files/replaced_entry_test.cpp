@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <memory>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -21,6 +22,7 @@
 #include "tests/support/file_text.h"
 #include "tests/support/other_user.h"
 #include "tests/support/process.h"
+#include "tests/support/scratch_mount.h"
 #include "tests/support/temp_dir.h"
 
 namespace replaced_entry_test {
@@ -46,6 +48,7 @@ struct Case {
   mode_t entry_mode;   // the replaced entry's
   bool kept;           // what stood there is kept under its kept name rather than replaced
   mode_t placed_mode;  // the restored file's
+  bool pool = false;   // the folder is in a mergerfs pool that other users may use
 };
 
 std::string CaseName(const ::testing::TestParamInfo<Case>& info) { return info.param.name; }
@@ -66,6 +69,14 @@ class ReplacedEntry : public ::testing::TestWithParam<Case> {
     if (geteuid() != 0) GTEST_SKIP() << "entries of other users need root to be made";
     if (!others_.unavailable().empty()) GTEST_SKIP() << others_.unavailable();
     drive_ = others_.path() + "/drive";
+    if (GetParam().pool) {
+      const std::string branch = others_.path() + "/branch";
+      ASSERT_EQ(0, mkdir(branch.c_str(), 0755));
+      std::string why;
+      pool_ = testsupport::ScratchMount::Pool({branch}, others_.path() + "/pool", &why, true);
+      if (!pool_) GTEST_SKIP() << why;
+      drive_ = pool_->path() + "/drive";
+    }
     ASSERT_EQ(0, mkdir(drive_.c_str(), 0700));
     ASSERT_EQ(0, chown(drive_.c_str(), 0, kGroup));
     ASSERT_EQ(0, chmod(drive_.c_str(), GetParam().folder_mode));
@@ -108,6 +119,7 @@ class ReplacedEntry : public ::testing::TestWithParam<Case> {
 
   testsupport::OtherUserFolder others_;
   testsupport::TempDir data_;
+  std::unique_ptr<testsupport::ScratchMount> pool_;
   std::string drive_;
 };
 
@@ -159,6 +171,8 @@ const Case kCases[] = {
     {"PrivateFileInGroupShare", 02775, AtTheName::kFile, 0600, true, 0600},
     {"FolderInGroupShare", 02775, AtTheName::kFolder, 0770, true, 0660},
     {"FolderRenamedInWhereAnyoneWrites", 0777, AtTheName::kRenamedInFolder, 0700, true, 0600},
+    {"PoolFolderRenamedInWhereAnyoneWrites", 0777, AtTheName::kRenamedInFolder, 0700, true, 0600, true},
+    {"PoolPrivateFileInStickyFolder", 01777, AtTheName::kFile, 0600, false, 0600, true},
 };
 INSTANTIATE_TEST_SUITE_P(Table, ReplacedEntry, ::testing::ValuesIn(kCases), CaseName);
 

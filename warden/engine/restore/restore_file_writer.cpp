@@ -14,6 +14,7 @@
 #include "platform/files/private_file.h"
 #include "platform/files/windows_error.h"
 #include "warden/engine/restore/restore_entry_report.h"
+#include "warden/engine/restore/restore_kept_beside.h"
 #include "warden/engine/restore/restore_target.h"
 #include "warden/engine/restore/restore_temp_sweep.h"
 #include "warden/engine/restore/restore_unfinished.h"
@@ -246,14 +247,9 @@ RestoreFileWriter::Outcome RestoreFileWriter::placeFile(const std::string& temp,
   std::string kept;
   const int error =
       platform::MoveFileInto(temp, folder, where, exists, {hidden_, context_.changedFileSystems(), nullptr, &kept});
-  if (!kept.empty()) {
-    // Others may rename in that folder, so what stood at the name may be anyone's: it is kept,
-    // never deleted, and said where the user will look for it.
-    WLOG_WARNING(kComponent,
-                 "FileRestoreWriteFileWorker: '%s' is in a folder that other users may write: what stood at its "
-                 "name is kept beside it as '%s', not deleted; remove it when it is no longer wanted\n",
-                 target.c_str(), kept.c_str());
-  }
+  // Others may rename in that folder, so what stood at the name may be anyone's: it is kept,
+  // never deleted, and said where the user will look for it.
+  if (!kept.empty()) sayKeptBeside(target, kept, context_.getHeader().id);
   noteRefusedLedger();
   sayDroppedRecords(hidden_.takeDropped(), drives_);
   if (error != platform::kErrorSuccess) {

@@ -111,8 +111,9 @@ TEST_P(RestoreSharedFolderE2E, TheReplacedKeepsItsOwnerOrIsKeptWhole) {
       EXPECT_EQ(kTheirs, testsupport::readFile(shared(kKeptName) + "/" + file)) << file;
       ExpectAccess(shared(kKeptName) + "/" + file, kOwner, kOwner, 0600);
     }
-    EXPECT_NE(std::string::npos, dataLog().find(std::string("kept beside it as '") + kKeptName + "'"))
-        << "said where it stands";
+    const std::vector<std::pair<std::string, std::string>> said = {
+        {std::string("C:\\shared\\") + kKeptName, "C:\\shared\\a.txt"}};
+    EXPECT_EQ(said, restoreWarnings()) << "said where it stands";
   }
   finish();
 }

@@ -27,8 +27,8 @@
 // - the data is synced once (through the FileSystemSync), right before it replaces something or
 //   takes a name on a file system that syncfs does not cover; else the sync before the report
 //   covers it, and a temporary deleted after its copy is never synced;
-// - a folder of the target's name is swapped with the complete file in one step and then
-//   deleted through the descriptor held on it, once what was swapped out proves to be the
+// - elsewhere, a folder of the target's name is swapped with the complete file in one step and
+//   then deleted through the descriptor held on it, once what was swapped out proves to be the
 //   folder checked (held open from its check; its name goes last, and only while it holds that
 //   folder emptied): another entry that took the name meanwhile is swapped back, whole, and the
 //   placement fails (32); where swapping is refused it is set aside under a visible kept name while the file takes

@@ -9,8 +9,10 @@
 #include "platform/files/durable_write.h"
 #include "platform/files/file_copy.h"
 #include "platform/files/folder_replacement.h"
+#include "platform/files/mount_info.h"
 #include "platform/files/mount_key.h"
 #include "platform/files/ordinary_access.h"
+#include "platform/files/shared_folder.h"
 #include "platform/files/unique_fd.h"
 #include "platform/files/unreplacing_rename.h"
 #include "platform/files/windows_error.h"
@@ -36,11 +38,10 @@ int PlacementError(int error) {
   return WindowsFileError(error);
 }
 
-// The mode and owner the placed file is to have. A file system that keeps no modes (FAT)
-// refuses the change, and keeps its own.
-int TakeOn(int fd, int parent) {
-  const int error = TakeOrdinaryMode(fd, kOrdinaryFileMode);
-  return error != 0 ? error : TakeFolderOwner(fd, parent);
+// The mode and owner the placed file is to have: a new file's, or those of the entry it
+// replaces. A file system that keeps no modes (FAT) refuses the change, and keeps its own.
+int TakeOn(int fd, int parent, const EntryAccess& access) {
+  return TakeAccess(fd, parent, access, kOrdinaryFileMode);
 }
 
 // Links the open unnamed file `fd` as `name` of `parent`. 0 or an errno value.
@@ -60,9 +61,9 @@ int PlaceByRename(const std::string& from, const PlacementTarget& t, Standing st
 }
 
 // The copy's bytes, its mode and owner; its data synced through `sync` when one is given.
-int FillCopy(int in, int out, int parent, FileSystemSync* sync) {
+int FillCopy(int in, int out, int parent, const EntryAccess& access, FileSystemSync* sync) {
   int rc = ErrnoOf(CopyFileData(in, out) == 0);
-  if (rc == 0) rc = TakeOn(out, parent);
+  if (rc == 0) rc = TakeOn(out, parent, access);
   if (rc == 0 && sync != nullptr) rc = sync->syncFile(out);
   return rc;
 }
@@ -90,7 +91,8 @@ bool InFolder(int child, int parent) {
 }
 
 // The copy assembled in the staging folder `staging`, then given the target's name.
-int CopyByStaging(int in, const PlacementTarget& t, Standing standing, FileSystemSync* sync, int staging) {
+int CopyByStaging(int in, const PlacementTarget& t, const EntryAccess& access, Standing standing, FileSystemSync* sync,
+                  int staging) {
   std::string name;
   UniqueFd out;
   for (int i = 0; i < kHiddenNameTries && !out.valid(); ++i) {
@@ -99,7 +101,7 @@ int CopyByStaging(int in, const PlacementTarget& t, Standing standing, FileSyste
     if (!out.valid() && errno != EEXIST) return errno;
   }
   if (!out.valid()) return EEXIST;
-  int rc = FillCopy(in, out.get(), t.parent, sync);
+  int rc = FillCopy(in, out.get(), t.parent, access, sync);
   if (rc == 0 && out.reset() != 0) rc = errno;
   if (rc == 0) rc = NameFrom(t, staging, name, standing);
   if (rc != 0) unlinkat(staging, name.c_str(), 0);
@@ -112,11 +114,11 @@ int CopyByStaging(int in, const PlacementTarget& t, Standing standing, FileSyste
 // files), it is assembled in the ledger's staging folder on the target's mount, and where that
 // cannot pass it on (EXDEV: a pool of file systems, such as mergerfs, keeps it on another than
 // the target's folder), once more in a staging folder in the target's folder itself.
-int CopyInto(int in, const PlacementTarget& t, Standing standing, FileSystemSync* sync) {
+int CopyInto(int in, const PlacementTarget& t, const EntryAccess& access, Standing standing, FileSystemSync* sync) {
   if (standing == Standing::kNothing) {
     UniqueFd out(openat(t.parent, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, kUnnamedMode));
     if (out.valid()) {
-      const int rc = FillCopy(in, out.get(), t.parent, sync);
+      const int rc = FillCopy(in, out.get(), t.parent, access, sync);
       return rc != 0 ? rc : LinkUnnamed(out.get(), t.parent, t.leaf);
     }
     if (!UnsupportedCall(errno) && errno != EISDIR) return errno;
@@ -125,18 +127,34 @@ int CopyInto(int in, const PlacementTarget& t, Standing standing, FileSystemSync
   int rc = t.hidden.stagingFor(t.parent, t.folder, &staging);
   if (rc != 0) return rc;
   const bool beside = InFolder(staging, t.parent);
-  rc = CopyByStaging(in, t, standing, sync, staging);
+  rc = CopyByStaging(in, t, access, standing, sync, staging);
   if (rc != EXDEV || beside) return rc;
   rc = t.hidden.stagingFor(t.parent, t.folder, &staging, true);
   if (rc != 0) return rc;
   if (lseek(in, 0, SEEK_SET) != 0) return errno;
-  return CopyByStaging(in, t, standing, sync, staging);
+  return CopyByStaging(in, t, access, standing, sync, staging);
 }
 
-Standing StandingAt(int parent, const std::string& leaf) {
+// What stands at the name, and what the file that replaces it is to take of it.
+Standing StandingAt(int parent, const std::string& leaf, EntryAccess* access) {
   struct stat st;
   if (fstatat(parent, leaf.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return Standing::kNothing;
+  *access = AccessOfReplaced(st, false);
   return S_ISDIR(st.st_mode) ? Standing::kFolder : Standing::kFile;
+}
+
+// In a folder where others may rename (shared_folder.h), the entry at the target's name is opened
+// once, what the file takes of it read from that descriptor, and that entry set aside under its
+// kept name (*kept), never replaced; the file then takes a free name. *held keeps it open, so
+// that it gets its name back should the file not take it.
+int SetReplacedAside(const PlacementTarget& t, EntryAccess* access, UniqueFd* held, std::string* kept) {
+  *held = UniqueFd(openat(t.parent, t.leaf.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+  struct stat st;
+  if (!held->valid() || fstat(held->get(), &st) != 0) return errno == ENOENT ? ESTALE : errno;
+  *access = AccessOfReplaced(st, false);
+  // Where a rename would empty a folder (fusefat), it stays whole.
+  if (S_ISDIR(st.st_mode) && RenameLosesFolders(t.parent)) return kFolderCannotMove;
+  return KeepReplaced(t.parent, t.leaf, held->get(), kept, t.race);
 }
 
 // Whether a rename may carry the open file into the open folder: only another mount refuses it
@@ -146,6 +164,32 @@ bool MayRename(int file, int folder) {
   MountKey to;
   if (MountKeyAt(file, "", &from) != 0 || MountKeyAt(folder, "", &to) != 0 || from.device == to.device) return true;
   return from.mount == 0 || to.mount == 0 || from.mount == to.mount;
+}
+
+// The file placed with `access` over what stands at the target (`standing`), or in the place of
+// what was set aside from it a moment before (`replaces`): a Windows error.
+int PlaceTaking(const std::string& from, int in_fd, const PlacementTarget& target, const EntryAccess& access,
+                Standing standing, bool replaces, const PlacementAids& aids) {
+  const int parent = target.parent;
+  const int error = TakeOn(in_fd, parent, access);
+  if (error != 0) return WindowsFileError(error);
+  // A file on another mount is copied, and never moved a step before that is known.
+  const bool across = !MayRename(in_fd, parent);
+  // The data is synced once, right before it replaces something or takes a name on a file
+  // system that syncfs does not cover; else the sync before the report covers it. A copy
+  // across file systems syncs the copy, never the temporary it is deleted with.
+  const bool sync = replaces || !FileSystemSync::WholeSystemSyncs(parent);
+  if (sync && !across) {
+    const int synced = aids.changed.syncFile(in_fd);
+    if (synced != 0) return PlacementError(synced);
+  }
+  int rc = across ? EXDEV : PlaceByRename(from, target, standing);
+  if (rc == EXDEV) {
+    rc = CopyInto(in_fd, target, access, standing, sync ? &aids.changed : nullptr);
+    // Placed whole: a temporary that cannot be deleted now goes with the next sweep.
+    if (rc == 0) unlink(from.c_str());
+  }
+  return rc == 0 ? kErrorSuccess : PlacementError(rc);
 }
 
 }  // namespace
@@ -164,32 +208,29 @@ int MoveFileInto(const std::string& from, int parent, const ContainedPath& to, b
   if (leaf.empty()) return kErrorBadPathname;
   UniqueFd in(open(from.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
   if (!in.valid()) return PlacementError(errno);
-  const int error = TakeOn(in.get(), parent);
-  if (error != 0) return WindowsFileError(error);
   const PlacementTarget target{parent, FolderOf(to), leaf, aids.hidden, aids.race};
-  const Standing standing = StandingAt(parent, leaf);
+  EntryAccess access;
+  Standing standing = StandingAt(parent, leaf, &access);
   if (standing != Standing::kNothing && !replace) return kErrorAlreadyExists;
   // Noted before anything changes: a file that then takes its name is never reported failed
   // for want of a note.
   const int noted = aids.changed.note(parent);
   if (noted != 0) return PlacementError(noted);
-  // A file on another mount is copied, and never moved a step before that is known.
-  const bool across = !MayRename(in.get(), parent);
-  // The data is synced once, right before it replaces something or takes a name on a file
-  // system that syncfs does not cover; else the sync before the report covers it. A copy
-  // across file systems syncs the copy, never the temporary it is deleted with.
-  const bool sync = standing != Standing::kNothing || !FileSystemSync::WholeSystemSyncs(parent);
-  if (sync && !across) {
-    const int synced = aids.changed.syncFile(in.get());
-    if (synced != 0) return PlacementError(synced);
+  const bool replaces = standing != Standing::kNothing;
+  UniqueFd replaced;
+  std::string kept;
+  if (replaces && OthersMayRenameIn(parent)) {
+    const int aside = SetReplacedAside(target, &access, &replaced, &kept);
+    if (aside != 0) return PlacementError(aside);
+    standing = Standing::kNothing;
   }
-  int rc = across ? EXDEV : PlaceByRename(from, target, standing);
-  if (rc == EXDEV) {
-    rc = CopyInto(in.get(), target, standing, sync ? &aids.changed : nullptr);
-    // Placed whole: a temporary that cannot be deleted now goes with the next sweep.
-    if (rc == 0) unlink(from.c_str());
+  const int rc = PlaceTaking(from, in.get(), target, access, standing, replaces, aids);
+  if (!kept.empty() && rc != kErrorSuccess) {
+    // What stood at the name has it back; where it cannot, it stays kept, visible.
+    if (GiveReplacedBack(parent, kept, leaf, replaced.get()) == 0) kept.clear();
   }
-  return rc == 0 ? kErrorSuccess : PlacementError(rc);
+  if (aids.kept != nullptr) *aids.kept = kept;
+  return rc;
 }
 
 }  // namespace platform

@@ -8,9 +8,14 @@
 #include "platform/files/race_window.h"
 
 // Puts a finished file of the agent's own (a restore temporary) in its place below a trusted
-// folder, as a restore on Windows leaves it: with the ordinary mode and the owner and group of
-// the folder it lands in (ordinary_access.h). No name below the folder ever stands for a file
-// half written, and nothing is removed before what replaces it stands complete beside it:
+// folder: a new file with the ordinary mode and the owner and group of the folder it lands in,
+// as a restore on Windows leaves it; a file that replaces another entry with that entry's owner,
+// group and no wider mode (ordinary_access.h). In a folder that others may write and that has no
+// sticky bit, what stands at the name is never replaced nor deleted: the entry checked there is
+// set aside under its visible kept name (shared_folder.h), the file takes the free name, and
+// what was set aside gets its name back should the file not take it. No name below the folder
+// ever stands for a file half written, and nothing is removed before what replaces it stands
+// complete beside it:
 // - on the same file system the file is renamed; where a file system refuses to rename without
 //   replacing (FUSE such as ntfs-3g, NFS), it is linked under the name and its old name
 //   removed, for a link never replaces; where it keeps no links either (FAT under FUSE), the
@@ -22,8 +27,8 @@
 // - the data is synced once (through the FileSystemSync), right before it replaces something or
 //   takes a name on a file system that syncfs does not cover; else the sync before the report
 //   covers it, and a temporary deleted after its copy is never synced;
-// - a folder of the target's name is swapped with the complete file in one step and then
-//   deleted through the descriptor held on it, once what was swapped out proves to be the
+// - elsewhere, a folder of the target's name is swapped with the complete file in one step and
+//   then deleted through the descriptor held on it, once what was swapped out proves to be the
 //   folder checked (held open from its check; its name goes last, and only while it holds that
 //   folder emptied): another entry that took the name meanwhile is swapped back, whole, and the
 //   placement fails (32); where swapping is refused it is set aside under a visible kept name while the file takes
@@ -42,6 +47,9 @@ struct PlacementAids {
   HiddenNameLedger& hidden;
   FileSystemSync& changed;
   RaceWindow* race = nullptr;  // tests widen the moments between a check and its act with one
+  // Where given, the kept name that what stood at the name took ("" when none): in a folder
+  // others may rename in (shared_folder.h), what a file replaces is set aside, never deleted.
+  std::string* kept = nullptr;
 };
 
 // Gives the file `from` (a whole path of the agent's own) the name `to`. Without `replace`

@@ -17,6 +17,7 @@
 #include "platform/files/held_entry.h"
 #include "platform/files/mount_key.h"
 #include "platform/files/ordinary_access.h"
+#include "platform/files/shared_folder.h"
 
 namespace platform {
 namespace {
@@ -29,11 +30,14 @@ constexpr int kMaxDepth = 1024;
 struct TreeAids {
   FileSystemSync* changed;
   RaceWindow* race;
+  CheckedFolders* checked;
 };
 
-// Opens (making it when missing) the folder `name` in `parent`; *existed tells which. A folder
-// made is opened once, proven the one made, and given its owner through that descriptor.
-int OpenOrMakeFolder(int parent, const std::string& name, UniqueFd* out, bool* existed, const TreeAids& aids) {
+// Opens (making it when missing) the folder `name` in `parent`, whose whole path is `path`;
+// *existed tells which. A folder made is opened once, proven the one made, and given its owner
+// through that descriptor; where others may rename beside it, it is the one the run first met.
+int OpenOrMakeFolder(int parent, const std::string& name, const std::string& path, UniqueFd* out, bool* existed,
+                     const TreeAids& aids) {
   *existed = false;
   if (mkdirat(parent, name.c_str(), kOrdinaryFolderMode) != 0) {
     const int error = errno;
@@ -57,6 +61,10 @@ int OpenOrMakeFolder(int parent, const std::string& name, UniqueFd* out, bool* e
   if (!*existed) {
     int error = ProveMadeFolder(folder.get(), parent);
     if (error == 0) error = TakeFolderOwner(folder.get(), parent);
+    if (error != 0) return error;
+  }
+  if (aids.checked != nullptr && OthersMayRenameIn(parent)) {
+    const int error = aids.checked->prove(path, folder.get());
     if (error != 0) return error;
   }
   *out = std::move(folder);
@@ -189,16 +197,19 @@ int CheckFolderDeletable(int parent, int folder) {
   return key == tree ? CheckOpenDeletable(folder, mode, 0, tree) : EBUSY;
 }
 
-int CreateDirectoryTree(const ContainedPath& path, FileSystemSync* changed, RaceWindow* race, UniqueFd* made) {
+int CreateDirectoryTree(const ContainedPath& path, FileSystemSync* changed, RaceWindow* race, UniqueFd* made,
+                        CheckedFolders* checked) {
   std::vector<std::string> names;
   if (path.root.empty() || path.root[0] != '/' || !SplitRelativePath(path.relative, &names)) return EINVAL;
   UniqueFd folder(open(path.root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!folder.valid()) return errno;
   bool existed = true;
-  const TreeAids aids{changed, race};
+  const TreeAids aids{changed, race, checked};
+  std::string whole = path.root;
   for (const std::string& name : names) {
+    whole += "/" + name;
     UniqueFd next;
-    const int rc = OpenOrMakeFolder(folder.get(), name, &next, &existed, aids);
+    const int rc = OpenOrMakeFolder(folder.get(), name, whole, &next, &existed, aids);
     if (rc != 0) return rc;
     folder = std::move(next);
   }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/files/checked_folders.h"
 #include "platform/files/contained_path.h"
 #include "platform/files/file_system_sync.h"
 #include "platform/files/race_window.h"
@@ -22,8 +23,11 @@ namespace platform {
 // anything else someone put under its name is left as it is, with ESTALE. `race` runs between
 // the making and the opening. On 0 or EEXIST, *folder (when given) holds the folder of `path`
 // open, made or found, so that what goes into it goes there without its path looked up again.
+// With `checked`, each folder on the way whose parent others may rename in (shared_folder.h)
+// must be the one the run met there first (checked_folders.h): ESTALE where another was put
+// under its path since, which is then neither made in nor written into.
 int CreateDirectoryTree(const ContainedPath& path, FileSystemSync* changed = nullptr, RaceWindow* race = nullptr,
-                        UniqueFd* folder = nullptr);
+                        UniqueFd* folder = nullptr, CheckedFolders* checked = nullptr);
 
 // Whether the folder open as `folder`, made in the open folder `parent` a moment before, is the
 // one made and not an entry someone put under its name since: empty, and the agent's own where the

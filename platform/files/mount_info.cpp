@@ -20,6 +20,11 @@ constexpr int kOctalBase = 8;
 constexpr char kMountTable[] = "/proc/self/mountinfo";
 constexpr char kOptionalEnd[] = "-";
 constexpr char kFusefatType[] = "fuse.fusefat";
+// A file system of a block device through FUSE: here exFAT (exfat-fuse) or NTFS (ntfs-3g),
+// whose entries all show the owner the mount was given.
+constexpr char kFuseBlockType[] = "fuseblk";
+constexpr char kAllowOther[] = "allow_other";
+constexpr char kDefaultPermissions[] = "default_permissions";
 
 bool OctalDigit(char c) { return c >= '0' && c <= '7'; }
 
@@ -39,7 +44,11 @@ std::string UnescapedMountField(const std::string& field) {
   return out;
 }
 
-int MountTypeOf(int folder, std::string* type) {
+namespace {
+
+// The file-system type and the super block's options ("rw,allow_other,...") of the mount that
+// the open folder `folder` is reached through, as the mount table gives them.
+int MountLineOf(int folder, std::string* type, std::string* options) {
   struct statx st;
   if (statx(folder, "", AT_EMPTY_PATH | AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, STATX_MNT_ID, &st) != 0) return errno;
   const bool by_id = (st.stx_mask & STATX_MNT_ID) != 0;
@@ -55,12 +64,35 @@ int MountTypeOf(int folder, std::string* type) {
     if (by_id ? id != st.stx_mnt_id : numbers != device) continue;
     while (fields >> field && field != kOptionalEnd) {
     }
-    if (fields >> field) {
+    std::string source;
+    if (fields >> field >> source >> *options) {
       *type = UnescapedMountField(field);
       return 0;
     }
   }
   return ENOENT;
+}
+
+bool HasOption(const std::string& options, const std::string& option) {
+  std::istringstream list(options);
+  for (std::string one; std::getline(list, one, ',');) {
+    if (one == option) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+int MountTypeOf(int folder, std::string* type) {
+  std::string options;
+  return MountLineOf(folder, type, &options);
+}
+
+bool FuseHoldsOthersToModes(int folder) {
+  std::string type;
+  std::string options;
+  if (MountLineOf(folder, &type, &options) != 0 || type == kFuseBlockType || type == kFusefatType) return false;
+  return HasOption(options, kAllowOther) && HasOption(options, kDefaultPermissions);
 }
 
 bool RenameLosesFolders(int folder) {

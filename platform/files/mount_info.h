@@ -19,4 +19,12 @@ int MountTypeOf(int folder, std::string* type);
 // read counts as such too, so that no folder is ever lost on a guess.
 bool RenameLosesFolders(int folder);
 
+// Whether the FUSE mount that the open folder `folder` is reached through passes on the owners of
+// the file system below (a pool such as mergerfs, not a disk's file system read through FUSE,
+// "fuseblk" or fusefat, whose entries all show the mount's owner), lets users other than the one
+// who mounted it in (allow_other) and holds them to the owners and modes it shows
+// (default_permissions; without it the file system decides alone). False where the mount table
+// cannot tell.
+bool FuseHoldsOthersToModes(int folder);
+
 }  // namespace platform

@@ -11,6 +11,9 @@ namespace platform {
 namespace {
 
 constexpr unsigned kFallbackUmask = 022;
+// The read, write and search bits of owner, group and others: never set-id nor sticky.
+constexpr mode_t kPermissionBits = 0777;
+constexpr mode_t kSearchBits = 0111;
 constexpr char kStatusFile[] = "/proc/self/status";
 constexpr char kUmaskField[] = "Umask:";
 constexpr int kOctal = 8;
@@ -55,6 +58,29 @@ int TakeFolderOwner(int fd, int folder) {
   struct stat st;
   if (fstat(folder, &st) != 0) return errno;
   if (fchown(fd, st.st_uid, st.st_gid) != 0 && !NotKept(errno)) return errno;
+  return 0;
+}
+
+EntryAccess AccessOfReplaced(const struct stat& replaced, bool folder) {
+  EntryAccess access;
+  if (!S_ISREG(replaced.st_mode) && !S_ISDIR(replaced.st_mode)) return access;
+  access.replaces = true;
+  access.uid = replaced.st_uid;
+  access.gid = replaced.st_gid;
+  access.mode = replaced.st_mode & kPermissionBits;
+  // A folder's search bits are no leave to run a file that takes its place.
+  if (S_ISDIR(replaced.st_mode) && !folder) access.mode &= ~kSearchBits;
+  return access;
+}
+
+int TakeAccess(int fd, int folder, const EntryAccess& access, unsigned mode) {
+  if (!access.replaces) {
+    const int error = TakeOrdinaryMode(fd, mode);
+    return error != 0 ? error : TakeFolderOwner(fd, folder);
+  }
+  // The owner first: a change of owner may drop bits that the mode then sets.
+  if (fchown(fd, access.uid, access.gid) != 0 && !NotKept(errno)) return errno;
+  if (fchmod(fd, access.mode) != 0 && !NotKept(errno)) return errno;
   return 0;
 }
 

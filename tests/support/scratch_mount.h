@@ -34,9 +34,10 @@ class ScratchMount {
                                                std::string* why);
   // A mergerfs pool of the folders `branches`, each best on a file system of its own: a new entry
   // goes to a branch that holds its folder, of those the one with the most room, and a rename
-  // from one branch to another answers EXDEV. Not to be taken away (unmount()).
+  // from one branch to another answers EXDEV. With `others`, users other than root may use it
+  // (allow_other), held to the modes it shows. Not to be taken away (unmount()).
   static std::unique_ptr<ScratchMount> Pool(const std::vector<std::string>& branches, const std::string& mountPoint,
-                                            std::string* why);
+                                            std::string* why, bool others = false);
   // An exFAT file system made with mkfs.exfat in an image file, mounted with exfat-fuse on a loop
   // device of its own (which goes with each unmount, so that the next volume may show its number).
   static std::unique_ptr<ScratchMount> Exfat(const std::string& mountPoint, uint64_t size, std::string* why);

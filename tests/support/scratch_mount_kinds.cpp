@@ -90,7 +90,7 @@ std::unique_ptr<ScratchMount> ScratchMount::Overlay(const std::string& layers, c
 }
 
 std::unique_ptr<ScratchMount> ScratchMount::Pool(const std::vector<std::string>& branches,
-                                                 const std::string& mountPoint, std::string* why) {
+                                                 const std::string& mountPoint, std::string* why, bool others) {
   if (!haveProgram("mergerfs")) {
     *why = "mergerfs is missing";
     return nullptr;
@@ -100,8 +100,9 @@ std::unique_ptr<ScratchMount> ScratchMount::Pool(const std::vector<std::string>&
   // "epmfs", mergerfs's usual policy for new entries, stated: the branch that holds the new
   // entry's folder, and of those the one with the most room.
   const std::vector<std::string> command = {
-      "mergerfs", "-o", std::string("category.create=epmfs,minfreespace=") + kPoolMinFree, joined(branches, ':'),
-      mountPoint};
+      "mergerfs", "-o",
+      std::string("category.create=epmfs,minfreespace=") + kPoolMinFree + (others ? ",allow_other" : ""),
+      joined(branches, ':'), mountPoint};
   if (!run(command, why)) {
     *why = "a mergerfs pool cannot be mounted here: " + *why;
     return nullptr;

@@ -47,7 +47,9 @@ enum class Route {
 // What the other user puts under the agent's name.
 enum class Theirs { kTree, kEmptyFolder, kFile };
 
-enum class Drive { kOpenFolder, kExfat };
+// A folder anyone can write, without (ext4 0777) or with the sticky bit (ext4 01777), or an exFAT
+// drive.
+enum class Drive { kOpenFolder, kStickyFolder, kExfat };
 
 constexpr int kNever = -1;
 
@@ -108,8 +110,9 @@ class ProvenAct : public ::testing::TestWithParam<Case> {
       drive_ = exfat_->path();
     } else {
       drive_ = dir_.file("drive");
-      ASSERT_EQ(0, mkdir(drive_.c_str(), 0777));
-      ASSERT_EQ(0, chmod(drive_.c_str(), 0777));
+      const mode_t mode = GetParam().drive == Drive::kStickyFolder ? 01777 : 0777;
+      ASSERT_EQ(0, mkdir(drive_.c_str(), mode));
+      ASSERT_EQ(0, chmod(drive_.c_str(), mode));
     }
     makeTheirTree();
   }
@@ -282,19 +285,24 @@ TEST_P(ProvenAct, AnotherUsersTreeSwappedInStaysWholeAndTheActIsNotSaidDone) {
 // Each route at each of its moments: right after the check (where the act once looked the name
 // up again), and right before the call that removes the name. A file over a folder counts its
 // moments before the swap (the target's name, then the agent's file beside it), before its file
-// takes the name where the drive cannot swap (exFAT), after the swap, and before the removal.
+// takes the name where the drive cannot swap (exFAT), after the swap, and before the removal;
+// where others may rename and nothing is sticky, the folder is only set aside, and its one moment
+// is between its check and the rename.
 constexpr Drive kExt4 = Drive::kOpenFolder;
+constexpr Drive kSticky = Drive::kStickyFolder;
 constexpr Drive kExfat = Drive::kExfat;
 const Case kCases[] = {
     {"StagingReleaseAfterCheck", Route::kStagingRelease, 0, Theirs::kTree, kExt4},
     {"StagingReleaseBeforeRemoval", Route::kStagingRelease, 1, Theirs::kTree, kExt4},
     {"StartSweepAfterCheck", Route::kStartSweep, 0, Theirs::kTree, kExt4},
     {"StartSweepBeforeRemoval", Route::kStartSweep, 1, Theirs::kTree, kExt4},
-    {"FileOverFolderTheirsAtTheName", Route::kFileOverFolder, 0, Theirs::kTree, kExt4, kNever, false},
-    {"FileOverFolderTheirFileBeside", Route::kFileOverFolder, 1, Theirs::kFile, kExt4, kNever, false},
-    {"FileOverFolderAfterCheck", Route::kFileOverFolder, 2, Theirs::kTree, kExt4},
-    {"FileOverFolderBeforeRemoval", Route::kFileOverFolder, 3, Theirs::kTree, kExt4},
-    {"FailedReplaceTheirFileBeside", Route::kFileOverFolder, 2, Theirs::kFile, kExt4, 0, false},
+    {"FileOverFolderTheirsAtTheName", Route::kFileOverFolder, 0, Theirs::kTree, kSticky, kNever, false},
+    {"FileOverFolderTheirFileBeside", Route::kFileOverFolder, 1, Theirs::kFile, kSticky, kNever, false},
+    {"FileOverFolderAfterCheck", Route::kFileOverFolder, 2, Theirs::kTree, kSticky},
+    {"FileOverFolderBeforeRemoval", Route::kFileOverFolder, 3, Theirs::kTree, kSticky},
+    {"FailedReplaceTheirFileBeside", Route::kFileOverFolder, 2, Theirs::kFile, kSticky, 0, false},
+    {"SharedFolderTheirsAtTheNameAfterCheck", Route::kFileOverFolder, 0, Theirs::kTree, kExt4, kNever, false},
+    {"SharedFolderTheirFileAtTheNameAfterCheck", Route::kFileOverFolder, 0, Theirs::kFile, kExt4, kNever, false},
     {"FolderMadeWithTheirFiles", Route::kFolderMade, 0, Theirs::kTree, kExt4},
     {"FolderMadeEmptyButTheirs", Route::kFolderMade, 0, Theirs::kEmptyFolder, kExt4},
     {"StagingMadeEmptyButTheirs", Route::kStagingMade, 0, Theirs::kEmptyFolder, kExt4},

@@ -14,6 +14,7 @@
 #include "platform/files/private_file.h"
 #include "platform/files/windows_error.h"
 #include "warden/engine/restore/restore_entry_report.h"
+#include "warden/engine/restore/restore_kept_beside.h"
 #include "warden/engine/restore/restore_target.h"
 #include "warden/engine/restore/restore_temp_sweep.h"
 #include "warden/engine/restore/restore_unfinished.h"
@@ -243,7 +244,12 @@ RestoreFileWriter::Outcome RestoreFileWriter::placeFile(const std::string& temp,
   }
   if (exists && skip) return {velmhbx::PATH_RESTORE_SKIP, kFlagRestored};
   // A folder in the way goes only once the file stands complete beside it (file_placement.h).
-  const int error = platform::MoveFileInto(temp, folder, where, exists, {hidden_, context_.changedFileSystems()});
+  std::string kept;
+  const int error =
+      platform::MoveFileInto(temp, folder, where, exists, {hidden_, context_.changedFileSystems(), nullptr, &kept});
+  // Others may rename in that folder, so what stood at the name may be anyone's: it is kept,
+  // never deleted, and said where the user will look for it.
+  if (!kept.empty()) sayKeptBeside(target, kept, context_.getHeader().id);
   noteRefusedLedger();
   sayDroppedRecords(hidden_.takeDropped(), drives_);
   if (error != platform::kErrorSuccess) {
@@ -294,8 +300,14 @@ void RestoreFileWriter::noteWriteFailure(int error) {
 
 int RestoreFileWriter::createDirectory(const platform::ContainedPath& path, const std::string& shown,
                                        platform::UniqueFd* folder) {
-  const int made = platform::CreateDirectoryTree(path, &context_.changedFileSystems(), nullptr, folder);
+  const int made = platform::CreateDirectoryTree(path, &context_.changedFileSystems(), nullptr, folder, &checked_);
   if (made == 0 || made == EEXIST) return 0;
+  if (made == ESTALE) {
+    WLOG_ERROR(kComponent,
+               "FileRestoreWriteFileWorker: a folder on the way to '%s' is not the one this restore made or found "
+               "there (another was put under its name, where other users may write): nothing is written into it\n",
+               shown.c_str());
+  }
   // Windows names something else at a folder's name "file exists".
   const int error = platform::WindowsPathError(made, platform::kErrorFileExists);
   WLOG_ERROR(kComponent, "SHCreateDirectoryEx on '%s' failed (%d)\n", shown.c_str(), error);

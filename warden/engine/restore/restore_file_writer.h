@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/value/pobject.h"
+#include "platform/files/checked_folders.h"
 #include "platform/files/contained_path.h"
 #include "platform/files/hidden/hidden_names.h"
 #include "warden/engine/restore/file_restore_context.h"
@@ -98,5 +99,8 @@ class RestoreFileWriter {
   DriveFolderLookup drives_;
   RestoreSettings settings_;
   platform::HiddenNameLedger hidden_;
+  // The folders made or found where others may rename, as first met (a folder put under one of
+  // their paths since is never written into).
+  platform::CheckedFolders checked_;
   std::deque<uint64_t> finished_ids_;  // the last kRememberedIds entries finished, newest last
 };

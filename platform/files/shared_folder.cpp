@@ -1,0 +1,49 @@
+#include "platform/files/shared_folder.h"
+
+#include <errno.h>
+#include <sys/stat.h>
+#include <sys/vfs.h>
+
+#include "platform/files/file_system_magic.h"
+#include "platform/files/held_entry.h"
+#include "platform/files/mount_info.h"
+#include "platform/files/hidden/kept_entry.h"
+#include "platform/files/rename_without_replacing.h"
+
+namespace platform {
+
+bool OthersMayRenameIn(int folder) {
+  struct stat st;
+  struct statfs fs;
+  if (fstat(folder, &st) != 0 || fstatfs(folder, &fs) != 0) return false;
+  const bool others_write = (st.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+  if (!others_write || (st.st_mode & S_ISVTX) != 0) return false;
+  return KeepsOwners(fs.f_type) ||
+         (static_cast<uint64_t>(fs.f_type) == kFuseMagic && FuseHoldsOthersToModes(folder));
+}
+
+int KeepReplaced(int folder, const std::string& name, int held, std::string* kept, RaceWindow* race) {
+  PassRaceWindow(race, folder, name);
+  for (int i = 0; i < kKeptNames; ++i) {
+    int rc = FreeKeptName(folder, name, kept);
+    if (rc != 0) return rc;
+    rc = RenameWithoutReplacing(folder, name, folder, *kept);
+    // Another kept name was made meanwhile: the next free one is tried.
+    if (rc == EEXIST) continue;
+    // What was checked left the name: what stands there now is not known.
+    if (rc == ENOENT) return ESTALE;
+    if (rc != 0) return rc;
+    if (IsHeldEntry(held, folder, *kept)) return 0;
+    // Another's entry, renamed onto the name after the check: back to its name, untouched.
+    RenameWithoutReplacing(folder, *kept, folder, name);
+    return ESTALE;
+  }
+  return EEXIST;
+}
+
+int GiveReplacedBack(int folder, const std::string& kept, const std::string& name, int held) {
+  if (!IsHeldEntry(held, folder, kept)) return ESTALE;
+  return RenameWithoutReplacing(folder, kept, folder, name);
+}
+
+}  // namespace platform

@@ -1,0 +1,160 @@
+// The real warden program overwrites "a.txt" in a folder other users share. A private file of
+// another user's keeps its owner and mode; where anyone may rename and nothing is sticky, a
+// victim's folder that uid 65534 (through setpriv) renamed onto the name while the download was
+// held is kept whole under its visible kept name and said, also when the service is killed there
+// and the task resumed; and a folder the restore made there, swapped by uid 65534 for the
+// victim's before the file that goes into it comes, gets nothing.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/file_text.h"
+#include "tests/support/other_user.h"
+#include "tests/support/process.h"
+#include "tests/warden/engine/restore/e2e/restore_e2e_fixture.h"
+#include "tests/warden/support/polling.h"
+
+namespace restore_e2e {
+namespace shared_folder_e2e {
+
+constexpr uint64_t kTaskId = 170;
+constexpr uid_t kOwner = 2002;
+constexpr gid_t kGroup = 3000;
+constexpr char kServed[] = "the backup's a.txt";
+constexpr char kTheirs[] = "the victim's own";
+constexpr char kKeptName[] = "a.txt (kept by restore)";
+const std::vector<std::string> kVictimFiles = {"one", "two", "three"};
+
+struct SharedCase {
+  const char* name;
+  mode_t folder_mode;  // "shared", root's
+  bool renamed_in;     // a victim's folder renamed onto the name (else a 0600 file of kOwner's there)
+  bool killed;         // the service killed while the download is held, then started again
+};
+
+void PrintTo(const SharedCase& c, std::ostream* out) { *out << c.name; }
+
+void ExpectAccess(const std::string& path, uid_t uid, gid_t gid, mode_t mode) {
+  struct stat st;
+  ASSERT_EQ(0, lstat(path.c_str(), &st)) << path;
+  EXPECT_EQ(uid, st.st_uid) << path;
+  EXPECT_EQ(gid, st.st_gid) << path;
+  EXPECT_EQ(mode, st.st_mode & 07777) << path;
+}
+
+class RestoreSharedFolderE2E : public RestoreE2E, public ::testing::WithParamInterface<SharedCase> {
+ protected:
+  std::string shared(const std::string& name) const { return drive_.file("shared/" + name); }
+
+  // kOwner's file or folder at `path`, `mode`.
+  static void MakeTheirs(const std::string& path, bool folder, mode_t mode, gid_t gid) {
+    if (folder) {
+      ASSERT_EQ(0, ::mkdir(path.c_str(), mode));
+    } else {
+      ASSERT_TRUE(testsupport::writeFile(path, kTheirs));
+    }
+    ASSERT_EQ(0, ::chown(path.c_str(), kOwner, gid));
+    ASSERT_EQ(0, ::chmod(path.c_str(), mode));
+  }
+
+  // Renames `from` to `to` of the shared folder as uid 65534.
+  void renameAsAnotherUser(const std::string& from, const std::string& to) {
+    std::string said;
+    const testsupport::RunOptions options{"", &said, true};
+    ASSERT_EQ(0, testsupport::runProgram(
+                     others_.command(testsupport::findProgram("mv"), {"-T", shared(from), shared(to)}), options))
+        << said;
+  }
+
+  testsupport::OtherUserFolder others_;
+};
+
+TEST_P(RestoreSharedFolderE2E, TheReplacedKeepsItsOwnerOrIsKeptWhole) {
+  const SharedCase& c = GetParam();
+  if (::geteuid() != 0) GTEST_SKIP() << "entries of other users need root to be made";
+  if (!others_.unavailable().empty()) GTEST_SKIP() << others_.unavailable();
+  ASSERT_EQ(0, ::chmod(drive_.path().c_str(), 0755));
+  ASSERT_EQ(0, ::mkdir(shared("").c_str(), 0700));
+  ASSERT_EQ(0, ::chmod(shared("").c_str(), c.folder_mode));
+  if (c.renamed_in) {
+    MakeTheirs(shared("victim"), true, 0700, kOwner);
+    for (const std::string& file : kVictimFiles) MakeTheirs(shared("victim/" + file), false, 0600, kOwner);
+  } else {
+    MakeTheirs(shared("a.txt"), false, 0600, kGroup);
+  }
+  serve("a.txt", kServed);
+  startWith(script({restoreTask(kTaskId, "C:\\shared", "overwrite")}, R"("compression": "raw")",
+                   R"("restore/get_file": {"hold": true, "times": 1})"));
+  ASSERT_TRUE(server_->waitForHeld(1, kWait));
+  // uid 65534 may rename in the folder, yet could never delete the victim's folder.
+  if (c.renamed_in) renameAsAnotherUser("victim", "a.txt");
+  if (c.killed) {
+    crashService();
+    waitForCrash();
+    restartAfterCrash();
+  } else {
+    server_->releaseAll();
+  }
+  ASSERT_TRUE(waitForRequests("check_complete", 1));
+  EXPECT_EQ("complete", completion(kTaskId));
+  EXPECT_EQ(kServed, testsupport::readFile(shared("a.txt")));
+  const gid_t gid = c.renamed_in ? kOwner : kGroup;
+  ExpectAccess(shared("a.txt"), kOwner, gid, 0600);
+  if (!c.renamed_in) {
+    EXPECT_FALSE(isFile(shared(kKeptName)) || isFolder(shared(kKeptName))) << "a sticky folder's file is replaced";
+  } else {
+    ExpectAccess(shared(kKeptName), kOwner, kOwner, 0700);
+    for (const std::string& file : kVictimFiles) {
+      EXPECT_EQ(kTheirs, testsupport::readFile(shared(kKeptName) + "/" + file)) << file;
+      ExpectAccess(shared(kKeptName) + "/" + file, kOwner, kOwner, 0600);
+    }
+    const std::vector<std::pair<std::string, std::string>> said = {
+        {std::string("C:\\shared\\") + kKeptName, "C:\\shared\\a.txt"}};
+    EXPECT_EQ(said, restoreWarnings()) << "said where it stands";
+  }
+  finish();
+}
+
+const SharedCase kSharedCases[] = {
+    {"PrivateFileInStickyFolder", 01777, false, false},
+    {"VictimsFolderRenamedInWhereAnyoneWrites", 0777, true, false},
+    {"VictimsFolderRenamedInThenKilledAndResumed", 0777, true, true},
+};
+INSTANTIATE_TEST_SUITE_P(Table, RestoreSharedFolderE2E, ::testing::ValuesIn(kSharedCases),
+                         [](const ::testing::TestParamInfo<SharedCase>& param_info) { return param_info.param.name; });
+
+// The stream pauses after the folder "d" (within the agent's wait for an answer, so that the run
+// goes on); once the restore has made it, uid 65534 swaps it for the victim's folder. Whatever
+// the order, the victim's folder never holds root's file; a swap that came only after the file
+// (a machine too slow for the pause) shows nothing more, and says so.
+TEST_F(RestoreSharedFolderE2E, AFolderSwappedInAfterItsMakingGetsNothing) {
+  if (::geteuid() != 0) GTEST_SKIP() << "entries of other users need root to be made";
+  if (!others_.unavailable().empty()) GTEST_SKIP() << others_.unavailable();
+  ASSERT_EQ(0, ::chmod(drive_.path().c_str(), 0755));
+  ASSERT_EQ(0, ::mkdir(shared("").c_str(), 0777));
+  ASSERT_EQ(0, ::chmod(shared("").c_str(), 0777));
+  MakeTheirs(shared("victim"), true, 0700, kOwner);
+  serveFolder("d");
+  serve("d/x.txt", kServed);
+  startWith(script({restoreTask(kTaskId, "C:\\shared", "overwrite")},
+                   R"("compression": "raw", "steps": [{"after_pieces": 1, "silence_ms": 8000}])"));
+  ASSERT_TRUE(warden_test::waitUntil([&] { return isFolder(shared("d")); }, kWait, kStep));
+  renameAsAnotherUser("d", "moved");
+  renameAsAnotherUser("victim", "d");
+  ASSERT_TRUE(waitForRequests("check_complete", 1));
+  EXPECT_EQ(std::vector<std::string>{}, testsupport::folderNames(shared("d"))) << "nothing of root's in theirs";
+  ExpectAccess(shared("d"), kOwner, kOwner, 0700);
+  const bool late = isFile(shared("moved/x.txt"));
+  if (!late) {
+    EXPECT_NE(std::string::npos, dataLog().find("is not the one this restore made or found")) << "said";
+    EXPECT_EQ("error", completion(kTaskId));
+  }
+  finish();
+  if (late) GTEST_SKIP() << "the swap came after the file was placed: nothing was shown";
+}
+
+}  // namespace shared_folder_e2e
+}  // namespace restore_e2e

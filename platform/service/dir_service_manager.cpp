@@ -79,7 +79,11 @@ std::string DirServiceManager::FilePath(const std::string& name, const char* suf
 
 int DirServiceManager::Open() {
   m_folder_fd.reset();
-  return OpenManagerFolder(m_folder, m_after_folder_open, &m_folder_fd);
+  m_open_refusal.clear();
+  std::string why;
+  const int rc = OpenManagerFolder(m_folder, m_after_folder_open, &m_folder_fd, &why);
+  if (rc != 0) m_open_refusal = "the service manager's folder '" + m_folder + "' is refused: " + why;
+  return rc;
 }
 
 int DirServiceManager::EnsureOpen() { return m_folder_fd.valid() ? 0 : Open(); }

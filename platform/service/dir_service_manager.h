@@ -44,6 +44,7 @@ class DirServiceManager : public ServiceManager {
   // Creates the folder (mode 0700, parent must exist) when it is missing. Every other operation
   // opens the folder first when it is not open yet.
   int Open() override;
+  std::string OpenRefusal() const override { return m_open_refusal; }
   int Install(const std::string& name, const std::string& program) override;
   int Exists(const std::string& name) override;
   // -EALREADY when the service is not stopped.
@@ -102,6 +103,7 @@ class DirServiceManager : public ServiceManager {
   std::string m_folder;
   std::function<void()> m_after_folder_open;
   UniqueFd m_folder_fd;
+  std::string m_open_refusal;
   std::vector<std::string> m_warnings;
   std::string m_service_name;  // set in the service by RunDispatcher, as is m_identity
   ProcessIdentity m_identity;

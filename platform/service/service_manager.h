@@ -60,6 +60,9 @@ class ServiceManager {
   // --- Control side (the command line) ---
   // Whether the manager can be used at all.
   virtual int Open() = 0;
+  // Why the last Open failed, naming what was refused ("the service manager's folder
+  // '/x' is refused: it belongs to user 65534, ..."); "" when it did not fail or the manager does not say.
+  virtual std::string OpenRefusal() const { return std::string(); }
   // Registers an own-process service that starts with the system and runs `program` (an
   // absolute path) without arguments. -EEXIST when the name is taken, -EBUSY when a service of
   // that name still runs (after an uninstall that did not stop it).

@@ -33,6 +33,12 @@ platform::ServiceManager& manager() {
 // The system error of a result: its magnitude.
 int systemError(int rc) { return rc < 0 ? -rc : rc; }
 
+// After a failed open: "; " and what the manager refused, or "" when it does not say.
+std::string openRefusal() {
+  const std::string refusal = manager().OpenRefusal();
+  return refusal.empty() ? refusal : "; " + refusal;
+}
+
 // What the manager found wrong with its own files while it acted.
 void printManagerWarnings() {
   for (const std::string& line : manager().TakeWarnings()) hostPrint("warden: %s\n", line.c_str());
@@ -62,7 +68,7 @@ void printStopFailure(const std::string& name, int rc) {
 int openAndQuery(const std::string& name, ServiceStatus* status, bool* missing = nullptr) {
   int rc = manager().Open();
   if (rc != 0) {
-    hostPrint("ws-service(%d)OpenSCManager failed (%d)\n", __LINE__, systemError(rc));
+    hostPrint("ws-service(%d)OpenSCManager failed (%d)%s\n", __LINE__, systemError(rc), openRefusal().c_str());
     return -1;
   }
   rc = manager().Exists(name);
@@ -91,7 +97,7 @@ int installService() {
   }
   rc = manager().Open();
   if (rc != 0) {
-    hostPrint("ws-service(%d)Failed to OpenSCManager: %d", __LINE__, systemError(rc));
+    hostPrint("ws-service(%d)Failed to OpenSCManager: %d%s", __LINE__, systemError(rc), openRefusal().c_str());
     return -1;
   }
   rc = manager().Install(serviceName(), program);
@@ -184,7 +190,7 @@ int uninstallService() {
   const std::string name = serviceName();
   int rc = manager().Open();
   if (rc != 0) {
-    hostPrint("ws-service(%d)OpenSCManager failed (%d)\n", __LINE__, systemError(rc));
+    hostPrint("ws-service(%d)OpenSCManager failed (%d)%s\n", __LINE__, systemError(rc), openRefusal().c_str());
     return -1;
   }
   rc = manager().Exists(name);

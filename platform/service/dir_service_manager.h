@@ -65,7 +65,8 @@ class DirServiceManager : public ServiceManager {
   int RunDispatcher(ServiceMainFn main) override;
   int RegisterControlHandler(ServiceControlHandler handler) override;
   // Thread-safe. A report that only counts progress overwrites the file in place; one that
-  // changes the state replaces it.
+  // changes the state replaces it. -EBUSY, and the file left alone, while it names another
+  // process of the service that runs (this one was started beside it by hand).
   int ReportStatus(const ServiceStatus& status) override;
   int ReportLock(const std::string& lock_path) override;
 

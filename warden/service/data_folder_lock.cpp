@@ -25,8 +25,13 @@ bool holdDataFolder() {
   static platform::ServiceLock* const lock = new platform::ServiceLock();
   const int rc = lock->Take(lock_path);
   if (rc == -EALREADY) {
-    hostPrint("ws-service(%d)Another service runs on the data folder '%s' (it holds '%s'); this one ends without "
-              "touching it\n", __LINE__, data_dir.c_str(), lock_path.c_str());
+    // The holder as it wrote itself: whom an administrator looks for.
+    platform::ProcessIdentity holder;
+    const std::string who = platform::ReadLockHolder(lock_path, &holder) == 0 && holder.pid > 0
+                                ? "process " + std::to_string(holder.pid) + " holds"
+                                : "another process holds";
+    hostPrint("ws-service(%d)Another service runs on the data folder '%s' (%s '%s'); this one ends without "
+              "touching it\n", __LINE__, data_dir.c_str(), who.c_str(), lock_path.c_str());
     return false;
   }
   if (rc != 0) {

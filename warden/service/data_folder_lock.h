@@ -7,8 +7,10 @@
 namespace WS {
 
 // Makes the data folder when missing and takes its lock. False, with a line saying that another
-// service runs on that data folder, when another process holds it (or it cannot be taken): the
-// service must then end at once, reporting nothing. serviceManager() must be set.
+// service (the holder's pid) runs on that data folder, when another process holds it (or that and
+// why it cannot be taken): the service must then end at once, touching nothing there, and report
+// itself stopped with kDataFolderRefusedExitCode (warden/host/service_exit_codes.h).
+// serviceManager() must be set.
 bool holdDataFolder();
 
 }  // namespace WS

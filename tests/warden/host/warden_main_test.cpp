@@ -252,6 +252,9 @@ TEST(WardenMain, AFailedStartEndsWithTheReasonAndWhereToLook) {
       {"stopped without a word", {stopped, failed}, {}, "",
        "warden: the service did not start (exit code -1) and logged no error. Its log: " + log +
            "; its output: /scm/Windows Warden.log."},
+      {"refused its data folder, its output unread", {stopped, statusOf(ServiceState::kStopped, 0, 0, -2)}, {}, "",
+       "warden: the service did not start: another service holds its data folder or its lock cannot be taken "
+       "(exit code -2). Its output: /scm/Windows Warden.log."},
       {"already running", {statusOf(ServiceState::kRunning)}, {}, "",
        "warden: the service \"Windows Warden\" is already running; `warden stop` stops it."},
       {"not installed", {stopped}, {{"Exists", -ENOENT}}, "",

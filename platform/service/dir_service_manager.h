@@ -54,6 +54,8 @@ class DirServiceManager : public ServiceManager {
   // cannot be proven (nothing is signalled), -ETIMEDOUT when it did not take the stop within
   // kControlTimeoutMs.
   int Stop(const std::string& name) override;
+  // Waits on the identity of the process the last Stop reached.
+  int WaitForStoppedProcess(int limit_ms) override;
   int Uninstall(const std::string& name) override;
   // A service whose process has ended without reporting stopped reads as stopped with exit
   // code kVanishedExitCode.
@@ -98,14 +100,15 @@ class DirServiceManager : public ServiceManager {
   bool LockHeld(const std::string& name, ProcessIdentity* holder);
   // Removes the file, link or empty folder at the service's file of `suffix`.
   void RemoveFile(const std::string& name, const char* suffix);
-  // Waits until the service's state is no longer `from` or its process has ended.
-  int WaitForStateChange(const std::string& name, ServiceState from);
+  // Waits until the service's state is no longer `from` or its process `owner` has ended.
+  int WaitForStateChange(const std::string& name, ServiceState from, const ProcessIdentity& owner);
 
   std::string m_folder;
   std::function<void()> m_after_folder_open;
   UniqueFd m_folder_fd;
   std::string m_open_refusal;
   std::vector<std::string> m_warnings;
+  ProcessIdentity m_stopped;  // the process the last Stop reached
   std::string m_service_name;  // set in the service by RunDispatcher, as is m_identity
   ProcessIdentity m_identity;
   std::atomic<ServiceControlHandler> m_handler{nullptr};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cerrno>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -73,6 +74,11 @@ class ServiceManager {
   virtual int Start(const std::string& name) = 0;
   // Sends the stop control and returns once the service has taken it (or gone).
   virtual int Stop(const std::string& name) = 0;
+  // After a Stop that returned 0: waits, up to `limit_ms`, until the process that stop reached has
+  // ended, whatever the service's state says by then (a start after the stop makes it another
+  // process's). 0 once it has, -ETIMEDOUT while it runs, -ENOSYS when the manager does not know
+  // that process.
+  virtual int WaitForStoppedProcess(int limit_ms) { return -ENOSYS; }
   // Removes the registration; a running service is not stopped.
   virtual int Uninstall(const std::string& name) = 0;
   virtual int Query(const std::string& name, ServiceStatus* status) = 0;

@@ -21,6 +21,8 @@ using platform::ServiceStatus;
 constexpr uint32_t kWaitDivisor = 10;
 constexpr uint32_t kMinWaitMs = 1000;
 constexpr uint32_t kMaxWaitMs = 10000;
+// How long a stop whose wait for the stopped state failed still gives the process it reached.
+constexpr int kStoppedProcessWaitMs = 10000;
 
 // The actions fail, each with its line, when no manager is set.
 platform::ServiceManager& manager() {
@@ -61,6 +63,24 @@ void printStopFailure(const std::string& name, int rc) {
   } else if (rc == -ETIMEDOUT) {
     printNotEnded(name);
   }
+}
+
+// After a stop whose wait for the stopped state failed: the state may be that of a start that
+// came after the stop, so only the process the stop reached says whether it ended. A service
+// that runs again then is another process, which advice to kill would hit.
+int stopOverlapped(const std::string& name) {
+  if (manager().WaitForStoppedProcess(kStoppedProcessWaitMs) != 0) {
+    printNotEnded(name);
+    return -1;
+  }
+  ServiceStatus now;
+  if (manager().Query(name, &now) == 0 && now.state == ServiceState::kStopped) {
+    hostPrint("ws-service(%d)Service stopped successfully\n", __LINE__);
+    return 0;
+  }
+  hostPrint("warden: the service \"%s\" was stopped, and started again meanwhile: it runs as a new process now; "
+            "run \"warden stop\" again to stop that one.\n", name.c_str());
+  return 0;
 }
 
 // Opens the manager and the service and reads its state, as start and stop begin. *missing
@@ -178,10 +198,7 @@ int stopService() {
     printStopFailure(name, rc);
     return -1;
   }
-  if (waitForServiceState(ServiceState::kStopped) != 0) {
-    printNotEnded(name);
-    return -1;
-  }
+  if (waitForServiceState(ServiceState::kStopped) != 0) return stopOverlapped(name);
   hostPrint("ws-service(%d)Service stopped successfully\n", __LINE__);
   return 0;
 }

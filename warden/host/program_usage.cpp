@@ -1,5 +1,6 @@
 #include "warden/host/program_usage.h"
 
+#include "platform/service/service_manager.h"
 #include "warden/host/host_print.h"
 #include "warden/host/service_context.h"
 

@@ -80,7 +80,7 @@ int stopOverlapped(const std::string& name) {
   }
   hostPrint("warden: the service \"%s\" was stopped, and started again meanwhile: it runs as a new process now; "
             "run \"warden stop\" again to stop that one.\n", name.c_str());
-  return 0;
+  return kStoppedAndStartedAgain;
 }
 
 // Opens the manager and the service and reads its state, as start and stop begin. *missing

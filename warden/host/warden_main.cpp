@@ -55,6 +55,8 @@ int runAction(Action action) {
     case Action::kStop:
       rc = WS::stopService();
       WS::hostPrint("service-main(%d)Stop service Done: %s", __LINE__, name.c_str());
+      // What it was asked to stop has ended; the line said a start came after.
+      if (rc == WS::kStoppedAndStartedAgain) rc = 0;
       break;
     case Action::kUninstall:
       rc = WS::uninstallService();

@@ -11,21 +11,12 @@
 #include <mutex>
 #include <vector>
 
+#include "default_controls.h"
 #include "platform/service/process_runner.h"
 
 namespace {
 
-// The dispatcher leaves the control signals ignored for the rest of the process; the test program
-// goes on, so each test that runs it puts them back to their default on its way out.
-class DefaultControlsAfter {
- public:
-  DefaultControlsAfter() = default;
-  ~DefaultControlsAfter() {
-    for (int signo : {SIGTERM, SIGINT, SIGHUP}) ::signal(signo, SIG_DFL);
-  }
-  DefaultControlsAfter(const DefaultControlsAfter&) = delete;
-  DefaultControlsAfter& operator=(const DefaultControlsAfter&) = delete;
-};
+using host_test::DefaultControlsAfter;
 
 // What the handler received, and the dispatcher thread the service main signals.
 std::mutex g_mutex;

@@ -78,8 +78,8 @@ std::string whereToLook(const std::string& output_place) {
 
 std::string serviceLogPath() { return platform::DataDirectory() + "/" + wlog::kLogFileName; }
 
-// Another process may own the text of a place that is no file (a command to run), so only an
-// absolute path is read.
+// The output place is a file only when it is an absolute path; a command that shows the output
+// (a journal's) leaves nothing here to read.
 StartFailureReport::StartFailureReport(std::string log_path, std::string output_place)
     : log_path_(std::move(log_path)),
       start_offset_(fileSize(log_path_)),

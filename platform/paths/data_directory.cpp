@@ -3,7 +3,6 @@
 #include <errno.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -33,16 +32,6 @@ int OpenDataFolder(UniqueFd* folder, std::string* refused_at) {
   std::error_code ignored;
   std::filesystem::create_directories(CommonDataFolder(), ignored);
   return OpenOwnedFolder(DataDirectory(), kDataFolderMode, nullptr, folder, refused_at);
-}
-
-std::string DataFolderRefusal(int rc, const std::string& data_folder, const std::string& refused_at) {
-  if (rc == -ENOTDIR && refused_at == data_folder) return "a link or a file stands at its name";
-  if (rc == -EPERM && refused_at == data_folder) return "it belongs to another user or others may write it";
-  if (rc == -EPERM) {
-    return "'" + refused_at +
-           "' on the way to it belongs to another user, or others may write it without the sticky bit";
-  }
-  return std::strerror(-rc);
 }
 
 }  // namespace platform

@@ -21,8 +21,4 @@ std::string DataDirectory();
 // `refused_at` naming the folder or link that failed a check.
 int OpenDataFolder(UniqueFd* folder, std::string* refused_at);
 
-// Why OpenDataFolder refused `data_folder` (its result `rc` and `refused_at`), as a clause that
-// an administrator can act on.
-std::string DataFolderRefusal(int rc, const std::string& data_folder, const std::string& refused_at);
-
 }  // namespace platform

@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <sstream>
 
@@ -114,6 +116,45 @@ int OpenOwnedFolder(const std::string& path, mode_t mode, const std::function<vo
   if ((st.st_mode & kModeBits) != mode && ::fchmod(opened.get(), mode) != 0) return -errno;
   *folder = std::move(opened);
   return 0;
+}
+
+namespace {
+
+std::string ModeText(mode_t mode) {
+  char text[8];
+  std::snprintf(text, sizeof(text), "%04o", static_cast<unsigned>(mode & 07777));
+  return text;
+}
+
+std::string UidText(uid_t uid) { return std::to_string(uid); }
+
+// The clause for the folder itself, or for a folder or link on the way (`on_the_way`, whose own
+// name then starts the clause).
+std::string RefusedEntry(const std::string& at, bool on_the_way) {
+  const std::string subject = on_the_way ? "'" + at + "' above it" : "it";
+  struct stat st;
+  if (::lstat(at.c_str(), &st) != 0) return subject + " cannot be read (" + std::strerror(errno) + ")";
+  if (!on_the_way && S_ISLNK(st.st_mode)) return "a link stands at its name";
+  if (!on_the_way && !S_ISDIR(st.st_mode)) return "a file that is no folder stands at its name";
+  if (on_the_way && !OwnedByUs(st)) {
+    return subject + " belongs to user " + UidText(st.st_uid) + ", neither root nor this user (" + UidText(::geteuid()) +
+           ")";
+  }
+  if (!on_the_way && st.st_uid != ::geteuid()) {
+    return "it belongs to user " + UidText(st.st_uid) + ", not to this user (" + UidText(::geteuid()) + ")";
+  }
+  if ((st.st_mode & kForeignWriteBits) != 0) {
+    return subject + " may be written by other users (mode " + ModeText(st.st_mode) +
+           (on_the_way ? ") and has no sticky bit" : ")");
+  }
+  return subject + " was changed while it was checked";
+}
+
+}  // namespace
+
+std::string OwnedFolderRefusal(int rc, const std::string& path, const std::string& refused_at) {
+  if ((rc == -EPERM || rc == -ENOTDIR) && !refused_at.empty()) return RefusedEntry(refused_at, refused_at != path);
+  return std::string("it cannot be made or opened (") + std::strerror(-rc) + ")";
 }
 
 }  // namespace platform

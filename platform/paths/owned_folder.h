@@ -25,4 +25,9 @@ namespace platform {
 int OpenOwnedFolder(const std::string& path, mode_t mode, const std::function<void()>& after_open, UniqueFd* folder,
                     std::string* refused_at);
 
+// Why OpenOwnedFolder refused `path` (its result `rc` and `refused_at`), as a clause an
+// administrator can act on ("it belongs to user 65534, not to this user (0)"). What stands at
+// `refused_at` is looked at again only to be described, never acted on.
+std::string OwnedFolderRefusal(int rc, const std::string& path, const std::string& refused_at);
+
 }  // namespace platform

@@ -16,6 +16,8 @@
 namespace platform {
 namespace {
 
+constexpr int kControlSignals[] = {SIGTERM, SIGINT, SIGHUP};
+
 uint32_t ControlOfSignal(int signo) {
   return signo == SIGHUP ? kServiceControlInterrogate : kServiceControlStop;
 }
@@ -33,11 +35,14 @@ bool DeliverSignals(int signal_fd, const std::atomic<ServiceControlHandler>* han
   }
 }
 
-// Drops every queued signal of the descriptor.
-void DropSignals(int signal_fd) {
-  struct signalfd_siginfo info;
-  while (::read(signal_fd, &info, sizeof(info)) == static_cast<ssize_t>(sizeof(info))) {
-  }
+// Once the service main is over a stop has nothing left to stop, and one that comes while the
+// process winds down must not end it by the signal's default action, cutting its exit short: the
+// controls are ignored from then on, in every thread, which also drops any already queued.
+void IgnoreControls() {
+  struct sigaction ignore = {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  for (int signo : kControlSignals) ::sigaction(signo, &ignore, nullptr);
 }
 
 // Puts the calling thread's signal mask back as it was, on every way out.
@@ -59,9 +64,7 @@ int RunControlDispatcher(ServiceMainFn main, const std::string& service_name,
   if (main == nullptr || handler == nullptr) return -EINVAL;
   sigset_t controls;
   sigemptyset(&controls);
-  sigaddset(&controls, SIGTERM);
-  sigaddset(&controls, SIGINT);
-  sigaddset(&controls, SIGHUP);
+  for (int signo : kControlSignals) sigaddset(&controls, signo);
   sigset_t before;
   int rc = pthread_sigmask(SIG_BLOCK, &controls, &before);
   if (rc != 0) return -rc;
@@ -100,8 +103,8 @@ int RunControlDispatcher(ServiceMainFn main, const std::string& service_name,
     }
   }
   service_thread.join();
-  // A stop that came after the service main is over has nothing left to stop.
-  if (signals_ok) DropSignals(signal_fd.get());
+  // Before the mask is lifted, so that no control queued meanwhile is delivered by default.
+  IgnoreControls();
   return 0;
 }
 

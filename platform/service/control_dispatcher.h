@@ -16,9 +16,11 @@ namespace platform {
 // handler that *handler holds at that moment (dropped while it is null). Returns 0 once `main`
 // has returned, or a negative errno when the dispatcher could not be set up (`main` not run).
 //
-// The calling thread's signal mask is as it was when this returns (signals of the three kinds
-// queued after the service main ended are dropped), so processes it starts later, forked or
-// spawned, begin with the mask of before.
+// Once `main` has returned the three are ignored for the rest of the process's life (any queued
+// are dropped): a stop that comes while the process winds down cannot end it early. The calling
+// thread's signal mask is then as it was. Programs started later through process_runner.h or the
+// installer's detached start begin with an empty mask and every signal at its default action,
+// whatever this process ignores.
 int RunControlDispatcher(ServiceMainFn main, const std::string& service_name,
                          const std::atomic<ServiceControlHandler>* handler);
 

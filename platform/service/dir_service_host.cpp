@@ -23,6 +23,14 @@ bool OnlyProgress(const files::StatusRecord& last, const files::StatusRecord& ne
          last.process.start_time == next.process.start_time && last.process.boot_id == next.process.boot_id;
 }
 
+// Whether the status file names a process other than `self` that runs now: a copy run by hand
+// beside the service of its name, whose status is that service's, not the copy's to replace.
+bool NamesAnotherRunningProcess(int folder, const std::string& file, const ProcessIdentity& self) {
+  files::StatusRecord current;
+  if (files::ReadStatus(folder, file, &current) != 0) return false;
+  return current.process.pid != 0 && current.process.pid != self.pid && IsRunning(current.process);
+}
+
 }  // namespace
 
 int DirServiceManager::RunDispatcher(ServiceMainFn main) {
@@ -55,6 +63,7 @@ int DirServiceManager::ReportStatus(const ServiceStatus& status) {
     return rc;
   }
   const std::string file = m_service_name + files::kStatusSuffix;
+  if (!m_status_fd.valid() && NamesAnotherRunningProcess(FolderFd(), file, m_identity)) return -EBUSY;
   const int rc = files::WriteStatus(FolderFd(), file, record);
   if (rc != 0) return rc;
   m_last_report = record;

@@ -91,7 +91,11 @@ std::string DirServiceManager::FilePath(const std::string& name, const char* suf
 
 int DirServiceManager::Open() {
   m_folder_fd.reset();
-  return OpenManagerFolder(m_folder, m_after_folder_open, &m_folder_fd);
+  m_open_refusal.clear();
+  std::string why;
+  const int rc = OpenManagerFolder(m_folder, m_after_folder_open, &m_folder_fd, &why);
+  if (rc != 0) m_open_refusal = "the service manager's folder '" + m_folder + "' is refused: " + why;
+  return rc;
 }
 
 int DirServiceManager::EnsureOpen() { return m_folder_fd.valid() ? 0 : Open(); }
@@ -279,26 +283,41 @@ int DirServiceManager::Start(const std::string& name) {
   return files::WritePid(FolderFd(), File(name, files::kPidSuffix), child);
 }
 
-int DirServiceManager::WaitForStateChange(const std::string& name, ServiceState from) {
+int DirServiceManager::WaitForStateChange(const std::string& name, ServiceState from, const ProcessIdentity& owner) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kControlTimeoutMs);
   for (;;) {
     ServiceStatus status;
     int rc = Query(name, &status);
     if (rc != 0) return rc;
-    if (status.state != from) return 0;
+    // A state read after the process ended may already be that of a start that followed.
+    if (status.state != from || !IsRunning(owner)) return 0;
     if (std::chrono::steady_clock::now() >= deadline) return -ETIMEDOUT;
     std::this_thread::sleep_for(std::chrono::milliseconds(kControlPollMs));
   }
 }
 
+int DirServiceManager::WaitForStoppedProcess(int limit_ms) {
+  if (!m_stopped.Complete()) return -ENOSYS;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(limit_ms);
+  while (IsRunning(m_stopped)) {
+    if (std::chrono::steady_clock::now() >= deadline) return -ETIMEDOUT;
+    std::this_thread::sleep_for(std::chrono::milliseconds(kControlPollMs));
+  }
+  return 0;
+}
+
 int DirServiceManager::Stop(const std::string& name) {
+  m_stopped = ProcessIdentity();
   ServiceStatus status;
   ProcessIdentity owner;
   int rc = QueryOwner(name, false, &status, &owner);
   if (rc != 0) return rc;
   if (status.state == ServiceState::kStopped) return -ESRCH;
-  // A stop already under way is not sent again.
-  if (status.state == ServiceState::kStopPending) return 0;
+  // A stop already under way is not sent again; its process is the one to wait on.
+  if (status.state == ServiceState::kStopPending) {
+    m_stopped = owner;
+    return 0;
+  }
   if ((status.controls_accepted & kServiceAcceptStop) == 0 || owner.pid <= 0) return -EAGAIN;
   if (!owner.Complete()) return -EPERM;
   // Only to the process proven to be the service, never to whatever holds its id now.
@@ -308,8 +327,9 @@ int DirServiceManager::Stop(const std::string& name) {
   ProcessIdentity holder;
   if (rc == -ESRCH && LockHeld(name, &holder)) return -EPERM;
   if (rc != 0) return rc;
+  m_stopped = owner;
   if (status.state != ServiceState::kRunning) return 0;
-  return WaitForStateChange(name, ServiceState::kRunning);
+  return WaitForStateChange(name, ServiceState::kRunning, owner);
 }
 
 int DirServiceManager::Uninstall(const std::string& name) {

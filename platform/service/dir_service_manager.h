@@ -44,6 +44,7 @@ class DirServiceManager : public ServiceManager {
   // Creates the folder (mode 0700, parent must exist) when it is missing. Every other operation
   // opens the folder first when it is not open yet.
   int Open() override;
+  std::string OpenRefusal() const override { return m_open_refusal; }
   int Install(const std::string& name, const std::string& program) override;
   int Exists(const std::string& name) override;
   // -EALREADY when the service is not stopped, -ETIMEDOUT when another start held the
@@ -54,6 +55,8 @@ class DirServiceManager : public ServiceManager {
   // cannot be proven (nothing is signalled), -ETIMEDOUT when it did not take the stop within
   // kControlTimeoutMs.
   int Stop(const std::string& name) override;
+  // Waits on the identity of the process the last Stop reached.
+  int WaitForStoppedProcess(int limit_ms) override;
   int Uninstall(const std::string& name) override;
   // A service whose process has ended without reporting stopped reads as stopped with exit
   // code kVanishedExitCode.
@@ -65,7 +68,8 @@ class DirServiceManager : public ServiceManager {
   int RunDispatcher(ServiceMainFn main) override;
   int RegisterControlHandler(ServiceControlHandler handler) override;
   // Thread-safe. A report that only counts progress overwrites the file in place; one that
-  // changes the state replaces it.
+  // changes the state replaces it. -EBUSY, and the file left alone, while it names another
+  // process of the service that runs (this one was started beside it by hand).
   int ReportStatus(const ServiceStatus& status) override;
   int ReportLock(const std::string& lock_path) override;
 
@@ -97,13 +101,15 @@ class DirServiceManager : public ServiceManager {
   bool LockHeld(const std::string& name, ProcessIdentity* holder);
   // Removes the file, link or empty folder at the service's file of `suffix`.
   void RemoveFile(const std::string& name, const char* suffix);
-  // Waits until the service's state is no longer `from` or its process has ended.
-  int WaitForStateChange(const std::string& name, ServiceState from);
+  // Waits until the service's state is no longer `from` or its process `owner` has ended.
+  int WaitForStateChange(const std::string& name, ServiceState from, const ProcessIdentity& owner);
 
   std::string m_folder;
   std::function<void()> m_after_folder_open;
   UniqueFd m_folder_fd;
+  std::string m_open_refusal;
   std::vector<std::string> m_warnings;
+  ProcessIdentity m_stopped;  // the process the last Stop reached
   std::string m_service_name;  // set in the service by RunDispatcher, as is m_identity
   ProcessIdentity m_identity;
   std::atomic<ServiceControlHandler> m_handler{nullptr};

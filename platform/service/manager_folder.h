@@ -16,7 +16,9 @@ namespace platform {
 // between the folder's open and its checks. -EPERM when the folder is not this user's or others
 // may write it, or when a folder above it belongs to another user than root or this one, or
 // others may write it without the sticky bit that keeps them from renaming what is not theirs;
-// -ENOTDIR when a link or a file stands at its name.
-int OpenManagerFolder(const std::string& path, const std::function<void()>& after_open, UniqueFd* folder);
+// -ENOTDIR when a link or a file stands at its name. On failure *why (when given) says which
+// folder was refused and why, in words for an administrator ("it belongs to user 65534, ...").
+int OpenManagerFolder(const std::string& path, const std::function<void()>& after_open, UniqueFd* folder,
+                      std::string* why = nullptr);
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cerrno>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -60,6 +61,9 @@ class ServiceManager {
   // --- Control side (the command line) ---
   // Whether the manager can be used at all.
   virtual int Open() = 0;
+  // Why the last Open failed, naming what was refused ("the service manager's folder
+  // '/x' is refused: it belongs to user 65534, ..."); "" when it did not fail or the manager does not say.
+  virtual std::string OpenRefusal() const { return std::string(); }
   // Registers an own-process service that starts with the system and runs `program` (an
   // absolute path) without arguments. -EEXIST when the name is taken, -EBUSY when a service of
   // that name still runs (after an uninstall that did not stop it).
@@ -70,6 +74,11 @@ class ServiceManager {
   virtual int Start(const std::string& name) = 0;
   // Sends the stop control and returns once the service has taken it (or gone).
   virtual int Stop(const std::string& name) = 0;
+  // After a Stop that returned 0: waits, up to `limit_ms`, until the process that stop reached has
+  // ended, whatever the service's state says by then (a start after the stop makes it another
+  // process's). 0 once it has, -ETIMEDOUT while it runs, -ENOSYS when the manager does not know
+  // that process.
+  virtual int WaitForStoppedProcess(int limit_ms) { return -ENOSYS; }
   // Removes the registration; a running service is not stopped.
   virtual int Uninstall(const std::string& name) = 0;
   virtual int Query(const std::string& name, ServiceStatus* status) = 0;

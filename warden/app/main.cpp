@@ -6,6 +6,8 @@
 
 #include "common/log/logger.h"
 #include "common/stream/stream_log.h"
+#include "warden/host/service_exit_codes.h"
+#include "warden/host/service_status.h"
 #include "warden/host/warden_main.h"
 #include "platform/allocator/allocator_settings.h"
 #include "warden/service/data_folder_lock.h"
@@ -17,9 +19,13 @@
 namespace {
 
 // Runs on the dispatcher's service thread; the service object lives as long as the service. A
-// copy that finds its data folder held by another ends here, reporting nothing.
+// copy that finds its data folder held by another ends here, with an exit code that says so, so
+// that neither a script nor `warden start` takes it for a service that ran and ended well.
 void wardenServiceMain(int /*argc*/, char** /*argv*/) {
-  if (!WS::holdDataFolder()) return;
+  if (!WS::holdDataFolder()) {
+    WS::reportStopped(WS::kDataFolderRefusedExitCode);
+    return;
+  }
   Warden warden;
   WS::runServiceMain(warden);
 }

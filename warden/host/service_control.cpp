@@ -23,6 +23,8 @@ using platform::ServiceStatus;
 constexpr uint32_t kWaitDivisor = 10;
 constexpr uint32_t kMinWaitMs = 1000;
 constexpr uint32_t kMaxWaitMs = 10000;
+// How long a stop whose wait for the stopped state failed still gives the process it reached.
+constexpr int kStoppedProcessWaitMs = 10000;
 
 // The actions fail, each with its line, when no manager is set.
 platform::ServiceManager& manager() {
@@ -34,6 +36,12 @@ platform::ServiceManager& manager() {
 
 // The system error of a result: its magnitude.
 int systemError(int rc) { return rc < 0 ? -rc : rc; }
+
+// After a failed open: "; " and what the manager refused, or "" when it does not say.
+std::string openRefusal() {
+  const std::string refusal = manager().OpenRefusal();
+  return refusal.empty() ? refusal : "; " + refusal;
+}
 
 // What the manager found wrong with its own files while it acted.
 void printManagerWarnings() {
@@ -75,12 +83,30 @@ int sayNotRunning(const std::string& name) {
   return waitForServiceState(ServiceState::kStopped);
 }
 
+// After a stop whose wait for the stopped state failed: the state may be that of a start that
+// came after the stop, so only the process the stop reached says whether it ended. A service
+// that runs again then is another process, which advice to kill would hit.
+int stopOverlapped(const std::string& name) {
+  if (manager().WaitForStoppedProcess(kStoppedProcessWaitMs) != 0) {
+    printNotEnded(name);
+    return -1;
+  }
+  ServiceStatus now;
+  if (manager().Query(name, &now) == 0 && now.state == ServiceState::kStopped) {
+    hostPrint("ws-service(%d)Service stopped successfully\n", __LINE__);
+    return 0;
+  }
+  hostPrint("warden: the service \"%s\" was stopped, and started again meanwhile: it runs as a new process now; "
+            "run \"warden stop\" again to stop that one.\n", name.c_str());
+  return kStoppedAndStartedAgain;
+}
+
 // Opens the manager and the service and reads its state, as start and stop begin. *missing
 // (when given) is set when the service is not registered.
 int openAndQuery(const std::string& name, ServiceStatus* status, bool* missing = nullptr) {
   int rc = manager().Open();
   if (rc != 0) {
-    hostPrint("ws-service(%d)OpenSCManager failed (%d)\n", __LINE__, systemError(rc));
+    hostPrint("ws-service(%d)OpenSCManager failed (%d)%s\n", __LINE__, systemError(rc), openRefusal().c_str());
     return -1;
   }
   rc = manager().Exists(name);
@@ -109,7 +135,7 @@ int installService() {
   }
   rc = manager().Open();
   if (rc != 0) {
-    hostPrint("ws-service(%d)Failed to OpenSCManager: %d", __LINE__, systemError(rc));
+    hostPrint("ws-service(%d)Failed to OpenSCManager: %d%s", __LINE__, systemError(rc), openRefusal().c_str());
     return -1;
   }
   rc = manager().Install(serviceName(), program);
@@ -187,10 +213,7 @@ int stopService() {
     printStopFailure(name, rc);
     return -1;
   }
-  if (waitForServiceState(ServiceState::kStopped) != 0) {
-    printNotEnded(name);
-    return -1;
-  }
+  if (waitForServiceState(ServiceState::kStopped) != 0) return stopOverlapped(name);
   hostPrint("ws-service(%d)Service stopped successfully\n", __LINE__);
   return 0;
 }
@@ -199,7 +222,7 @@ int uninstallService() {
   const std::string name = serviceName();
   int rc = manager().Open();
   if (rc != 0) {
-    hostPrint("ws-service(%d)OpenSCManager failed (%d)\n", __LINE__, systemError(rc));
+    hostPrint("ws-service(%d)OpenSCManager failed (%d)%s\n", __LINE__, systemError(rc), openRefusal().c_str());
     return -1;
   }
   rc = manager().Exists(name);

@@ -23,7 +23,11 @@ using ProgressNote = std::function<void()>;
 int startService(StartOutcome* outcome = nullptr, int32_t* exit_code = nullptr,
                  const ProgressNote& on_progress = nullptr);
 // Sends the stop control to a running service and waits until it has stopped; a stopping
-// service is only waited for, and of a stopped one the line says it was not running.
+// service is only waited for, and of a stopped one the line says it was not running. When a start
+// came after the stop, the process the stop reached having ended, the line says the service was
+// stopped and started again meanwhile, and the result is kStoppedAndStartedAgain: the stop was
+// done, yet a caller that needs the service stopped must not go on.
+constexpr int kStoppedAndStartedAgain = 1;
 int stopService();
 // Deletes the registration; a running service is not stopped.
 int uninstallService();

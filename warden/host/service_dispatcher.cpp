@@ -3,6 +3,7 @@
 #include <errno.h>
 
 #include "warden/host/host_print.h"
+#include "warden/host/program_usage.h"
 #include "warden/host/service_context.h"
 #include "warden/host/service_status.h"
 
@@ -15,6 +16,8 @@ int runServiceDispatcher(ServiceMainFn service_main) {
   if (rc != 0) {
     hostPrint("ws-service(%d)Fail to Register service control, error code = %d", __LINE__,
               -rc);
+    // Most often an administrator who ran the program by hand: say what it can be asked.
+    if (rc == -ENOTCONN) printProgramUsage();
     return -1;
   }
   return 0;

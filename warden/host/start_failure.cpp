@@ -2,10 +2,13 @@
 
 #include <sys/stat.h>
 
+#include <cctype>
 #include <fstream>
+#include <sstream>
 #include <utility>
 
 #include "platform/paths/data_directory.h"
+#include "warden/host/service_exit_codes.h"
 #include "warden/log/log_file.h"
 
 namespace WS {
@@ -15,8 +18,23 @@ namespace {
 constexpr char kErrorMark[] = "[ERROR] ";
 constexpr char kWarningMark[] = "[WARNING] ";
 constexpr char kMessageMark[] = "): ";
+// A line of the service's own output reads "<tag>(<line>)<message>".
+constexpr char kTagOpen = '(';
+constexpr char kTagEnd = ')';
 // Enough to hold what a failed start logs; an error further on is not this start's first.
 constexpr uint64_t kMaxReadBytes = 1 << 20;
+
+// The tail of `path` from `offset` (from its start when it has shrunk since), at most
+// kMaxReadBytes.
+std::string readFrom(const std::string& path, uint64_t offset) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::string();
+  in.seekg(static_cast<std::streamoff>(offset));
+  std::string text(kMaxReadBytes, '\0');
+  in.read(&text[0], static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<size_t>(in.gcount()));
+  return text;
+}
 
 uint64_t fileSize(const std::string& path) {
   struct stat info {};
@@ -30,19 +48,43 @@ std::string trimmed(std::string text) {
   return text;
 }
 
-// " More: <log>; the service's own output: <place>."
+// `line` without its leading "<tag>(<digits>)", when it has one.
+std::string withoutTag(const std::string& line) {
+  const size_t open = line.find(kTagOpen);
+  const size_t end = line.find(kTagEnd);
+  if (open == std::string::npos || open == 0 || end == std::string::npos || end <= open + 1) return line;
+  for (size_t i = 0; i < open; ++i) {
+    if (!std::islower(static_cast<unsigned char>(line[i])) && line[i] != '-') return line;
+  }
+  for (size_t i = open + 1; i < end; ++i) {
+    if (!std::isdigit(static_cast<unsigned char>(line[i]))) return line;
+  }
+  return line.substr(end + 1);
+}
+
+// " Its log: <log>; its output: <place>."
 std::string whereToLook(const std::string& log_path, const std::string& output_place) {
   std::string text = " Its log: " + log_path;
   if (!output_place.empty()) text += "; its output: " + output_place;
   return text + ".";
 }
 
+// " Its output: <place>.", or "" when the place is unknown.
+std::string whereToLook(const std::string& output_place) {
+  return output_place.empty() ? std::string() : " Its output: " + output_place + ".";
+}
+
 }  // namespace
 
 std::string serviceLogPath() { return platform::DataDirectory() + "/" + wlog::kLogFileName; }
 
-StartFailureReport::StartFailureReport(std::string log_path)
-    : log_path_(std::move(log_path)), start_offset_(fileSize(log_path_)) {}
+// The output place is a file only when it is an absolute path; a command that shows the output
+// (a journal's) leaves nothing here to read.
+StartFailureReport::StartFailureReport(std::string log_path, std::string output_place)
+    : log_path_(std::move(log_path)),
+      start_offset_(fileSize(log_path_)),
+      output_file_(!output_place.empty() && output_place[0] == '/' ? std::move(output_place) : std::string()),
+      output_offset_(output_file_.empty() ? 0 : fileSize(output_file_)) {}
 
 std::string StartFailureReport::newMessage(const char* level_mark, bool last) const {
   std::ifstream in(log_path_, std::ios::binary);
@@ -71,6 +113,19 @@ std::string StartFailureReport::firstNewError() const { return newMessage(kError
 
 std::string StartFailureReport::lastNewWarning() const { return newMessage(kWarningMark, true); }
 
+std::string StartFailureReport::lastNewOutputLine() const {
+  if (output_file_.empty()) return std::string();
+  const uint64_t offset = fileSize(output_file_) < output_offset_ ? 0 : output_offset_;
+  std::istringstream lines(readFrom(output_file_, offset));
+  std::string line;
+  std::string found;
+  while (std::getline(lines, line)) {
+    const std::string text = trimmed(withoutTag(line));
+    if (!text.empty()) found = text;
+  }
+  return found;
+}
+
 std::string StartFailureReport::line(StartOutcome outcome, const std::string& name, int32_t exit_code,
                                      const std::string& output_place) const {
   switch (outcome) {
@@ -85,6 +140,13 @@ std::string StartFailureReport::line(StartOutcome outcome, const std::string& na
              (output_place.empty() ? std::string() : " The service's output: " + output_place + ".");
     case StartOutcome::kDidNotRun:
       break;
+  }
+  // A copy that found its data folder held or unusable wrote nothing there; its output says why.
+  if (exit_code == kDataFolderRefusedExitCode) {
+    const std::string said = lastNewOutputLine();
+    if (!said.empty()) return "warden: the service did not start: " + said + "." + whereToLook(output_place);
+    return "warden: the service did not start: another service holds its data folder or its lock cannot be taken "
+           "(exit code " + std::to_string(exit_code) + ")." + whereToLook(output_place);
   }
   const std::string reason = firstNewError();
   if (!reason.empty()) {

@@ -21,10 +21,12 @@ enum class StartOutcome {
 // The service's log: "log.txt" in the agent's data directory.
 std::string serviceLogPath();
 
-// Notes where the service log ends before a start, so that only what this start logged counts.
+// Notes where the service log (and the service's own output, when it is a file) ends before a
+// start, so that only what this start wrote counts.
 class StartFailureReport {
  public:
-  explicit StartFailureReport(std::string log_path);
+  // `output_place`: the manager's OutputPlace; read only when it is an absolute path (a file).
+  explicit StartFailureReport(std::string log_path, std::string output_place = std::string());
 
   // The line for `outcome` (not kStarted): the service `name`, its exit code when it stopped,
   // and `output_place`, where its own output can be read ("" when unknown).
@@ -36,12 +38,17 @@ class StartFailureReport {
   std::string firstNewError() const;
   // The same of the last WARNING line: what a start that goes on slowly says it waits for.
   std::string lastNewWarning() const;
+  // The last line the service wrote to its output since construction, without its source tag
+  // ("ws-service(N)"); "" when there is none or the output is no file.
+  std::string lastNewOutputLine() const;
 
  private:
   std::string newMessage(const char* level_mark, bool last) const;
 
   std::string log_path_;
   uint64_t start_offset_;
+  std::string output_file_;
+  uint64_t output_offset_;
 };
 
 }  // namespace WS

@@ -33,7 +33,7 @@ int runAction(Action action) {
       break;
     case Action::kStart: {
       // Only what the service logs from here on can be the reason for a failed start.
-      const WS::StartFailureReport report(WS::serviceLogPath());
+      const WS::StartFailureReport report(WS::serviceLogPath(), WS::serviceManager()->OutputPlace(name));
       WS::StartOutcome outcome = WS::StartOutcome::kManagerFailed;
       int32_t exit_code = 0;
       // A start that goes on longer than usual says what the service waits for, once each.
@@ -55,6 +55,8 @@ int runAction(Action action) {
     case Action::kStop:
       rc = WS::stopService();
       WS::hostPrint("service-main(%d)Stop service Done: %s", __LINE__, name.c_str());
+      // What it was asked to stop has ended; the line said a start came after.
+      if (rc == WS::kStoppedAndStartedAgain) rc = 0;
       break;
     case Action::kUninstall:
       rc = WS::uninstallService();

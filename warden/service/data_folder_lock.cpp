@@ -7,6 +7,7 @@
 
 #include "platform/files/unique_fd.h"
 #include "platform/paths/data_directory.h"
+#include "platform/paths/owned_folder.h"
 #include "warden/host/host_print.h"
 #include "warden/host/service_context.h"
 
@@ -18,7 +19,7 @@ int lockDataFolder(platform::ServiceLock* lock, std::string* cause) {
   std::string refused_at;
   int rc = platform::OpenDataFolder(&folder, &refused_at);
   if (rc != 0) {
-    *cause = "The data folder '" + data_dir + "' is refused: " + platform::DataFolderRefusal(rc, data_dir, refused_at);
+    *cause = "The data folder '" + data_dir + "' is refused: " + platform::OwnedFolderRefusal(rc, data_dir, refused_at);
     return rc;
   }
   rc = lock->Take(folder.get(), platform::kServiceLockFileName);
@@ -37,8 +38,13 @@ bool holdDataFolder() {
   std::string cause;
   const int rc = lockDataFolder(lock, &cause);
   if (rc == -EALREADY) {
-    hostPrint("ws-service(%d)Another service runs on the data folder '%s' (it holds '%s'); this one ends without "
-              "touching it\n", __LINE__, data_dir.c_str(), lock_path.c_str());
+    // The holder as it wrote itself: whom an administrator looks for.
+    platform::ProcessIdentity holder;
+    const std::string who = platform::ReadLockHolder(lock_path, &holder) == 0 && holder.pid > 0
+                                ? "process " + std::to_string(holder.pid) + " holds"
+                                : "another process holds";
+    hostPrint("ws-service(%d)Another service runs on the data folder '%s' (%s '%s'); this one ends without "
+              "touching it\n", __LINE__, data_dir.c_str(), who.c_str(), lock_path.c_str());
     return false;
   }
   if (rc != 0) {

@@ -17,9 +17,10 @@ namespace WS {
 // `cause` is a sentence that names the folder and why.
 int lockDataFolder(platform::ServiceLock* lock, std::string* cause);
 
-// Takes the lock for the service's life. False, with a line saying that another service runs on
-// that data folder or why the folder or its lock is refused: the service must then end at once,
-// reporting nothing. serviceManager() must be set.
+// Takes the lock for the service's life. False, with a line saying that another service (the
+// holder's pid) runs on that data folder, or why the folder or its lock is refused: the service
+// must then end at once, touching nothing there, and report itself stopped with
+// kDataFolderRefusedExitCode (warden/host/service_exit_codes.h). serviceManager() must be set.
 bool holdDataFolder();
 
 }  // namespace WS

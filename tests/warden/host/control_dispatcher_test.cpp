@@ -11,9 +11,12 @@
 #include <mutex>
 #include <vector>
 
+#include "default_controls.h"
 #include "platform/service/process_runner.h"
 
 namespace {
+
+using host_test::DefaultControlsAfter;
 
 // What the handler received, and the dispatcher thread the service main signals.
 std::mutex g_mutex;
@@ -48,6 +51,7 @@ void signallingMain(int, char**) {
 }
 
 TEST(ControlDispatcher, SignalsBecomeControlsOnTheDispatcherThread) {
+  const DefaultControlsAfter restore;
   g_controls.clear();
   g_dispatcher = pthread_self();
   std::atomic<platform::ServiceControlHandler> handler{&recordControl};
@@ -70,6 +74,7 @@ void namingMain(int argc, char** argv) {
 }
 
 TEST(ControlDispatcher, MainGetsTheServiceNameAndControlsWithoutHandlerAreDropped) {
+  const DefaultControlsAfter restore;
   g_dispatcher = pthread_self();
   std::atomic<platform::ServiceControlHandler> handler{nullptr};
   ASSERT_EQ(0, platform::RunControlDispatcher(&namingMain, "Windows Warden", &handler));
@@ -77,17 +82,11 @@ TEST(ControlDispatcher, MainGetsTheServiceNameAndControlsWithoutHandlerAreDroppe
   EXPECT_EQ("Windows Warden", g_argv0);
 }
 
-// Whether a process started now from this thread ends by a SIGTERM sent to it, that is,
-// whether it begins with SIGTERM neither blocked nor ignored.
-bool childTakesSigterm() {
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::raise(SIGTERM);
-    ::_exit(3);
-  }
+// Whether a program started now through the platform's runner ends by a SIGTERM it sends itself,
+// that is, whether it begins with SIGTERM neither blocked nor ignored.
+bool programTakesSigterm() {
   int status = 0;
-  ::waitpid(child, &status, 0);
-  return WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM;
+  return platform::RunProgram({"/bin/sh", "-c", "kill -TERM $$; exit 3"}, nullptr, &status) == 0 && status == -1;
 }
 
 int g_spawned_status = 0;  // written by the service main, read after it was joined
@@ -98,6 +97,7 @@ void spawningMain(int, char**) {
 }
 
 TEST(ControlDispatcher, ProcessesStartedDuringAndAfterItBeginWithACleanMask) {
+  const DefaultControlsAfter restore;
   std::atomic<platform::ServiceControlHandler> handler{nullptr};
   ASSERT_EQ(0, platform::RunControlDispatcher(&spawningMain, "svc", &handler));
   EXPECT_EQ(-1, g_spawned_status);  // ended by the signal, not by its exit
@@ -106,7 +106,34 @@ TEST(ControlDispatcher, ProcessesStartedDuringAndAfterItBeginWithACleanMask) {
   EXPECT_EQ(0, sigismember(&mask, SIGTERM));
   EXPECT_EQ(0, sigismember(&mask, SIGINT));
   EXPECT_EQ(0, sigismember(&mask, SIGHUP));
-  EXPECT_TRUE(childTakesSigterm());
+  EXPECT_TRUE(programTakesSigterm());
+}
+
+// The exit statuses of a process that ran the dispatcher and then wound down.
+constexpr int kWoundDown = 0;
+constexpr int kDispatcherFailed = 10;
+constexpr int kProgramKeptTheStop = 11;
+
+void returningMain(int, char**) {}
+
+// A stop that comes once the service main is over, while the process winds down, neither ends it
+// by the signal's default action nor reaches the programs it starts afterwards. Run in a process
+// of its own, whose exit shows which.
+TEST(ControlDispatcher, ALateStopCannotCutTheWindDownShort) {
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::atomic<platform::ServiceControlHandler> handler{nullptr};
+    if (platform::RunControlDispatcher(&returningMain, "svc", &handler) != 0) ::_exit(kDispatcherFailed);
+    for (int signo : {SIGTERM, SIGINT, SIGHUP}) ::kill(::getpid(), signo);
+    if (!programTakesSigterm()) ::_exit(kProgramKeptTheStop);
+    ::_exit(kWoundDown);
+  }
+  int status = 0;
+  ASSERT_EQ(child, ::waitpid(child, &status, 0));
+  EXPECT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(kWoundDown, WEXITSTATUS(status));
 }
 
 }  // namespace

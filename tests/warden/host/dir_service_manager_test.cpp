@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "default_controls.h"
 #include "platform/service/dir_service_files.h"
 #include "platform/service/process_identity.h"
 #include "tests/support/file_text.h"
@@ -152,6 +153,7 @@ void reportingMain(int, char**) {
 }
 
 TEST_F(DirServiceManagerTest, ReportsOfTheServiceAreWhatQuerySees) {
+  const host_test::DefaultControlsAfter restore;
   ASSERT_EQ(0, manager_->Install("svc", "/bin/true"));
   ::setenv(platform::kServiceNameVariable, "svc", 1);
   DirServiceManager service_side(folder_);

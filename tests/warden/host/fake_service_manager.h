@@ -37,6 +37,7 @@ class FakeServiceManager : public platform::ServiceManager {
     return record("Start", name);
   }
   int Stop(const std::string& name) override { return record("Stop", name); }
+  int WaitForStoppedProcess(int /*limit_ms*/) override { return record("WaitForStoppedProcess", ""); }
   int Uninstall(const std::string& name) override { return record("Uninstall", name); }
   int Query(const std::string& name, platform::ServiceStatus* status) override {
     int rc = record("Query", name);

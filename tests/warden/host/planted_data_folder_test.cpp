@@ -109,8 +109,8 @@ TEST_P(PlantedDataFolder, IsRefusedAndNothingIsMadeThere) {
 }
 
 const PlantCase kPlants[] = {
-    {"ALinkToARootOnlyFolder", Plant::kLinkToARootOnlyFolder, "a link or a file stands at its name"},
-    {"AFolderOfTheirsOpenToAll", Plant::kAFolderOfTheirsOpenToAll, "it belongs to another user or others may write it"},
+    {"ALinkToARootOnlyFolder", Plant::kLinkToARootOnlyFolder, "a link stands at its name"},
+    {"AFolderOfTheirsOpenToAll", Plant::kAFolderOfTheirsOpenToAll, "it belongs to user 65534, not to this user (0)"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Each, PlantedDataFolder, ::testing::ValuesIn(kPlants),

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "default_controls.h"
 #include "platform/service/systemd_unit.h"
 #include "tests/support/build_paths.h"
 #include "tests/support/file_text.h"
@@ -241,6 +242,7 @@ TEST(SystemdNotify, ReportsReachTheNotifySocket) {
     ASSERT_EQ(0, ::bind(fd, reinterpret_cast<struct sockaddr*>(&address), length));
 
     ::setenv(platform::kNotifySocketVariable, name.c_str(), 1);
+    const host_test::DefaultControlsAfter restore;
     SystemdServiceManager service_side;
     g_systemd_service_side = &service_side;
     ASSERT_EQ(0, service_side.RunDispatcher(&systemdReportingMain));

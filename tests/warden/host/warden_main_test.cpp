@@ -156,6 +156,31 @@ TEST(WardenMain, FailuresSayWhatHappenedAndWhatToDo) {
   }
 }
 
+// A stop whose wait for the stopped state meets a start that came after it: the process the stop
+// reached decides. Ended, the service was stopped and started again, and the stop succeeded;
+// still there or unknown, the administrator is told to end it.
+TEST(WardenMain, AStopOverlappedByAStartAsksTheProcessItReached) {
+  struct Case {
+    int process_wait;
+    int status;
+    const char* words;
+  };
+  const Case cases[] = {
+      {0, 0, "was stopped, and started again meanwhile: it runs as a new process now"},
+      {-ETIMEDOUT, kExitFailure, "did not end after the stop; end its process with \"kill -KILL\""},
+      {-ENOSYS, kExitFailure, "did not end after the stop; end its process with \"kill -KILL\""},
+  };
+  for (const Case& c : cases) {
+    FakeServiceManager fake;
+    fake.results["WaitForStoppedProcess"] = c.process_wait;
+    fake.states = {statusOf(ServiceState::kRunning), statusOf(ServiceState::kStartPending)};
+    const MainRun run = runMain(fake, {"stop"});
+    EXPECT_EQ(c.status, run.status) << c.process_wait << "\n" << run.lines;
+    EXPECT_NE(std::string::npos, run.lines.find(c.words)) << run.lines;
+    EXPECT_TRUE(fake.called("WaitForStoppedProcess")) << run.lines;
+  }
+}
+
 TEST(WardenMain, TheManagersWarningsAreShown) {
   FakeServiceManager fake;
   fake.warnings = {"WARNING: the service manager's file '/x/Windows Warden.status' cannot be read"};
@@ -252,6 +277,9 @@ TEST(WardenMain, AFailedStartEndsWithTheReasonAndWhereToLook) {
       {"stopped without a word", {stopped, failed}, {}, "",
        "warden: the service did not start (exit code -1) and logged no error. Its log: " + log +
            "; its output: /scm/Windows Warden.log."},
+      {"refused its data folder, its output unread", {stopped, statusOf(ServiceState::kStopped, 0, 0, -2)}, {}, "",
+       "warden: the service did not start: another service holds its data folder or its lock cannot be taken "
+       "(exit code -2). Its output: /scm/Windows Warden.log."},
       {"already running", {statusOf(ServiceState::kRunning)}, {}, "",
        "warden: the service \"Windows Warden\" is already running; `warden stop` stops it."},
       {"not installed", {stopped}, {{"Exists", -ENOENT}}, "",

@@ -163,7 +163,7 @@ TEST_F(ServiceHardening, ADataFolderLeftOpenToAllIsRefused) {
   const RunResult run = warden("start");
   EXPECT_NE(0, run.exit_status) << run.output;
   EXPECT_NE(std::string::npos,
-            run.output.find("The data folder '" + data_ + "' is refused: it belongs to another user or others may write it"))
+            run.output.find("The data folder '" + data_ + "' is refused: other users may write it (mode 0777)"))
       << run.output;
   EXPECT_EQ(0777u, modeOf(data_));
   for (const char* file : {"service.lock", "system-db.sqlite", "log-db.sqlite", "log.txt", "service-status"}) {

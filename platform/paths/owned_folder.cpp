@@ -144,8 +144,8 @@ std::string RefusedEntry(const std::string& at, bool on_the_way) {
     return "it belongs to user " + UidText(st.st_uid) + ", not to this user (" + UidText(::geteuid()) + ")";
   }
   if ((st.st_mode & kForeignWriteBits) != 0) {
-    return subject + " may be written by other users (mode " + ModeText(st.st_mode) +
-           (on_the_way ? ") and has no sticky bit" : ")");
+    if (!on_the_way) return "other users may write it (mode " + ModeText(st.st_mode) + ")";
+    return subject + " may be written by other users (mode " + ModeText(st.st_mode) + ") and has no sticky bit";
   }
   return subject + " was changed while it was checked";
 }

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "common/kov/abort_flag.h"
 #include "warden/state/service_state.h"
 
 WorkerSignals& WorkerSignals::getInstance() {
@@ -36,7 +37,27 @@ void WorkerSignals::waitPullDone() {
   pull_done_.cond.wait(guard, [&] { return !pull_pending_ || state.isStopping(); });
 }
 
-void WorkerSignals::pausePolling(std::chrono::milliseconds pause) { pauseOn(pull_done_, pause); }
+void WorkerSignals::pausePolling(std::chrono::milliseconds pause) {
+  std::unique_lock<std::mutex> guard(pull_done_.mutex);
+  ServiceState& state = ServiceState::getInstance();
+  pull_done_.cond.wait_for(guard, pause, [&] { return state.isStopping() || kov::abortRequested(&poll_cut_); });
+}
+
+bool WorkerSignals::armPoll() {
+  std::lock_guard<std::mutex> guard(pull_done_.mutex);
+  // Under B, as notifyAll raises the flag after the stop flag: a stop is never lowered away.
+  if (ServiceState::getInstance().isStopping()) return false;
+  kov::setAbortFlag(&poll_cut_, 0);
+  return true;
+}
+
+void WorkerSignals::cutPoll() {
+  std::lock_guard<std::mutex> guard(pull_done_.mutex);
+  kov::setAbortFlag(&poll_cut_, 1);
+  pull_done_.cond.notify_all();
+}
+
+bool WorkerSignals::isPollCut() const { return kov::abortRequested(&poll_cut_); }
 
 void WorkerSignals::pauseLogReport(std::chrono::milliseconds pause) { pauseOn(log_report_, pause); }
 
@@ -57,6 +78,7 @@ void WorkerSignals::waitEventDone() { waitOneSecond(event_done_); }
 void WorkerSignals::notifyAll() {
   for (Pair* pair : {&event_queued_, &pull_done_, &log_report_, &event_done_}) {
     std::lock_guard<std::mutex> guard(pair->mutex);
+    if (pair == &pull_done_) kov::setAbortFlag(&poll_cut_, 1);
     pair->cond.notify_all();
   }
 }

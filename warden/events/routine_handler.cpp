@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <thread>
 #include <utility>
 
@@ -75,7 +76,7 @@ RoutineHandler::RoutineHandler(Pause pause) : pause_(std::move(pause)) {}
 
 std::chrono::milliseconds RoutineHandler::spreadPause(int seconds, double jitter) {
   const double spread = 1.0 + growing_wait::kSpread * std::clamp(jitter, -1.0, 1.0);
-  return std::chrono::milliseconds(static_cast<int64_t>(seconds * 1000.0 * spread));
+  return std::chrono::milliseconds(std::llround(seconds * 1000.0 * spread));
 }
 
 int RoutineHandler::handle(const Event& /*event*/) {

@@ -93,8 +93,9 @@ int RoutineHandler::handle(const Event& /*event*/) {
     if (result == kEndLoop) break;
     if (result != kBad) {
       // The link is back: a poll sent before the failures may wait on a connection that went
-      // silent, holding the one poll slot until its deadline.
-      if (failure_count_ > 1) WorkerSignals::getInstance().cutPoll();
+      // silent, holding the one poll slot until its deadline, and the activity reports may
+      // wait out a pause the outage grew.
+      if (failure_count_ > 1) WorkerSignals::getInstance().notifyLinkBack();
       failure_count_ = 1;
       state.setRunningTaskAborted(false);
       queueFollowUpEvents();

@@ -15,8 +15,9 @@
 // agent over to a new login or a self-update end the loop) and every third cycle a connection
 // test, then a pause of 3 s per cycle
 // since the last good heartbeat, at most 300 s, spread by up to a fifth either way. The first
-// good heartbeat after failures cuts the long poll (WorkerSignals::cutPoll), so a poll left on
-// a connection that went silent is asked again at once. Status slot 0 shows SS_ERROR while the
+// good heartbeat after failures cuts the long poll and ends the activity reports' pause
+// (WorkerSignals::notifyLinkBack), so a poll left on a connection that went silent is asked
+// again at once, and waiting entries go out. Status slot 0 shows SS_ERROR while the
 // server cannot be reached or rejects the agent, and the running work again afterwards.
 class RoutineHandler : public AsyncHandler {
  public:

@@ -59,12 +59,18 @@ void WorkerSignals::cutPoll() {
 
 bool WorkerSignals::isPollCut() const { return kov::abortRequested(&poll_cut_); }
 
-void WorkerSignals::pauseLogReport(std::chrono::milliseconds pause) { pauseOn(log_report_, pause); }
-
-void WorkerSignals::pauseOn(Pair& pair, std::chrono::milliseconds pause) {
-  std::unique_lock<std::mutex> guard(pair.mutex);
+void WorkerSignals::pauseLogReport(std::chrono::milliseconds pause) {
+  std::unique_lock<std::mutex> guard(log_report_.mutex);
   ServiceState& state = ServiceState::getInstance();
-  pair.cond.wait_for(guard, pause, [&] { return state.isStopping(); });
+  const uint64_t seen = links_back_;
+  log_report_.cond.wait_for(guard, pause, [&] { return state.isStopping() || links_back_ != seen; });
+}
+
+void WorkerSignals::notifyLinkBack() {
+  cutPoll();
+  std::lock_guard<std::mutex> guard(log_report_.mutex);
+  ++links_back_;
+  log_report_.cond.notify_all();
 }
 
 void WorkerSignals::waitOneSecond(Pair& pair) {

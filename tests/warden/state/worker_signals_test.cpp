@@ -135,4 +135,28 @@ TEST_F(Signals, ACutOrAStopRaisesThePollFlagAndEndsAPollingPause) {
   EXPECT_FALSE(signals.isPollCut());
 }
 
+// After an outage the activity reports' pause may have grown to minutes: the link back ends it,
+// and cuts the poll.
+TEST_F(Signals, TheLinkBackEndsAnActivityReportPause) {
+  WorkerSignals& signals = WorkerSignals::getInstance();
+  const std::chrono::minutes longest(2);
+  const std::chrono::seconds bound(20);
+  using Clock = std::chrono::steady_clock;
+  ASSERT_TRUE(signals.armPoll());
+  std::atomic<bool> returned{false};
+  const Clock::time_point start = Clock::now();
+  std::thread waiter([&] {
+    signals.pauseLogReport(longest);
+    returned = true;
+  });
+  // One given before the waiter waits is lost (by design), as a wake-up is; keep giving them.
+  while (!returned.load()) {
+    signals.notifyLinkBack();
+    std::this_thread::yield();
+  }
+  waiter.join();
+  EXPECT_LT(Clock::now() - start, bound);
+  EXPECT_TRUE(signals.isPollCut());
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include "warden/connection/protocol_client.h"
 
+#include <chrono>
 #include <ctime>
 #include <optional>
 
@@ -77,8 +78,10 @@ int ProtocolClient::request(const PObject& request, PObject& answer, int timeout
 
   ChannelPort plain(ch);
   ArrivalWatchPort watched(download ? static_cast<WirePort&>(*download) : plain);
+  const auto sent = std::chrono::steady_clock::now();
   int rc = exchange(ch, request, answer, timeout, &watched);
-  if (rc < 0 && kept && mayResendOnNewChannel(ch, watched)) {
+  const bool waited_out = std::chrono::steady_clock::now() - sent >= std::chrono::seconds(timeout);
+  if (rc < 0 && kept && !waited_out && mayResendOnNewChannel(ch, watched)) {
     WLOG_INFO(kComponent, "The kept channel failed before any answer came (code: %d): sent once more on a new one.\n",
               rc);
     answer.clear();
@@ -113,7 +116,8 @@ int ProtocolClient::request(const PObject& request, PObject& answer, int timeout
 
 bool ProtocolClient::mayResendOnNewChannel(const Channel& channel, const ArrivalWatchPort& port) const {
   // An answer begun, a deadline waited out (a silent peer may have the request and be acting
-  // on it) or a stop: the request stays failed.
+  // on it; the caller checks the time-out too, which the channel may tell first) or a stop:
+  // the request stays failed.
   if (port.anyArrived() || channel.DeadlinePassed()) return false;
   return !kov::abortRequested(send_abort_) && !kov::abortRequested(receive_abort_);
 }

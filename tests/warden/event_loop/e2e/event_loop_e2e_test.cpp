@@ -64,6 +64,13 @@ class EventLoopE2E : public warden_test::ServiceProcessTest {
     send(R"({"action": "redirect", "synchronization": 1, "content": {"type": "auth", "subaction": "auth", )"
          R"("address": "127.0.0.1:)" + std::to_string(port) + R"(", "username": "alice", "password": "secret"}})");
   }
+  // Lines of the agent's log that hold the text.
+  size_t logLines(const std::string& text) const {
+    const std::string log = testsupport::readFile(data_ + "/log.txt");
+    size_t count = 0;
+    for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + text.size())) ++count;
+    return count;
+  }
   bool waitForRequest(const std::string& action) {
     return backend_->waitUntil([&] { return requestCount(action) > 0; }, kWait);
   }
@@ -164,6 +171,45 @@ TEST_F(EventLoopE2E, AfterASilentLinkTheAgentPollsAgainAndTakesTheNextEvent) {
   const uint64_t offered = backend_->queueEvent("change_task");
   EXPECT_TRUE(backend_->waitUntil([&] { return requestCount("long_poll") > polls; }, kWithinTwoMinutes));
   EXPECT_TRUE(waitForDone(offered));
+
+  EXPECT_EQ(0, warden("stop").exit_status);
+  EXPECT_EQ(0, warden("uninstall").exit_status);
+}
+
+// Behind a middlebox that forgets idle connections sooner than the heartbeat's pause, every
+// heartbeat finds its kept channel cut meanwhile: it goes again on a new one. After an outage
+// the heartbeats come back within two minutes and go on without a failure.
+TEST_F(EventLoopE2E, BehindAnIdleCutHeartbeatsResumeAfterAnOutageAndKeepGoing) {
+  constexpr auto kIdleCut = std::chrono::milliseconds(1500);  // under the shortest pause, 2.4 s
+  constexpr auto kWithinTwoMinutes = std::chrono::seconds(120);
+  constexpr size_t kHeartbeats = 4;
+  const char kFailed[] = "Failed to send heartbeat";
+  constexpr int kKeptSeconds = 60;
+  constexpr uint32_t kHoldEveryPollMs = 300000;  // the poll keeps its channel busy
+  backend_->setLongPollHoldMs(kHoldEveryPollMs);
+  testserver::Script script = server_->script();
+  script.default_rule.alive = PObject(kKeptSeconds);
+  server_->setScript(script);
+  warden_test::TcpMiddlebox link(server_->port());
+  ASSERT_TRUE(link.start());
+  link.setIdleCut(kIdleCut);
+  ASSERT_EQ(0, warden("install").exit_status);
+  const warden_test::RunResult started = warden("start");
+  ASSERT_EQ(0, started.exit_status) << started.output;
+  enrolAt(link.port());
+  ASSERT_TRUE(waitForRequest("long_poll"));
+
+  link.refuse();
+  ASSERT_TRUE(waitForStatus(kStatusError, kWait, kStatusPoll));
+  link.restore();
+  const size_t heard = requestCount("heart_beat");
+  ASSERT_TRUE(backend_->waitUntil([&] { return requestCount("heart_beat") > heard; }, kWithinTwoMinutes));
+  EXPECT_TRUE(waitForStatus(kStatusIdle, kWait, kStatusPoll));
+  const size_t failed = logLines(kFailed);
+  const size_t resumed = requestCount("heart_beat");
+  ASSERT_TRUE(backend_->waitUntil([&] { return requestCount("heart_beat") >= resumed + kHeartbeats; }, kWait));
+  EXPECT_EQ(failed, logLines(kFailed));
+  EXPECT_GE(link.idleCuts(), kHeartbeats);
 
   EXPECT_EQ(0, warden("stop").exit_status);
   EXPECT_EQ(0, warden("uninstall").exit_status);

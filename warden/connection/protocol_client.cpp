@@ -1,11 +1,13 @@
 #include "warden/connection/protocol_client.h"
 
+#include <chrono>
 #include <ctime>
 #include <optional>
 
 #include "common/base/error_code.h"
 #include "common/kov/abort_flag.h"
 #include "warden/connection/agent_version.h"
+#include "warden/connection/arrival_watch_port.h"
 #include "warden/connection/download_deadline_port.h"
 #include "warden/connection/peer_certificates.h"
 #include "warden/log/hide_secrets.h"
@@ -66,12 +68,28 @@ int ProtocolClient::request(const PObject& request, PObject& answer, int timeout
     }
   }
 
-  if (entry.expiry == ChannelPoolEntry::kNoChannel || nowSeconds() > entry.expiry) {
+  // A channel kept from an earlier answer may have been closed meanwhile, by the server or by
+  // a middlebox that forgets idle connections, without a word to this end.
+  const bool kept = entry.expiry != ChannelPoolEntry::kNoChannel && nowSeconds() <= entry.expiry;
+  if (!kept) {
     const int rc = establishChannel(entry);
     if (rc < 0) return rc;
   }
 
-  const int rc = exchange(ch, request, answer, timeout, download ? &*download : nullptr);
+  ChannelPort plain(ch);
+  ArrivalWatchPort watched(download ? static_cast<WirePort&>(*download) : plain);
+  const auto sent = std::chrono::steady_clock::now();
+  int rc = exchange(ch, request, answer, timeout, &watched);
+  const bool waited_out = std::chrono::steady_clock::now() - sent >= std::chrono::seconds(timeout);
+  if (rc < 0 && kept && !waited_out && mayResendOnNewChannel(ch, watched)) {
+    WLOG_INFO(kComponent, "The kept channel failed before any answer came (code: %d): sent once more on a new one.\n",
+              rc);
+    answer.clear();
+    rc = establishChannel(entry);
+    if (rc < 0) return rc;
+    ArrivalWatchPort again(download ? static_cast<WirePort&>(*download) : plain);
+    rc = exchange(ch, request, answer, timeout, &again);
+  }
   if (rc < 0) {
     if (ch.DeadlinePassed() && download) {
       WLOG_ERROR(kComponent, "The answer did not arrive whole within its deadline (%d s and the time its files take).\n",
@@ -94,6 +112,14 @@ int ProtocolClient::request(const PObject& request, PObject& answer, int timeout
   }
   release(entry);
   return ERR_OK;
+}
+
+bool ProtocolClient::mayResendOnNewChannel(const Channel& channel, const ArrivalWatchPort& port) const {
+  // An answer begun, a deadline waited out (a silent peer may have the request and be acting
+  // on it; the caller checks the time-out too, which the channel may tell first) or a stop:
+  // the request stays failed.
+  if (port.anyArrived() || channel.DeadlinePassed()) return false;
+  return !kov::abortRequested(send_abort_) && !kov::abortRequested(receive_abort_);
 }
 
 int ProtocolClient::establishChannel(ChannelPoolEntry& entry) {

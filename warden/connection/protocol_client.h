@@ -6,6 +6,7 @@
 #include "common/channel/channel.h"
 #include "common/stream/stream.h"
 #include "common/value/pobject.h"
+#include "warden/connection/arrival_watch_port.h"
 #include "warden/connection/channel_pool_entry.h"
 #include "warden/connection/connection.h"
 #include "warden/connection/settings/agent_identity.h"
@@ -40,7 +41,9 @@ class ProtocolClient {
   // time-out bounds the whole of it (connect, upgrade, send and the answer to its last byte, a
   // 3 s slice aside), so a peer that drips its answer cannot hold the caller; without (answers
   // that carry file data), it is the floor of one deadline moved out by each file's length at
-  // DownloadDeadlinePort's slowest pace. The answer may hold part of a
+  // DownloadDeadlinePort's slowest pace. A request that fails on a channel kept from an
+  // earlier answer before any byte of its answer came, with its deadline not passed and no
+  // abort raised, is sent once more on a new channel. The answer may hold part of a
   // message after a failure.
   int request(const PObject& request, PObject& answer, int timeout, bool whole = true);
 
@@ -70,6 +73,7 @@ class ProtocolClient {
   const std::string& peerSignature() const { return peer_signature_; }
 
  private:
+  bool mayResendOnNewChannel(const Channel& channel, const ArrivalWatchPort& port) const;
   // Gives the entry back to the pool with no deadline left on its channel.
   void release(ChannelPoolEntry& entry);
   const int* sendFlag() const { return send_abort_; }

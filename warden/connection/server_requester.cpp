@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include "common/kov/abort_flag.h"
 #include "common/stream/stream.h"
 #include "warden/connection/connection.h"
 #include "warden/connection/connection_holder.h"
@@ -38,7 +39,8 @@ int ServerRequester::request(const Options& options, PObject& request, PObject& 
   ProtocolClient::addAgentInfo(identity, request);
 
   PStream stream;
-  ProtocolClient client(&stream, connection, state.stopFlagPointer(), state.stopFlagPointer());
+  const int* abort = options.abort != nullptr ? options.abort : state.stopFlagPointer();
+  ProtocolClient client(&stream, connection, abort, abort);
   if (!options.download_dir.empty()) {
     ::mkdir(options.download_dir.c_str(), kPrivateFolderMode);
     stream.SetDefaultRecvLocation(options.download_dir);
@@ -55,8 +57,9 @@ int ServerRequester::request(const Options& options, PObject& request, PObject& 
   // An answer that carries file data may take long while it moves; every other answer comes
   // whole within the time-out.
   const int rc = client.request(request, response, options.timeout, options.download_dir.empty());
-  if (rc < 0 && state.isStopping()) {
-    WLOG_INFO(kComponent, "Request '%s' ended by the stop\n", hidePasswordAndOtp(request).c_str());
+  const bool aborted = state.isStopping() || kov::abortRequested(abort);
+  if (rc < 0 && aborted) {
+    WLOG_INFO(kComponent, "Request '%s' ended by the stop or its caller\n", hidePasswordAndOtp(request).c_str());
   } else if (rc < 0) {
     WLOG_ERROR(kComponent, "Failed to request '%s'\n", hidePasswordAndOtp(request).c_str());
   } else if (quiet) {
@@ -64,7 +67,9 @@ int ServerRequester::request(const Options& options, PObject& request, PObject& 
   } else {
     WLOG_INFO(kComponent, "get response '%s'\n", logText(quiet, response).c_str());
   }
-  if (rc != 0) state.setDisconnected(true);
+  // A poll its caller cut says nothing of the link; a stop's cut marks it as any failure does.
+  const bool cut_by_caller = options.abort != nullptr && kov::abortRequested(options.abort) && !state.isStopping();
+  if (rc != 0 && !cut_by_caller) state.setDisconnected(true);
   return rc;
 }
 

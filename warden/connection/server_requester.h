@@ -8,7 +8,8 @@
 // encrypted connection (the ConnectionHolder's) and get its answer. The request is stamped
 // with the agent's identity (the current token and the connection's cb_id); a service stop
 // ends the exchange within one wait slice of the channel; the exchange is logged with its
-// secrets masked; any failure marks the agent disconnected (only a good heartbeat clears it).
+// secrets masked; any failure but one the caller's own abort caused marks the agent
+// disconnected (only a good heartbeat clears it).
 //
 // An answer that reports an error in its "error" member is a success here: the caller looks.
 // Any thread may call it; concurrent requests use different channels of the shared pool.
@@ -23,6 +24,10 @@ class ServerRequester {
     // Seconds the whole exchange may take (connect, send, the answer to its last byte); with a
     // download folder, the floor of that deadline, moved out by the length of each file.
     int timeout = kDefaultTimeout;
+    // Raised by another thread, ends the exchange as the stop does (which must raise it too);
+    // a failure it caused is the caller's doing and marks no one disconnected. Null: the stop
+    // alone.
+    const int* abort = nullptr;
   };
 
   // 0 with the server's answer in `response` (cleared first), or the protocol client's

@@ -19,11 +19,7 @@ namespace {
 
 constexpr const char kComponent[] = "default_component";
 
-// A server that keeps saying it is busy.
-SaidOnChange& busySaid() {
-  static SaidOnChange said;
-  return said;
-}
+long long longestPauseSeconds() { return static_cast<long long>(growing_wait::kLongest.count() / 1000); }
 
 }  // namespace
 
@@ -68,20 +64,28 @@ int LogReportHandler::handle(const Event& /*event*/) {
     PObject answer;
     if (ServerRequester::requestWithTimeout(request, answer, kRequestTimeoutSeconds) != 0) {
       queue.putBack(batch);
-      break;
+      if (state.isStopping()) break;
+      // The requester has said why. The loop stays: nothing else would send these entries
+      // until a heartbeat found the link broken and then whole again.
+      WLOG_WARNING_ON_CHANGE(said_, kComponent,
+                             "log_report failed: the activity entries are sent again after a pause, longer each "
+                             "time, at most %lld s\n",
+                             longestPauseSeconds());
+      pause_(waits.next());
+      continue;
     }
     // Any other answer, even with "error", counts as delivered.
     if (isBusyAnswer(answer)) {
       queue.putBack(batch);
-      WLOG_WARNING_ON_CHANGE(busySaid(), kComponent,
+      WLOG_WARNING_ON_CHANGE(said_, kComponent,
                              "log_report: the server is busy ('%s'): the activity entries are sent again after a "
                              "pause, longer each time, at most %lld s\n",
-                             answer.toString().c_str(), static_cast<long long>(growing_wait::kLongest.count() / 1000));
+                             answer.toString().c_str(), longestPauseSeconds());
       pause_(waits.next());
       continue;
     }
     waits.reset();
-    busySaid().clear();
+    said_.clear();
   }
   WLOG_INFO(kComponent, "Stop LogReportHandler\n");
   return 0;

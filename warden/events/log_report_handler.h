@@ -7,16 +7,17 @@
 #include "common/activity/log_data.h"
 #include "common/value/pobject.h"
 #include "warden/events/base/async_handler.h"
+#include "warden/log/said_on_change.h"
 
 // The loop of the unique "log_report" event that every good heartbeat queues: about once a
 // second (sooner when woken) it takes every activity entry queued for the server and sends
-// those that belong to a running task with "log_report". When the exchange fails the whole
-// batch goes back to the queue (behind entries queued meanwhile) and the loop ends; the next
-// good heartbeat starts it again. An answer whose error says the server is busy (busy_answer.h)
-// is no delivery either: the batch goes back, and the loop sends it again after a growing pause
-// (growing_wait.h, from kFirstPauseSeconds). Any other answer, with an error too, delivers the
-// batch. Entries without a running task leave with their batch once it was delivered; they are
-// never sent.
+// those that belong to a running task with "log_report". It keeps its worker until the
+// service stops. When the exchange fails, or the answer's error says the server is busy
+// (busy_answer.h), the whole batch goes back to the queue (behind entries queued meanwhile) and
+// is sent again after a growing pause (growing_wait.h, from kFirstPauseSeconds), back to the
+// start after a delivery; the cause is said once per change. Any other answer, with an error
+// too, delivers the batch. Entries without a running task leave with their batch once it was
+// delivered; they are never sent.
 class LogReportHandler : public AsyncHandler {
  public:
   static constexpr int kRequestTimeoutSeconds = 10;
@@ -38,4 +39,5 @@ class LogReportHandler : public AsyncHandler {
 
  private:
   Pause pause_;
+  SaidOnChange said_;  // why the entries wait: a failed exchange, a busy server
 };

@@ -13,13 +13,6 @@ namespace {
 
 constexpr const char kComponent[] = "default_component";
 
-// Why the poll waits before it asks again, said once per change of cause: a poll that failed,
-// was refused or came back malformed or unheld, or a pull that brought nothing new.
-SaidOnChange& pollSaid() {
-  static SaidOnChange said;
-  return said;
-}
-
 long long longestPauseSeconds() { return static_cast<long long>(growing_wait::kLongest.count() / 1000); }
 
 }  // namespace
@@ -44,11 +37,16 @@ int LongPollHandler::handle(const Event& /*event*/) {
     if (state.isStopping()) break;
     // The event's own "last_event_id" is stale by now: the queue knows the latest.
     request["last_event_id"] = static_cast<unsigned long long>(events.getLastEventId());
+    if (!WorkerSignals::getInstance().armPoll()) break;
     const Outcome outcome = pollOnce(request);
     if (state.isStopping()) break;
+    if (outcome == Outcome::kCut) {
+      WLOG_INFO(kComponent, "long_poll cut: the link is back after failures, asked again at once\n");
+      continue;
+    }
     if (outcome == Outcome::kWell) {
       waits.reset();
-      pollSaid().clear();
+      said_.clear();
       continue;
     }
     pause_(waits.next());
@@ -58,15 +56,18 @@ int LongPollHandler::handle(const Event& /*event*/) {
 }
 
 LongPollHandler::Outcome LongPollHandler::pollOnce(PObject& request) {
+  WorkerSignals& signals = WorkerSignals::getInstance();
   ServerRequester::Options options;
   options.timeout = kRequestTimeoutSeconds;
+  options.abort = signals.pollCutFlag();
   PObject answer;
   const auto sent = std::chrono::steady_clock::now();
   if (ServerRequester::request(options, request, answer) != 0) {
     if (ServiceState::getInstance().isStopping()) return Outcome::kPaused;  // cut short by the stop
+    if (signals.isPollCut()) return Outcome::kCut;
     // The requester has said why; a poll that cannot be had is asked again after a pause, so the
     // agent is never left without one.
-    WLOG_WARNING_ON_CHANGE(pollSaid(), kComponent,
+    WLOG_WARNING_ON_CHANGE(said_, kComponent,
                            "long_poll failed: asked again after a pause, longer each time, at most %lld s\n",
                            longestPauseSeconds());
     return Outcome::kPaused;
@@ -74,7 +75,7 @@ LongPollHandler::Outcome LongPollHandler::pollOnce(PObject& request) {
   const PObject& got = answer;
   if (got.isMap() && got.hasMember("error")) {
     const PObject& code = got["error"]["code"];
-    WLOG_WARNING_ON_CHANGE(pollSaid(), kComponent,
+    WLOG_WARNING_ON_CHANGE(said_, kComponent,
                            "long_poll refused (%d: '%s'): asked again after a pause, longer each time, at most %lld s\n",
                            code.isInteger() ? static_cast<int>(code.asInteger()) : 0,
                            got["error"]["reason"].asString().c_str(), longestPauseSeconds());
@@ -82,7 +83,7 @@ LongPollHandler::Outcome LongPollHandler::pollOnce(PObject& request) {
   }
   const PObject& has_event = got["has_event"];
   if (!has_event.isInteger()) {
-    WLOG_WARNING_ON_CHANGE(pollSaid(), kComponent,
+    WLOG_WARNING_ON_CHANGE(said_, kComponent,
                            "long_poll answered without an integer \"has_event\": the answer changes nothing, and "
                            "the next long_poll waits, longer each time, at most %lld s\n",
                            longestPauseSeconds());
@@ -91,7 +92,7 @@ LongPollHandler::Outcome LongPollHandler::pollOnce(PObject& request) {
   if (has_event.asInteger() != 0) return pullEvents();
   if (std::chrono::steady_clock::now() - sent >= kHeldLongEnough) return Outcome::kWell;
   // A server or proxy that does not hold the poll: asking again at once would flood it.
-  WLOG_WARNING_ON_CHANGE(pollSaid(), kComponent,
+  WLOG_WARNING_ON_CHANGE(said_, kComponent,
                          "long_poll answered at once without events: the next long_poll waits, longer each "
                          "time, at most %lld s\n",
                          longestPauseSeconds());
@@ -114,7 +115,7 @@ LongPollHandler::Outcome LongPollHandler::pullEvents() {
   if (state.isStopping() || events.serverEventsAccepted() != accepted) return Outcome::kWell;
   // Events that wait only for the agent's own retries (a handling that keeps failing), or a
   // server that says so without cause: asking again at once would flood it.
-  WLOG_WARNING_ON_CHANGE(pollSaid(), kComponent,
+  WLOG_WARNING_ON_CHANGE(said_, kComponent,
                          "long_poll: the server says events wait, but its pull brought none new: the next "
                          "long_poll waits, longer each time, at most %lld s\n",
                          longestPauseSeconds());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <thread>
 #include <utility>
 
@@ -21,6 +22,7 @@
 #include "warden/log/log.h"
 #include "warden/records/json_text.h"
 #include "warden/state/event_list.h"
+#include "warden/state/growing_wait.h"
 #include "warden/state/running_task_list.h"
 #include "warden/state/service_state.h"
 #include "warden/state/worker_signals.h"
@@ -35,11 +37,15 @@ constexpr int kGood = 1;
 constexpr int kBad = 0;
 constexpr int kEndLoop = -1;
 
-void sleepSeconds(int seconds) {
+// The pause spread at random, in steps that each look at the stop flag first.
+void sleepSpread(int seconds) {
   ServiceState& state = ServiceState::getInstance();
-  for (int i = 0; i < seconds; ++i) {
+  auto left = RoutineHandler::spreadPause(seconds, growing_wait::randomJitter());
+  while (left.count() > 0) {
     if (state.isStopping()) return;
-    std::this_thread::sleep_for(std::chrono::milliseconds(kSleepStepMilliseconds));
+    const auto step = std::min(left, std::chrono::milliseconds(kSleepStepMilliseconds));
+    std::this_thread::sleep_for(step);
+    left -= step;
   }
 }
 
@@ -64,9 +70,14 @@ void pushRunningTaskUpdate() {
 
 }  // namespace
 
-RoutineHandler::RoutineHandler() : pause_(sleepSeconds) {}
+RoutineHandler::RoutineHandler() : pause_(sleepSpread) {}
 
 RoutineHandler::RoutineHandler(Pause pause) : pause_(std::move(pause)) {}
+
+std::chrono::milliseconds RoutineHandler::spreadPause(int seconds, double jitter) {
+  const double spread = 1.0 + growing_wait::kSpread * std::clamp(jitter, -1.0, 1.0);
+  return std::chrono::milliseconds(std::llround(seconds * 1000.0 * spread));
+}
 
 int RoutineHandler::handle(const Event& /*event*/) {
   WLOG_INFO(kComponent, "AsyncWorker (%d): RoutineHandler\n", workerId());
@@ -81,6 +92,10 @@ int RoutineHandler::handle(const Event& /*event*/) {
     const int result = heartbeat();
     if (result == kEndLoop) break;
     if (result != kBad) {
+      // The link is back: a poll sent before the failures may wait on a connection that went
+      // silent, holding the one poll slot until its deadline, and the activity reports may
+      // wait out a pause the outage grew.
+      if (failure_count_ > 1) WorkerSignals::getInstance().notifyLinkBack();
       failure_count_ = 1;
       state.setRunningTaskAborted(false);
       queueFollowUpEvents();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,7 +14,10 @@
 // error's consequences (a code without one is a bad heartbeat; only the codes that hand the
 // agent over to a new login or a self-update end the loop) and every third cycle a connection
 // test, then a pause of 3 s per cycle
-// since the last good heartbeat, at most 300 s. Status slot 0 shows SS_ERROR while the
+// since the last good heartbeat, at most 300 s, spread by up to a fifth either way. The first
+// good heartbeat after failures cuts the long poll and ends the activity reports' pause
+// (WorkerSignals::notifyLinkBack), so a poll left on a connection that went silent is asked
+// again at once, and waiting entries go out. Status slot 0 shows SS_ERROR while the
 // server cannot be reached or rejects the agent, and the running work again afterwards.
 class RoutineHandler : public AsyncHandler {
  public:
@@ -27,13 +31,18 @@ class RoutineHandler : public AsyncHandler {
   // is stopping.
   using Pause = std::function<void(int seconds)>;
 
-  // Pauses in sleeps of one second, each after a look at the stop flag.
+  // Sleeps the pause spread at random (spreadPause), in steps of at most a second, each after
+  // a look at the stop flag.
   RoutineHandler();
   // Tests drive the pauses themselves.
   explicit RoutineHandler(Pause pause);
 
   // The loop; always 0.
   int handle(const Event& event) override;
+
+  // A pause of `seconds` spread by growing_wait::kSpread times `jitter` (in [-1, 1]), so agents
+  // that lost the server together do not come back together.
+  static std::chrono::milliseconds spreadPause(int seconds, double jitter);
 
   // One heartbeat: 1 good, 0 bad (the loop goes on), -1 the loop ends.
   int heartbeat();

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "common/kov/abort_flag.h"
 #include "warden/state/service_state.h"
 
 WorkerSignals& WorkerSignals::getInstance() {
@@ -36,14 +37,40 @@ void WorkerSignals::waitPullDone() {
   pull_done_.cond.wait(guard, [&] { return !pull_pending_ || state.isStopping(); });
 }
 
-void WorkerSignals::pausePolling(std::chrono::milliseconds pause) { pauseOn(pull_done_, pause); }
-
-void WorkerSignals::pauseLogReport(std::chrono::milliseconds pause) { pauseOn(log_report_, pause); }
-
-void WorkerSignals::pauseOn(Pair& pair, std::chrono::milliseconds pause) {
-  std::unique_lock<std::mutex> guard(pair.mutex);
+void WorkerSignals::pausePolling(std::chrono::milliseconds pause) {
+  std::unique_lock<std::mutex> guard(pull_done_.mutex);
   ServiceState& state = ServiceState::getInstance();
-  pair.cond.wait_for(guard, pause, [&] { return state.isStopping(); });
+  pull_done_.cond.wait_for(guard, pause, [&] { return state.isStopping() || kov::abortRequested(&poll_cut_); });
+}
+
+bool WorkerSignals::armPoll() {
+  std::lock_guard<std::mutex> guard(pull_done_.mutex);
+  // Under B, as notifyAll raises the flag after the stop flag: a stop is never lowered away.
+  if (ServiceState::getInstance().isStopping()) return false;
+  kov::setAbortFlag(&poll_cut_, 0);
+  return true;
+}
+
+void WorkerSignals::cutPoll() {
+  std::lock_guard<std::mutex> guard(pull_done_.mutex);
+  kov::setAbortFlag(&poll_cut_, 1);
+  pull_done_.cond.notify_all();
+}
+
+bool WorkerSignals::isPollCut() const { return kov::abortRequested(&poll_cut_); }
+
+void WorkerSignals::pauseLogReport(std::chrono::milliseconds pause) {
+  std::unique_lock<std::mutex> guard(log_report_.mutex);
+  ServiceState& state = ServiceState::getInstance();
+  const uint64_t seen = links_back_;
+  log_report_.cond.wait_for(guard, pause, [&] { return state.isStopping() || links_back_ != seen; });
+}
+
+void WorkerSignals::notifyLinkBack() {
+  cutPoll();
+  std::lock_guard<std::mutex> guard(log_report_.mutex);
+  ++links_back_;
+  log_report_.cond.notify_all();
 }
 
 void WorkerSignals::waitOneSecond(Pair& pair) {
@@ -57,6 +84,7 @@ void WorkerSignals::waitEventDone() { waitOneSecond(event_done_); }
 void WorkerSignals::notifyAll() {
   for (Pair* pair : {&event_queued_, &pull_done_, &log_report_, &event_done_}) {
     std::lock_guard<std::mutex> guard(pair->mutex);
+    if (pair == &pull_done_) kov::setAbortFlag(&poll_cut_, 1);
     pair->cond.notify_all();
   }
 }

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -276,6 +277,67 @@ TEST_F(ProtocolClientTest, FailuresReturnTheEntryAndMapToErrorCodes) {
   PObject answer;
   EXPECT_EQ(ProtocolClient(&stream_, conn).request(ping(), answer, kTimeout), ERR_IO);
   EXPECT_GE(log_.count("Failed to establish a new channel (-2), trying to find a new connection."), 1u);
+}
+
+// A channel kept from an earlier answer may have been closed meanwhile, by the server or by a
+// middlebox that forgets idle connections. A request that fails on it before any byte of its
+// answer goes once more on a new channel, and only once; one whose answer had begun, or that
+// waited out its deadline (the server may be acting on it), or that failed on a new channel
+// stays failed.
+TEST_F(ProtocolClientTest, AKeptChannelThatFailsBeforeTheAnswerIsTriedOnceMoreOnANewOne) {
+  struct Case {
+    const char* name;
+    bool kept;                      // a first request leaves its channel in the pool
+    bool server_gone;               // the server closes every connection, then listens again
+    std::optional<ActionRule> rule;  // the second request's
+    int timeout;
+    int rc;
+    size_t sent;  // times the server heard the second request
+  };
+  ActionRule drop;
+  drop.drop = true;
+  ActionRule drop_once = drop;
+  drop_once.times = 1;
+  ActionRule truncate;
+  truncate.truncate = true;
+  ActionRule slow;
+  slow.delay_ms = 2500;
+  const std::vector<Case> cases = {
+      {"closed by the server meanwhile", true, true, std::nullopt, kTimeout, ERR_OK, 1},
+      {"dropped once before the answer", true, false, drop_once, kTimeout, ERR_OK, 2},
+      {"dropped every time", true, false, drop, kTimeout, ERR_IO, 2},
+      {"answer begun", true, false, truncate, kTimeout, ERR_IO, 1},
+      {"deadline passed", true, false, slow, 1, ERR_IO, 1},
+      {"dropped on a new channel", false, false, drop, kTimeout, ERR_IO, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::unique_ptr<TestServer> server = conn_test::startServer(Certificates::get().server);
+    ASSERT_NE(server, nullptr);
+    server->setAction("first", aliveRule(PObject(30)));
+    Connection conn(settingsFor(server->port()), ProxySetting(), TunnelSetting(), true, 10);
+    PObject answer;
+    if (c.kept) {
+      PObject first;
+      first["action"] = "first";
+      ASSERT_EQ(ProtocolClient(&stream_, conn).request(first, answer, kTimeout), ERR_OK);
+    }
+    if (c.server_gone) {
+      TestServer::Options options;
+      options.port = server->port();
+      options.cert_file = Certificates::get().server.cert;
+      options.key_file = Certificates::get().server.key;
+      server->stop();
+      server = std::make_unique<TestServer>(options);
+      ASSERT_EQ(server->start(), 0) << server->lastError();
+    }
+    if (c.rule) server->setAction("ping", *c.rule);
+    EXPECT_EQ(ProtocolClient(&stream_, conn).request(ping(), answer, c.timeout), c.rc);
+    size_t pings = 0;
+    for (const RequestRecord& record : server->requests()) pings += record.action == "ping" ? 1 : 0;
+    EXPECT_EQ(pings, c.sent);
+    EXPECT_EQ(conn.pool()->inUseCount(), 0u);
+  }
 }
 
 TEST_F(ProtocolClientTest, ConnectionWithoutPoolFailsWithSys) {

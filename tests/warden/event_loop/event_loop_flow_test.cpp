@@ -119,7 +119,7 @@ TEST_F(EventLoopFlowTest, TheLoopComesBackAfterAnOutage) {
   stopServer();
   const std::string entry = "{\"running_task_id\": 9}";
   addActivityLog(velmhbx::TASK_ERROR, entry, true);
-  // The heartbeat notices within one pause; the loops have ended on their failed exchanges.
+  // The heartbeat notices within one pause.
   ASSERT_TRUE(waitFor([] { return ServiceState::getInstance().isDisconnected(); }));
   ASSERT_TRUE(waitFor([] {
     int code = 0;
@@ -129,12 +129,15 @@ TEST_F(EventLoopFlowTest, TheLoopComesBackAfterAnOutage) {
   }));
   restartServer();
 
-  // The next good heartbeat restarts the loops: the entry, a new event and its done report.
+  // The activity reports' and the poll's own retries, and the loops the next good heartbeat
+  // starts again, bring the entry, a new event and its done report.
   ASSERT_TRUE(waitForLog(entry));
   const uint64_t id = backend().queueEvent("update_running_task");
   ASSERT_TRUE(backend().waitUntil([&] { return backend().openEventCount() == 0; }, std::chrono::seconds(60)));
   EXPECT_EQ(std::vector<uint64_t>{id}, allDoneIds());
-  // Back from a lost connection, the agent asked for the server's identity once.
+  // Back from a lost connection, the agent asked for the server's identity once, at its first
+  // good heartbeat, which may come after the retries had the entry and the event through.
+  ASSERT_TRUE(waitFor([&] { return !requestsOf("query_server_info").empty(); }));
   EXPECT_EQ(1u, requestsOf("query_server_info").size());
 }
 

@@ -9,7 +9,6 @@
 #include <ostream>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "common/activity/log_type.h"
@@ -21,6 +20,7 @@
 #include "warden/events/log_report_handler.h"
 #include "warden/state/event_list.h"
 #include "warden/state/growing_wait.h"
+#include "warden/state/worker_signals.h"
 
 namespace event_loop_test {
 namespace {
@@ -102,18 +102,34 @@ TEST_F(ReportsTest, EntriesOfARunningTaskReachTheServer) {
   for (const LogData& entry : left) ADD_FAILURE() << entry.type << " " << entry.event;
 }
 
+// A failed exchange keeps the entries and the loop: it sends them again after pauses that grow
+// as a busy server's do, said once, until the server is back.
 TEST_F(ReportsTest, EntriesAreSentAgainAfterAnOutage) {
   stopServer();
   addActivityLog(velmhbx::TASK_START, kWithTask, true);
   addActivityLog(velmhbx::TASK_START, kWithoutTask, true);
   const uint64_t last = LogReportQueue::instance().appended();
-  runLogReport();  // the exchange fails: the loop ends with the entries kept
+  std::mutex lock;
+  std::vector<std::chrono::milliseconds> pauses;  // guarded by lock
+  const auto pausesSoFar = [&] {
+    std::lock_guard<std::mutex> guard(lock);
+    return pauses.size();
+  };
+  LogReportHandler handler([&](std::chrono::milliseconds pause) {
+    {
+      std::lock_guard<std::mutex> guard(lock);
+      pauses.push_back(pause);
+    }
+    WorkerSignals::getInstance().pauseLogReport(pause);
+  });
+  Background loop([&] { EXPECT_EQ(0, handler.handle(Event())); });
+  ASSERT_TRUE(waitFor([&] { return pausesSoFar() >= 2; }));
+  EXPECT_FALSE(loop.done());
   EXPECT_TRUE(LogReportQueue::instance().pending());
   EXPECT_FALSE(LogReportQueue::instance().heard(last)) << "not heard while kept";
 
   restartServer();
   addActivityLog(velmhbx::TASK_FINISH, kOtherTask, true);
-  Background loop(runLogReport);
   ASSERT_TRUE(backend().waitUntil([&] { return backend().reportedLogs().size() >= 2; }, std::chrono::seconds(30)));
   // The answer is in once a later take finds the queue empty; a stop before that would end
   // the exchange and keep the batch.
@@ -125,6 +141,10 @@ TEST_F(ReportsTest, EntriesAreSentAgainAfterAnOutage) {
   ASSERT_EQ(2u, logs.size());
   EXPECT_EQ(kWithTask, logs[0]["other_params"].asString());
   EXPECT_EQ(kOtherTask, logs[1]["other_params"].asString());
+  std::lock_guard<std::mutex> guard(lock);
+  ASSERT_GE(pauses.size(), 2u);
+  EXPECT_GT(pauses[1], pauses[0]);
+  EXPECT_EQ(1, countLogLines("log_report failed"));
 }
 
 TEST_F(ReportsTest, AFailedReportPutsItsBatchBehindNewEntries) {
@@ -136,10 +156,13 @@ TEST_F(ReportsTest, AFailedReportPutsItsBatchBehindNewEntries) {
   addActivityLog(velmhbx::TASK_START, kWithoutTask, true);
   addActivityLog(velmhbx::TASK_FINISH, kOtherTask, true);
 
-  Background loop(runLogReport);
+  // The loop is stopped in its pause after the failure, before it sends the batch again.
+  LogReportHandler handler([](std::chrono::milliseconds) { raiseStopFlag(); });
+  Background loop([&] { EXPECT_EQ(0, handler.handle(Event())); });
   ASSERT_TRUE(waitFor([&] { return requestsOf("log_report").size() == 1; }));
   addActivityLog(velmhbx::TASK_ERROR, kWithTask, true);
   ASSERT_TRUE(waitFor([&] { return loop.done(); }));
+  EXPECT_EQ(1u, requestsOf("log_report").size());
 
   const std::vector<LogData> queued = takeQueue();
   ASSERT_EQ(4u, queued.size());
@@ -236,21 +259,27 @@ TEST_F(ReportsTest, DoneEventsGoOutAscendingOnceEach) {
   };
   ASSERT_TRUE(backend().waitUntil([&] { return reportedAfterFirst().size() >= 3; }, std::chrono::seconds(30)));
   ASSERT_TRUE(waitFor([] { return doneIds().empty(); }));
-  // Nothing more to send: the loop waits without asking the server.
+  // With nothing to send the loop stays, asking the server nothing: one more finished event
+  // leaves alone in exactly one more report.
   const size_t report_count = backend().doneEventReports().size();
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  finishServerEvents({20});
+  ASSERT_TRUE(backend().waitUntil([&] { return backend().doneEventReports().size() > report_count; },
+                                  std::chrono::seconds(30)));
+  ASSERT_TRUE(waitFor([] { return doneIds().empty(); }));
   raiseStopFlag();
   loop.join();
 
   const std::vector<std::vector<uint64_t>> reports = backend().doneEventReports();
-  ASSERT_EQ(report_count, reports.size());
+  ASSERT_EQ(report_count + 1, reports.size());
   EXPECT_EQ((std::vector<uint64_t>{3, 12}), reports[0]);
+  EXPECT_EQ((std::vector<uint64_t>{20}), reports.back());
   for (const std::vector<uint64_t>& report : reports) {
+    EXPECT_FALSE(report.empty());
     EXPECT_TRUE(std::is_sorted(report.begin(), report.end()));
   }
   std::vector<uint64_t> later = reportedAfterFirst();
   std::sort(later.begin(), later.end());
-  EXPECT_EQ((std::vector<uint64_t>{1, 5, 9}), later);  // each once
+  EXPECT_EQ((std::vector<uint64_t>{1, 5, 9, 20}), later);  // each once
   // Acknowledged ids are forgotten: the server may use them again.
   Event again;
   again.event_id = 3;
@@ -283,7 +312,10 @@ TEST_F(ReportsTest, ARefusedOrFailedDoneReportKeepsTheIds) {
 TEST_F(ReportsTest, StopEndsBothIdleLoops) {
   Background logs(runLogReport);
   Background done(runDoneReport);
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  // Both loops idle, with nothing to send.
+  ASSERT_TRUE(waitFor([&] {
+    return countLogLines("Start LogReportHandler") == 1 && countLogLines("Start DoneEventReportHandler") == 1;
+  }));
   raiseStopFlag();
   logs.join();
   done.join();

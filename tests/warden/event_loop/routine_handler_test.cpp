@@ -225,5 +225,23 @@ TEST_F(RoutineHandlerTest, StartedWhileStoppingReturnsAtOnce) {
   EXPECT_EQ(0u, server().requestCount());
 }
 
+// The heartbeat's pause is spread by up to a fifth either way, so agents that lost the server
+// together do not all come back in the same second.
+TEST(RoutineHandlerPause, IsSpreadByUpToAFifthEitherWay) {
+  struct Case {
+    int seconds;
+    double jitter;
+    int64_t milliseconds;
+  };
+  const Case cases[] = {
+      {3, 0.0, 3000}, {3, -1.0, 2400}, {3, 1.0, 3600}, {300, 0.5, 330000}, {300, -0.5, 270000},
+      {6, -2.0, 4800},  // a jitter outside [-1, 1] counts as its bound
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.seconds) + " s at " + std::to_string(c.jitter));
+    EXPECT_EQ(c.milliseconds, RoutineHandler::spreadPause(c.seconds, c.jitter).count());
+  }
+}
+
 }  // namespace
 }  // namespace event_loop_test

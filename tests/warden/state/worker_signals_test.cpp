@@ -6,6 +6,7 @@
 #include <chrono>
 #include <thread>
 
+#include "common/kov/abort_flag.h"
 #include "warden/state/service_state.h"
 
 namespace {
@@ -16,6 +17,7 @@ class Signals : public ::testing::Test {
   void TearDown() override {
     ServiceState::getInstance().setStopFlag(false);
     WorkerSignals::getInstance().setPullPending(false);
+    WorkerSignals::getInstance().armPoll();
   }
 };
 
@@ -99,6 +101,62 @@ TEST_F(Signals, APollingPauseEndsWhenTheServiceStops) {
   const Clock::time_point again = Clock::now();
   signals.pausePolling(longest);  // returns at once while stopping
   EXPECT_LT(Clock::now() - again, bound);
+}
+
+// The poll's cut flag is what a poll's exchange watches: a cut (the link back after failures)
+// and a stop both raise it and end a pause between polls; arming lowers it for the next poll,
+// except while stopping, so a stop is never lowered away.
+TEST_F(Signals, ACutOrAStopRaisesThePollFlagAndEndsAPollingPause) {
+  WorkerSignals& signals = WorkerSignals::getInstance();
+  const std::chrono::minutes longest(2);
+  const std::chrono::seconds bound(20);
+  using Clock = std::chrono::steady_clock;
+  for (bool by_stop : {false, true}) {
+    SCOPED_TRACE(by_stop ? "stop" : "cut");
+    ASSERT_TRUE(signals.armPoll());
+    EXPECT_FALSE(kov::abortRequested(signals.pollCutFlag()));
+    std::thread waiter([&] { signals.pausePolling(longest); });
+    const Clock::time_point raised = Clock::now();
+    if (by_stop) {
+      ServiceState::getInstance().setStopFlag(true);
+      signals.notifyAll();
+    } else {
+      signals.cutPoll();
+    }
+    waiter.join();
+    EXPECT_LT(Clock::now() - raised, bound);
+    EXPECT_TRUE(kov::abortRequested(signals.pollCutFlag()));
+    EXPECT_TRUE(signals.isPollCut());
+  }
+  EXPECT_FALSE(signals.armPoll());  // still stopping
+  EXPECT_TRUE(signals.isPollCut());
+  ServiceState::getInstance().setStopFlag(false);
+  EXPECT_TRUE(signals.armPoll());
+  EXPECT_FALSE(signals.isPollCut());
+}
+
+// After an outage the activity reports' pause may have grown to minutes: the link back ends it,
+// and cuts the poll.
+TEST_F(Signals, TheLinkBackEndsAnActivityReportPause) {
+  WorkerSignals& signals = WorkerSignals::getInstance();
+  const std::chrono::minutes longest(2);
+  const std::chrono::seconds bound(20);
+  using Clock = std::chrono::steady_clock;
+  ASSERT_TRUE(signals.armPoll());
+  std::atomic<bool> returned{false};
+  const Clock::time_point start = Clock::now();
+  std::thread waiter([&] {
+    signals.pauseLogReport(longest);
+    returned = true;
+  });
+  // One given before the waiter waits is lost (by design), as a wake-up is; keep giving them.
+  while (!returned.load()) {
+    signals.notifyLinkBack();
+    std::this_thread::yield();
+  }
+  waiter.join();
+  EXPECT_LT(Clock::now() - start, bound);
+  EXPECT_TRUE(signals.isPollCut());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "tests/support/file_text.h"
 #include "tests/warden/support/service_process_fixture.h"
+#include "tests/warden/support/tcp_middlebox.h"
 #include "tests/warden/support/test_servers.h"
 #include "testserver/core/event_loop_backend.h"
 #include "testserver/core/test_server.h"
@@ -59,6 +60,17 @@ class EventLoopE2E : public warden_test::ServiceProcessTest {
     return static_cast<size_t>(std::count_if(records.begin(), records.end(),
                                              [&](const testserver::RequestRecord& r) { return r.action == action; }));
   }
+  void enrolAt(uint16_t port) {
+    send(R"({"action": "redirect", "synchronization": 1, "content": {"type": "auth", "subaction": "auth", )"
+         R"("address": "127.0.0.1:)" + std::to_string(port) + R"(", "username": "alice", "password": "secret"}})");
+  }
+  // Lines of the agent's log that hold the text.
+  size_t logLines(const std::string& text) const {
+    const std::string log = testsupport::readFile(data_ + "/log.txt");
+    size_t count = 0;
+    for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + text.size())) ++count;
+    return count;
+  }
   bool waitForRequest(const std::string& action) {
     return backend_->waitUntil([&] { return requestCount(action) > 0; }, kWait);
   }
@@ -91,8 +103,7 @@ TEST_F(EventLoopE2E, EventsTasksAndAnOutage) {
   ASSERT_EQ(0, started.exit_status) << started.output;
 
   const uint16_t port = server_->port();
-  send(R"({"action": "redirect", "synchronization": 1, "content": {"type": "auth", "subaction": "auth", )"
-       R"("address": "127.0.0.1:)" + std::to_string(port) + R"(", "username": "alice", "password": "secret"}})");
+  enrolAt(port);
   ASSERT_TRUE(waitForRequest("get_task"));
   ASSERT_TRUE(waitForRequest("long_poll"));
   ASSERT_TRUE(backend_->waitUntil([&] { return backend_->reportedHostNames().size() == 1; }, kWait));
@@ -135,6 +146,73 @@ TEST_F(EventLoopE2E, EventsTasksAndAnOutage) {
   EXPECT_EQ("2", systemValue("SELECT count(*) FROM task_table;"));
   EXPECT_EQ("U13", systemValue("SELECT task_uuid FROM task_table WHERE id = 13;"));
   EXPECT_EQ(std::string::npos, testsupport::readFile(data_ + "/log.txt").find("secret"));
+}
+
+// A link that goes silent, no reset and no answer (a NAT mapping or a link lost), and comes
+// back: the poll in flight would wait for its own deadline, minutes away, and miss every run
+// offered meanwhile. The agent polls again within two minutes of the lift and takes the next
+// event.
+TEST_F(EventLoopE2E, AfterASilentLinkTheAgentPollsAgainAndTakesTheNextEvent) {
+  constexpr uint32_t kHoldEveryPollMs = 300000;  // a poll is always in flight
+  constexpr auto kWithinTwoMinutes = std::chrono::seconds(120);
+  backend_->setLongPollHoldMs(kHoldEveryPollMs);
+  warden_test::TcpMiddlebox link(server_->port());
+  ASSERT_TRUE(link.start());
+  ASSERT_EQ(0, warden("install").exit_status);
+  const warden_test::RunResult started = warden("start");
+  ASSERT_EQ(0, started.exit_status) << started.output;
+  enrolAt(link.port());
+  ASSERT_TRUE(waitForRequest("long_poll"));
+
+  link.goSilent();
+  ASSERT_TRUE(waitForStatus(kStatusError, kWait, kStatusPoll));
+  const size_t polls = requestCount("long_poll");
+  link.restore();
+  const uint64_t offered = backend_->queueEvent("change_task");
+  EXPECT_TRUE(backend_->waitUntil([&] { return requestCount("long_poll") > polls; }, kWithinTwoMinutes));
+  EXPECT_TRUE(waitForDone(offered));
+
+  EXPECT_EQ(0, warden("stop").exit_status);
+  EXPECT_EQ(0, warden("uninstall").exit_status);
+}
+
+// Behind a middlebox that forgets idle connections sooner than the heartbeat's pause, every
+// heartbeat finds its kept channel cut meanwhile: it goes again on a new one. After an outage
+// the heartbeats come back within two minutes and go on without a failure.
+TEST_F(EventLoopE2E, BehindAnIdleCutHeartbeatsResumeAfterAnOutageAndKeepGoing) {
+  constexpr auto kIdleCut = std::chrono::milliseconds(1500);  // under the shortest pause, 2.4 s
+  constexpr auto kWithinTwoMinutes = std::chrono::seconds(120);
+  constexpr size_t kHeartbeats = 4;
+  const char kFailed[] = "Failed to send heartbeat";
+  constexpr int kKeptSeconds = 60;
+  constexpr uint32_t kHoldEveryPollMs = 300000;  // the poll keeps its channel busy
+  backend_->setLongPollHoldMs(kHoldEveryPollMs);
+  testserver::Script script = server_->script();
+  script.default_rule.alive = PObject(kKeptSeconds);
+  server_->setScript(script);
+  warden_test::TcpMiddlebox link(server_->port());
+  ASSERT_TRUE(link.start());
+  link.setIdleCut(kIdleCut);
+  ASSERT_EQ(0, warden("install").exit_status);
+  const warden_test::RunResult started = warden("start");
+  ASSERT_EQ(0, started.exit_status) << started.output;
+  enrolAt(link.port());
+  ASSERT_TRUE(waitForRequest("long_poll"));
+
+  link.refuse();
+  ASSERT_TRUE(waitForStatus(kStatusError, kWait, kStatusPoll));
+  link.restore();
+  const size_t heard = requestCount("heart_beat");
+  ASSERT_TRUE(backend_->waitUntil([&] { return requestCount("heart_beat") > heard; }, kWithinTwoMinutes));
+  EXPECT_TRUE(waitForStatus(kStatusIdle, kWait, kStatusPoll));
+  const size_t failed = logLines(kFailed);
+  const size_t resumed = requestCount("heart_beat");
+  ASSERT_TRUE(backend_->waitUntil([&] { return requestCount("heart_beat") >= resumed + kHeartbeats; }, kWait));
+  EXPECT_EQ(failed, logLines(kFailed));
+  EXPECT_GE(link.idleCuts(), kHeartbeats);
+
+  EXPECT_EQ(0, warden("stop").exit_status);
+  EXPECT_EQ(0, warden("uninstall").exit_status);
 }
 
 }  // namespace

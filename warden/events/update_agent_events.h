@@ -8,6 +8,9 @@
 constexpr char kUpdateAgentAction[] = "update_agent";
 constexpr char kUpdateAgentStart[] = "start";
 constexpr char kUpdateAgentFinish[] = "finish";
+// A local start's parameter (true): the heartbeat loop ended to leave its worker to this attempt
+// and is queued again when the attempt is over.
+constexpr char kUpdateAgentResumeHeartbeat[] = "resume_heartbeat";
 
 // Queues a local "update_agent" event with {"subaction": subaction}, due at once and with the
 // retry flag, and wakes an event worker. True when the queue accepted it; a queue holding a

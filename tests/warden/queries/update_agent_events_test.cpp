@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "tests/warden/queries/update_agent_fixture.h"
+#include "common/activity/log_type.h"
+#include "warden/events/self_update_pacing.h"
 #include "warden/events/update_agent_handler.h"
 #include "warden/state/event_list.h"
 
@@ -16,12 +21,24 @@ class UpdateAgentEventsTest : public query_test::UpdateAgentTest {
     return event;
   }
 
-  int handle(const std::string& subaction) {
+  int handle(const std::string& subaction, bool resume_heartbeat = false) {
     Event event;
     event.action = kUpdateAgentAction;
     event.params["subaction"] = subaction;
+    if (resume_heartbeat) event.params[kUpdateAgentResumeHeartbeat] = true;
     UpdateAgentHandler handler(hooks());
     return handler.handle(event);
+  }
+
+  // The actions of the queued events (taken out of the queue).
+  static std::vector<std::string> takeActions() {
+    std::vector<std::string> actions;
+    Event event;
+    while (EventList::getInstance().pop(event)) {
+      actions.push_back(event.action);
+      EventList::getInstance().finish(event.seq);
+    }
+    return actions;
   }
 };
 
@@ -80,6 +97,44 @@ TEST_F(UpdateAgentEventsTest, FailedUniqueStartStillEndsTheAttempt) {
   EXPECT_EQ(1u, requestsOf("download_installer", "finish_update").size());
   EXPECT_EQ(0u, EventList::getInstance().pendingCount());
   EventList::getInstance().finish(start.seq);
+}
+
+TEST_F(UpdateAgentEventsTest, AttemptLeftByTheHeartbeatQueuesItAgain) {
+  struct Case {
+    const char* name;
+    bool resume_heartbeat;
+    bool installs;
+    std::vector<std::string> queued;
+  } cases[] = {
+      {"failed", true, false, {"update_agent", "routine"}},
+      {"installed", true, true, {"routine"}},
+      {"server's start failed", false, false, {"update_agent"}},
+      {"server's start installed", false, true, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SelfUpdatePacing::instance().reset();
+    serve(0);
+    if (!c.installs) script(std::vector<std::string>(11, "fail"));
+    EXPECT_EQ(c.installs ? 0 : -1, handle("start", c.resume_heartbeat));
+    EXPECT_EQ(c.queued, takeActions());
+    EXPECT_FALSE(SelfUpdatePacing::instance().due()) << "the next attempt waits its pause";
+  }
+}
+
+TEST_F(UpdateAgentEventsTest, FailedAttemptsAreSaidOnceForTheirRun) {
+  serve(0);
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    script(std::vector<std::string>(11, "fail"));
+    EXPECT_EQ(-1, handle("start", true));
+  }
+  int entries = 0;
+  for (const LogData& entry : activityEntries()) entries += entry.type == velmhbx::PC_UPDATE_AGENT_ERROR;
+  EXPECT_EQ(1, entries);
+  EXPECT_EQ(1, countLogLines("The self-update failed; it is tried again"));
+  EXPECT_EQ(2, countLogLines("The self-update failed again"));
+  // Each attempt still tells the server it is over; one heartbeat loop waits.
+  EXPECT_EQ((std::vector<std::string>{"update_agent", "routine", "update_agent", "update_agent"}), takeActions());
 }
 
 }  // namespace

@@ -72,8 +72,9 @@ RoutineHandler::RoutineHandler() : pause_(sleepSeconds) {}
 
 RoutineHandler::RoutineHandler(Pause pause) : pause_(std::move(pause)) {}
 
-int RoutineHandler::handle(const Event& /*event*/) {
+int RoutineHandler::handle(const Event& event) {
   WLOG_INFO(kComponent, "AsyncWorker (%d): RoutineHandler\n", workerId());
+  seq_ = event.seq;
   // A new "routine" event always reports the host name at its first good heartbeat.
   reported_name_.clear();
   ip_list_.clear();
@@ -185,7 +186,7 @@ int RoutineHandler::handleHeartbeatError(const PObject& answer) {
       // (a token login's) would not: then the heartbeat goes on.
       PObject params;
       params["subaction"] = kUpdateAgentStart;
-      params[kUpdateAgentResumeHeartbeat] = true;
+      params[kUpdateAgentResumeHeartbeat] = static_cast<unsigned long long>(seq_);
       if (!pushLocalEvent("update_agent", false, true, std::move(params))) return kBad;
       WorkerSignals::getInstance().notifyEventQueued();
       return kEndLoop;

@@ -44,7 +44,10 @@ PObject installerRequest(const char* subaction) {
   return request;
 }
 
-void queueHeartbeat() {
+// Once the loop's own event `seq` is gone: while it is in process the queue would refuse the
+// new one.
+void queueHeartbeat(uint64_t seq) {
+  EventList::getInstance().waitUntilGone(seq);
   Event event;
   event.action = "routine";
   event.retry = true;
@@ -70,7 +73,10 @@ UpdateAgentHandler::UpdateAgentHandler(Hooks hooks) : hooks_(std::move(hooks)) {
 
 int UpdateAgentHandler::handle(const Event& event) {
   WLOG_INFO(kComponent, "AsyncWorker (%d): UpdateAgentHandler\n", workerId());
-  resume_heartbeat_ = event.params[kUpdateAgentResumeHeartbeat].asBool();
+  resume_heartbeat_.reset();
+  if (event.params.hasMember(kUpdateAgentResumeHeartbeat)) {
+    resume_heartbeat_ = static_cast<uint64_t>(event.params[kUpdateAgentResumeHeartbeat].asUInt64());
+  }
   const std::string subaction = event.params["subaction"].asString();
   if (subaction == kUpdateAgentFinish) return finishUpdate();
   if (subaction == kUpdateAgentStart) return startUpdate();
@@ -191,7 +197,10 @@ int UpdateAgentHandler::createInstallProcess(const std::string& package) {
 void UpdateAgentHandler::resumeHeartbeat() {
   // The heartbeat loop that ended to leave its worker to this attempt starts again, whatever the
   // attempt came to: an installer that does not replace the agent must not leave it deaf either.
-  if (std::exchange(resume_heartbeat_, false)) queueHeartbeat();
+  if (!resume_heartbeat_) return;
+  const uint64_t seq = *resume_heartbeat_;
+  resume_heartbeat_.reset();
+  queueHeartbeat(seq);
 }
 
 int UpdateAgentHandler::failUpdate(const std::string& folder) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "warden/events/base/async_handler.h"
@@ -62,5 +64,6 @@ class UpdateAgentHandler : public AsyncHandler {
   int failUpdate(const std::string& folder);
 
   Hooks hooks_;
-  bool resume_heartbeat_ = false;  // the event being handled was left by the heartbeat loop
+  // Set when the event being handled was left by the heartbeat loop: that loop's event seq.
+  std::optional<uint64_t> resume_heartbeat_;
 };

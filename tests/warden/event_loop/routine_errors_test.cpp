@@ -122,7 +122,7 @@ TEST_F(RoutineHandlerTest, VersionTooLowQueuesAUniqueSelfUpdate) {
   // Paced by its attempts, not by the queue's retries; its end queues the heartbeat again.
   EXPECT_FALSE(events[0].retry);
   EXPECT_TRUE(events[0].unique);
-  EXPECT_TRUE(static_cast<const PObject&>(events[0].params)["resume_heartbeat"].asBool());
+  EXPECT_TRUE(static_cast<const PObject&>(events[0].params).hasMember("resume_heartbeat"));
 }
 
 TEST_F(RoutineHandlerTest, VersionTooLowAfterAFailedUpdateKeepsTheHeartbeat) {

@@ -1,5 +1,7 @@
 #include "warden/engine/pending_run_reports.h"
 
+#include <utility>
+
 #include "warden/connection/server_requester.h"
 #include "warden/log/log.h"
 #include "warden/state/running_task_list.h"

@@ -1,6 +1,7 @@
 #include "warden/events/log_report_batches.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "warden/db/log_report_queue.h"
 #include "warden/log/log.h"

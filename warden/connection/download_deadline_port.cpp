@@ -1,11 +1,18 @@
 #include "warden/connection/download_deadline_port.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 DownloadDeadlinePort::DownloadDeadlinePort(Channel& channel, uint32_t floor_seconds)
     : ChannelPort(channel), channel_(channel),
-      end_(std::chrono::steady_clock::now() + std::chrono::seconds(floor_seconds)) {
+      floor_end_(std::chrono::steady_clock::now() + std::chrono::seconds(floor_seconds)) {
   channel_.SetDeadline(floor_seconds);
+}
+
+uint64_t DownloadDeadlinePort::fileSeconds(uint64_t bytes) {
+  const uint64_t seconds = bytes / kSlowestBytesPerSecond + (bytes % kSlowestBytesPerSecond != 0 ? 1 : 0);
+  return std::min(seconds, kLongestFileSeconds);
 }
 
 int DownloadDeadlinePort::Recvfile(int fd, uint64_t offset, uint64_t length, Reporter* reporter, uint64_t& got) {
@@ -19,9 +26,12 @@ int DownloadDeadlinePort::RecvfileFallback(int fd, uint64_t offset, uint64_t len
 }
 
 void DownloadDeadlinePort::allowFor(uint64_t length) {
-  const uint64_t seconds = (length + kSlowestBytesPerSecond - 1) / kSlowestBytesPerSecond;
-  end_ += std::chrono::seconds(seconds);
-  const auto left = std::chrono::ceil<std::chrono::seconds>(end_ - std::chrono::steady_clock::now());
-  // A deadline of 0 would clear it: one that has passed stays at its least.
-  channel_.SetDeadline(static_cast<uint32_t>(std::clamp<int64_t>(left.count(), 1, UINT32_MAX)));
+  file_bytes_ = length > std::numeric_limits<uint64_t>::max() - file_bytes_ ? std::numeric_limits<uint64_t>::max()
+                                                                           : file_bytes_ + length;
+  const auto end = floor_end_ + std::chrono::seconds(fileSeconds(file_bytes_));
+  const auto left = std::chrono::ceil<std::chrono::seconds>(end - std::chrono::steady_clock::now());
+  // One that has passed stays passed: set again from now, it would move out by a second at every
+  // region a peer drips.
+  if (left.count() <= 0) return;
+  channel_.SetDeadline(static_cast<uint32_t>(std::min<int64_t>(left.count(), UINT32_MAX)));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <mutex>
 #include <vector>
@@ -25,10 +26,17 @@ class LogReportQueue {
   // Moves every entry into *out (appended) and empties the queue. A report counts as in
   // flight from a take that found entries until a take that finds none.
   void takeAll(std::vector<LogData>* out);
+  // As takeAll, but at most the `most` oldest entries; the rest stay queued.
+  void take(size_t most, std::vector<LogData>* out);
   // Queues again, in their order, the entries of a report that failed.
   void putBack(const std::vector<LogData>& entries);
+  // Queues again, in their order and ahead of every other entry, the entries of a report the
+  // server refused, so the next report tries the same ones.
+  void putFront(const std::vector<LogData>& entries);
   // A report is in flight or entries are waiting.
   bool pending();
+  // Entries are waiting.
+  bool waiting();
 
  private:
   std::mutex mutex_;

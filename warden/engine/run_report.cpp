@@ -6,6 +6,7 @@
 
 #include "warden/connection/busy_answer.h"
 #include "warden/connection/server_requester.h"
+#include "warden/engine/pending_run_reports.h"
 #include "warden/engine/run_stop_check.h"
 #include "warden/log/log.h"
 #include "warden/state/growing_wait.h"
@@ -27,16 +28,15 @@ bool pauseUnlessStopped(std::chrono::milliseconds wait, const RunStopCheck& stop
   return !stop.shouldStop();
 }
 
-}  // namespace
-
-int sendRunReport(PObject& request, PObject& answer, const RunStopCheck& stop) {
+// Tries until the server has it, at most `tries` times (0: no limit). 0, -1 once the run may no
+// longer report, or kRunReportKept when the tries are spent.
+int sendTrying(PObject& request, PObject& answer, const RunStopCheck& stop, int tries) {
   GrowingWait waits{kFirstWait};
   bool said = false;
-  for (;;) {
+  for (int tried = 1;; ++tried) {
     const bool answered = ServerRequester::requestWithTimeout(request, answer, ServerRequester::kDefaultTimeout) == 0;
     // A server that says it is busy (or fails inside) has not taken the report either.
     if (answered && !isBusyAnswer(answer)) return 0;
-    const std::chrono::milliseconds wait = waits.next();
     if (!said) {
       const std::string cause = answered ? " (it answered '" + answer.toString() + "')" : std::string();
       WLOG_ERROR(kComponent,
@@ -45,6 +45,24 @@ int sendRunReport(PObject& request, PObject& answer, const RunStopCheck& stop) {
                  static_cast<const PObject&>(request)["subaction"].asString().c_str(), cause.c_str());
       said = true;
     }
-    if (!pauseUnlessStopped(wait, stop)) return -1;
+    if (tries > 0 && tried >= tries) return kRunReportKept;
+    if (!pauseUnlessStopped(waits.next(), stop)) return -1;
   }
+}
+
+}  // namespace
+
+int sendRunReport(PObject& request, PObject& answer, const RunStopCheck& stop) {
+  return sendTrying(request, answer, stop, 0);
+}
+
+int sendEndReport(uint64_t running_task_id, PObject& request, PObject& answer, const RunStopCheck& stop) {
+  const int result = sendTrying(request, answer, stop, kEndReportTriesInPlace);
+  if (result != kRunReportKept) return result;
+  answer = PObject();
+  PendingRunReports::instance().keep(running_task_id, request);
+  WLOG_WARNING(kComponent, "Run %llu: its '%s' is kept and sent again once the link is back; the next task goes on\n",
+               static_cast<unsigned long long>(running_task_id),
+               static_cast<const PObject&>(request)["subaction"].asString().c_str());
+  return kRunReportKept;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "common/value/pobject.h"
 
 class RunStopCheck;
@@ -15,3 +17,15 @@ class RunStopCheck;
 // looks), or -1 once the run may no longer report (the service stops, running tasks are aborted, the
 // server dropped the task or set it to status 3 or 5).
 int sendRunReport(PObject& request, PObject& answer, const RunStopCheck& stop);
+
+// sendEndReport's result for a report kept to be sent later.
+constexpr int kRunReportKept = 1;
+// The tries of a finished run's end report before it is kept for later.
+constexpr int kEndReportTriesInPlace = 3;
+
+// The end report of a finished run (its check_complete): sent as sendRunReport, but tried only
+// kEndReportTriesInPlace times in place. One the server has not taken by then is kept in
+// PendingRunReports and sent again alone once the link is back, so an outage never holds the
+// running-task worker. 0 with the answer, kRunReportKept (the answer empty), or -1 as
+// sendRunReport.
+int sendEndReport(uint64_t running_task_id, PObject& request, PObject& answer, const RunStopCheck& stop);

@@ -9,6 +9,7 @@
 #include "warden/events/auth_requests.h"
 #include "warden/events/auth_server_pin.h"
 #include "warden/events/certificate_notice.h"
+#include "warden/events/self_update_pacing.h"
 #include "warden/log/log.h"
 #include "warden/state/event_list.h"
 #include "warden/state/service_state.h"
@@ -103,7 +104,11 @@ int AuthHandler::authByToken(const Event& event) {
   const PObject& reply = answer;
   if (reply.hasMember("error")) {
     logAuthFailed(reply);
-    if (reply["error"]["code"].asInt64() == SPROTO_ERR_VERSION_TOO_LOW) queueAgentUpdate();
+    // The login is tried again every few minutes at most: the update, only once its own pause
+    // after an attempt that did not replace the agent is over.
+    if (reply["error"]["code"].asInt64() == SPROTO_ERR_VERSION_TOO_LOW && SelfUpdatePacing::instance().due()) {
+      queueAgentUpdate();
+    }
     state.setStatus(STATUS_SLOT_AGENT, SS_ERROR, failureContent(reply));
     return -1;
   }

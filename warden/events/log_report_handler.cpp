@@ -8,6 +8,7 @@
 #include "warden/connection/server_requester.h"
 #include "warden/db/log_report_queue.h"
 #include "warden/connection/busy_answer.h"
+#include "warden/events/log_report_batches.h"
 #include "warden/log/log.h"
 #include "warden/log/said_on_change.h"
 #include "warden/records/json_text.h"
@@ -50,12 +51,13 @@ int LogReportHandler::handle(const Event& /*event*/) {
   LogReportQueue& queue = LogReportQueue::instance();
   WLOG_INFO(kComponent, "Start LogReportHandler\n");
   GrowingWait waits{std::chrono::seconds(kFirstPauseSeconds)};
+  LogReportBatches batches(queue);
   for (;;) {
     if (state.isStopping()) break;
     // The file-restore pipeline wakes it early.
     WorkerSignals::getInstance().waitLogReport();
     std::vector<LogData> batch;
-    queue.takeAll(&batch);
+    batches.take(&batch);
     if (batch.empty()) continue;
 
     PObject request;
@@ -76,7 +78,7 @@ int LogReportHandler::handle(const Event& /*event*/) {
     }
     // Any other answer, even with "error", counts as delivered.
     if (isBusyAnswer(answer)) {
-      queue.putBack(batch);
+      batches.refused(batch);
       WLOG_WARNING_ON_CHANGE(said_, kComponent,
                              "log_report: the server is busy ('%s'): the activity entries are sent again after a "
                              "pause, longer each time, at most %lld s\n",
@@ -84,6 +86,7 @@ int LogReportHandler::handle(const Event& /*event*/) {
       pause_(waits.next());
       continue;
     }
+    batches.delivered();
     waits.reset();
     said_.clear();
   }

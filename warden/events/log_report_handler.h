@@ -10,14 +10,16 @@
 #include "warden/log/said_on_change.h"
 
 // The loop of the unique "log_report" event that every good heartbeat queues: about once a
-// second (sooner when woken) it takes every activity entry queued for the server and sends
-// those that belong to a running task with "log_report". It keeps its worker until the
-// service stops. When the exchange fails, or the answer's error says the server is busy
-// (busy_answer.h), the whole batch goes back to the queue (behind entries queued meanwhile) and
-// is sent again after a growing pause (growing_wait.h, from kFirstPauseSeconds), back to the
-// start after a delivery; the cause is said once per change. Any other answer, with an error
-// too, delivers the batch. Entries without a running task leave with their batch once it was
-// delivered; they are never sent.
+// second (sooner when woken) it takes a batch of the activity entries queued for the server
+// (log_report_batches.h: a bounded number, the oldest) and sends those that belong to a running
+// task with "log_report". It keeps its worker until the service stops. When the exchange fails
+// the batch goes back to the queue (behind entries queued meanwhile); when the answer's error
+// says the server is busy (busy_answer.h) it goes back ahead of the rest. Either way it is sent
+// again after a growing pause (growing_wait.h, from kFirstPauseSeconds), back to the start after
+// a delivery; the cause is said once per change. An entry the server keeps refusing while it
+// takes the others is dropped and said. Any other answer, with an error too, delivers the batch.
+// Entries without a running task leave with their batch once it was delivered; they are never
+// sent.
 class LogReportHandler : public AsyncHandler {
  public:
   static constexpr int kRequestTimeoutSeconds = 10;

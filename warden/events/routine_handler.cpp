@@ -18,6 +18,8 @@
 #include "warden/device/device_info.h"
 #include "warden/events/auth_server_pin.h"
 #include "warden/events/certificate_notice.h"
+#include "warden/events/self_update_pacing.h"
+#include "warden/events/update_agent_events.h"
 #include "warden/log/hide_secrets.h"
 #include "warden/log/log.h"
 #include "warden/records/json_text.h"
@@ -49,13 +51,15 @@ void sleepSpread(int seconds) {
   }
 }
 
-void pushLocalEvent(const char* action, bool retry, bool unique, PObject params = PObject()) {
+// True when the queue took it.
+bool pushLocalEvent(const char* action, bool retry, bool unique, PObject params = PObject()) {
   Event event;
   event.action = action;
   event.retry = retry;
   event.unique = unique;
   event.params = std::move(params);
   EventList::getInstance().push(event);
+  return event.seq != 0;
 }
 
 // After a lost connection. A request that keeps failing marks the agent disconnected again
@@ -79,8 +83,9 @@ std::chrono::milliseconds RoutineHandler::spreadPause(int seconds, double jitter
   return std::chrono::milliseconds(std::llround(seconds * 1000.0 * spread));
 }
 
-int RoutineHandler::handle(const Event& /*event*/) {
+int RoutineHandler::handle(const Event& event) {
   WLOG_INFO(kComponent, "AsyncWorker (%d): RoutineHandler\n", workerId());
+  seq_ = event.seq;
   // A new "routine" event always reports the host name at its first good heartbeat.
   reported_name_.clear();
   ip_list_.clear();
@@ -188,10 +193,16 @@ int RoutineHandler::handleHeartbeatError(const PObject& answer) {
     case SPROTO_ERR_USER_RENAME:
       return kGood;
     case SPROTO_ERR_VERSION_TOO_LOW: {
-      // The self-update takes over; its handler restarts the agent's work when it is done.
+      // While a self-update that did not replace the agent waits out its pause, the heartbeat
+      // goes on as a bad one: the update is tried again minutes apart, never at every answer.
+      if (!SelfUpdatePacing::instance().due()) return kBad;
+      // The self-update takes over, paced by its attempts rather than by the queue's retries;
+      // its handler queues this loop again when the attempt is over. A start already waiting
+      // (a token login's) would not: then the heartbeat goes on.
       PObject params;
-      params["subaction"] = "start";
-      pushLocalEvent("update_agent", true, true, std::move(params));
+      params["subaction"] = kUpdateAgentStart;
+      params[kUpdateAgentResumeHeartbeat] = static_cast<unsigned long long>(seq_);
+      if (!pushLocalEvent("update_agent", false, true, std::move(params))) return kBad;
       WorkerSignals::getInstance().notifyEventQueued();
       return kEndLoop;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -63,4 +64,5 @@ class RoutineHandler : public AsyncHandler {
   std::vector<std::string> ip_list_;  // the host's addresses as last reported, sorted
   std::string reported_name_;         // the computer name last reported
   int failure_count_ = 1;             // 1 after a good heartbeat, +1 per cycle without one
+  uint64_t seq_ = 0;                  // the queue's seq of the event this loop runs for
 };

@@ -18,9 +18,12 @@
 #include "warden/control/activity_log.h"
 #include "warden/events/update_agent_events.h"
 #include "warden/events/update_agent_package.h"
+#include "warden/events/self_update_pacing.h"
 #include "warden/log/hide_secrets.h"
 #include "warden/log/log.h"
+#include "warden/state/event_list.h"
 #include "warden/state/service_state.h"
+#include "warden/state/worker_signals.h"
 
 namespace {
 
@@ -41,6 +44,18 @@ PObject installerRequest(const char* subaction) {
   return request;
 }
 
+// Once the loop's own event `seq` is gone: while it is in process the queue would refuse the
+// new one.
+void queueHeartbeat(uint64_t seq) {
+  EventList::getInstance().waitUntilGone(seq);
+  Event event;
+  event.action = "routine";
+  event.retry = true;
+  event.unique = true;
+  EventList::getInstance().push(event);
+  WorkerSignals::getInstance().notifyEventQueued();
+}
+
 bool serverIsPinned() {
   Connection connection;
   return ConnectionHolder::getInstance().copyEncrypted(connection) && !connection.pinnedSignature().empty();
@@ -58,6 +73,10 @@ UpdateAgentHandler::UpdateAgentHandler(Hooks hooks) : hooks_(std::move(hooks)) {
 
 int UpdateAgentHandler::handle(const Event& event) {
   WLOG_INFO(kComponent, "AsyncWorker (%d): UpdateAgentHandler\n", workerId());
+  resume_heartbeat_.reset();
+  if (event.params.hasMember(kUpdateAgentResumeHeartbeat)) {
+    resume_heartbeat_ = static_cast<uint64_t>(event.params[kUpdateAgentResumeHeartbeat].asUInt64());
+  }
   const std::string subaction = event.params["subaction"].asString();
   if (subaction == kUpdateAgentFinish) return finishUpdate();
   if (subaction == kUpdateAgentStart) return startUpdate();
@@ -121,7 +140,11 @@ int UpdateAgentHandler::startUpdate() {
     WLOG_ERROR(kComponent, "Failed to request download installer done request\n");
     return failUpdate(folder);
   }
-  if (createInstallProcess(package) >= 0) return 0;
+  if (createInstallProcess(package) >= 0) {
+    SelfUpdatePacing::instance().started();
+    resumeHeartbeat();
+    return 0;
+  }
   WLOG_ERROR(kComponent, "Failed to create install process\n");
   return failUpdate(folder);
 }
@@ -171,12 +194,32 @@ int UpdateAgentHandler::createInstallProcess(const std::string& package) {
   return -1;
 }
 
+void UpdateAgentHandler::resumeHeartbeat() {
+  // The heartbeat loop that ended to leave its worker to this attempt starts again, whatever the
+  // attempt came to: an installer that does not replace the agent must not leave it deaf either.
+  if (!resume_heartbeat_) return;
+  const uint64_t seq = *resume_heartbeat_;
+  resume_heartbeat_.reset();
+  queueHeartbeat(seq);
+}
+
 int UpdateAgentHandler::failUpdate(const std::string& folder) {
   // Nothing in the attempt's folder is of use once the installer did not start.
   if (!folder.empty()) platform::RemovePrivateFolder(folder);
-  addActivityLog(velmhbx::PC_UPDATE_AGENT_ERROR, std::string(), false);
+  // Said once for a run of failed attempts; the later ones, minutes apart, only in passing.
+  bool first = false;
+  const auto pause = std::chrono::duration_cast<std::chrono::seconds>(SelfUpdatePacing::instance().failed(&first));
+  if (first) {
+    addActivityLog(velmhbx::PC_UPDATE_AGENT_ERROR, std::string(), false);
+    WLOG_ERROR(kComponent, "The self-update failed; it is tried again in %lld s at the earliest\n",
+               static_cast<long long>(pause.count()));
+  } else {
+    WLOG_INFO(kComponent, "The self-update failed again; it is tried again in %lld s at the earliest\n",
+              static_cast<long long>(pause.count()));
+  }
   // While the heartbeat's unique start is being handled the queue refuses every other
   // "update_agent" event, so the server is told here and now instead.
   if (!queueUpdateAgentEvent(kUpdateAgentFinish, false)) finishUpdate();
+  resumeHeartbeat();
   return -1;
 }

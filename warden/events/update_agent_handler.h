@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "warden/events/base/async_handler.h"
@@ -10,7 +12,8 @@
 // again while the server says "delay"), names it after the new version, tells the server the
 // download is over and starts the installer on it without waiting. Any failure leaves the
 // activity entry PC_UPDATE_AGENT_ERROR and a "finish" event, which tells the server the attempt
-// is over.
+// is over. Attempts are paced by SelfUpdatePacing; one the heartbeat loop ended for queues
+// that loop again when it is over.
 //
 // A package is only taken from a server whose certificate is pinned: the installer runs with
 // the service's rights, so the bytes must come from the authenticated server.
@@ -55,8 +58,12 @@ class UpdateAgentHandler : public AsyncHandler {
   bool downloadPackage(const std::string& folder, PObject& response);
   // Waits `seconds` in steps, looking at the stop flag before each; false on a stop.
   bool pause(int seconds);
+  // Queues the heartbeat loop again when the event being handled ended it.
+  void resumeHeartbeat();
   // The failure steps; removes the attempt's folder (when made). Always -1.
   int failUpdate(const std::string& folder);
 
   Hooks hooks_;
+  // Set when the event being handled was left by the heartbeat loop: that loop's event seq.
+  std::optional<uint64_t> resume_heartbeat_;
 };

@@ -3,6 +3,7 @@
 #include <exception>
 #include <memory>
 
+#include "warden/engine/pending_run_reports.h"
 #include "warden/log/log.h"
 #include "warden/state/run_attempts.h"
 #include "warden/state/running_task_list.h"
@@ -17,11 +18,14 @@ constexpr const char kComponent[] = "default_component";
 void RunningTaskWorker::run() {
   ServiceState& state = ServiceState::getInstance();
   RunningTaskList& list = RunningTaskList::getInstance();
+  PendingRunReports& pending = PendingRunReports::instance();
 
   WLOG_INFO(kComponent, "RunningTaskWorker: start to run\n");
   for (;;) {
     sleep_.sleepFor(kPollMilliseconds);
     if (state.isStopping()) break;
+    // The kept end reports of earlier runs first, once the link is back; quick while it is not.
+    pending.sendDue();
     const std::vector<RunningTask> tasks = list.snapshot();
     int index = choose(tasks);
     if (index < 0) continue;
@@ -39,7 +43,8 @@ int RunningTaskWorker::choose(const std::vector<RunningTask>& tasks) {
   std::set<uint64_t> still_unknown;
   for (size_t i = 0; i < tasks.size(); ++i) {
     const RunningTask& task = tasks[i];
-    if (!task.isRunnable()) continue;
+    // A finished run whose end report waits: the server lists it until it has the report.
+    if (!task.isRunnable() || PendingRunReports::instance().holds(task.id)) continue;
     auto it = handlers_.find(task.type);
     if (it != handlers_.end() && it->second) {
       // A run whose last attempt lost its connection waits out its pause first, listed still.

@@ -10,10 +10,11 @@
 // The pool's running-task worker: once a second it takes the last task of
 // RunningTaskList::getInstance whose status is 1, 3 or 5, whose type has a handler in the
 // table and whose pause after an unheard attempt is over (run_attempts.h), runs it to its end on
-// its own thread and removes it from the list. A task of a type without a handler stays listed
-// and is logged once per task id; it does not keep the tasks before it from running. The stop
-// flag is looked at between runs only (a run watches it itself). The table and the sleep must
-// outlive the worker.
+// its own thread and removes it from the list. Before that it sends the end reports that earlier
+// runs kept (PendingRunReports) once the link is back, and passes over a run whose report is
+// kept. A task of a type without a handler stays listed and is logged once per task id; it does
+// not keep the tasks before it from running. The stop flag is looked at between runs only (a run
+// watches it itself). The table and the sleep must outlive the worker.
 class RunningTaskWorker {
  public:
   static constexpr int kPollMilliseconds = 1000;

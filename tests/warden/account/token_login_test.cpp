@@ -10,6 +10,7 @@
 #include "warden/db/system_db.h"
 #include "warden/events/auth_handler.h"
 #include "warden/events/auth_server_pin.h"
+#include "warden/events/self_update_pacing.h"
 #include "warden/state/event_list.h"
 #include "warden/state/service_state.h"
 
@@ -142,6 +143,13 @@ TEST_F(TokenLoginTest, AgentTooOldQueuesOneUpdate) {
   EXPECT_EQ("start", queued[0].params["subaction"].asString());
   EXPECT_FALSE(queued[0].retry);
   EXPECT_TRUE(queued[0].unique);
+
+  // After an attempt that failed, the logins tried again start none until its pause is over.
+  bool first = false;
+  SelfUpdatePacing::instance().failed(&first);
+  EXPECT_EQ(-1, handler_.handle(event));
+  SelfUpdatePacing::instance().reset();
+  EXPECT_TRUE(takeQueued().empty());
 }
 
 TEST_F(TokenLoginTest, UnknownTokenIsTheServersError) {

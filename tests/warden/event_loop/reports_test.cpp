@@ -17,6 +17,7 @@
 #include "warden/control/control_clock.h"
 #include "warden/db/log_report_queue.h"
 #include "warden/events/done_event_report_handler.h"
+#include "warden/events/log_report_batches.h"
 #include "warden/events/log_report_handler.h"
 #include "warden/state/event_list.h"
 #include "warden/state/growing_wait.h"
@@ -243,6 +244,48 @@ TEST_P(ReportAnswers, OnlyABusyServerHearsTheBatchAgain) {
 std::string reportAnswerName(const ::testing::TestParamInfo<ReportAnswer>& param) { return param.param.name; }
 
 INSTANTIATE_TEST_SUITE_P(Answers, ReportAnswers, ::testing::ValuesIn(kReportAnswers), reportAnswerName);
+
+// A server that answers 500 to every report holding one entry: the others still reach it, in
+// batches of a bounded size, and that entry is dropped and said once.
+TEST_F(ReportsTest, AnEntryTheServerAlwaysRefusesHoldsNoOther) {
+  constexpr int kEntries = 150;
+  constexpr int kRefused = 120;
+  const auto eventOf = [](int n) {
+    return "{\"running_task_id\": 42, \"task_name\": \"nightly\", \"n\": " + std::to_string(n) + "}";
+  };
+  const std::string refused_event = eventOf(kRefused);
+  server().addHandler("log_report", [refused_event](testserver::ActionContext& ctx) {
+    for (const PObject& log : ctx.request["logs"].asArray()) {
+      if (log["other_params"].asString() != refused_event) continue;
+      ctx.answer["error"]["code"] = 500;
+      ctx.answer["error"]["reason"] = "";
+    }
+    return testserver::HandlerResult::kAnswer;
+  });
+  for (int n = 1; n <= kEntries; ++n) addActivityLog(velmhbx::TASK_START, eventOf(n), true);
+
+  LogReportHandler handler([](std::chrono::milliseconds) {});
+  Background loop([&] { EXPECT_EQ(0, handler.handle(Event())); });
+  ASSERT_TRUE(waitFor([&] { return countLogLines("log_report: the server refuses the activity entry") > 0; }));
+  ASSERT_TRUE(waitFor([] { return !LogReportQueue::instance().pending(); }));
+  raiseStopFlag();
+  loop.join();
+
+  std::vector<std::string> taken;
+  size_t largest = 0;
+  for (const PObject& request : requestsOf("log_report")) {
+    const auto& logs = request["logs"].asArray();
+    largest = std::max(largest, logs.size());
+    bool refused = false;
+    for (const PObject& log : logs) refused = refused || log["other_params"].asString() == refused_event;
+    if (refused) continue;
+    for (const PObject& log : logs) taken.push_back(log["other_params"].asString());
+  }
+  EXPECT_EQ(LogReportBatches::kMostEntries, largest) << "the backlog goes out in bounded batches";
+  ASSERT_EQ(static_cast<size_t>(kEntries - 1), taken.size());
+  EXPECT_EQ(taken.size(), std::set<std::string>(taken.begin(), taken.end()).size()) << "each taken once";
+  EXPECT_EQ(1, countLogLines("log_report: the server refuses the activity entry"));
+}
 
 TEST_F(ReportsTest, DoneEventsGoOutAscendingOnceEach) {
   finishServerEvents({12, 3});

@@ -11,6 +11,7 @@
 #include "tests/warden/event_loop/routine_fixture.h"
 #include "warden/db/log_db.h"
 #include "warden/db/log_report_queue.h"
+#include "warden/events/self_update_pacing.h"
 #include "warden/state/running_task_list.h"
 
 namespace event_loop_test {
@@ -118,8 +119,26 @@ TEST_F(RoutineHandlerTest, VersionTooLowQueuesAUniqueSelfUpdate) {
   ASSERT_EQ(1u, events.size());
   EXPECT_EQ("update_agent", events[0].action);
   EXPECT_EQ("start", static_cast<const PObject&>(events[0].params)["subaction"].asString());
-  EXPECT_TRUE(events[0].retry);
+  // Paced by its attempts, not by the queue's retries; its end queues the heartbeat again.
+  EXPECT_FALSE(events[0].retry);
   EXPECT_TRUE(events[0].unique);
+  EXPECT_TRUE(static_cast<const PObject&>(events[0].params).hasMember("resume_heartbeat"));
+}
+
+TEST_F(RoutineHandlerTest, VersionTooLowAfterAFailedUpdateKeepsTheHeartbeat) {
+  testserver::ActionRule rule;
+  rule.error = errorWithCode(SPROTO_ERR_VERSION_TOO_LOW);
+  server().setAction("heart_beat", rule);
+  SelfUpdatePacing& pacing = SelfUpdatePacing::instance();
+  bool first = false;
+  pacing.failed(&first);
+  // Until the pause after the failed attempt is over, every answer is a bad heartbeat.
+  const std::vector<int> gaps = runCycles(2);
+  pacing.reset();
+  EXPECT_EQ((std::vector<int>{2 * RoutineHandler::kPauseStepSeconds, 3 * RoutineHandler::kPauseStepSeconds}),
+            gaps);
+  const std::vector<std::string> actions = actionsOf(drainEvents());
+  EXPECT_EQ(0, std::count(actions.begin(), actions.end(), "update_agent")) << "no update before its pause is over";
 }
 
 TEST_F(RoutineHandlerTest, RenameCountsAsGoodWhileTheStatusShowsTheError) {

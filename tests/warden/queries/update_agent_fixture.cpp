@@ -9,6 +9,7 @@
 
 #include "platform/installer/installer.h"
 #include "tests/support/file_text.h"
+#include "warden/events/self_update_pacing.h"
 #include "warden/state/service_state.h"
 
 namespace query_test {
@@ -21,6 +22,8 @@ constexpr unsigned kPackageSeed = 12345;
 
 void UpdateAgentTest::SetUp() {
   QueryTest::SetUp();
+  // Each case begins a run of attempts of its own.
+  SelfUpdatePacing::instance().reset();
   base_ = std::make_unique<testsupport::TempDir>();
   tmp_ = base_->file("tmp");
   records_ = base_->file("records");

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "tests/warden/workers/pool_fixture.h"
+#include "warden/engine/pending_run_reports.h"
 #include "warden/state/run_attempts.h"
 #include "warden/state/running_task_list.h"
+#include "warden/state/service_state.h"
 
 namespace {
 
@@ -149,6 +151,29 @@ TEST_F(PoolTest, StopWaitsForTheRunningTaskAndThenRemovesIt) {
   release = true;
   stopper.join();
   EXPECT_TRUE(listedIds().empty());
+}
+
+// A finished run whose end report is kept is not run again while the server still lists it, and
+// the worker takes the next task meanwhile; while the link is down the report is not tried.
+TEST_F(PoolTest, RunWithAKeptEndReportIsPassedOverAndTheNextOneRuns) {
+  Runs runs;
+  PendingRunReports& pending = PendingRunReports::instance();
+  ServiceState::getInstance().setDisconnected(true);
+  PObject report;
+  report["action"] = "backup";
+  report["subaction"] = "check_complete";
+  report["running_task_id"] = 31;
+  pending.keep(31, report);
+  // The held run is the last runnable one, which the worker would take first.
+  RunningTaskList::getInstance().replaceAll({task(30, 0, 1), task(31, 0, 1)});
+  WorkerPool::getInstance().start(ActionTable(), stubTable(&runs));
+  ASSERT_TRUE(waitFor([&] { return runs.count() == 1; }));
+  ASSERT_TRUE(waitFor([] { return listedIds() == std::vector<uint64_t>{31}; }));
+  stopPool();
+  EXPECT_EQ(std::vector<uint64_t>{30}, runs.ids);
+  EXPECT_TRUE(pending.holds(31)) << "never sent while the link is down";
+  pending.clear();
+  ServiceState::getInstance().setDisconnected(false);
 }
 
 }  // namespace

@@ -348,7 +348,10 @@ bool BackupHandler::checkComplete() {
   completion_accepted_ = false;
   // Sent again alone until the server has it: a finished backup is never run again to repeat it.
   const RunStopCheck stop(*services_.state, *services_.tasks, context_->getRunningTask().id);
-  if (sendRunReport(request, answer, stop) < 0) return false;
+  const int sent = sendEndReport(context_->getRunningTask().id, request, answer, stop);
+  if (sent < 0) return false;
+  // Kept for when the link is back: the run is over, its acceptance unknown.
+  if (sent == kRunReportKept) return true;
   // Delivered either way (a busy server's answer was sent again above); accepted only without
   // "error".
   if (answer.isMap() && answer.hasMember("error")) {

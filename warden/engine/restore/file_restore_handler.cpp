@@ -188,5 +188,6 @@ bool FileRestoreHandler::checkComplete() {
   }
   PObject answer;
   // Sent again alone until the server has it: a finished restore is never run again to repeat it.
-  return sendRunReport(request, answer, RunStopCheck(context_->getHeader().id)) == 0;
+  const uint64_t id = context_->getHeader().id;
+  return sendEndReport(id, request, answer, RunStopCheck(id)) >= 0;
 }

@@ -232,9 +232,39 @@ TEST_F(QueriesEndToEnd, UpdateThatNeverDownloadsTellsTheServer) {
   installAndStart();
 
   ASSERT_TRUE(waitForRequest("download_installer", "finish_update")) << serviceLog();
-  EXPECT_GE(requestsOf("download_installer", "start_download").size(), 11u);
+  EXPECT_EQ(11u, requestsOf("download_installer", "start_download").size());
   EXPECT_TRUE(statusShows("\"type\" : 7016"));
   EXPECT_TRUE(query_test::installerRecords(records_).empty());
+
+  // The heartbeat comes back after the failed attempt; each answer still says "too old", and
+  // none of them starts the download again before the attempt's pause (minutes) is over.
+  uint64_t failed_at = 0;
+  for (const testserver::RequestRecord& record : server_->requests()) {
+    if (record.action == "download_installer" && record.request["subaction"].asString() == "finish_update") {
+      failed_at = record.seq;
+      break;
+    }
+  }
+  ASSERT_NE(0u, failed_at);
+  constexpr size_t kHeartbeatsAfter = 3;
+  EXPECT_TRUE(waitUntil([&] {
+    size_t heartbeats = 0;
+    for (const testserver::RequestRecord& record : server_->requests()) {
+      heartbeats += record.seq > failed_at && record.action == "heart_beat";
+    }
+    return heartbeats >= kHeartbeatsAfter;
+  })) << serviceLog();
+  EXPECT_EQ(11u, requestsOf("download_installer", "start_download").size());
+  // The failure is said once: one activity entry, one error line.
+  const std::string status = client(R"({"action": "get_status", "log_id": 0})").output;
+  size_t entries = 0;
+  for (size_t at = status.find("\"type\" : 7016"); at != std::string::npos;
+       at = status.find("\"type\" : 7016", at + 1)) {
+    ++entries;
+  }
+  EXPECT_EQ(1u, entries) << status;
+  const std::string log = serviceLog();
+  EXPECT_EQ(log.find("The self-update failed;"), log.rfind("The self-update failed;")) << log;
   stopAndUninstall();
 }
 

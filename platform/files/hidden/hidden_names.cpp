@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/files/entry_instance.h"
 #include "platform/files/folder_tree.h"
 #include "platform/files/hidden/hidden_sweep.h"
 #include "platform/files/hidden/kept_entry.h"
@@ -142,17 +141,8 @@ int HiddenNameLedger::reserveStandIn(int folder, const ContainedPath& where, con
   entry.inode = replaced;
   entry.file_inode = file;
   entry.file_size = file_size;
-  // The system's time: what changes in the kept entry after it is compared with it.
-  entry.recorded_ns = RecordTimeNow();
+  entry.recorded_ns = clock_();
   entry.marked = true;
-  // The user's entry as it stands now: the mount instance that proves the kept entry a sweep finds
-  // the very one set aside; where it cannot be had, nothing proves it, and the entry stays.
-  EntryInstance user;
-  if (EntryInstanceAt(folder, original, &user) == 0 && user.inode == replaced) {
-    entry.entry_changed_ns = user.changed_ns;
-    entry.entry_mount = user.mount;
-    entry.boot = user.boot;
-  }
   return record(entry, true);
 }
 

@@ -50,8 +50,7 @@ using RecordClock = std::function<uint64_t()>;
 class HiddenNameLedger {
  public:
   // `path`: the ledger file (made 0600 when first needed). `clock` gives the time a name is
-  // recorded at (a placeholder's and a kept entry's time is always the system's: it is compared
-  // with its file's).
+  // recorded at (a placeholder's time is always the system's: it is compared with its file's).
   explicit HiddenNameLedger(std::string path, RecordClock clock = RecordTimeNow);
   // Deletes the staging folders, as releaseStaging().
   ~HiddenNameLedger();

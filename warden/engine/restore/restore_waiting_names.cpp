@@ -41,7 +41,11 @@ void sayKeptEntries(const std::vector<platform::KeptFolder>& kept, const DriveFo
     if (back) {
       WLOG_WARNING(kComponent, "A folder a restore was to replace is back at '%s'\n", event["path"].asCString());
     } else {
-      WLOG_WARNING(kComponent, "A folder a restore was to replace is kept as '%s'\n", event["path"].asCString());
+      WLOG_WARNING(kComponent,
+                   "A folder a restore was to replace stands as '%s' beside '%s', whole: nothing in it is deleted; "
+                   "its user may remove it\n",
+                   event["path"].asCString(), event["original"].asCString());
+      event["message"] = "kept whole beside the restored entry; its user may remove it";
     }
     Report(event, 0, entry.task);
   }

@@ -1,10 +1,8 @@
 // A user's folder that a restore moves out of its way takes a visible kept name beside its own
 // ("docs (kept by restore)"), so a sweep only finishes what a crash interrupted, at the record's
-// place: the folder is given back where its name is free, deleted only where the backup's file
-// stands whole at the name and the folder is provably as it was set aside, and else left where
-// it is, visible, and said. A record whose folder is not there waits; nothing is looked for
-// elsewhere. Entries an earlier version hid are given back, never deleted. The ledger keeps at
-// most kMaxRecords records, the oldest dropped.
+// place (what it does with each kept folder: hidden_sweep_test.cpp). A record whose folder is not
+// there waits; nothing is looked for elsewhere. Entries an earlier version hid are given back,
+// never deleted. The ledger keeps at most kMaxRecords records, the oldest dropped.
 #include <errno.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -19,36 +17,16 @@
 #include "platform/files/hidden/kept_entry.h"
 #include "platform/files/unique_fd.h"
 #include "tests/support/file_text.h"
-#include "tests/support/settled_file.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
 constexpr char kOriginal[] = "docs";
-constexpr char kBackupBytes[] = "the backup's file";
-constexpr uint64_t kTask = 77;
 
 ino_t InodeAt(const std::string& path) {
   struct stat st;
   return lstat(path.c_str(), &st) == 0 ? st.st_ino : 0;
 }
-
-// What stands at the original name when the sweep runs.
-enum class AtName { kNothing, kBackupWhole, kOtherFile };
-// What happened to the kept folder after it was set aside.
-enum class Kept { kAsSetAside, kChangedInside, kGone };
-// What the sweep leaves.
-enum class Outcome { kGivenBack, kDeleted, kStaysVisible, kNothingToSay };
-
-struct SettleCase {
-  const char* name;
-  platform::HiddenKind kind;
-  AtName at_name;
-  Kept kept;
-  Outcome outcome;
-};
-
-void PrintTo(const SettleCase& c, std::ostream* out) { *out << c.name; }
 
 class KeptSweep : public ::testing::Test {
  protected:
@@ -72,94 +50,6 @@ class KeptSweep : public ::testing::Test {
   testsupport::TempDir data_;
   std::string ledger_ = data_.file("ledger");
 };
-
-class KeptSettle : public KeptSweep, public ::testing::WithParamInterface<SettleCase> {
- protected:
-
-  // The restore's steps up to the crash: the user's folder "docs", the backup's file beside it,
-  // the kept name recorded, and the folder set aside under it.
-  void setAside() {
-    ASSERT_EQ(0, mkdir(at(kOriginal).c_str(), 0755));
-    ASSERT_TRUE(testsupport::writeFile(at("docs/a.txt"), "the user's"));
-    ASSERT_TRUE(testsupport::writeFile(at("new.bin"), kBackupBytes));
-    ASSERT_TRUE(testsupport::waitUntilChangesAreLater(at(kOriginal), data_.path()));
-    platform::HiddenNameLedger hidden(ledger_);
-    hidden.setTask(kTask);
-    platform::UniqueFd folder(open(drive_.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    ASSERT_EQ(0, hidden.reserveStandIn(folder.get(), {drive_.path(), ""}, kOriginal, InodeAt(at(kOriginal)),
-                                       InodeAt(at("new.bin")), &kept_, GetParam().kind, sizeof(kBackupBytes) - 1));
-    ASSERT_EQ(platform::KeptFolderName(kOriginal, 1), kept_) << "a visible name beside its own";
-    ASSERT_EQ(0, rename(at(kOriginal).c_str(), at(kept_).c_str()));
-  }
-
-  std::string kept_;
-};
-
-TEST_P(KeptSettle, FinishesWhatTheCrashInterruptedAndHidesNothing) {
-  const SettleCase& c = GetParam();
-  setAside();
-  if (c.kept == Kept::kChangedInside) {
-    ASSERT_TRUE(testsupport::writeFile(at(kept_ + "/a.txt"), "changed by its user"));
-  }
-  if (c.kept == Kept::kGone) {
-    ASSERT_EQ(0, rename(at(kept_).c_str(), at("moved by its user").c_str()));
-  }
-  if (c.at_name == AtName::kBackupWhole) {
-    ASSERT_EQ(0, rename(at("new.bin").c_str(), at(kOriginal).c_str()));
-  }
-  if (c.at_name == AtName::kOtherFile) {
-    ASSERT_TRUE(testsupport::writeFile(at(kOriginal), "another file"));
-  }
-
-  const platform::SweepReport report = sweep();
-  EXPECT_EQ(0u, report.waiting);
-  EXPECT_TRUE(report.away.empty());
-  switch (c.outcome) {
-    case Outcome::kGivenBack:
-      EXPECT_EQ("the user's", testsupport::readFile(at("docs/a.txt")));
-      ASSERT_EQ(1u, report.kept.size());
-      EXPECT_EQ(kOriginal, report.kept[0].where.relative);
-      EXPECT_EQ(kTask, report.kept[0].task);
-      break;
-    case Outcome::kDeleted:
-      EXPECT_EQ(kBackupBytes, testsupport::readFile(at(kOriginal)));
-      EXPECT_NE(0, access(at(kept_).c_str(), F_OK)) << "the user asked for the overwrite";
-      EXPECT_TRUE(report.kept.empty());
-      break;
-    case Outcome::kStaysVisible:
-      EXPECT_TRUE(testsupport::readFile(at(kept_ + "/a.txt")).size() > 0);
-      ASSERT_EQ(1u, report.kept.size()) << "said once";
-      EXPECT_EQ(kept_, report.kept[0].where.relative);
-      EXPECT_EQ(kOriginal, report.kept[0].original.relative);
-      break;
-    case Outcome::kNothingToSay:
-      EXPECT_EQ("the user's", testsupport::readFile(at("moved by its user/a.txt")));
-      EXPECT_TRUE(report.kept.empty());
-      break;
-  }
-  EXPECT_NE(0, access(ledger_.c_str(), F_OK)) << "a settled record is struck";
-  EXPECT_TRUE(sweep().kept.empty()) << "said once, not at every sweep";
-}
-
-const SettleCase kSettleCases[] = {
-    {"NothingAtTheNameGivesItBack", platform::HiddenKind::kSetAside, AtName::kNothing, Kept::kAsSetAside,
-     Outcome::kGivenBack},
-    {"SwappedNothingAtTheNameGivesItBack", platform::HiddenKind::kStandIn, AtName::kNothing, Kept::kAsSetAside,
-     Outcome::kGivenBack},
-    {"TheBackupWholeDeletesTheUnchangedFolder", platform::HiddenKind::kSetAside, AtName::kBackupWhole,
-     Kept::kAsSetAside, Outcome::kDeleted},
-    {"SwappedTheBackupWholeDeletesTheUnchangedFolder", platform::HiddenKind::kStandIn, AtName::kBackupWhole,
-     Kept::kAsSetAside, Outcome::kDeleted},
-    {"AChangeInsideKeepsItVisible", platform::HiddenKind::kSetAside, AtName::kBackupWhole, Kept::kChangedInside,
-     Outcome::kStaysVisible},
-    {"AnotherFileAtTheNameKeepsItVisible", platform::HiddenKind::kSetAside, AtName::kOtherFile, Kept::kAsSetAside,
-     Outcome::kStaysVisible},
-    {"MovedByItsUserIsNothingToSay", platform::HiddenKind::kSetAside, AtName::kBackupWhole, Kept::kGone,
-     Outcome::kNothingToSay},
-};
-
-INSTANTIATE_TEST_SUITE_P(Table, KeptSettle, ::testing::ValuesIn(kSettleCases),
-                         [](const ::testing::TestParamInfo<SettleCase>& param_info) { return param_info.param.name; });
 
 TEST_F(KeptSweep, TheAgentsFileUnderTheKeptNameGoesAndTheUsersFolderStays) {
   ASSERT_EQ(0, mkdir(at(kOriginal).c_str(), 0755));

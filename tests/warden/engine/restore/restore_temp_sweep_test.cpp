@@ -138,6 +138,9 @@ TEST_P(RestoreSweepSays, EachThingOnce) {
     EXPECT_EQ(static_cast<int>(kMovedBy), said[0].first);
     EXPECT_EQ(c.path, said[0].second["path"].asString());
     EXPECT_EQ("C:\\stick\\docs", said[0].second["original"].asString());
+    if (c.world == World::kNameTaken) {
+      EXPECT_NE(std::string::npos, said[0].second["message"].asString().find("may remove it"));
+    }
   } else {
     EXPECT_NE(std::string::npos, said[0].second["message"].asString().find("(kept by restore"));
   }
@@ -150,7 +153,7 @@ TEST_P(RestoreSweepSays, EachThingOnce) {
 INSTANTIATE_TEST_SUITE_P(
     Table, RestoreSweepSays,
     ::testing::Values(SayCase{"GivenBack", World::kNameFree, "is back at 'C:\\stick\\docs'", "C:\\stick\\docs", false},
-                      SayCase{"LeftVisible", World::kNameTaken, "is kept as 'C:\\stick\\docs (kept by restore)'",
+                      SayCase{"LeftVisible", World::kNameTaken, "stands as 'C:\\stick\\docs (kept by restore)'",
                               "C:\\stick\\docs (kept by restore)", false},
                       SayCase{"FolderAway", World::kFolderAway, "waits: its folder, its drive or its file system",
                               "C:\\stick\\docs (kept by restore)", true},

@@ -33,7 +33,7 @@ struct HiddenNameLedger::Staging {
 };
 
 HiddenNameLedger::HiddenNameLedger(std::string path, RecordClock clock)
-    : clock_(std::move(clock)), log_(std::move(path), kMaxLedgerBytes) {}
+    : clock_(std::move(clock)), writer_(path), log_(std::move(path), kMaxLedgerBytes) {}
 
 HiddenNameLedger::~HiddenNameLedger() { releaseStaging(); }
 

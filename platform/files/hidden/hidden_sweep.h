@@ -58,6 +58,9 @@ struct SweepReport {
   std::string refused;
   std::vector<size_t> damaged;   // where its damaged records started
   std::string cut;               // the ledger file, when a torn record was cut off its end
+  // The ledger a writer of it left is gone (deleted by something else): what it recorded is not
+  // known.
+  bool ledger_lost = false;
 };
 
 // Handles the entry of `record`: true when the record can go, false when it is kept (with *error

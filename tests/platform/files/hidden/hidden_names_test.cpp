@@ -75,6 +75,44 @@ TEST_F(HiddenNamesTest, StruckNamesKeepTheLedgerSmall) {
   EXPECT_GT(one, 0);
 }
 
+// With many names waiting (a drive away), a strike appends a few bytes and no more: the ledger is
+// written anew only once the bytes of what was struck outweigh those of the names still live.
+TEST_F(HiddenNamesTest, AStrikeRewritesTheLedgerOnlyOnceTheDeadOutweighTheLive) {
+  constexpr size_t kWaiting = 2000;
+  platform::UniqueFd folder = openFolder(drive_.path());
+  {
+    platform::FramedLog log(ledger(), platform::kMaxLedgerBytes);
+    platform::FramedLog::Opened opened;
+    ASSERT_EQ(0, log.open(&opened));
+    platform::HiddenRecord record;
+    ASSERT_EQ(0, platform::FileSystemIdentityOf(folder.get(), &record.place));
+    record.kind = platform::HiddenKind::kSetAside;
+    record.folder = {drive_.path(), "away"};
+    for (size_t i = 0; i < kWaiting; ++i) {
+      record.original = "docs" + std::to_string(i);
+      record.name = record.original + " (kept by restore)";
+      ASSERT_EQ(0, log.append(platform::EncodeHiddenRecord(record, false), false));
+    }
+  }
+  const off_t full = SizeOf(ledger());
+  ASSERT_GT(full, static_cast<off_t>(64 * 1024));
+  platform::HiddenNameLedger hidden(ledger());
+  struct stat first;
+  ASSERT_EQ(0, lstat(ledger().c_str(), &first));
+  size_t struck = 0;
+  for (; struck < kWaiting; ++struck) {
+    const std::string original = "docs" + std::to_string(struck);
+    ASSERT_EQ(0, hidden.strike({drive_.path(), "away"}, original + " (kept by restore)"));
+    struct stat now;
+    ASSERT_EQ(0, lstat(ledger().c_str(), &now));
+    if (now.st_ino != first.st_ino) break;
+    ASSERT_GT(now.st_size, full) << "appended to, not written anew";
+  }
+  EXPECT_GT(struck, kWaiting / 4) << "written anew while the live outweighed the dead";
+  EXPECT_LT(struck, kWaiting / 2) << "never written anew";
+  EXPECT_LT(SizeOf(ledger()), full) << "written anew with the live names alone";
+}
+
 // Files copied across file systems are assembled in one staging folder per mount: in the
 // drive's folder when it is on that mount, else in the folder written to; they go with the run.
 TEST_F(HiddenNamesTest, OneStagingFolderPerMountGoesWithTheRun) {

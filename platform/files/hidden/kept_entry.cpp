@@ -22,12 +22,11 @@ std::string KeptFolderName(const std::string& original, int number) {
   const std::string suffix = KeptSuffix(number);
   std::string name = original;
   if (name.size() + suffix.size() > NAME_MAX) {
-    name.resize(NAME_MAX - suffix.size());
-    // Not in the middle of a character.
-    while (!name.empty() && (static_cast<unsigned char>(name.back()) & kUtf8ContinuationMask) == kUtf8Continuation) {
-      name.pop_back();
-    }
-    if (!name.empty() && (static_cast<unsigned char>(name.back()) & kUtf8Continuation) != 0) name.pop_back();
+    // Not in the middle of a character: one whose bytes the cut runs through goes whole, one that
+    // ends right at it stays.
+    size_t cut = NAME_MAX - suffix.size();
+    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & kUtf8ContinuationMask) == kUtf8Continuation) --cut;
+    name.resize(cut);
   }
   return name + suffix;
 }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/files/hidden/framed_log.h"
 #include "platform/files/hidden/hidden_names.h"
 #include "platform/files/hidden/kept_entry.h"
 #include "platform/files/unique_fd.h"
@@ -115,29 +116,89 @@ TEST_F(KeptSweep, AnEntryAnEarlierVersionHidIsGivenBackNeverDeleted) {
   EXPECT_NE(0, access(ledger_.c_str(), F_OK));
 }
 
-TEST_F(KeptSweep, AKeptNameIsVisibleAndKeepsItsSuffixWithinTheLongestName) {
+TEST_F(KeptSweep, AKeptNameIsVisibleBesideItsOwn) {
   EXPECT_EQ("docs (kept by restore)", platform::KeptFolderName("docs", 1));
   EXPECT_EQ("docs (kept by restore 2)", platform::KeptFolderName("docs", 2));
-  const std::string long_name(250, 'x');
-  const std::string kept = platform::KeptFolderName(long_name + "\xc3\xa9", 3);
+  EXPECT_TRUE(platform::IsKeptName("docs (kept by restore 2)", "docs"));
+  EXPECT_FALSE(platform::IsKeptName("docs (kept by restore 2)", "doc"));
+}
+
+// A name too long for the suffix is cut on a character boundary: a character of 2, 3 or 4 bytes
+// whose bytes the cut runs through goes whole, wherever within it the cut falls; one that ends
+// right at the cut stays.
+struct CutCase {
+  const char* name;
+  const char* character;  // UTF-8
+  size_t bytes_before_cut;  // of the character, before the cut (its length: it ends there)
+};
+
+void PrintTo(const CutCase& c, std::ostream* out) { *out << c.name; }
+
+class KeptNameCut : public ::testing::TestWithParam<CutCase> {};
+
+TEST_P(KeptNameCut, TheSuffixStaysWholeAndNoCharacterIsCut) {
+  const CutCase& c = GetParam();
+  const std::string suffix = " (kept by restore 3)";
+  const size_t room = 255 - suffix.size();
+  const std::string before(room - c.bytes_before_cut, 'x');
+  const std::string original = before + c.character + "tail";
+  const std::string kept = platform::KeptFolderName(original, 3);
+  const bool whole = c.bytes_before_cut == std::string(c.character).size();
+  EXPECT_EQ((whole ? before + c.character : before) + suffix, kept);
   EXPECT_LE(kept.size(), 255u);
-  EXPECT_EQ(" (kept by restore 3)", kept.substr(kept.size() - 20));
-  EXPECT_TRUE(platform::IsKeptName(kept, long_name + "\xc3\xa9"));
+  EXPECT_TRUE(platform::IsKeptName(kept, original));
   EXPECT_NE('.', kept[0]);
 }
 
+const CutCase kCutCases[] = {
+    {"TwoBytesCutAfterOne", "\xc3\xa9", 1},
+    {"TwoBytesEndingAtTheCut", "\xc3\xa9", 2},
+    {"ThreeBytesCutAfterOne", "\xe2\x82\xac", 1},
+    {"ThreeBytesCutAfterTwo", "\xe2\x82\xac", 2},
+    {"FourBytesCutAfterOne", "\xf0\x9d\x84\x9e", 1},
+    {"FourBytesCutAfterTwo", "\xf0\x9d\x84\x9e", 2},
+    {"FourBytesCutAfterThree", "\xf0\x9d\x84\x9e", 3},
+    {"FourBytesEndingAtTheCut", "\xf0\x9d\x84\x9e", 4},
+};
+INSTANTIATE_TEST_SUITE_P(Table, KeptNameCut, ::testing::ValuesIn(kCutCases),
+                         [](const ::testing::TestParamInfo<CutCase>& param_info) { return param_info.param.name; });
+
+// The bound is kept by dropping the record recorded first in time, which is neither the first in
+// the file nor the first by name; the ledger is written unsynced at first, as records of many
+// runs add up, and only the one record past the bound goes through the ledger.
 TEST_F(KeptSweep, TheLedgerKeepsAtMostItsBoundDroppingTheOldest) {
-  platform::HiddenNameLedger hidden(ledger_);
+  constexpr uint64_t kNsPerSecond = 1000ull * 1000 * 1000;
+  constexpr uint64_t kBase = 1800000000ull * kNsPerSecond;
+  constexpr uint64_t kDay = 86400 * kNsPerSecond;
+  const size_t oldest = platform::kMaxRecords / 2 + 7;
   platform::UniqueFd folder(open(drive_.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  std::string name;
-  for (size_t i = 0; i <= platform::kMaxRecords; ++i) {
-    ASSERT_EQ(0, hidden.reserveStandIn(folder.get(), {drive_.path(), ""}, "docs" + std::to_string(i), 1, 2, &name,
-                                       platform::HiddenKind::kSetAside, 3));
+  {
+    platform::FramedLog log(ledger_, platform::kMaxLedgerBytes);
+    platform::FramedLog::Opened opened;
+    ASSERT_EQ(0, log.open(&opened));
+    platform::HiddenRecord record;
+    ASSERT_EQ(0, platform::FileSystemIdentityOf(folder.get(), &record.place));
+    record.kind = platform::HiddenKind::kSetAside;
+    record.folder = {drive_.path(), ""};
+    record.marked = true;
+    for (size_t i = 0; i < platform::kMaxRecords; ++i) {
+      record.original = "docs" + std::to_string(i);
+      record.name = platform::KeptFolderName(record.original, 1);
+      // Each later than the one before, but for one a day older than all.
+      record.recorded_ns = i == oldest ? kBase - kDay : kBase + i;
+      ASSERT_EQ(0, log.append(platform::EncodeHiddenRecord(record, false), false));
+    }
   }
+  const uint64_t now = kBase + platform::kMaxRecords;
+  platform::HiddenNameLedger hidden(ledger_, [now] { return now; });
+  std::string name;
+  ASSERT_EQ(0, hidden.reserveStandIn(folder.get(), {drive_.path(), ""}, "new", 1, 2, &name,
+                                     platform::HiddenKind::kSetAside, 3));
   const std::vector<platform::HiddenRecord> dropped = hidden.takeDropped();
   ASSERT_EQ(1u, dropped.size());
-  EXPECT_EQ("docs0", dropped[0].original);
+  EXPECT_EQ("docs" + std::to_string(oldest), dropped[0].original);
   EXPECT_FALSE(hidden.isLive({drive_.path(), ""}, dropped[0].name));
+  EXPECT_TRUE(hidden.isLive({drive_.path(), ""}, "docs0 (kept by restore)")) << "the first in the file stays";
   EXPECT_TRUE(hidden.isLive({drive_.path(), ""}, name));
 }
 

@@ -320,6 +320,16 @@ void HiddenNameLedger::setTask(uint64_t task) {
   task_ = task;
 }
 
+bool HiddenNameLedger::isRecorded(const ContainedPath& where, const std::string& name) {
+  Turn turn(writer_);
+  const int loaded = turn.error() != 0 ? turn.error() : load(false);
+  HiddenRecord entry;
+  entry.folder = where;
+  entry.name = name;
+  // A ledger that cannot be read may record it: taken as recorded.
+  return loaded == ENOENT ? false : loaded != 0 || live_.count(HiddenRecordKey(entry)) != 0;
+}
+
 bool HiddenNameLedger::isLive(const ContainedPath& folder, const std::string& name) {
   std::lock_guard<std::mutex> lock(mutex_);
   HiddenRecord entry;

@@ -6,7 +6,9 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/files/contained_path.h"
@@ -132,6 +134,12 @@ class HiddenNameLedger {
   // Drops the oldest records until one more fits within kMaxRecords.
   void dropOldest();
   int makeStaging(int location, const ContainedPath& where, std::unique_ptr<Staging>* made);
+  // Removes, once per folder, the staging folders a killed run left in the open folder `location`
+  // (the contained path `where`) whose record was lost (a ledger deleted, cut or refused): those of
+  // the agent's form, its own, that hold only its files, and that the ledger does not record.
+  void removeLeftStaging(int location, const ContainedPath& where);
+  // Whether the ledger records the name `name` of `where` (read again within a turn first).
+  bool isRecorded(const ContainedPath& where, const std::string& name);
   void releaseOne(Staging& staging);
 
   const RecordClock clock_;
@@ -148,6 +156,7 @@ class HiddenNameLedger {
   int unsure_ = 0;                              // guarded by mutex_
   uint64_t task_ = 0;                           // guarded by mutex_
   uint64_t next_name_ = 0;                      // guarded by mutex_
+  std::set<std::pair<uint64_t, uint64_t>> looked_in_;  // folders removeLeftStaging saw; guarded by mutex_
   RaceWindow* race_ = nullptr;                  // guarded by mutex_
 };
 

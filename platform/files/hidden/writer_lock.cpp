@@ -2,6 +2,7 @@
 
 #include <errno.h>
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +12,8 @@ namespace {
 constexpr mode_t kLockMode = 0600;
 constexpr int kLockFlags = O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
 constexpr size_t kStampBytes = 2 * sizeof(uint64_t);
+// Once to set aside what stood in its place, once more to make it.
+constexpr int kOpenTries = 2;
 
 // The whole companion file, locked or unlocked as `type`, waiting where `wait`.
 int LockWhole(int fd, short type, bool wait) {
@@ -40,18 +43,29 @@ int WriterLock::acquire() {
     ++depth_;
     return 0;
   }
-  if (!fd_.valid()) {
-    UniqueFd opened(::open((path_ + kSuffix).c_str(), kLockFlags, kLockMode));
-    struct stat st;
-    if (!opened.valid() || fstat(opened.get(), &st) != 0) return errno;
-    // A FIFO, a device or a link in its place is never taken for it.
-    if (!S_ISREG(st.st_mode)) return EINVAL;
-    fd_ = std::move(opened);
-  }
-  const int error = LockWhole(fd_.get(), F_WRLCK, true);
+  int error = fd_.valid() ? 0 : openCompanion();
+  if (error == 0) error = LockWhole(fd_.get(), F_WRLCK, true);
   if (error != 0) return error;
   depth_ = 1;
   return 0;
+}
+
+int WriterLock::openCompanion() {
+  const std::string name = path_ + kSuffix;
+  for (int tries = 0; tries < kOpenTries; ++tries) {
+    UniqueFd opened(::open(name.c_str(), kLockFlags, kLockMode));
+    struct stat st;
+    if (opened.valid() && fstat(opened.get(), &st) != 0) return errno;
+    if (opened.valid() && S_ISREG(st.st_mode)) {
+      fd_ = std::move(opened);
+      return 0;
+    }
+    if (!opened.valid() && errno != ELOOP && errno != EISDIR) return errno;
+    // A FIFO, a device, a folder or a link in its place is never taken for it: it is set aside
+    // (over one set aside before), and a new one is made.
+    if (rename(name.c_str(), (name + kRefusedSuffix).c_str()) != 0) return errno;
+  }
+  return EINVAL;
 }
 
 void WriterLock::release() {

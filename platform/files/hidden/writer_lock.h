@@ -30,6 +30,9 @@ FileStamp StampAt(const std::string& path);
 class WriterLock {
  public:
   static constexpr const char* kSuffix = ".lock";
+  // What a companion that is no regular file (a FIFO, a link, a folder) is set aside as, after
+  // kSuffix.
+  static constexpr const char* kRefusedSuffix = ".refused";
 
   // `path`: the file whose writers take turns.
   explicit WriterLock(std::string path) : path_(std::move(path)) {}
@@ -45,6 +48,8 @@ class WriterLock {
   FileStamp lastStamp() const;
 
  private:
+  int openCompanion();
+
   const std::string path_;
   UniqueFd fd_;
   int depth_ = 0;

@@ -8,8 +8,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/files/hidden/framed_log.h"
@@ -272,6 +274,35 @@ TEST_F(HiddenNamesTest, AnEarlierVersionsLooksFileGoesAtTheSweep) {
     ASSERT_TRUE(testsupport::writeFile(ledger() + ".looks", "counted looks"));
     sweep();
     EXPECT_NE(0, access((ledger() + ".looks").c_str(), F_OK)) << (with_ledger ? "with" : "without") << " a ledger";
+  }
+}
+
+// What stands at the name of the file the ledger's writers take turns on, if it is no regular file
+// (a FIFO, a link, a folder), is set aside and never followed, and names are recorded as ever.
+TEST_F(HiddenNamesTest, ANonFileAtTheTurnsNameIsSetAsideAndNamesAreRecorded) {
+  const std::string turns = ledger() + platform::WriterLock::kSuffix;
+  const std::string elsewhere = data_.file("elsewhere");
+  ASSERT_TRUE(testsupport::writeFile(elsewhere, "not the agent's"));
+  const std::vector<std::pair<const char*, std::function<int()>>> makes = {
+      {"fifo", [&] { return mkfifo(turns.c_str(), 0600); }},
+      {"link", [&] { return symlink(elsewhere.c_str(), turns.c_str()); }},
+      {"folder", [&] { return mkdir(turns.c_str(), 0700); }},
+  };
+  platform::UniqueFd folder = openFolder(drive_.path());
+  for (const auto& make : makes) {
+    ASSERT_EQ(0, make.second()) << make.first;
+    platform::HiddenNameLedger hidden(ledger());
+    std::string name;
+    EXPECT_EQ(0, hidden.reserveStandIn(folder.get(), {drive_.path(), ""}, make.first, 1, 2, &name)) << make.first;
+    EXPECT_TRUE(hidden.isLive({drive_.path(), ""}, name)) << make.first;
+    struct stat st;
+    ASSERT_EQ(0, lstat(turns.c_str(), &st)) << make.first;
+    EXPECT_TRUE(S_ISREG(st.st_mode)) << make.first;
+    EXPECT_EQ(0, lstat((turns + platform::WriterLock::kRefusedSuffix).c_str(), &st)) << make.first;
+    EXPECT_EQ("not the agent's", testsupport::readFile(elsewhere)) << "never followed";
+    ASSERT_EQ(0, unlink(turns.c_str()));
+    const std::string refused = turns + platform::WriterLock::kRefusedSuffix;
+    ASSERT_EQ(0, S_ISDIR(st.st_mode) ? rmdir(refused.c_str()) : unlink(refused.c_str()));
   }
 }
 

@@ -189,8 +189,7 @@ TEST_F(KeptSweep, TheLedgerKeepsAtMostItsBoundDroppingTheOldest) {
       ASSERT_EQ(0, log.append(platform::EncodeHiddenRecord(record, false), false));
     }
   }
-  const uint64_t now = kBase + platform::kMaxRecords;
-  platform::HiddenNameLedger hidden(ledger_, [now] { return now; });
+  platform::HiddenNameLedger hidden(ledger_, [] { return kBase + platform::kMaxRecords; });
   std::string name;
   ASSERT_EQ(0, hidden.reserveStandIn(folder.get(), {drive_.path(), ""}, "new", 1, 2, &name,
                                      platform::HiddenKind::kSetAside, 3));

@@ -62,7 +62,7 @@ int HiddenNameLedger::load(bool make) {
     // writer left: read again. Else something that is no writer of the ledger (a user, a program)
     // put another file there or deleted it, and the names the one open holds would never be read
     // again: they are carried over.
-    if (StampAt(log_.path()) != writer_.lastStamp()) {
+    if (!StampAt(log_.path()).sameFile(writer_.lastStamp())) {
       carried.swap(live_);
       make = true;
     }
@@ -245,6 +245,11 @@ int HiddenNameLedger::sweep(SweepReport* report) {
   std::map<std::string, HiddenRecord> taken;
   {
     Turn turn(writer_);
+    // The ledger a writer left is gone, another file is in its place, or it is shorter than it was
+    // left (cut), and nothing tells what it recorded: what it named stands under visible names.
+    const FileStamp left = writer_.lastStamp();
+    const FileStamp found = StampAt(log_.path());
+    const bool lost = turn.error() == 0 && left.names() && (!found.sameFile(left) || found.size < left.size);
     const int loaded = turn.error() != 0 ? turn.error() : load(false);
     if (turn.error() == 0) unlink((log_.path() + kOldLooksSuffix).c_str());
     report->refused = refused_;
@@ -253,12 +258,10 @@ int HiddenNameLedger::sweep(SweepReport* report) {
     refused_.clear();
     damaged_.clear();
     cut_.clear();
-    // No ledger: nothing is left to finish; but one that a writer left and that is gone was
-    // deleted by something else, and what it recorded is not known.
-    if (loaded == ENOENT) {
-      report->ledger_lost = writer_.lastStamp() != FileStamp();
-      return 0;
-    }
+    // Said once, where what it recorded is not said otherwise (a ledger set aside, a torn end cut).
+    report->ledger_lost = lost && report->refused.empty() && report->cut.empty();
+    // No ledger: nothing is left to finish.
+    if (loaded == ENOENT) return 0;
     if (loaded != 0) {
       report->unread = loaded;
       return loaded;

@@ -58,8 +58,8 @@ struct SweepReport {
   std::string refused;
   std::vector<size_t> damaged;   // where its damaged records started
   std::string cut;               // the ledger file, when a torn record was cut off its end
-  // The ledger a writer of it left is gone (deleted by something else): what it recorded is not
-  // known.
+  // The ledger a writer of it left is gone, replaced or cut short by something else, and no set-
+  // aside or cut says so: what it recorded is not known.
   bool ledger_lost = false;
 };
 

@@ -11,7 +11,8 @@ namespace {
 
 constexpr mode_t kLockMode = 0600;
 constexpr int kLockFlags = O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-constexpr size_t kStampBytes = 2 * sizeof(uint64_t);
+constexpr size_t kStampWords = 3;
+constexpr size_t kStampBytes = kStampWords * sizeof(uint64_t);
 // Once to set aside what stood in its place, once more to make it.
 constexpr int kOpenTries = 2;
 
@@ -34,6 +35,7 @@ FileStamp StampAt(const std::string& path) {
   if (lstat(path.c_str(), &st) == 0) {
     stamp.device = st.st_dev;
     stamp.inode = st.st_ino;
+    stamp.size = static_cast<uint64_t>(st.st_size);
   }
   return stamp;
 }
@@ -71,7 +73,7 @@ int WriterLock::openCompanion() {
 void WriterLock::release() {
   if (depth_ == 0 || --depth_ > 0) return;
   const FileStamp left = StampAt(path_);
-  uint64_t bytes[2] = {left.device, left.inode};
+  uint64_t bytes[kStampWords] = {left.device, left.inode, left.size};
   // A stamp that fails to be written is read as another's: the next writer carries its names over
   // into the file it finds, which loses none.
   const bool stamped = pwrite(fd_.get(), bytes, kStampBytes, 0) == static_cast<ssize_t>(kStampBytes);
@@ -80,11 +82,12 @@ void WriterLock::release() {
 }
 
 FileStamp WriterLock::lastStamp() const {
-  uint64_t bytes[2] = {0, 0};
+  uint64_t bytes[kStampWords] = {0, 0, 0};
   FileStamp stamp;
   if (depth_ > 0 && pread(fd_.get(), bytes, kStampBytes, 0) == static_cast<ssize_t>(kStampBytes)) {
     stamp.device = bytes[0];
     stamp.inode = bytes[1];
+    stamp.size = bytes[2];
   }
   return stamp;
 }

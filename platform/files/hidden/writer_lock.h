@@ -11,17 +11,20 @@
 // rename, so none writes from a stale read. The turn is an open file description lock
 // (F_OFD_SETLKW) on the companion file "<path>.lock" (made 0600), which two objects of one
 // process exclude each other on just as two processes do. The companion also holds the stamp of
-// the file the last writer left at `path` (its device and inode; zeros where it left none), which
-// tells a file another writer renamed in, or deleted, from one that something else put there or
-// deleted. A turn is held only over steps in the file's own folder, never over a drive's, so a
+// the file the last writer left at `path` (its device, inode and size; zeros where it left none),
+// which tells a file another writer renamed in, or deleted, from one that something else put
+// there, deleted or cut short. A turn is held only over steps in the file's own folder, never over a drive's, so a
 // wait for one is short. Results are 0 or an errno value. One thread at a time; not copyable.
 namespace platform {
 
 struct FileStamp {
   uint64_t device = 0;
   uint64_t inode = 0;
-  bool operator==(const FileStamp& other) const { return device == other.device && inode == other.inode; }
-  bool operator!=(const FileStamp& other) const { return !(*this == other); }
+  uint64_t size = 0;
+  // Whether it names a file (zeros: none).
+  bool names() const { return device != 0 || inode != 0; }
+  // Whether it names the file `other` names (or neither names one), whatever their sizes.
+  bool sameFile(const FileStamp& other) const { return device == other.device && inode == other.inode; }
 };
 
 // The file at `path` now (not followed); zeros where nothing is there or it cannot be seen.

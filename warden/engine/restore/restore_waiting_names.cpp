@@ -154,7 +154,8 @@ void sayRefusedLedger(const std::string& ledger, const std::string& set_aside, c
 
 void sayLostLedgerRecords(const std::string& ledger, bool cut, uint64_t task_id) {
   const std::string forms = FormsToSearchFor();
-  const char* what = cut ? "a torn record was cut off its end" : "it is gone, deleted by something other than the agent";
+  const char* what = cut ? "a torn record was cut off its end"
+                         : "it is gone, cut short or replaced by something other than the agent";
   WLOG_WARNING(kComponent, "The restore's ledger '%s': %s, and what it recorded there is not known: %s\n",
                ledger.c_str(), what, forms.c_str());
   Json::Value event(Json::objectValue);

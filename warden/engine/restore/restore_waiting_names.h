@@ -44,8 +44,8 @@ void sayRefusedLedger(const std::string& ledger, const std::string& set_aside, c
                       uint64_t task_id);
 
 // Records of the ledger `ledger` were lost, where a torn record was `cut` off its end or else the
-// ledger was deleted by something other than the agent: said once, with the forms of the names what
-// they recorded stands under.
+// ledger was deleted, cut short or replaced by something other than the agent: said once, with the
+// forms of the names what they recorded stands under.
 void sayLostLedgerRecords(const std::string& ledger, bool cut, uint64_t task_id);
 
 // Records dropped, oldest first, to keep the ledger within its bound: each named by its visible path.

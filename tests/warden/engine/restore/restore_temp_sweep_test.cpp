@@ -162,8 +162,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SayCase{"FolderAway", World::kFolderAway, "waits: its folder, its drive or its file system",
                               "C:\\stick\\docs (kept by restore)", true},
                       SayCase{"LedgerAFifo", World::kLedgerAFifo, "it is set aside as", "", false},
-                      SayCase{"LedgerDeleted", World::kLedgerDeleted, "it is gone, deleted by something other", "",
-                              false}),
+                      SayCase{"LedgerDeleted", World::kLedgerDeleted,
+                              "it is gone, cut short or replaced by something other", "", false}),
     [](const ::testing::TestParamInfo<SayCase>& param_info) { return param_info.param.name; });
 
 }  // namespace

@@ -41,6 +41,7 @@ struct LostCase {
   void (*change)(const std::string& ledger, size_t record, const std::string& outside);
   const char* found_as;  // the name the folder stands under at the end
   bool said;             // the ledger is said set aside
+  bool lost = false;     // its records are said lost, with what to search for
 };
 
 void PrintTo(const LostCase& c, std::ostream* out) { *out << c.name; }
@@ -145,6 +146,10 @@ TEST_P(RestoreLostLedgerCases, TheFolderStaysVisibleAndTheRunEndsComplete) {
   EXPECT_EQ("keep", testsupport::readFile(drive_.file(std::string("r/") + GetParam().found_as + "/keep.txt")));
   EXPECT_EQ(std::vector<std::string>{}, hiddenNames(drive_.path()));
   if (GetParam().said) expectSaidOnce();
+  const std::string lost_line = "what it recorded there is not known";
+  const std::string log = dataLog();
+  EXPECT_EQ(GetParam().lost, log.find(lost_line) != std::string::npos) << log;
+  EXPECT_EQ(log.find(lost_line), log.rfind(lost_line)) << "said once";
   EXPECT_EQ(std::string::npos, dataLog().find("walked")) << "no drive is walked";
   finish();
 }
@@ -157,8 +162,8 @@ const LostCase kLostCases[] = {
     {"DamagedLastLength", SetABitOfTheLastLength, "docs", true},
     {"FlippedByteInItsOnlyRecord", FlipAByteOfItsOnlyRecord, kKept, true},
     {"CutInThePayload", CutInThePayload, kKept, false},
-    {"CutAtTheRecordsStart", CutAtTheRecordsStart, kKept, false},
-    {"Deleted", Delete, kKept, false},
+    {"CutAtTheRecordsStart", CutAtTheRecordsStart, kKept, false, true},
+    {"Deleted", Delete, kKept, false, true},
 };
 INSTANTIATE_TEST_SUITE_P(Table, RestoreLostLedgerCases, ::testing::ValuesIn(kLostCases),
                          [](const ::testing::TestParamInfo<LostCase>& param_info) { return param_info.param.name; });

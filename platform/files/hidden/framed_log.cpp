@@ -6,7 +6,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 #include "platform/files/durable_write.h"
+#include "platform/files/folder_files.h"
 #include "platform/files/hidden/framed_log_format.h"
 
 namespace platform {
@@ -14,11 +17,59 @@ namespace {
 
 constexpr mode_t kLogMode = 0600;
 constexpr int kOpenFlags = O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+// Names tried past the newest when another took one meanwhile.
 constexpr int kSetAsideTries = 100;
+// The digits of the highest number a kept name is read with.
+constexpr size_t kMaxNumberDigits = 9;
+constexpr int kDecimalBase = 10;
 
 bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
+std::string FolderOfPath(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The number `name` is kept under as `stem` ("" 0, "-N" N), or -1 where it is not one of them.
+long long AsideNumber(const std::string& name, const std::string& stem) {
+  if (name.compare(0, stem.size(), stem) != 0) return -1;
+  const std::string rest = name.substr(stem.size());
+  if (rest.empty()) return 0;
+  if (rest[0] != '-' || rest.size() < 2 || rest.size() > kMaxNumberDigits + 1) return -1;
+  long long number = 0;
+  for (size_t i = 1; i < rest.size(); ++i) {
+    if (rest[i] < '0' || rest[i] > '9') return -1;
+    number = number * kDecimalBase + (rest[i] - '0');
+  }
+  return number;
+}
+
 }  // namespace
+
+std::vector<long long> FramedLog::asideNumbers(const char* suffix) const {
+  std::vector<long long> numbers;
+  UniqueFd folder(::open(FolderOfPath(path_).c_str(), kFolderFlags));
+  std::vector<std::string> names;
+  if (!folder.valid() || ListNames(folder.get(), &names) != 0) return numbers;
+  const std::string stem = BaseName(path_) + suffix;
+  for (const std::string& name : names) {
+    const long long number = AsideNumber(name, stem);
+    if (number >= 0) numbers.push_back(number);
+  }
+  std::sort(numbers.begin(), numbers.end());
+  return numbers;
+}
+
+void FramedLog::dropOldAside(const char* suffix) const {
+  const std::vector<long long> numbers = asideNumbers(suffix);
+  for (size_t i = 0; i + kKeptAside < numbers.size(); ++i) unlink(asideName(suffix, numbers[i]).c_str());
+}
+
+int FramedLog::nextAsideNumber(const char* suffix) const {
+  const std::vector<long long> numbers = asideNumbers(suffix);
+  return numbers.empty() ? 0 : static_cast<int>(numbers.back() + 1);
+}
 
 int FramedLog::open(Opened* opened, bool make) {
   *opened = Opened();
@@ -112,26 +163,25 @@ int FramedLog::create() {
   return 0;
 }
 
-std::string FramedLog::asideName(const char* suffix, int number) const {
+std::string FramedLog::asideName(const char* suffix, long long number) const {
   return path_ + suffix + (number == 0 ? std::string() : "-" + std::to_string(number));
 }
 
 std::vector<std::string> FramedLog::keptAside() const {
   std::vector<std::string> kept;
   for (const char* suffix : {kSetAsideSuffix, kDamagedSuffix}) {
-    for (int i = 0; i < kSetAsideTries; ++i) {
-      struct stat st;
-      if (lstat(asideName(suffix, i).c_str(), &st) == 0) kept.push_back(asideName(suffix, i));
-    }
+    for (const long long number : asideNumbers(suffix)) kept.push_back(asideName(suffix, number));
   }
   return kept;
 }
 
 int FramedLog::setAside(Opened* opened) {
-  for (int i = 0; i < kSetAsideTries; ++i) {
+  const int first = nextAsideNumber(kSetAsideSuffix);
+  for (int i = first; i < first + kSetAsideTries; ++i) {
     const std::string aside = asideName(kSetAsideSuffix, i);
     if (renameat2(AT_FDCWD, path_.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) {
       opened->set_aside = aside;
+      dropOldAside(kSetAsideSuffix);
       return create();
     }
     if (errno != EEXIST) return errno;
@@ -140,7 +190,8 @@ int FramedLog::setAside(Opened* opened) {
 }
 
 int FramedLog::keepCopy(const std::string& bytes, Opened* opened) {
-  for (int i = 0; i < kSetAsideTries; ++i) {
+  const int first = nextAsideNumber(kDamagedSuffix);
+  for (int i = first; i < first + kSetAsideTries; ++i) {
     const std::string aside = asideName(kDamagedSuffix, i);
     UniqueFd copy(::open(aside.c_str(), kOpenFlags | O_CREAT | O_EXCL, kLogMode));
     if (!copy.valid() && errno == EEXIST) continue;
@@ -152,6 +203,7 @@ int FramedLog::keepCopy(const std::string& bytes, Opened* opened) {
       return error;
     }
     opened->set_aside = aside;
+    dropOldAside(kDamagedSuffix);
     return 0;
   }
   return EEXIST;

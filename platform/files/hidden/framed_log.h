@@ -18,8 +18,10 @@
 // end is cut off, the log as it was kept first (kDamagedSuffix); a log with damaged records (a length that runs past the end among them) is kept
 // as it was under another name (kDamagedSuffix) and written anew with every record read: the
 // records of such a copy go on in the log, those of one set aside do not. A write or sync that fails leaves the log unsure and closed: nothing is appended
-// until open() has read it whole again and written it anew, synced. Results are 0 or an errno
-// value. One thread at a time; not copyable.
+// until open() has read it whole again and written it anew, synced. Where several objects write
+// one log, each call is made within the caller's turn (writer_lock.h): the rewrite file
+// (kRewriteSuffix) that open() or rewrite() finds then was left by a writer that died in its
+// turn, and is no one's. Results are 0 or an errno value. One thread at a time; not copyable.
 namespace platform {
 
 class FramedLog {
@@ -32,10 +34,14 @@ class FramedLog {
     std::string set_aside;
   };
 
-  // The suffix of the names a log refused is kept under ("", then "-1", "-2"...).
+  // The suffix of the names a log refused is kept under ("", then "-1", "-2"..., each past the
+  // highest that stands).
   static constexpr const char* kSetAsideSuffix = ".refused";
   // The suffix of the names a damaged log is kept under, as it was, likewise.
   static constexpr const char* kDamagedSuffix = ".damaged";
+  // How many of each are kept: the newest, the oldest deleted once a newer one is kept, so that
+  // a log damaged again and again still opens.
+  static constexpr size_t kKeptAside = 4;
   // The file a rewrite is made in before it takes the log's name.
   static constexpr const char* kRewriteSuffix = ".new";
 
@@ -50,7 +56,8 @@ class FramedLog {
   // The open file (-1 when closed), to tell whether it is still the one at the log's name.
   int descriptor() const { return fd_.get(); }
   const std::string& path() const { return path_; }
-  // The names a refused or damaged log is kept under that stand now, whatever they are.
+  // The names a refused or damaged log is kept under that stand now, whatever they are (refused
+  // first, each kind oldest first).
   std::vector<std::string> keptAside() const;
   size_t size() const { return size_; }
 
@@ -75,7 +82,12 @@ class FramedLog {
   int setAside(Opened* opened);
   int keepCopy(const std::string& bytes, Opened* opened);
   int readAll(std::string* bytes);
-  std::string asideName(const char* suffix, int number) const;
+  std::string asideName(const char* suffix, long long number) const;
+  // The numbers of the names kept under `suffix` that stand now, lowest first.
+  std::vector<long long> asideNumbers(const char* suffix) const;
+  int nextAsideNumber(const char* suffix) const;
+  // Deletes all but the kKeptAside newest names kept under `suffix`.
+  void dropOldAside(const char* suffix) const;
   // A write or sync failed: what the file holds on disk is not known until it is read again.
   void becomeUnsure();
 

@@ -5,8 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/files/entry_instance.h"
+#include <set>
+
 #include "platform/files/folder_tree.h"
+#include "platform/files/hidden/framed_log_format.h"
 #include "platform/files/hidden/hidden_sweep.h"
 #include "platform/files/hidden/kept_entry.h"
 #include "platform/files/unique_fd.h"
@@ -14,26 +16,56 @@
 namespace platform {
 namespace {
 
-// A ledger past this size with fewer live names is written anew with those alone.
+// A ledger past this size is written anew with its live names alone once the bytes of records
+// struck or written again outweigh theirs: a strike costs a rewrite of the whole ledger no more
+// often than once per as many bytes struck as the ledger holds live.
 constexpr size_t kCompactBytes = 64 * 1024;
+// The file in which an earlier version counted its looks for a record's entry, beside the ledger:
+// nothing reads it now.
+constexpr char kOldLooksSuffix[] = ".looks";
+
+size_t FrameBytes(const HiddenRecord& record) {
+  return framed_log::kHeaderBytes + EncodeHiddenRecord(record, false).size();
+}
+
+// One turn at the ledger's file (writer_lock.h), left when it goes out of scope.
+class Turn {
+ public:
+  explicit Turn(WriterLock& writer) : writer_(writer), error_(writer.acquire()) {}
+  ~Turn() {
+    if (error_ == 0) writer_.release();
+  }
+  Turn(const Turn&) = delete;
+  Turn& operator=(const Turn&) = delete;
+  int error() const { return error_; }
+
+ private:
+  WriterLock& writer_;
+  const int error_;
+};
 
 }  // namespace
 
-bool HiddenNameLedger::stillNamed() const {
+bool HiddenNameLedger::unchangedSinceRead() const {
   struct stat open_st;
   struct stat named;
   return fstat(log_.descriptor(), &open_st) == 0 && lstat(log_.path().c_str(), &named) == 0 &&
-         open_st.st_dev == named.st_dev && open_st.st_ino == named.st_ino;
+         open_st.st_dev == named.st_dev && open_st.st_ino == named.st_ino &&
+         static_cast<size_t>(open_st.st_size) == log_.size();
 }
 
 int HiddenNameLedger::load(bool make) {
   std::map<std::string, HiddenRecord> carried;
   if (log_.isOpen()) {
-    if (stillNamed()) return 0;
-    // Another file took the ledger's name (a user, a program): what is written to the one open
-    // would never be read again.
-    carried.swap(live_);
-    make = true;
+    if (unchangedSinceRead()) return 0;
+    // What stands at the name now (or nothing) is another writer's doing where it is what the last
+    // writer left: read again. Else something that is no writer of the ledger (a user, a program)
+    // put another file there or deleted it, and the names the one open holds would never be read
+    // again: they are carried over.
+    if (!StampAt(log_.path()).sameFile(writer_.lastStamp())) {
+      carried.swap(live_);
+      make = true;
+    }
   }
   FramedLog::Opened opened;
   const int error = log_.open(&opened, make);
@@ -58,31 +90,42 @@ int HiddenNameLedger::load(bool make) {
       live_[HiddenRecordKey(entry)] = entry;
     }
   }
+  live_bytes_ = 0;
+  for (const auto& live : live_) live_bytes_ += FrameBytes(live.second);
   if (carried.empty()) return 0;
   live_.insert(carried.begin(), carried.end());
+  return rewriteLive();
+}
+
+int HiddenNameLedger::rewriteLive() {
   std::vector<std::string> payloads;
   for (const auto& live : live_) payloads.push_back(EncodeHiddenRecord(live.second, false));
-  return log_.rewrite(payloads);
+  const int error = log_.rewrite(payloads);
+  if (error == 0) live_bytes_ = log_.size();
+  return error;
 }
 
 int HiddenNameLedger::record(const HiddenRecord& given, bool sync) {
   HiddenRecord entry = given;
   entry.task = task_;
+  Turn turn(writer_);
+  if (turn.error() != 0) return turn.error();
   // A ledger left unsure by a failure is read again whole (and written anew) first.
   int error = load();
   if (error == 0 && live_.count(HiddenRecordKey(entry)) == 0) dropOldest();
+  const std::string payload = EncodeHiddenRecord(entry, false);
   if (error == 0) {
-    const std::string payload = EncodeHiddenRecord(entry, false);
     error = log_.append(payload, sync);
     if (error == EFBIG && log_.isOpen()) {
       // Written anew with the live names alone, then once more.
-      std::vector<std::string> payloads;
-      for (const auto& live : live_) payloads.push_back(EncodeHiddenRecord(live.second, false));
-      error = log_.rewrite(payloads);
+      error = rewriteLive();
       if (error == 0) error = log_.append(payload, sync);
     }
   }
   if (error == 0) {
+    const auto before = live_.find(HiddenRecordKey(entry));
+    if (before != live_.end()) live_bytes_ -= FrameBytes(before->second);
+    live_bytes_ += framed_log::kHeaderBytes + payload.size();
     live_[HiddenRecordKey(entry)] = entry;
   } else if (!log_.isOpen()) {
     unsure_ = error;
@@ -104,8 +147,10 @@ void HiddenNameLedger::dropOldest() {
 }
 
 int HiddenNameLedger::strikeLocked(const HiddenRecord& entry) {
-  if (live_.count(HiddenRecordKey(entry)) == 0) return 0;
-  // Never struck in a file out of the ledger's name, nor in one a failure left unsure.
+  Turn turn(writer_);
+  if (turn.error() != 0) return turn.error();
+  // Never struck in a file out of the ledger's name, nor in one a failure left unsure; and read
+  // again where another writer recorded it meanwhile.
   const int loaded = load();
   if (loaded != 0) return loaded;
   const auto found = live_.find(HiddenRecordKey(entry));
@@ -114,14 +159,11 @@ int HiddenNameLedger::strikeLocked(const HiddenRecord& entry) {
   // that came back after a crash would say a wait, or keep a file unproven, where nothing is
   // left. A staging folder's name that comes back is found gone, and struck then, untold.
   const bool sync = found->second.kind != HiddenKind::kStaging;
+  live_bytes_ -= FrameBytes(found->second);
   live_.erase(found);
   if (live_.empty()) return log_.clear(sync);
   int error = log_.append(EncodeHiddenRecord(entry, true), sync);
-  if (error == 0 && log_.size() > kCompactBytes) {
-    std::vector<std::string> payloads;
-    for (const auto& live : live_) payloads.push_back(EncodeHiddenRecord(live.second, false));
-    error = log_.rewrite(payloads);
-  }
+  if (error == 0 && log_.size() > kCompactBytes && log_.size() - live_bytes_ > live_bytes_) error = rewriteLive();
   return error;
 }
 
@@ -142,17 +184,8 @@ int HiddenNameLedger::reserveStandIn(int folder, const ContainedPath& where, con
   entry.inode = replaced;
   entry.file_inode = file;
   entry.file_size = file_size;
-  // The system's time: what changes in the kept entry after it is compared with it.
-  entry.recorded_ns = RecordTimeNow();
+  entry.recorded_ns = clock_();
   entry.marked = true;
-  // The user's entry as it stands now: the mount instance that proves the kept entry a sweep finds
-  // the very one set aside; where it cannot be had, nothing proves it, and the entry stays.
-  EntryInstance user;
-  if (EntryInstanceAt(folder, original, &user) == 0 && user.inode == replaced) {
-    entry.entry_changed_ns = user.changed_ns;
-    entry.entry_mount = user.mount;
-    entry.boot = user.boot;
-  }
   return record(entry, true);
 }
 
@@ -174,19 +207,25 @@ int HiddenNameLedger::reservePlaceholder(int folder, const ContainedPath& where,
 int HiddenNameLedger::namesPlaceholder(const ContainedPath& path, bool* may) {
   std::lock_guard<std::mutex> lock(mutex_);
   *may = false;
-  const int loaded = load(false);
-  if (loaded == ENOENT) return 0;
-  if (loaded != 0) return loaded;
-  HiddenRecord entry;
-  entry.folder = FolderOf(path);
-  entry.name = LeafOf(path);
-  const auto found = live_.find(HiddenRecordKey(entry));
-  if (found == live_.end() || found->second.kind != HiddenKind::kPlaceholder) return 0;
+  HiddenRecord recorded;
+  {
+    // The turn covers the read of the ledger, not the look at the drive.
+    Turn turn(writer_);
+    const int loaded = turn.error() != 0 ? turn.error() : load(false);
+    if (loaded == ENOENT) return 0;
+    if (loaded != 0) return loaded;
+    HiddenRecord entry;
+    entry.folder = FolderOf(path);
+    entry.name = LeafOf(path);
+    const auto found = live_.find(HiddenRecordKey(entry));
+    if (found == live_.end() || found->second.kind != HiddenKind::kPlaceholder) return 0;
+    recorded = found->second;
+  }
   UniqueFd parent;
   std::string leaf;
   int error = OpenParentBelow(path, &parent, &leaf);
   PlaceholderLook look = PlaceholderLook::kOther;
-  if (error == 0) error = LookAtPlaceholder(parent.get(), found->second, &look);
+  if (error == 0) error = LookAtPlaceholder(parent.get(), recorded, &look);
   if (error == ENOENT) return 0;
   *may = look != PlaceholderLook::kOther;
   return error;
@@ -203,19 +242,35 @@ int HiddenNameLedger::strike(const ContainedPath& where, const std::string& name
 
 int HiddenNameLedger::sweep(SweepReport* report) {
   std::lock_guard<std::mutex> lock(mutex_);
-  const int loaded = load(false);
-  report->refused = refused_;
-  report->damaged = damaged_;
-  report->cut = cut_;
-  refused_.clear();
-  damaged_.clear();
-  cut_.clear();
-  // No ledger: nothing is left to finish.
-  if (loaded == ENOENT) return 0;
-  if (loaded != 0) {
-    report->unread = loaded;
-    return loaded;
+  std::map<std::string, HiddenRecord> taken;
+  {
+    Turn turn(writer_);
+    // The ledger a writer left is gone, another file is in its place, or it is shorter than it was
+    // left (cut), and nothing tells what it recorded: what it named stands under visible names.
+    const FileStamp left = writer_.lastStamp();
+    const FileStamp found = StampAt(log_.path());
+    const bool lost = turn.error() == 0 && left.names() && (!found.sameFile(left) || found.size < left.size);
+    const int loaded = turn.error() != 0 ? turn.error() : load(false);
+    if (turn.error() == 0) unlink((log_.path() + kOldLooksSuffix).c_str());
+    report->refused = refused_;
+    report->damaged = damaged_;
+    report->cut = cut_;
+    refused_.clear();
+    damaged_.clear();
+    cut_.clear();
+    // Said once, where what it recorded is not said otherwise (a ledger set aside, a torn end cut).
+    report->ledger_lost = lost && report->refused.empty() && report->cut.empty();
+    // No ledger: nothing is left to finish.
+    if (loaded == ENOENT) return 0;
+    if (loaded != 0) {
+      report->unread = loaded;
+      return loaded;
+    }
+    taken = live_;
   }
+  // The drives are looked at outside any turn: one that does not answer holds no other writer.
+  std::map<std::string, HiddenRecord> swept = taken;
+  std::set<std::string> settled;
   int first_error = 0;
   // The agent's placeholders first, which free the names they took; then the user's entries
   // set aside, so that each takes its own name before an unproven file of the agent's is given
@@ -224,21 +279,37 @@ int HiddenNameLedger::sweep(SweepReport* report) {
     return kind == HiddenKind::kPlaceholder ? 0 : kind == HiddenKind::kSetAside ? 1 : 2;
   };
   for (const int pass : {0, 1, 2}) {
-    for (auto it = live_.begin(); it != live_.end();) {
+    for (auto& it : swept) {
+      if (pass_of(it.second.kind) != pass) continue;
       int error = 0;
-      if (pass_of(it->second.kind) == pass && SweepHiddenEntry(&it->second, report, &error, race_)) {
-        it = live_.erase(it);
+      if (SweepHiddenEntry(&it.second, report, &error, race_)) {
+        settled.insert(it.first);
         continue;
       }
       if (first_error == 0) first_error = error;
-      if (pass_of(it->second.kind) == pass) ++report->waiting;
-      ++it;
+      ++report->waiting;
     }
   }
-  std::vector<std::string> kept;
-  for (const auto& live : live_) kept.push_back(EncodeHiddenRecord(live.second, false));
-  // A ledger with nothing to keep goes; it is made again when a name is next recorded.
-  const int written = kept.empty() ? log_.remove() : log_.rewrite(kept);
+  // Written back in a turn of its own, onto the ledger as it is now: only what was settled goes,
+  // and a record written anew meanwhile (a run that made the name again) stays as it is.
+  Turn turn(writer_);
+  int written = turn.error() != 0 ? turn.error() : load(false);
+  if (written == ENOENT) return first_error;
+  if (written == 0) {
+    for (const auto& before : taken) {
+      const auto now = live_.find(before.first);
+      if (now == live_.end() || EncodeHiddenRecord(now->second, false) != EncodeHiddenRecord(before.second, false)) {
+        continue;
+      }
+      if (settled.count(before.first) != 0) {
+        live_.erase(now);
+      } else {
+        now->second = swept[before.first];
+      }
+    }
+    // A ledger with nothing to keep goes; it is made again when a name is next recorded.
+    written = live_.empty() ? log_.remove() : rewriteLive();
+  }
   return first_error != 0 ? first_error : written;
 }
 
@@ -250,6 +321,16 @@ int HiddenNameLedger::unsureError() {
 void HiddenNameLedger::setTask(uint64_t task) {
   std::lock_guard<std::mutex> lock(mutex_);
   task_ = task;
+}
+
+bool HiddenNameLedger::isRecorded(const ContainedPath& where, const std::string& name) {
+  Turn turn(writer_);
+  const int loaded = turn.error() != 0 ? turn.error() : load(false);
+  HiddenRecord entry;
+  entry.folder = where;
+  entry.name = name;
+  // A ledger that cannot be read may record it: taken as recorded.
+  return loaded == ENOENT ? false : loaded != 0 || live_.count(HiddenRecordKey(entry)) != 0;
 }
 
 bool HiddenNameLedger::isLive(const ContainedPath& folder, const std::string& name) {

@@ -6,13 +6,16 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/files/contained_path.h"
 #include "platform/files/hidden/framed_log.h"
 #include "platform/files/hidden/hidden_record.h"
 #include "platform/files/hidden/hidden_sweep.h"
+#include "platform/files/hidden/writer_lock.h"
 
 // The names that file placement makes in folders that are not the agent's own, each recorded in
 // a ledger in the data folder (a framed log, framed_log.h) with what identifies the entry under it
@@ -33,10 +36,14 @@
 // refused (a link, a FIFO, anything but a regular file, or one past kMaxLedgerBytes) is set aside,
 // never read, and one with damaged records is kept aside as it was; either is told once by
 // takeRefused(). A write or sync of the ledger that fails leaves it unsure: no name is recorded
-// (so none is made) until the ledger has been read again whole and written anew. Before each
-// record the open file is checked to be the one at the ledger's name still; one that another took
-// the place of is read again whole too, and the names the old file held are written on.
-// Thread-safe; one ledger per file at a time.
+// (so none is made) until the ledger has been read again whole and written anew.
+// Every object on one file, in this process or another, takes its turn at it (writer_lock.h):
+// within its turn it reads the file again where another writer changed it since, and writes by
+// appending or by rename, never from a stale read; a sweep reads in one turn, acts on the drives
+// outside any, and writes back in a second turn only what it settled, so neither it nor a run
+// beside it loses the other's records. A file that no writer of the ledger left at its name (a
+// user or a program put another there, or deleted it) is read again too, and the names the old
+// one held are written on. Thread-safe.
 namespace platform {
 
 constexpr size_t kMaxLedgerBytes = size_t{16} << 20;
@@ -50,8 +57,7 @@ using RecordClock = std::function<uint64_t()>;
 class HiddenNameLedger {
  public:
   // `path`: the ledger file (made 0600 when first needed). `clock` gives the time a name is
-  // recorded at (a placeholder's and a kept entry's time is always the system's: it is compared
-  // with its file's).
+  // recorded at (a placeholder's time is always the system's: it is compared with its file's).
   explicit HiddenNameLedger(std::string path, RecordClock clock = RecordTimeNow);
   // Deletes the staging folders, as releaseStaging().
   ~HiddenNameLedger();
@@ -113,23 +119,35 @@ class HiddenNameLedger {
  private:
   struct Staging;
 
-  // Opens the ledger once (made when missing and `make`) and reads the live names; a file open
-  // that is no longer the one at the ledger's name is left for the one there now (made where
-  // none is), and the names it held are written on in that.
+  // Within a turn: opens the ledger (made when missing and `make`) and reads the live names where
+  // it was not open or another changed it since; a file that no writer left at the ledger's name
+  // is read instead of the one open (made where none is), and the names that one held are written
+  // on in it.
   int load(bool make = true);
-  // Whether the open ledger file is the one at its name (device and inode).
-  bool stillNamed() const;
+  // Whether the open ledger file is the one at its name, as long as it was when last read or
+  // written by this object.
+  bool unchangedSinceRead() const;
+  // Writes the live names anew, by rename.
+  int rewriteLive();
   int record(const HiddenRecord& entry, bool sync);
   int strikeLocked(const HiddenRecord& entry);
   // Drops the oldest records until one more fits within kMaxRecords.
   void dropOldest();
   int makeStaging(int location, const ContainedPath& where, std::unique_ptr<Staging>* made);
+  // Removes, once per folder, the staging folders a killed run left in the open folder `location`
+  // (the contained path `where`) whose record was lost (a ledger deleted, cut or refused): those of
+  // the agent's form, its own, that hold only its files, and that the ledger does not record.
+  void removeLeftStaging(int location, const ContainedPath& where);
+  // Whether the ledger records the name `name` of `where` (read again within a turn first).
+  bool isRecorded(const ContainedPath& where, const std::string& name);
   void releaseOne(Staging& staging);
 
   const RecordClock clock_;
   std::mutex mutex_;
+  WriterLock writer_;                           // guarded by mutex_
   FramedLog log_;                               // guarded by mutex_
   std::map<std::string, HiddenRecord> live_;    // by HiddenRecordKey; guarded by mutex_
+  size_t live_bytes_ = 0;                       // what live_ takes in the ledger; guarded by mutex_
   std::vector<std::unique_ptr<Staging>> staging_;  // guarded by mutex_
   std::string refused_;                         // guarded by mutex_
   std::vector<size_t> damaged_;                 // guarded by mutex_
@@ -138,6 +156,7 @@ class HiddenNameLedger {
   int unsure_ = 0;                              // guarded by mutex_
   uint64_t task_ = 0;                           // guarded by mutex_
   uint64_t next_name_ = 0;                      // guarded by mutex_
+  std::set<std::pair<uint64_t, uint64_t>> looked_in_;  // folders removeLeftStaging saw; guarded by mutex_
   RaceWindow* race_ = nullptr;                  // guarded by mutex_
 };
 

@@ -80,9 +80,9 @@ struct HiddenRecord {
   // time is compared with; for the other kinds it orders the records, the oldest dropped first
   // past the ledger's bound. 0: not known.
   uint64_t recorded_ns = 0;
-  // kSetAside, kStandIn: the user's entry at `original` when it was recorded, with `inode` (0 and
-  // "": not known): the mount instance proves the kept entry the one set aside, and an earlier
-  // version's entry never moved where its hidden name is not found.
+  // kSetAside, kStandIn under an earlier version's hidden name: the user's entry at `original`
+  // when it was recorded, with `inode` (0 and "": not known), which proves that entry never moved
+  // where its hidden name is not found. kStaging: the mount instance the folder was made on.
   uint64_t entry_changed_ns = 0;
   uint64_t entry_mount = 0;
   std::string boot;

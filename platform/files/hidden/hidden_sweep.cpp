@@ -129,60 +129,25 @@ bool NeverMoved(int folder, const HiddenRecord& r, const FileSystemIdentity& her
   return SameEntryInstance(recorded, now, KeepsEntryNumbers(here.fs_type));
 }
 
-// Whether the regular file `st` at the original name is the backup's file the record made way for,
-// whole: its inode and size, on a file system that keeps inode numbers.
-bool BackupFileWhole(const HiddenRecord& r, const FileSystemIdentity& here, const struct stat& st) {
-  return r.marked && S_ISREG(st.st_mode) && KeepsEntryNumbers(here.fs_type) && st.st_ino == r.file_inode &&
-         static_cast<uint64_t>(st.st_size) == r.file_size;
-}
-
-// Whether the open folder `kept` is provably the entry of `r` as it was set aside, nothing in it
-// changed since: the same inode on the very mount instance of this boot, and no change in its tree
-// since it moved.
-bool KeptAsSetAside(int kept, const HiddenRecord& r) {
-  EntryInstance now;
-  if (EntryInstanceAt(kept, "", &now) != 0) return false;
-  return now.inode == r.inode && r.entry_mount != 0 && now.mount == r.entry_mount && !r.boot.empty() &&
-         now.boot == r.boot && KeptTreeUnchangedSinceMoved(kept, ".");
-}
-
-// Deletes the kept folder of `r` where the backup's file stands whole at its name: opened once,
-// proven on that descriptor and emptied through it, its name going last (a user who can rename in
-// the folder may swap another's tree in under the kept name). True once it is gone.
-bool DeleteKeptAsSetAside(int folder, const HiddenRecord& r, RaceWindow* race) {
-  UniqueFd kept(openat(folder, r.name.c_str(), kHeldFolderFlags));
-  if (!kept.valid() || !KeptAsSetAside(kept.get(), r)) return false;
-  PassRaceWindow(race, folder, r.name);
-  const int rc = DeleteHeldFolder(folder, r.name, kept.get(), race);
-  return rc == 0 || rc == ENOENT;
-}
-
-// The user's entry under its visible kept name: given back where its name is free; deleted where
-// the backup's file stands whole at the name and the entry is provably as it was set aside; else
-// left where it is, and said.
-bool SettleKept(int folder, const HiddenRecord& r, const FileSystemIdentity& here, SweepReport* report, int* error,
-                RaceWindow* race) {
+// The user's entry under its visible kept name: given back where nothing stands at its own name,
+// else left where it is, visible, and said once. Nothing a user can do to it (an edit, a chmod, a
+// move away and back) is told apart by any time or number, so nothing of it is ever deleted here:
+// it stays until its user removes it.
+bool SettleKept(int folder, const HiddenRecord& r, SweepReport* report, int* error) {
   struct stat at_name;
-  if (fstatat(folder, r.original.c_str(), &at_name, AT_SYMLINK_NOFOLLOW) != 0) {
-    if (errno != ENOENT) {
-      *error = errno;
-      return false;
-    }
-    const int rc = RenameWithoutReplacing(folder, r.name, folder, r.original);
-    if (rc == 0) {
-      report->kept.push_back({PathIn(r, r.original), PathIn(r, r.original), r.task});
-      return true;
-    }
-    if (rc != EEXIST) {
-      *error = rc;
-      return false;
-    }
-  } else if (BackupFileWhole(r, here, at_name) && DeleteKeptAsSetAside(folder, r, race)) {
+  if (fstatat(folder, r.original.c_str(), &at_name, AT_SYMLINK_NOFOLLOW) == 0) {
+    report->kept.push_back({PathIn(r, r.name), PathIn(r, r.original), r.task});
     return true;
   }
-  // An empty folder holds nothing of anyone: the one a rename over it made for the folder, which
-  // the kill came before.
-  if (unlinkat(folder, r.name.c_str(), AT_REMOVEDIR) == 0) return true;
+  const int rc = errno == ENOENT ? RenameWithoutReplacing(folder, r.name, folder, r.original) : errno;
+  if (rc == 0) {
+    report->kept.push_back({PathIn(r, r.original), PathIn(r, r.original), r.task});
+    return true;
+  }
+  if (rc != EEXIST) {
+    *error = rc;
+    return false;
+  }
   report->kept.push_back({PathIn(r, r.name), PathIn(r, r.original), r.task});
   return true;
 }
@@ -240,7 +205,7 @@ bool SweepFound(int folder, const HiddenRecord& r, const FileSystemIdentity& her
   }
   // An earlier version's hidden name is never deleted on a guess.
   if (IsHiddenName(r.name)) return GiveBack(folder, r, report, error);
-  return SettleKept(folder, r, here, report, error, race);
+  return SettleKept(folder, r, report, error);
 }
 
 }  // namespace

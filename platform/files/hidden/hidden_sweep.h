@@ -15,10 +15,10 @@
 // - a staging folder of the agent's goes with what it holds; the agent's file that never took its
 //   name goes; the agent's placeholder goes while it is still exactly that;
 // - the user's entry that a restore moved out of its way under its visible kept name
-//   (kept_entry.h): when nothing stands at its own name, it is given back; when the backup's file
-//   stands whole there and the kept entry is provably the one set aside with nothing in it changed
-//   since, it is deleted (the user asked for the overwrite); anything else leaves it where it is,
-//   visible, and said once (SweepReport::kept);
+//   (kept_entry.h): when nothing stands at its own name, it is given back; else it stays where it
+//   is, visible, and is said once (SweepReport::kept). It is never deleted: nothing tells an
+//   entry as it was set aside from one its user changed since, so it stays until its user
+//   removes it;
 // - an entry that an earlier version hid under a name of the agent's (kHiddenNamePrefix) found at
 //   its place is given back, or renamed to a kept name beside it; never deleted.
 // A record whose entry is settled goes; nothing is looked for anywhere but at its place.
@@ -58,6 +58,9 @@ struct SweepReport {
   std::string refused;
   std::vector<size_t> damaged;   // where its damaged records started
   std::string cut;               // the ledger file, when a torn record was cut off its end
+  // The ledger a writer of it left is gone, replaced or cut short by something else, and no set-
+  // aside or cut says so: what it recorded is not known.
+  bool ledger_lost = false;
 };
 
 // Handles the entry of `record`: true when the record can go, false when it is kept (with *error

@@ -26,11 +26,4 @@ bool IsKeptName(const std::string& name, const std::string& original);
 // when all kKeptNames are taken, or an errno value.
 int FreeKeptName(int folder, const std::string& original, std::string* name);
 
-// Whether the folder at `name` of the open folder `folder` provably holds nothing changed since it
-// took that name: the move changed the folder's own change time (ctime) and nothing else, so its
-// content (mtime) and every entry below it (ctime, which any change moves on, by the same clock)
-// are older than that; a tie proves nothing, nor does a tree deeper than it walks, another file
-// system inside, or an entry it cannot read.
-bool KeptTreeUnchangedSinceMoved(int folder, const std::string& name);
-
 }  // namespace platform

@@ -40,7 +40,7 @@ HiddenSweepResult sweepRestoreHiddenNames(const std::string& data_dir, const Dri
   platform::HiddenNameLedger hidden(ledger);
   platform::SweepReport report;
   const int error = hidden.sweep(&report);
-  if (!report.cut.empty()) WLOG_WARNING(kComponent, "A torn record was cut off the end of '%s'\n", ledger.c_str());
+  if (!report.cut.empty() || report.ledger_lost) sayLostLedgerRecords(ledger, !report.cut.empty(), task_id);
   // Set aside once, and said once: what it recorded was never hidden.
   if (!report.refused.empty()) sayRefusedLedger(ledger, report.refused, report.damaged, task_id);
   sayKeptEntries(report.kept, drives);

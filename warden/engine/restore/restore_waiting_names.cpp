@@ -30,6 +30,15 @@ std::string ShownIn(const platform::ContainedPath& folder, const std::string& na
   return windowsPathOf({folder.root, platform::JoinRelative(folder.relative, name)}, drives);
 }
 
+// How a user finds what a ledger that lost its records named: the kept names, and the agent's own
+// staging folders, which hold nothing of theirs.
+std::string FormsToSearchFor() {
+  return std::string("folders a restore could not finish stand beside their name, named '... ") +
+         platform::kKeptNameMark + "...)'; a folder named '" + platform::kHiddenNamePrefix +
+         "' and 16 hex digits is the agent's own and holds only its files: the next restore into its folder "
+         "removes it";
+}
+
 }  // namespace
 
 void sayKeptEntries(const std::vector<platform::KeptFolder>& kept, const DriveFolderLookup& drives) {
@@ -41,7 +50,11 @@ void sayKeptEntries(const std::vector<platform::KeptFolder>& kept, const DriveFo
     if (back) {
       WLOG_WARNING(kComponent, "A folder a restore was to replace is back at '%s'\n", event["path"].asCString());
     } else {
-      WLOG_WARNING(kComponent, "A folder a restore was to replace is kept as '%s'\n", event["path"].asCString());
+      WLOG_WARNING(kComponent,
+                   "A folder a restore was to replace stands as '%s' beside '%s', whole: nothing in it is deleted; "
+                   "its user may remove it\n",
+                   event["path"].asCString(), event["original"].asCString());
+      event["message"] = "kept whole beside the restored entry; its user may remove it";
     }
     Report(event, 0, entry.task);
   }
@@ -72,14 +85,16 @@ void sayLostHiddenNames(const std::vector<platform::WaitingName>& lost, const Dr
     const std::string original = ShownIn(entry.folder, entry.original, drives);
     WLOG_WARNING(kComponent,
                  "'%s', which an earlier version of the agent set aside as '%s', is not there now: if it is still on "
-                 "a drive, a search for '%s' finds it\n",
-                 original.c_str(), hidden.c_str(), entry.name.c_str());
+                 "a drive, a search for '%s' finds it; an earlier version set entries of its users aside under "
+                 "names '%s' and 16 hex digits\n",
+                 original.c_str(), hidden.c_str(), entry.name.c_str(), platform::kHiddenNamePrefix);
     Json::Value event(Json::objectValue);
     event["original"] = original;
     event["hidden"] = hidden;
     event["name"] = entry.name;
-    event["message"] = "set aside by an earlier version of the agent and not at its place: a search of the drive "
-                       "for its name finds it";
+    event["message"] = std::string("set aside by an earlier version of the agent and not at its place: a search of "
+                                   "the drive for its name, or for names '") +
+                       platform::kHiddenNamePrefix + "' and 16 hex digits, finds it";
     Report(event, task_id, entry.task);
   }
 }
@@ -125,16 +140,27 @@ void sayRefusedLedger(const std::string& ledger, const std::string& set_aside, c
   const std::string why = damaged.empty() ? "is no regular file of at most " + std::to_string(platform::kMaxLedgerBytes) +
                                                 " bytes"
                                           : "could not be read whole";
+  const std::string forms = FormsToSearchFor();
   WLOG_WARNING(kComponent,
                "The restore's ledger '%s' %s: it is set aside as '%s'. Nothing a restore moved out of its way was "
-               "hidden: folders it could not finish stand beside their name, named '... %s...)'\n",
-               ledger.c_str(), why.c_str(), set_aside.c_str(), platform::kKeptNameMark);
+               "hidden: %s\n",
+               ledger.c_str(), why.c_str(), set_aside.c_str(), forms.c_str());
   Json::Value event(Json::objectValue);
   event["ledger"] = ledger;
   event["set_aside_as"] = set_aside;
-  event["message"] = std::string("the restore's ledger was set aside; folders a restore could not finish stand "
-                                 "beside their name: search for '") +
-                     platform::kKeptNameMark + "'";
+  event["message"] = "the restore's ledger was set aside; " + forms;
+  Report(event, task_id, 0);
+}
+
+void sayLostLedgerRecords(const std::string& ledger, bool cut, uint64_t task_id) {
+  const std::string forms = FormsToSearchFor();
+  const char* what = cut ? "a torn record was cut off its end"
+                         : "it is gone, cut short or replaced by something other than the agent";
+  WLOG_WARNING(kComponent, "The restore's ledger '%s': %s, and what it recorded there is not known: %s\n",
+               ledger.c_str(), what, forms.c_str());
+  Json::Value event(Json::objectValue);
+  event["ledger"] = ledger;
+  event["message"] = std::string("records of the restore's ledger were lost (") + what + "); " + forms;
   Report(event, task_id, 0);
 }
 

@@ -38,9 +38,15 @@ void sayUnreadHiddenNames(const std::string& ledger, int error, uint64_t task_id
 
 // The ledger was refused, or had damaged records (starting at the offsets `damaged`), and is kept as
 // `set_aside`, once: what its records named was never hidden, so the user is told to look for
-// entries named "... (kept by restore...)".
+// entries named "... (kept by restore...)", and that the agent's own staging folders
+// (".harbrix-restore-" and 16 hex digits) go at the next restore into their folder.
 void sayRefusedLedger(const std::string& ledger, const std::string& set_aside, const std::vector<size_t>& damaged,
                       uint64_t task_id);
+
+// Records of the ledger `ledger` were lost, where a torn record was `cut` off its end or else the
+// ledger was deleted, cut short or replaced by something other than the agent: said once, with the
+// forms of the names what they recorded stands under.
+void sayLostLedgerRecords(const std::string& ledger, bool cut, uint64_t task_id);
 
 // Records dropped, oldest first, to keep the ledger within its bound: each named by its visible path.
 void sayDroppedRecords(const std::vector<platform::HiddenRecord>& dropped, const DriveFolderLookup& drives);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/files/hidden/framed_log_format.h"
 #include "tests/support/build_paths.h"
 #include "tests/support/file_text.h"
 #include "tests/support/process.h"
@@ -339,5 +340,47 @@ const RefusedCase kRefusedCases[] = {{"Link", MakeLink, S_IFLNK},
                                      {"HugeFile", MakeHugeFile, S_IFREG}};
 INSTANTIATE_TEST_SUITE_P(Table, FramedLogRefused, ::testing::ValuesIn(kRefusedCases),
                          [](const ::testing::TestParamInfo<RefusedCase>& param_info) { return param_info.param.name; });
+
+// A log found damaged or refused again and again keeps only its newest few copies, each under a
+// number past the last, the oldest deleted: it opens every time, a hundred times and more.
+struct AgainCase {
+  const char* name;
+  const char* suffix;
+  bool damaged;  // damaged records; else a FIFO in its place
+};
+
+void PrintTo(const AgainCase& c, std::ostream* out) { *out << c.name; }
+
+class FramedLogAgain : public ::testing::TestWithParam<AgainCase> {};
+
+TEST_P(FramedLogAgain, KeepsTheNewestCopiesAndOpensEveryTime) {
+  constexpr int kTimes = 105;
+  testsupport::TempDir dir;
+  const std::string path = dir.file("log");
+  const auto kept_as = [&](int number) {
+    return path + GetParam().suffix + (number == 0 ? std::string() : "-" + std::to_string(number));
+  };
+  for (int i = 0; i < kTimes; ++i) {
+    if (GetParam().damaged) {
+      ASSERT_TRUE(testsupport::writeFile(path, framed_log_damage::FlippedAt(framed_log_damage::kThree, platform::framed_log::kHeaderBytes + 1)));
+    } else {
+      unlink(path.c_str());
+      ASSERT_EQ(0, mkfifo(path.c_str(), 0600));
+    }
+    platform::FramedLog log(path, kLogBound);
+    platform::FramedLog::Opened opened;
+    ASSERT_EQ(0, log.open(&opened)) << "time " << i;
+    EXPECT_EQ(kept_as(i), opened.set_aside);
+    EXPECT_EQ(0, log.append("new", true));
+  }
+  std::vector<std::string> newest;
+  for (int i = kTimes - static_cast<int>(platform::FramedLog::kKeptAside); i < kTimes; ++i) newest.push_back(kept_as(i));
+  EXPECT_EQ(newest, platform::FramedLog(path, kLogBound).keptAside());
+}
+
+const AgainCase kAgainCases[] = {{"Damaged", platform::FramedLog::kDamagedSuffix, true},
+                                 {"Refused", platform::FramedLog::kSetAsideSuffix, false}};
+INSTANTIATE_TEST_SUITE_P(Table, FramedLogAgain, ::testing::ValuesIn(kAgainCases),
+                         [](const ::testing::TestParamInfo<AgainCase>& param_info) { return param_info.param.name; });
 
 }  // namespace

@@ -8,8 +8,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/files/hidden/framed_log.h"
@@ -73,6 +75,44 @@ TEST_F(HiddenNamesTest, StruckNamesKeepTheLedgerSmall) {
   ASSERT_EQ(0, hidden.strike({drive_.path(), ""}, lasting));
   EXPECT_EQ(0, SizeOf(ledger())) << "emptied once no name is left";
   EXPECT_GT(one, 0);
+}
+
+// With many names waiting (a drive away), a strike appends a few bytes and no more: the ledger is
+// written anew only once the bytes of what was struck outweigh those of the names still live.
+TEST_F(HiddenNamesTest, AStrikeRewritesTheLedgerOnlyOnceTheDeadOutweighTheLive) {
+  constexpr size_t kWaiting = 2000;
+  platform::UniqueFd folder = openFolder(drive_.path());
+  {
+    platform::FramedLog log(ledger(), platform::kMaxLedgerBytes);
+    platform::FramedLog::Opened opened;
+    ASSERT_EQ(0, log.open(&opened));
+    platform::HiddenRecord record;
+    ASSERT_EQ(0, platform::FileSystemIdentityOf(folder.get(), &record.place));
+    record.kind = platform::HiddenKind::kSetAside;
+    record.folder = {drive_.path(), "away"};
+    for (size_t i = 0; i < kWaiting; ++i) {
+      record.original = "docs" + std::to_string(i);
+      record.name = record.original + " (kept by restore)";
+      ASSERT_EQ(0, log.append(platform::EncodeHiddenRecord(record, false), false));
+    }
+  }
+  const off_t full = SizeOf(ledger());
+  ASSERT_GT(full, static_cast<off_t>(64 * 1024));
+  platform::HiddenNameLedger hidden(ledger());
+  struct stat first;
+  ASSERT_EQ(0, lstat(ledger().c_str(), &first));
+  size_t struck = 0;
+  for (; struck < kWaiting; ++struck) {
+    const std::string original = "docs" + std::to_string(struck);
+    ASSERT_EQ(0, hidden.strike({drive_.path(), "away"}, original + " (kept by restore)"));
+    struct stat now;
+    ASSERT_EQ(0, lstat(ledger().c_str(), &now));
+    if (now.st_ino != first.st_ino) break;
+    ASSERT_GT(now.st_size, full) << "appended to, not written anew";
+  }
+  EXPECT_GT(struck, kWaiting / 4) << "written anew while the live outweighed the dead";
+  EXPECT_LT(struck, kWaiting / 2) << "never written anew";
+  EXPECT_LT(SizeOf(ledger()), full) << "written anew with the live names alone";
 }
 
 // Files copied across file systems are assembled in one staging folder per mount: in the
@@ -158,6 +198,112 @@ TEST_F(HiddenNamesTest, ASweepAfterAKillTakesTheStagingFolders) {
   sweep();
   EXPECT_EQ(std::vector<std::string>{std::string(platform::kHiddenNamePrefix) + "notempty"}, HiddenIn(drive_.path()));
   EXPECT_EQ("not the agent's", testsupport::readFile(someone));
+}
+
+// A staging folder a killed run left, whose record went with its ledger (deleted, or set aside as
+// refused), goes at the next run into its folder: it is of the agent's form, its own, and holds
+// only its mark and the files it assembles. Lookalikes stay whole: another's, one holding anything
+// else, one of another form, and one the ledger records.
+TEST_F(HiddenNamesTest, AStagingFolderWhoseRecordWasLostGoesAtTheNextRun) {
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    auto* hidden = new platform::HiddenNameLedger(ledger());
+    int staging = -1;
+    const int folder = open(drive_.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool made = hidden->stagingFor(folder, {drive_.path(), ""}, &staging) == 0 &&
+                      testsupport::writeFile("/proc/self/fd/" + std::to_string(staging) + "/f0", "half a copy");
+    _exit(made ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(child, waitpid(child, &status, 0));
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  const std::vector<std::string> left = HiddenIn(drive_.path());
+  ASSERT_EQ(1u, left.size());
+  ASSERT_EQ(0, unlink(ledger().c_str())) << "the ledger lost";
+
+  const std::string prefix = platform::kHiddenNamePrefix;
+  const std::string anothers = prefix + "00000000000000a1";
+  const std::string holds_more = prefix + "00000000000000a2";
+  const std::string other_form = prefix + "notmine0";
+  for (const std::string& name : {anothers, holds_more, other_form}) {
+    ASSERT_EQ(0, mkdir(drive_.file(name).c_str(), 0700));
+    ASSERT_TRUE(testsupport::writeFile(drive_.file(name + "/f0"), "someone's"));
+  }
+  ASSERT_EQ(0, chown(drive_.file(anothers).c_str(), 65534, 65534));
+  ASSERT_EQ(0, chown(drive_.file(anothers + "/f0").c_str(), 65534, 65534));
+  ASSERT_TRUE(testsupport::writeFile(drive_.file(holds_more + "/notes.txt"), "someone's"));
+  // One the ledger records: left for the sweep.
+  const std::string recorded = prefix + "00000000000000a3";
+  ASSERT_EQ(0, mkdir(drive_.file(recorded).c_str(), 0700));
+  {
+    platform::FramedLog log(ledger(), platform::kMaxLedgerBytes);
+    platform::FramedLog::Opened opened;
+    ASSERT_EQ(0, log.open(&opened));
+    platform::HiddenRecord record;
+    platform::UniqueFd folder = openFolder(drive_.path());
+    ASSERT_EQ(0, platform::FileSystemIdentityOf(folder.get(), &record.place));
+    record.folder = {drive_.path(), ""};
+    record.name = recorded;
+    ASSERT_EQ(0, log.append(platform::EncodeHiddenRecord(record, false), true));
+  }
+
+  platform::HiddenNameLedger next(ledger());
+  platform::UniqueFd folder = openFolder(drive_.path());
+  int staging = -1;
+  ASSERT_EQ(0, next.stagingFor(folder.get(), {drive_.path(), ""}, &staging));
+  const std::vector<std::string> now = HiddenIn(drive_.path());
+  EXPECT_EQ(now.end(), std::find(now.begin(), now.end(), left[0])) << "the left staging folder stays";
+  for (const std::string& name : {anothers, holds_more, other_form}) {
+    EXPECT_EQ("someone's", testsupport::readFile(drive_.file(name + "/f0"))) << name;
+  }
+  EXPECT_EQ("someone's", testsupport::readFile(drive_.file(holds_more + "/notes.txt")));
+  EXPECT_NE(now.end(), std::find(now.begin(), now.end(), recorded));
+}
+
+// The file an earlier version counted its looks in beside the ledger is read by nothing now: the
+// sweep deletes it, with a ledger or without one.
+TEST_F(HiddenNamesTest, AnEarlierVersionsLooksFileGoesAtTheSweep) {
+  for (const bool with_ledger : {true, false}) {
+    if (with_ledger) {
+      platform::HiddenNameLedger hidden(ledger());
+      platform::UniqueFd folder = openFolder(drive_.path());
+      std::string name;
+      ASSERT_EQ(0, hidden.reserveStandIn(folder.get(), {drive_.path(), ""}, "docs", 1, 2, &name));
+    }
+    ASSERT_TRUE(testsupport::writeFile(ledger() + ".looks", "counted looks"));
+    sweep();
+    EXPECT_NE(0, access((ledger() + ".looks").c_str(), F_OK)) << (with_ledger ? "with" : "without") << " a ledger";
+  }
+}
+
+// What stands at the name of the file the ledger's writers take turns on, if it is no regular file
+// (a FIFO, a link, a folder), is set aside and never followed, and names are recorded as ever.
+TEST_F(HiddenNamesTest, ANonFileAtTheTurnsNameIsSetAsideAndNamesAreRecorded) {
+  const std::string turns = ledger() + platform::WriterLock::kSuffix;
+  const std::string elsewhere = data_.file("elsewhere");
+  ASSERT_TRUE(testsupport::writeFile(elsewhere, "not the agent's"));
+  const std::vector<std::pair<const char*, std::function<int()>>> makes = {
+      {"fifo", [&] { return mkfifo(turns.c_str(), 0600); }},
+      {"link", [&] { return symlink(elsewhere.c_str(), turns.c_str()); }},
+      {"folder", [&] { return mkdir(turns.c_str(), 0700); }},
+  };
+  platform::UniqueFd folder = openFolder(drive_.path());
+  for (const auto& make : makes) {
+    ASSERT_EQ(0, make.second()) << make.first;
+    platform::HiddenNameLedger hidden(ledger());
+    std::string name;
+    EXPECT_EQ(0, hidden.reserveStandIn(folder.get(), {drive_.path(), ""}, make.first, 1, 2, &name)) << make.first;
+    EXPECT_TRUE(hidden.isLive({drive_.path(), ""}, name)) << make.first;
+    struct stat st;
+    ASSERT_EQ(0, lstat(turns.c_str(), &st)) << make.first;
+    EXPECT_TRUE(S_ISREG(st.st_mode)) << make.first;
+    EXPECT_EQ(0, lstat((turns + platform::WriterLock::kRefusedSuffix).c_str(), &st)) << make.first;
+    EXPECT_EQ("not the agent's", testsupport::readFile(elsewhere)) << "never followed";
+    ASSERT_EQ(0, unlink(turns.c_str()));
+    const std::string refused = turns + platform::WriterLock::kRefusedSuffix;
+    ASSERT_EQ(0, S_ISDIR(st.st_mode) ? rmdir(refused.c_str()) : unlink(refused.c_str()));
+  }
 }
 
 // A ledger replaced by a link, a FIFO or a huge file is set aside unread and told once; the

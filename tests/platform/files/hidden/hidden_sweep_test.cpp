@@ -1,12 +1,15 @@
 // The sweep of the names that a folder's replacement leaves when the service is killed at any step
-// of it, and the world changes before the next start: the name made again by its user, a mount
-// point inside the folder, the drive away or another file system in its place. The folder's files
-// are always under a name that can be seen, whole, unless the backup's file stands whole at its
-// name and the folder was provably left as it was set aside; nothing on another file system is
-// touched, and nothing is ever hidden.
+// of it, and the world changes before the next start: the name made again by its user, the kept
+// folder edited, chmod-ed, touched or moved away and back by its user, a mount point inside the
+// folder, the drive away or another file system in its place. The folder's files are always under
+// a name that can be seen, whole: it is given back where its name is free, else kept beside it
+// and said once, and never deleted; nothing on another file system is touched, and nothing is
+// ever hidden.
+#include <errno.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <ctime>
@@ -18,7 +21,6 @@
 #include "platform/files/unique_fd.h"
 #include "platform/files/windows_error.h"
 #include "tests/support/file_text.h"
-#include "tests/support/settled_file.h"
 #include "tests/support/process.h"
 #include "tests/support/scratch_mount.h"
 #include "tests/support/temp_dir.h"
@@ -28,7 +30,8 @@ namespace {
 constexpr char kFolder[] = "docs";
 constexpr char kKept[] = "docs (kept by restore)";
 constexpr char kKept2[] = "docs (kept by restore 2)";
-constexpr char kGone[] = "";
+constexpr char kMovedAway[] = "moved by its user";
+constexpr uint64_t kSweepTask = 77;
 constexpr char kNewFile[] = "the restored file";
 const std::vector<std::string> kFolderFiles = {"a.txt", "in/b.txt"};
 
@@ -65,13 +68,12 @@ class SweepFixture {
     ASSERT_EQ(0, mkdir(at("docs/in").c_str(), 0755));
     for (const std::string& name : kFolderFiles) ASSERT_TRUE(testsupport::writeFile(at("docs/" + name), name));
     ASSERT_TRUE(testsupport::writeFile(at("f.tmp"), kNewFile));
-    // So that the folder's move stamps it later than anything in it.
-    ASSERT_TRUE(testsupport::waitUntilChangesAreLater(at(kFolder), data_.path()));
   }
 
   // Records both names as the placement does, each before it is made.
   void reserve() {
     platform::HiddenNameLedger hidden(ledger());
+    hidden.setTask(kSweepTask);
     platform::UniqueFd folder(open(drive_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     ASSERT_TRUE(folder.valid());
     const ino_t replaced = InodeOf(at(kFolder));
@@ -112,102 +114,135 @@ bool Move(const std::string& from, const std::string& to) { return rename(from.c
 
 // Where the service was killed, and what happened before it started again.
 enum class FolderAt { kName, kAside, kBeside };
+// What stands at "docs" besides: nothing, the backup's file (whole), a file or a new folder of its user's.
+enum class AtName { kNothing, kBackupFile, kUsersFile, kUsersFolder };
+// What its user did to the folder under its kept name before the start: none of it is told
+// apart from the folder as it was set aside by any time or number, and none of it matters.
+enum class UserAct { kNone, kEdit, kChmod, kTouch, kXattr, kMoveAwayAndBack, kMoveAway };
 
 struct CrashCase {
   const char* name;
   bool file_beside;    // the file is under its stand-in's name (else still where it was, or at "docs")
-  bool file_placed;    // the file stands at "docs"
+  AtName at_name;
   FolderAt folder_at;  // where the folder is: at "docs", set aside, or swapped under the stand-in
-  bool made_again;     // its user made a new folder "docs" (where the name was free)
-  const char* folder_found;  // where the folder's files are after the sweep (kGone: deleted)
+  UserAct act;
+  const char* folder_found;  // where the folder's files are after the sweep
   size_t said;               // entries said as given back or kept
 };
 
 void PrintTo(const CrashCase& c, std::ostream* out) { *out << c.name; }
 
-class HiddenSweepCrash : public ::testing::TestWithParam<CrashCase> {
+// Does to `path` what its user did; "" once done, else why it cannot be done here.
+std::string ActOn(UserAct act, const std::string& path, const std::string& elsewhere) {
+  switch (act) {
+    case UserAct::kNone: return "";
+    case UserAct::kEdit: return testsupport::writeFile(path + "/in/b.txt", "edited since") ? "" : "write";
+    case UserAct::kChmod: return chmod(path.c_str(), 0700) == 0 ? "" : "chmod";
+    case UserAct::kTouch: return utimensat(AT_FDCWD, path.c_str(), nullptr, 0) == 0 ? "" : "touch";
+    case UserAct::kXattr:
+      if (setxattr(path.c_str(), "user.note", "mine", 4, 0) == 0) return "";
+      return errno == ENOTSUP ? "no user extended attributes here" : "setxattr";
+    case UserAct::kMoveAwayAndBack:
+      return Move(path, elsewhere) && Move(elsewhere, path) ? "" : "move";
+    case UserAct::kMoveAway: return Move(path, elsewhere) ? "" : "move";
+  }
+  return "unknown";
+}
+
+class KeptFolderSweep : public ::testing::TestWithParam<CrashCase> {
  protected:
   testsupport::TempDir drive_;
   SweepFixture world_{drive_.path()};
 };
 
-TEST_P(HiddenSweepCrash, TheFolderStaysVisibleUnlessTheBackupStandsWhole) {
+TEST_P(KeptFolderSweep, TheFolderStaysWholeAndVisibleWhateverItsUserDid) {
   const CrashCase& c = GetParam();
   world_.makeFolderAndFile();
   world_.reserve();
+  std::string kept_at = kFolder;
   if (c.folder_at == FolderAt::kAside) {
-    ASSERT_TRUE(Move(world_.at(kFolder), world_.at(world_.aside())));
+    kept_at = world_.aside();
+    ASSERT_TRUE(Move(world_.at(kFolder), world_.at(kept_at)));
   }
   if (c.folder_at == FolderAt::kBeside) {
-    ASSERT_TRUE(Move(world_.at(kFolder), world_.at(world_.beside())));
+    kept_at = world_.beside();
+    ASSERT_TRUE(Move(world_.at(kFolder), world_.at(kept_at)));
   }
   if (c.file_beside) {
     ASSERT_EQ(0, link(world_.at("f.tmp").c_str(), world_.at(world_.beside()).c_str()));
   }
-  if (c.file_placed) {
+  if (c.at_name == AtName::kBackupFile) {
     ASSERT_EQ(0, link(world_.at("f.tmp").c_str(), world_.at(kFolder).c_str()));
   }
   ASSERT_EQ(0, unlink(world_.at("f.tmp").c_str()));
-  if (c.made_again) {
+  if (c.at_name == AtName::kUsersFolder) {
     ASSERT_EQ(0, mkdir(world_.at(kFolder).c_str(), 0755));
     ASSERT_TRUE(testsupport::writeFile(world_.at("docs/mine.txt"), "made since"));
   }
+  if (c.at_name == AtName::kUsersFile) {
+    ASSERT_TRUE(testsupport::writeFile(world_.at(kFolder), "another file of the user's"));
+  }
+  const std::string why = ActOn(c.act, world_.at(kept_at), world_.at(kMovedAway));
+  if (why == "no user extended attributes here") GTEST_SKIP() << why;
+  ASSERT_EQ("", why);
 
   const platform::SweepReport report = world_.sweep();
   EXPECT_EQ(std::vector<std::string>{}, HiddenBelow(drive_.path()));
   EXPECT_TRUE(world_.ledgerGone()) << "every record settled";
   EXPECT_EQ(0u, report.waiting);
   const std::string found = c.folder_found;
-  if (!found.empty()) world_.expectFolderFilesIn(found);
+  EXPECT_EQ("a.txt", testsupport::readFile(world_.at(found + "/a.txt")));
+  EXPECT_EQ(c.act == UserAct::kEdit ? "edited since" : "in/b.txt", testsupport::readFile(world_.at(found + "/in/b.txt")));
   if (found != kKept && c.folder_at != FolderAt::kBeside) {
     EXPECT_NE(0, access(world_.at(kKept).c_str(), F_OK)) << "the agent's file under the stand-in's name goes";
   }
-  if (found.empty()) {
-    EXPECT_EQ((std::vector<std::string>{kFolder}), testsupport::folderNames(drive_.path()));
-  }
-  if (c.file_placed) {
+  if (c.at_name == AtName::kBackupFile) {
     EXPECT_EQ(kNewFile, testsupport::readFile(world_.at(kFolder)));
   }
-  if (c.made_again) {
+  if (c.at_name == AtName::kUsersFolder) {
     EXPECT_EQ("made since", testsupport::readFile(world_.at("docs/mine.txt")));
+  }
+  if (c.at_name == AtName::kUsersFile) {
+    EXPECT_EQ("another file of the user's", testsupport::readFile(world_.at(kFolder)));
   }
   ASSERT_EQ(c.said, report.kept.size());
   if (c.said > 0) {
     EXPECT_EQ(found, report.kept[0].where.relative);
     EXPECT_EQ(kFolder, report.kept[0].original.relative);
+    EXPECT_EQ(kSweepTask, report.kept[0].task);
   }
+  EXPECT_TRUE(world_.sweep().kept.empty()) << "said once, not at every sweep";
+  EXPECT_EQ("a.txt", testsupport::readFile(world_.at(found + "/a.txt"))) << "and kept at every later one";
 }
 
 const CrashCase kCrashCases[] = {
-    {"BeforeTheFileWasBeside", false, false, FolderAt::kName, false, kFolder, 0},
-    {"TheFileBeside", true, false, FolderAt::kName, false, kFolder, 0},
-    {"TheFolderSetAside", true, false, FolderAt::kAside, false, kFolder, 1},
-    {"TheFolderSetAsideAndTheNameMadeAgain", true, false, FolderAt::kAside, true, kKept2, 1},
-    {"TheFolderSetAsideAndTheNameStillEmptyThenMadeAgain", false, false, FolderAt::kAside, true, kKept2, 1},
-    // The backup's file stands whole at the name and the folder is as it was set aside: the user
-    // asked for the overwrite.
-    {"TheFileLinkedUnderTheNameNotYetUnlinkedBeside", true, true, FolderAt::kAside, false, kGone, 0},
-    {"Placed", false, true, FolderAt::kAside, false, kGone, 0},
-    {"Swapped", false, true, FolderAt::kBeside, false, kGone, 0},
+    {"BeforeTheFileWasBeside", false, AtName::kNothing, FolderAt::kName, UserAct::kNone, kFolder, 0},
+    {"TheFileBeside", true, AtName::kNothing, FolderAt::kName, UserAct::kNone, kFolder, 0},
+    {"TheFolderSetAside", true, AtName::kNothing, FolderAt::kAside, UserAct::kNone, kFolder, 1},
+    {"SwappedAndTheNameFree", false, AtName::kNothing, FolderAt::kBeside, UserAct::kNone, kFolder, 1},
+    {"TheFolderSetAsideAndTheNameMadeAgain", true, AtName::kUsersFolder, FolderAt::kAside, UserAct::kNone, kKept2, 1},
+    {"TheFolderSetAsideAndTheNameStillEmptyThenMadeAgain", false, AtName::kUsersFolder, FolderAt::kAside,
+     UserAct::kNone, kKept2, 1},
+    {"AnotherFileOfTheUsersAtTheName", false, AtName::kUsersFile, FolderAt::kAside, UserAct::kNone, kKept2, 1},
+    // The backup's file stands whole at the name: the folder stays all the same, for its user to remove.
+    {"TheFileLinkedUnderTheNameNotYetUnlinkedBeside", true, AtName::kBackupFile, FolderAt::kAside, UserAct::kNone,
+     kKept2, 1},
+    {"Placed", false, AtName::kBackupFile, FolderAt::kAside, UserAct::kNone, kKept2, 1},
+    {"Swapped", false, AtName::kBackupFile, FolderAt::kBeside, UserAct::kNone, kKept, 1},
+    {"PlacedThenEditedInside", false, AtName::kBackupFile, FolderAt::kAside, UserAct::kEdit, kKept2, 1},
+    {"PlacedThenChmodded", false, AtName::kBackupFile, FolderAt::kAside, UserAct::kChmod, kKept2, 1},
+    {"PlacedThenTouched", false, AtName::kBackupFile, FolderAt::kAside, UserAct::kTouch, kKept2, 1},
+    {"PlacedThenGivenAnExtendedAttribute", false, AtName::kBackupFile, FolderAt::kAside, UserAct::kXattr, kKept2, 1},
+    {"PlacedThenMovedAwayAndBack", false, AtName::kBackupFile, FolderAt::kAside, UserAct::kMoveAwayAndBack, kKept2,
+     1},
+    {"SwappedThenEditedInside", false, AtName::kBackupFile, FolderAt::kBeside, UserAct::kEdit, kKept, 1},
+    {"SwappedThenMovedAwayAndBack", false, AtName::kBackupFile, FolderAt::kBeside, UserAct::kMoveAwayAndBack, kKept,
+     1},
+    // Where its user took it is theirs: nothing to say.
+    {"PlacedThenMovedAwayByItsUser", false, AtName::kBackupFile, FolderAt::kAside, UserAct::kMoveAway, kMovedAway, 0},
 };
-INSTANTIATE_TEST_SUITE_P(Table, HiddenSweepCrash, ::testing::ValuesIn(kCrashCases),
+INSTANTIATE_TEST_SUITE_P(Table, KeptFolderSweep, ::testing::ValuesIn(kCrashCases),
                          [](const ::testing::TestParamInfo<CrashCase>& param_info) { return param_info.param.name; });
-
-// The agent's file no longer stands at the name (its user put another one there): the folder
-// is not deleted, but kept beside it.
-TEST(HiddenSweep, AFolderGoesOnlyWhileTheAgentsOwnFileStandsAtItsName) {
-  testsupport::TempDir drive;
-  SweepFixture world(drive.path());
-  world.makeFolderAndFile();
-  world.reserve();
-  ASSERT_TRUE(Move(world.at(kFolder), world.at(world.aside())));
-  ASSERT_TRUE(testsupport::writeFile(world.at(kFolder), "another file of the user's"));
-  const platform::SweepReport report = world.sweep();
-  world.expectFolderFilesIn(kKept2);
-  EXPECT_EQ("another file of the user's", testsupport::readFile(world.at(kFolder)));
-  EXPECT_EQ(1u, report.kept.size());
-  EXPECT_EQ(std::vector<std::string>{}, HiddenBelow(drive.path()));
-}
 
 // A folder that holds another file system is never entered: it is kept, mount and all, beside
 // the agent's file, though the backup's file stands whole at its name.

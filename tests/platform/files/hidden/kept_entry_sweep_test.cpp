@@ -1,10 +1,8 @@
 // A user's folder that a restore moves out of its way takes a visible kept name beside its own
 // ("docs (kept by restore)"), so a sweep only finishes what a crash interrupted, at the record's
-// place: the folder is given back where its name is free, deleted only where the backup's file
-// stands whole at the name and the folder is provably as it was set aside, and else left where
-// it is, visible, and said. A record whose folder is not there waits; nothing is looked for
-// elsewhere. Entries an earlier version hid are given back, never deleted. The ledger keeps at
-// most kMaxRecords records, the oldest dropped.
+// place (what it does with each kept folder: hidden_sweep_test.cpp). A record whose folder is not
+// there waits; nothing is looked for elsewhere. Entries an earlier version hid are given back,
+// never deleted. The ledger keeps at most kMaxRecords records, the oldest dropped.
 #include <errno.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -15,40 +13,21 @@
 #include <string>
 #include <vector>
 
+#include "platform/files/hidden/framed_log.h"
 #include "platform/files/hidden/hidden_names.h"
 #include "platform/files/hidden/kept_entry.h"
 #include "platform/files/unique_fd.h"
 #include "tests/support/file_text.h"
-#include "tests/support/settled_file.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
 constexpr char kOriginal[] = "docs";
-constexpr char kBackupBytes[] = "the backup's file";
-constexpr uint64_t kTask = 77;
 
 ino_t InodeAt(const std::string& path) {
   struct stat st;
   return lstat(path.c_str(), &st) == 0 ? st.st_ino : 0;
 }
-
-// What stands at the original name when the sweep runs.
-enum class AtName { kNothing, kBackupWhole, kOtherFile };
-// What happened to the kept folder after it was set aside.
-enum class Kept { kAsSetAside, kChangedInside, kGone };
-// What the sweep leaves.
-enum class Outcome { kGivenBack, kDeleted, kStaysVisible, kNothingToSay };
-
-struct SettleCase {
-  const char* name;
-  platform::HiddenKind kind;
-  AtName at_name;
-  Kept kept;
-  Outcome outcome;
-};
-
-void PrintTo(const SettleCase& c, std::ostream* out) { *out << c.name; }
 
 class KeptSweep : public ::testing::Test {
  protected:
@@ -72,94 +51,6 @@ class KeptSweep : public ::testing::Test {
   testsupport::TempDir data_;
   std::string ledger_ = data_.file("ledger");
 };
-
-class KeptSettle : public KeptSweep, public ::testing::WithParamInterface<SettleCase> {
- protected:
-
-  // The restore's steps up to the crash: the user's folder "docs", the backup's file beside it,
-  // the kept name recorded, and the folder set aside under it.
-  void setAside() {
-    ASSERT_EQ(0, mkdir(at(kOriginal).c_str(), 0755));
-    ASSERT_TRUE(testsupport::writeFile(at("docs/a.txt"), "the user's"));
-    ASSERT_TRUE(testsupport::writeFile(at("new.bin"), kBackupBytes));
-    ASSERT_TRUE(testsupport::waitUntilChangesAreLater(at(kOriginal), data_.path()));
-    platform::HiddenNameLedger hidden(ledger_);
-    hidden.setTask(kTask);
-    platform::UniqueFd folder(open(drive_.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    ASSERT_EQ(0, hidden.reserveStandIn(folder.get(), {drive_.path(), ""}, kOriginal, InodeAt(at(kOriginal)),
-                                       InodeAt(at("new.bin")), &kept_, GetParam().kind, sizeof(kBackupBytes) - 1));
-    ASSERT_EQ(platform::KeptFolderName(kOriginal, 1), kept_) << "a visible name beside its own";
-    ASSERT_EQ(0, rename(at(kOriginal).c_str(), at(kept_).c_str()));
-  }
-
-  std::string kept_;
-};
-
-TEST_P(KeptSettle, FinishesWhatTheCrashInterruptedAndHidesNothing) {
-  const SettleCase& c = GetParam();
-  setAside();
-  if (c.kept == Kept::kChangedInside) {
-    ASSERT_TRUE(testsupport::writeFile(at(kept_ + "/a.txt"), "changed by its user"));
-  }
-  if (c.kept == Kept::kGone) {
-    ASSERT_EQ(0, rename(at(kept_).c_str(), at("moved by its user").c_str()));
-  }
-  if (c.at_name == AtName::kBackupWhole) {
-    ASSERT_EQ(0, rename(at("new.bin").c_str(), at(kOriginal).c_str()));
-  }
-  if (c.at_name == AtName::kOtherFile) {
-    ASSERT_TRUE(testsupport::writeFile(at(kOriginal), "another file"));
-  }
-
-  const platform::SweepReport report = sweep();
-  EXPECT_EQ(0u, report.waiting);
-  EXPECT_TRUE(report.away.empty());
-  switch (c.outcome) {
-    case Outcome::kGivenBack:
-      EXPECT_EQ("the user's", testsupport::readFile(at("docs/a.txt")));
-      ASSERT_EQ(1u, report.kept.size());
-      EXPECT_EQ(kOriginal, report.kept[0].where.relative);
-      EXPECT_EQ(kTask, report.kept[0].task);
-      break;
-    case Outcome::kDeleted:
-      EXPECT_EQ(kBackupBytes, testsupport::readFile(at(kOriginal)));
-      EXPECT_NE(0, access(at(kept_).c_str(), F_OK)) << "the user asked for the overwrite";
-      EXPECT_TRUE(report.kept.empty());
-      break;
-    case Outcome::kStaysVisible:
-      EXPECT_TRUE(testsupport::readFile(at(kept_ + "/a.txt")).size() > 0);
-      ASSERT_EQ(1u, report.kept.size()) << "said once";
-      EXPECT_EQ(kept_, report.kept[0].where.relative);
-      EXPECT_EQ(kOriginal, report.kept[0].original.relative);
-      break;
-    case Outcome::kNothingToSay:
-      EXPECT_EQ("the user's", testsupport::readFile(at("moved by its user/a.txt")));
-      EXPECT_TRUE(report.kept.empty());
-      break;
-  }
-  EXPECT_NE(0, access(ledger_.c_str(), F_OK)) << "a settled record is struck";
-  EXPECT_TRUE(sweep().kept.empty()) << "said once, not at every sweep";
-}
-
-const SettleCase kSettleCases[] = {
-    {"NothingAtTheNameGivesItBack", platform::HiddenKind::kSetAside, AtName::kNothing, Kept::kAsSetAside,
-     Outcome::kGivenBack},
-    {"SwappedNothingAtTheNameGivesItBack", platform::HiddenKind::kStandIn, AtName::kNothing, Kept::kAsSetAside,
-     Outcome::kGivenBack},
-    {"TheBackupWholeDeletesTheUnchangedFolder", platform::HiddenKind::kSetAside, AtName::kBackupWhole,
-     Kept::kAsSetAside, Outcome::kDeleted},
-    {"SwappedTheBackupWholeDeletesTheUnchangedFolder", platform::HiddenKind::kStandIn, AtName::kBackupWhole,
-     Kept::kAsSetAside, Outcome::kDeleted},
-    {"AChangeInsideKeepsItVisible", platform::HiddenKind::kSetAside, AtName::kBackupWhole, Kept::kChangedInside,
-     Outcome::kStaysVisible},
-    {"AnotherFileAtTheNameKeepsItVisible", platform::HiddenKind::kSetAside, AtName::kOtherFile, Kept::kAsSetAside,
-     Outcome::kStaysVisible},
-    {"MovedByItsUserIsNothingToSay", platform::HiddenKind::kSetAside, AtName::kBackupWhole, Kept::kGone,
-     Outcome::kNothingToSay},
-};
-
-INSTANTIATE_TEST_SUITE_P(Table, KeptSettle, ::testing::ValuesIn(kSettleCases),
-                         [](const ::testing::TestParamInfo<SettleCase>& param_info) { return param_info.param.name; });
 
 TEST_F(KeptSweep, TheAgentsFileUnderTheKeptNameGoesAndTheUsersFolderStays) {
   ASSERT_EQ(0, mkdir(at(kOriginal).c_str(), 0755));
@@ -225,29 +116,88 @@ TEST_F(KeptSweep, AnEntryAnEarlierVersionHidIsGivenBackNeverDeleted) {
   EXPECT_NE(0, access(ledger_.c_str(), F_OK));
 }
 
-TEST_F(KeptSweep, AKeptNameIsVisibleAndKeepsItsSuffixWithinTheLongestName) {
+TEST_F(KeptSweep, AKeptNameIsVisibleBesideItsOwn) {
   EXPECT_EQ("docs (kept by restore)", platform::KeptFolderName("docs", 1));
   EXPECT_EQ("docs (kept by restore 2)", platform::KeptFolderName("docs", 2));
-  const std::string long_name(250, 'x');
-  const std::string kept = platform::KeptFolderName(long_name + "\xc3\xa9", 3);
+  EXPECT_TRUE(platform::IsKeptName("docs (kept by restore 2)", "docs"));
+  EXPECT_FALSE(platform::IsKeptName("docs (kept by restore 2)", "doc"));
+}
+
+// A name too long for the suffix is cut on a character boundary: a character of 2, 3 or 4 bytes
+// whose bytes the cut runs through goes whole, wherever within it the cut falls; one that ends
+// right at the cut stays.
+struct CutCase {
+  const char* name;
+  const char* character;  // UTF-8
+  size_t bytes_before_cut;  // of the character, before the cut (its length: it ends there)
+};
+
+void PrintTo(const CutCase& c, std::ostream* out) { *out << c.name; }
+
+class KeptNameCut : public ::testing::TestWithParam<CutCase> {};
+
+TEST_P(KeptNameCut, TheSuffixStaysWholeAndNoCharacterIsCut) {
+  const CutCase& c = GetParam();
+  const std::string suffix = " (kept by restore 3)";
+  const size_t room = 255 - suffix.size();
+  const std::string before(room - c.bytes_before_cut, 'x');
+  const std::string original = before + c.character + "tail";
+  const std::string kept = platform::KeptFolderName(original, 3);
+  const bool whole = c.bytes_before_cut == std::string(c.character).size();
+  EXPECT_EQ((whole ? before + c.character : before) + suffix, kept);
   EXPECT_LE(kept.size(), 255u);
-  EXPECT_EQ(" (kept by restore 3)", kept.substr(kept.size() - 20));
-  EXPECT_TRUE(platform::IsKeptName(kept, long_name + "\xc3\xa9"));
+  EXPECT_TRUE(platform::IsKeptName(kept, original));
   EXPECT_NE('.', kept[0]);
 }
 
+const CutCase kCutCases[] = {
+    {"TwoBytesCutAfterOne", "\xc3\xa9", 1},
+    {"TwoBytesEndingAtTheCut", "\xc3\xa9", 2},
+    {"ThreeBytesCutAfterOne", "\xe2\x82\xac", 1},
+    {"ThreeBytesCutAfterTwo", "\xe2\x82\xac", 2},
+    {"FourBytesCutAfterOne", "\xf0\x9d\x84\x9e", 1},
+    {"FourBytesCutAfterTwo", "\xf0\x9d\x84\x9e", 2},
+    {"FourBytesCutAfterThree", "\xf0\x9d\x84\x9e", 3},
+    {"FourBytesEndingAtTheCut", "\xf0\x9d\x84\x9e", 4},
+};
+INSTANTIATE_TEST_SUITE_P(Table, KeptNameCut, ::testing::ValuesIn(kCutCases),
+                         [](const ::testing::TestParamInfo<CutCase>& param_info) { return param_info.param.name; });
+
+// The bound is kept by dropping the record recorded first in time, which is neither the first in
+// the file nor the first by name; the ledger is written unsynced at first, as records of many
+// runs add up, and only the one record past the bound goes through the ledger.
 TEST_F(KeptSweep, TheLedgerKeepsAtMostItsBoundDroppingTheOldest) {
-  platform::HiddenNameLedger hidden(ledger_);
+  constexpr uint64_t kNsPerSecond = 1000ull * 1000 * 1000;
+  constexpr uint64_t kBase = 1800000000ull * kNsPerSecond;
+  constexpr uint64_t kDay = 86400 * kNsPerSecond;
+  const size_t oldest = platform::kMaxRecords / 2 + 7;
   platform::UniqueFd folder(open(drive_.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  std::string name;
-  for (size_t i = 0; i <= platform::kMaxRecords; ++i) {
-    ASSERT_EQ(0, hidden.reserveStandIn(folder.get(), {drive_.path(), ""}, "docs" + std::to_string(i), 1, 2, &name,
-                                       platform::HiddenKind::kSetAside, 3));
+  {
+    platform::FramedLog log(ledger_, platform::kMaxLedgerBytes);
+    platform::FramedLog::Opened opened;
+    ASSERT_EQ(0, log.open(&opened));
+    platform::HiddenRecord record;
+    ASSERT_EQ(0, platform::FileSystemIdentityOf(folder.get(), &record.place));
+    record.kind = platform::HiddenKind::kSetAside;
+    record.folder = {drive_.path(), ""};
+    record.marked = true;
+    for (size_t i = 0; i < platform::kMaxRecords; ++i) {
+      record.original = "docs" + std::to_string(i);
+      record.name = platform::KeptFolderName(record.original, 1);
+      // Each later than the one before, but for one a day older than all.
+      record.recorded_ns = i == oldest ? kBase - kDay : kBase + i;
+      ASSERT_EQ(0, log.append(platform::EncodeHiddenRecord(record, false), false));
+    }
   }
+  platform::HiddenNameLedger hidden(ledger_, [] { return kBase + platform::kMaxRecords; });
+  std::string name;
+  ASSERT_EQ(0, hidden.reserveStandIn(folder.get(), {drive_.path(), ""}, "new", 1, 2, &name,
+                                     platform::HiddenKind::kSetAside, 3));
   const std::vector<platform::HiddenRecord> dropped = hidden.takeDropped();
   ASSERT_EQ(1u, dropped.size());
-  EXPECT_EQ("docs0", dropped[0].original);
+  EXPECT_EQ("docs" + std::to_string(oldest), dropped[0].original);
   EXPECT_FALSE(hidden.isLive({drive_.path(), ""}, dropped[0].name));
+  EXPECT_TRUE(hidden.isLive({drive_.path(), ""}, "docs0 (kept by restore)")) << "the first in the file stays";
   EXPECT_TRUE(hidden.isLive({drive_.path(), ""}, name));
 }
 

@@ -60,7 +60,7 @@ TEST_F(RestoreTempSweepTest, AResumePointElsewhereKeepsNothing) {
 // What a sweep settles or leaves is said, each once: a folder given back or left visible under its
 // kept name (as the running task's that moved it), a record whose folder is away once when it
 // begins to wait and not again while it waits, and a refused ledger once, which fails nothing.
-enum class World { kNameFree, kNameTaken, kFolderAway, kLedgerAFifo };
+enum class World { kNameFree, kNameTaken, kFolderAway, kLedgerAFifo, kLedgerDeleted };
 
 struct SayCase {
   const char* name;
@@ -124,8 +124,10 @@ TEST_P(RestoreSweepSays, EachThingOnce) {
   if (c.world == World::kFolderAway) {
     ASSERT_EQ(0, rename(drive_.file("stick").c_str(), drive_.file("away").c_str()));
   }
-  if (c.world == World::kLedgerAFifo) {
+  if (c.world == World::kLedgerAFifo || c.world == World::kLedgerDeleted) {
     ASSERT_EQ(0, unlink(ledger().c_str()));
+  }
+  if (c.world == World::kLedgerAFifo) {
     ASSERT_EQ(0, mkfifo(ledger().c_str(), 0600));
   }
   for (int sweep = 0; sweep < 3; ++sweep) {
@@ -134,15 +136,20 @@ TEST_P(RestoreSweepSays, EachThingOnce) {
   EXPECT_EQ(1, countLogLines(c.line));
   const auto said = warnings();
   ASSERT_EQ(1u, said.size());
-  if (c.world != World::kLedgerAFifo) {
+  const bool ledger_lost = c.world == World::kLedgerAFifo || c.world == World::kLedgerDeleted;
+  if (!ledger_lost) {
     EXPECT_EQ(static_cast<int>(kMovedBy), said[0].first);
     EXPECT_EQ(c.path, said[0].second["path"].asString());
     EXPECT_EQ("C:\\stick\\docs", said[0].second["original"].asString());
+    if (c.world == World::kNameTaken) {
+      EXPECT_NE(std::string::npos, said[0].second["message"].asString().find("may remove it"));
+    }
   } else {
     EXPECT_NE(std::string::npos, said[0].second["message"].asString().find("(kept by restore"));
+    EXPECT_NE(std::string::npos, said[0].second["message"].asString().find(".harbrix-restore-' and 16 hex digits"));
   }
   EXPECT_EQ(c.recorded_after, recorded());
-  if (c.world == World::kLedgerAFifo) {
+  if (ledger_lost) {
     EXPECT_EQ("the user's", testsupport::readFile(drive_.file("stick/" + name + "/a.txt"))) << "visible where it was";
   }
 }
@@ -150,11 +157,13 @@ TEST_P(RestoreSweepSays, EachThingOnce) {
 INSTANTIATE_TEST_SUITE_P(
     Table, RestoreSweepSays,
     ::testing::Values(SayCase{"GivenBack", World::kNameFree, "is back at 'C:\\stick\\docs'", "C:\\stick\\docs", false},
-                      SayCase{"LeftVisible", World::kNameTaken, "is kept as 'C:\\stick\\docs (kept by restore)'",
+                      SayCase{"LeftVisible", World::kNameTaken, "stands as 'C:\\stick\\docs (kept by restore)'",
                               "C:\\stick\\docs (kept by restore)", false},
                       SayCase{"FolderAway", World::kFolderAway, "waits: its folder, its drive or its file system",
                               "C:\\stick\\docs (kept by restore)", true},
-                      SayCase{"LedgerAFifo", World::kLedgerAFifo, "it is set aside as", "", false}),
+                      SayCase{"LedgerAFifo", World::kLedgerAFifo, "it is set aside as", "", false},
+                      SayCase{"LedgerDeleted", World::kLedgerDeleted,
+                              "it is gone, cut short or replaced by something other", "", false}),
     [](const ::testing::TestParamInfo<SayCase>& param_info) { return param_info.param.name; });
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "tests/support/file_text.h"
 #include "tests/support/process.h"
 #include "tests/support/scratch_mount.h"
+#include "tests/warden/engine/restore/e2e/kill_at_call.h"
 #include "tests/warden/engine/restore/e2e/restore_e2e_fixture.h"
 #include "tests/warden/support/polling.h"
 
@@ -41,6 +42,7 @@ struct LostCase {
   void (*change)(const std::string& ledger, size_t record, const std::string& outside);
   const char* found_as;  // the name the folder stands under at the end
   bool said;             // the ledger is said set aside
+  bool lost = false;     // its records are said lost, with what to search for
 };
 
 void PrintTo(const LostCase& c, std::ostream* out) { *out << c.name; }
@@ -145,6 +147,10 @@ TEST_P(RestoreLostLedgerCases, TheFolderStaysVisibleAndTheRunEndsComplete) {
   EXPECT_EQ("keep", testsupport::readFile(drive_.file(std::string("r/") + GetParam().found_as + "/keep.txt")));
   EXPECT_EQ(std::vector<std::string>{}, hiddenNames(drive_.path()));
   if (GetParam().said) expectSaidOnce();
+  const std::string lost_line = "what it recorded there is not known";
+  const std::string log = dataLog();
+  EXPECT_EQ(GetParam().lost, log.find(lost_line) != std::string::npos) << log;
+  EXPECT_EQ(log.find(lost_line), log.rfind(lost_line)) << "said once";
   EXPECT_EQ(std::string::npos, dataLog().find("walked")) << "no drive is walked";
   finish();
 }
@@ -157,8 +163,8 @@ const LostCase kLostCases[] = {
     {"DamagedLastLength", SetABitOfTheLastLength, "docs", true},
     {"FlippedByteInItsOnlyRecord", FlipAByteOfItsOnlyRecord, kKept, true},
     {"CutInThePayload", CutInThePayload, kKept, false},
-    {"CutAtTheRecordsStart", CutAtTheRecordsStart, kKept, false},
-    {"Deleted", Delete, kKept, false},
+    {"CutAtTheRecordsStart", CutAtTheRecordsStart, kKept, false, true},
+    {"Deleted", Delete, kKept, false, true},
 };
 INSTANTIATE_TEST_SUITE_P(Table, RestoreLostLedgerCases, ::testing::ValuesIn(kLostCases),
                          [](const ::testing::TestParamInfo<LostCase>& param_info) { return param_info.param.name; });
@@ -189,6 +195,39 @@ TEST_F(RestoreLostLedgerE2E, ADamagedLedgerWhileTheDriveIsAwayLeavesTheFolderVis
   restartAfterCrash();
   EXPECT_EQ("keep", testsupport::readFile(place + "/r/" + kKept + "/keep.txt"));
   EXPECT_EQ(std::vector<std::string>{}, hiddenNames(place));
+  finish();
+}
+
+// Killed as a file assembled in the agent's staging folder on another file system was to replace
+// the file at its name, and the ledger then put behind a link: set aside, with the staging folder's record in it.
+// The rerun into that folder removes the staging folder left, which holds only the agent's files,
+// and the note of the ledger set aside names its form.
+TEST_F(RestoreLostLedgerE2E, AStagingFolderWhoseRecordWasLostGoesAtTheRerun) {
+  std::string why;
+  const std::string place = drive_.file("t");
+  ASSERT_EQ(0, ::mkdir(place.c_str(), 0755));
+  auto tmpfs = testsupport::ScratchMount::Tmpfs(place, 16ull << 20, &why);
+  if (!tmpfs) GTEST_SKIP() << why;
+  // A file the backup's replaces: assembled under a name of its own first, in a staging folder.
+  ASSERT_TRUE(testsupport::writeFile(place + "/docs", "old"));
+  serve("docs", "new");
+  startWith(script({restoreTask(kSalvageTaskId, "C:\\t", "overwrite")}, R"("compression": "raw")",
+                   R"("restore/get_file": {"hold": true, "times": 1})"));
+  ASSERT_TRUE(server_->waitForHeld(1, kWait)) << "the download never came";
+  KillAtCall killer;
+  why = killer.attach(servicePid(), "renameat", "docs", dir_.file("strace.log"));
+  if (!why.empty()) GTEST_SKIP() << why;
+  server_->releaseAll();
+  waitForCrash();
+  ASSERT_EQ(1u, hiddenNames(place).size()) << "killed with the staging folder left";
+  PutBehindALink(ledger(), 0, outside_.path());
+
+  restartAfterCrash();
+  ASSERT_TRUE(waitForRequests("check_complete", 1));
+  EXPECT_EQ("complete", completion(kSalvageTaskId));
+  EXPECT_EQ("new", testsupport::readFile(place + "/docs"));
+  EXPECT_EQ(std::vector<std::string>{}, hiddenNames(place)) << "the staging folder left stays hidden";
+  EXPECT_NE(std::string::npos, dataLog().find("a folder named '.harbrix-restore-' and 16 hex digits"));
   finish();
 }
 

@@ -115,7 +115,9 @@ TEST_P(RestoreStartE2E, TheStartEndsAndHeartbeatsFlow) {
       break;
     }
     case World::kFifos:
-      for (const std::string& name : {ledger(), ledger() + ".new"}) ASSERT_EQ(0, ::mkfifo(name.c_str(), 0600));
+      for (const std::string& name : {ledger(), ledger() + ".new", ledger() + ".lock"}) {
+        ASSERT_EQ(0, ::mkfifo(name.c_str(), 0600));
+      }
       break;
   }
   const auto began = std::chrono::steady_clock::now();

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -14,9 +16,10 @@ namespace {
 constexpr int kWarningType = 1205;
 
 // Whether every entry of `part` is in `whole` as it is there: what is left of the old folder when
-// the service was killed while deleting it, each file left whole.
+// the service was killed while deleting it, each file left whole (nothing, killed before its last
+// name went: the sweep never deletes a kept folder, empty or not).
 bool PartOf(const testsupport::FileTree& part, const testsupport::FileTree& whole) {
-  return !part.empty() && std::all_of(part.begin(), part.end(), [&](const auto& entry) {
+  return std::all_of(part.begin(), part.end(), [&](const auto& entry) {
     const auto found = whole.find(entry.first);
     return found != whole.end() && found->second == entry.second;
   });
@@ -76,7 +79,9 @@ std::string RestoreCrashE2E::besideName() const {
   for (const std::string& name : testsupport::folderNames(folder_)) {
     if (name == "docs" || name[0] == '.') continue;
     // The start-up sweep gives back what is left of the old folder, never deletes it.
-    if (PartOf(testsupport::treeAt(folder_ + "/" + name), old_)) return name;
+    struct stat st;
+    const std::string path = folder_ + "/" + name;
+    if (lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && PartOf(testsupport::treeAt(path), old_)) return name;
   }
   return "";
 }

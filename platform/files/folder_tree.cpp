@@ -12,6 +12,7 @@
 
 #include <vector>
 
+#include "platform/files/entry_type.h"
 #include "platform/files/file_system_magic.h"
 #include "platform/files/folder_files.h"
 #include "platform/files/held_entry.h"
@@ -96,10 +97,7 @@ int RemoveHeld(int parent, const std::string& name, int folder, int depth, const
   if (key != tree) return EBUSY;
   error = RemoveContents(folder, depth, tree);
   if (error != 0) return error;
-  if (!IsHeldEntry(folder, parent, name)) {
-    struct stat st;
-    return fstatat(parent, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT ? ENOENT : ESTALE;
-  }
+  if (!IsHeldEntry(folder, parent, name)) return EntryTypeAt(parent, name) == ENOENT ? ENOENT : ESTALE;
   PassRaceWindow(race, parent, name);
   return unlinkat(parent, name.c_str(), AT_REMOVEDIR) == 0 ? 0 : errno;
 }
@@ -236,17 +234,14 @@ bool PathExistsBelow(const ContainedPath& path) {
   return OpenParentBelow(path, &parent, &leaf) == 0 && EntryExistsIn(parent.get(), leaf);
 }
 
-bool EntryExistsIn(int folder, const std::string& name) {
-  struct stat st;
-  return fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
-}
+bool EntryExistsIn(int folder, const std::string& name) { return EntryTypeAt(folder, name) == 0; }
 
 bool IsFolderBelow(const ContainedPath& path) {
   UniqueFd parent;
   std::string leaf;
   if (OpenParentBelow(path, &parent, &leaf) != 0) return false;
-  struct stat st;
-  return fstatat(parent.get(), leaf.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
+  mode_t type = 0;
+  return EntryTypeAt(parent.get(), leaf, &type) == 0 && S_ISDIR(type);
 }
 
 int EmptyFolderExcept(const std::string& path, const std::string& keep) {

@@ -54,6 +54,7 @@ std::string RestoreFileWriter::tempFolder() const { return state_.getDataDir() +
 void RestoreFileWriter::writeFile(const PObject& file) {
   const RestorePiece piece = RestorePiece::fromFile(file);
   const std::string target = restoreTargetOf(piece.path);
+  const RestoreEntryWait::Scope in_work(context_.entryWait(), target);
   if (!piece.is_dir && piece.offset > 0 && finishedLately(piece.id)) {
     WLOG_ERROR(kComponent, "FileRestoreWriteFileWorker: '%s' (id %llu) is finished already, piece dropped\n",
                target.c_str(), static_cast<unsigned long long>(piece.id));

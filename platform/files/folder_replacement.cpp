@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "platform/files/folder_tree.h"
+#include "platform/files/held_file_removal.h"
 #include "platform/files/held_entry.h"
 #include "platform/files/hidden/hidden_sweep.h"
 #include "platform/files/mount_info.h"
@@ -57,7 +58,7 @@ void DeleteReplaced(const PlacementTarget& t, const std::string& name, int check
 // hold it: an entry another user put under `beside` is left there (ESTALE).
 int NameOwn(const PlacementTarget& t, int own, const std::string& beside) {
   PassRaceWindow(t.race, t.parent, beside);
-  return IsHeldEntry(own, t.parent, beside) ? PutUnderNewName(t, t.parent, beside.c_str(), t.leaf) : ESTALE;
+  return IsHeldEntry(own, t.parent, beside) ? PutUnderNewName(t, t.parent, beside.c_str(), t.leaf, own) : ESTALE;
 }
 
 // Where the file system cannot swap two names (FUSE such as ntfs-3g): the folder (checked, and
@@ -98,13 +99,15 @@ int SwapWithChecked(const PlacementTarget& t, int checked, int own, const std::s
   return ESTALE;
 }
 
-// The agent's file, held as `own`, that a failed replace left under `beside` goes, removed right
-// after that name proves to hold it (no call removes a file through a descriptor): an entry another
-// user put under `beside` stays as it is, recorded, for the sweep to see.
+// The agent's file, held as `own`, that a failed replace left under `beside` goes by way of the
+// agent's staging folder beside it, proven there on its descriptor (held_file_removal.h): an entry
+// another user put under `beside` is put back whole, and stays recorded for the sweep to see.
 void RemoveOwn(const PlacementTarget& t, const std::string& beside, int own) {
-  PassRaceWindow(t.race, t.parent, beside);
-  if (!IsHeldEntry(own, t.parent, beside)) return;
-  if (unlinkat(t.parent, beside.c_str(), 0) == 0) t.hidden.strike(t.folder, beside);
+  int staging = -1;
+  if (!IsHeldEntry(own, t.parent, beside) || t.hidden.stagingFor(t.parent, t.folder, &staging, true) != 0) return;
+  if (RemoveHeldFile(t.parent, beside, own, staging, t.hidden.stagingName(), t.race) == 0) {
+    t.hidden.strike(t.folder, beside);
+  }
 }
 
 // The agent's file, opened as `own` where only the agent writes and moved a moment before to the

@@ -32,16 +32,38 @@ struct TreeAids {
   RaceWindow* race;
 };
 
+// Whether the open `folder`, in the open folder `parent`, is a folder of the agent's own where the
+// file system keeps owners (where it keeps none, every entry shows the owner of the mount, as
+// `parent` does): 0, ESTALE, or the errno value of a look.
+int ProveOwnFolder(int folder, int parent) {
+  struct stat made;
+  struct stat up;
+  struct statfs fs;
+  if (fstat(folder, &made) != 0 || fstat(parent, &up) != 0 || fstatfs(folder, &fs) != 0) return errno;
+  const bool own = made.st_uid == geteuid() || (!KeepsOwners(fs.f_type) && made.st_uid == up.st_uid);
+  return own && S_ISDIR(made.st_mode) ? 0 : ESTALE;
+}
+
+// What a make that failed left under `name` of `parent` (fusefat, when full, answers EPERM and yet
+// leaves the name, as a folder that shows the drive's top) goes, once the folder there, opened,
+// proves the agent's own and still under the name, by a call that fails on anything but an empty
+// folder: an entry of another user's there stays, and at worst an empty folder put under the name
+// in the moment between that proof and the call loses its name.
+void RemoveFailedMake(int parent, const std::string& name) {
+  UniqueFd left(openat(parent, name.c_str(), kFolderFlags));
+  if (!left.valid() || ProveOwnFolder(left.get(), parent) != 0 || !IsHeldEntry(left.get(), parent, name)) return;
+  unlinkat(parent, name.c_str(), AT_REMOVEDIR);
+}
+
 // Opens (making it when missing) the folder `name` in `parent`; *existed tells which. A folder
 // made is opened once, proven the one made, and given its owner through that descriptor.
 int OpenOrMakeFolder(int parent, const std::string& name, UniqueFd* out, bool* existed, const TreeAids& aids) {
   *existed = false;
   if (mkdirat(parent, name.c_str(), kOrdinaryFolderMode) != 0) {
     const int error = errno;
-    // fusefat, when full, answers EPERM and yet leaves the name, as a folder that shows the
-    // drive's top: it goes, for nothing may be put in it (a folder that holds anything stays).
+    // Nothing may be put in what a failed make left: it goes where it proves the agent's.
     if (error != EEXIST) {
-      unlinkat(parent, name.c_str(), AT_REMOVEDIR);
+      RemoveFailedMake(parent, name);
       return error;
     }
     *existed = true;
@@ -159,12 +181,8 @@ int CheckDeletable(int parent, const std::string& name, int depth, const MountKe
 }  // namespace
 
 int ProveMadeFolder(int folder, int parent) {
-  struct stat made;
-  struct stat up;
-  struct statfs fs;
-  if (fstat(folder, &made) != 0 || fstat(parent, &up) != 0 || fstatfs(folder, &fs) != 0) return errno;
-  const bool own = made.st_uid == geteuid() || (!KeepsOwners(fs.f_type) && made.st_uid == up.st_uid);
-  if (!own || !S_ISDIR(made.st_mode)) return ESTALE;
+  const int own = ProveOwnFolder(folder, parent);
+  if (own != 0) return own;
   std::vector<std::string> names;
   const int listed = ListNames(folder, &names);
   if (listed != 0) return listed;

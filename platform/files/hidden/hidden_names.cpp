@@ -171,7 +171,7 @@ int HiddenNameLedger::reservePlaceholder(int folder, const ContainedPath& where,
   return record(entry, true);
 }
 
-int HiddenNameLedger::namesPlaceholder(const ContainedPath& path, bool* may) {
+int HiddenNameLedger::namesPlaceholder(int folder, const ContainedPath& path, bool* may) {
   std::lock_guard<std::mutex> lock(mutex_);
   *may = false;
   const int loaded = load(false);
@@ -182,11 +182,8 @@ int HiddenNameLedger::namesPlaceholder(const ContainedPath& path, bool* may) {
   entry.name = LeafOf(path);
   const auto found = live_.find(HiddenRecordKey(entry));
   if (found == live_.end() || found->second.kind != HiddenKind::kPlaceholder) return 0;
-  UniqueFd parent;
-  std::string leaf;
-  int error = OpenParentBelow(path, &parent, &leaf);
   PlaceholderLook look = PlaceholderLook::kOther;
-  if (error == 0) error = LookAtPlaceholder(parent.get(), found->second, &look);
+  const int error = LookAtPlaceholder(folder, found->second, &look);
   if (error == ENOENT) return 0;
   *may = look != PlaceholderLook::kOther;
   return error;

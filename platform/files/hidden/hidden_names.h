@@ -69,10 +69,12 @@ class HiddenNameLedger {
   // of the folder open as `folder` (the contained path `where`), holding `content`
   // (NewPlaceholderContent, hidden_record.h).
   int reservePlaceholder(int folder, const ContainedPath& where, const std::string& name, const std::string& content);
-  // Whether `path` may hold a placeholder of the ledger's still (a crash left it there, and no
-  // sweep could remove it yet, or prove it the agent's): PlaceholderLook kProven or kUnproven, in
-  // *may. 0, or the errno value of a ledger, folder or file that could not be read to tell.
-  int namesPlaceholder(const ContainedPath& path, bool* may);
+  // Whether `path`, whose folder the caller holds open as `folder` (made or found there a moment
+  // before; its path is not looked up again), may hold a placeholder of the ledger's still (a
+  // crash left it there, and no sweep could remove it yet, or prove it the agent's):
+  // PlaceholderLook kProven or kUnproven, in *may. 0, or the errno value of a ledger or file that
+  // could not be read to tell.
+  int namesPlaceholder(int folder, const ContainedPath& path, bool* may);
   // The name reserved is gone, or was never made: no sweep needs to look at it.
   int strike(const ContainedPath& where, const std::string& name);
 

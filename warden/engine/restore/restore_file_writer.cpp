@@ -222,7 +222,7 @@ RestoreFileWriter::Outcome RestoreFileWriter::placeFile(const std::string& temp,
   const bool exists = platform::EntryExistsIn(folder, platform::LeafOf(where));
   const bool skip = context_.getRestoreTask().conflict_handle == kSkip;
   bool placeholder = false;
-  const int looked = exists ? hidden_.namesPlaceholder(where, &placeholder) : 0;
+  const int looked = exists ? hidden_.namesPlaceholder(folder, where, &placeholder) : 0;
   if (looked != 0 && skip) {
     // An error is never "not a placeholder": the entry is not reported done over what may be one.
     WLOG_ERROR(kComponent,

@@ -310,9 +310,10 @@ TEST_P(HiddenSweepPlaceholder, GoesOnlyWhileItHoldsWhatTheAgentWrote) {
     platform::HiddenNameLedger hidden(world.ledger());
     // Only what the agent wrote counts as its placeholder (for a record of an empty one, an empty file).
     bool may = false;
-    EXPECT_EQ(0, hidden.namesPlaceholder({drive.path(), "new.txt"}, &may));
+    const platform::UniqueFd folder(open(drive.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    EXPECT_EQ(0, hidden.namesPlaceholder(folder.get(), {drive.path(), "new.txt"}, &may));
     EXPECT_EQ(c.content != nullptr && (content == recorded || made_then || c.unproven), may);
-    EXPECT_EQ(0, hidden.namesPlaceholder({drive.path(), "other.txt"}, &may));
+    EXPECT_EQ(0, hidden.namesPlaceholder(folder.get(), {drive.path(), "other.txt"}, &may));
     EXPECT_FALSE(may);
   }
   const platform::SweepReport report = world.sweep();

@@ -47,7 +47,8 @@ enum class Route {
 // What the other user puts under the agent's name.
 enum class Theirs { kTree, kEmptyFolder, kFile };
 
-enum class Drive { kOpenFolder, kExfat };
+// An ntfs-3g drive links where it cannot rename without replacing, and removes the old name after.
+enum class Drive { kOpenFolder, kExfat, kNtfs };
 
 constexpr int kNever = -1;
 
@@ -101,11 +102,12 @@ class ProvenAct : public ::testing::TestWithParam<Case> {
  protected:
   void SetUp() override {
     if (geteuid() != 0) GTEST_SKIP() << "another user's tree needs root to be made";
-    if (GetParam().drive == Drive::kExfat) {
+    if (GetParam().drive != Drive::kOpenFolder) {
       std::string why;
-      exfat_ = testsupport::ScratchMount::Exfat(dir_.file("exfat"), 16ull << 20, &why);
-      if (!exfat_) GTEST_SKIP() << why;
-      drive_ = exfat_->path();
+      mount_ = GetParam().drive == Drive::kExfat ? testsupport::ScratchMount::Exfat(dir_.file("exfat"), 16ull << 20, &why)
+                                                 : testsupport::ScratchMount::Ntfs(dir_.file("ntfs"), 16ull << 20, &why);
+      if (!mount_) GTEST_SKIP() << why;
+      drive_ = mount_->path();
     } else {
       drive_ = dir_.file("drive");
       ASSERT_EQ(0, mkdir(drive_.c_str(), 0777));
@@ -128,9 +130,10 @@ class ProvenAct : public ::testing::TestWithParam<Case> {
       for (const auto& file : kTheirFiles) ASSERT_TRUE(testsupport::writeFile(top + "/" + file.first, file.second));
     }
     for (const std::string& path : theirPaths(top)) {
-      // A drive that keeps no owners (exFAT) refuses: every entry there shows the mount's.
+      // A drive that keeps no owners (exFAT, NTFS through ntfs-3g) refuses: every entry there
+      // shows the mount's.
       if (chown(path.c_str(), testsupport::kOtherUid, testsupport::kOtherUid) != 0) {
-        ASSERT_TRUE(exfat_) << path;
+        ASSERT_TRUE(mount_) << path;
       }
     }
   }
@@ -161,7 +164,7 @@ class ProvenAct : public ::testing::TestWithParam<Case> {
         EXPECT_EQ(file.second, testsupport::readFile(top + "/" + file.first)) << file.first;
       }
     }
-    if (exfat_) return;
+    if (mount_) return;
     for (const std::string& path : theirPaths(top)) {
       struct stat st;
       ASSERT_EQ(0, lstat(path.c_str(), &st)) << path;
@@ -198,7 +201,7 @@ class ProvenAct : public ::testing::TestWithParam<Case> {
 
   testsupport::TempDir dir_;
   testsupport::TempDir data_;
-  std::unique_ptr<testsupport::ScratchMount> exfat_;
+  std::unique_ptr<testsupport::ScratchMount> mount_;  // the exFAT or NTFS drive
   std::string drive_;
 };
 
@@ -282,7 +285,9 @@ TEST_P(ProvenAct, AnotherUsersTreeSwappedInStaysWholeAndTheActIsNotSaidDone) {
 // Each route at each of its moments: right after the check (where the act once looked the name
 // up again), and right before the call that removes the name. A file over a folder counts its
 // moments before the swap (the target's name, then the agent's file beside it), before its file
-// takes the name where the drive cannot swap (exFAT), after the swap, and before the removal.
+// takes the name where the drive cannot swap (exFAT), after the swap, and before the removal. On
+// NTFS the file is linked at the name, and its old name goes after the staging folder it goes by
+// is made (the fourth moment): another user's file swapped in under that old name stays.
 constexpr Drive kExt4 = Drive::kOpenFolder;
 constexpr Drive kExfat = Drive::kExfat;
 const Case kCases[] = {
@@ -309,6 +314,7 @@ const Case kCases[] = {
     {"ExfatFailedSetAsideTheirFileBeside", Route::kFileOverFolder, 2, Theirs::kFile, kExfat, 0, false},
     {"ExfatFolderMadeWithTheirFiles", Route::kFolderMade, 0, Theirs::kTree, kExfat},
     {"ExfatFileIntoFolderMade", Route::kFileIntoFolder, 0, Theirs::kTree, kExfat},
+    {"NtfsLinkedFileTheirFileAtItsOldName", Route::kFileOverFolder, 4, Theirs::kFile, Drive::kNtfs},
 };
 INSTANTIATE_TEST_SUITE_P(Table, ProvenAct, ::testing::ValuesIn(kCases), CaseName);
 

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "common/activity/log_type.h"
+#include "tests/support/file_text.h"
 #include "tests/support/scratch_mount.h"
 #include "tests/warden/engine/restore/e2e/restore_e2e_fixture.h"
 #include "tests/warden/support/polling.h"
@@ -23,15 +24,19 @@ constexpr uint64_t kTaskId = 173;
 constexpr char kEntryWait[] = "WARDEN_RESTORE_ENTRY_WAIT_SECONDS=2";
 constexpr char kStopLimit[] = "WARDEN_STOP_LIMIT_SECONDS=5";
 
-// What the restore brings: a file where the folder holding the mount is, or a file into the mount.
+// What the restore brings: a file where the folder is, or a file into the mount.
 enum class Served { kFileOverTheFolder, kFileIntoTheMount };
+// Where the mount stands: in the folder, or at the name the folder would be kept under.
+enum class MountAt { kInTheFolder, kAtItsKeptName };
 // What follows once the restore is held: nothing, its drive answers again, or the service stops.
 enum class Then { kNothing, kDriveAnswers, kServiceStops };
 
 struct HeldCase {
   const char* name;
+  MountAt mount_at;
   Served served;
   Then then;
+  const char* completion;  // how the run ends where nothing holds it
 };
 
 void PrintTo(const HeldCase& c, std::ostream* out) { *out << c.name; }
@@ -43,7 +48,9 @@ class RestoreHeldDriveE2E : public RestoreE2E, public ::testing::WithParamInterf
     RestoreE2E::TearDown();
   }
   std::string place() const { return drive_.file("r"); }
-  std::string mountPoint() const { return place() + "/docs/mnt"; }
+  std::string mountPoint() const {
+    return place() + (GetParam().mount_at == MountAt::kInTheFolder ? "/docs/mnt" : "/docs (kept by restore)");
+  }
   void answerAgain() {
     if (stopped_ != 0) kill(stopped_, SIGCONT);
     stopped_ = 0;
@@ -64,6 +71,7 @@ TEST_P(RestoreHeldDriveE2E, TheHoldIsSaidAndNeverHoldsTheStop) {
   const HeldCase& c = GetParam();
   ASSERT_EQ(0, ::mkdir(place().c_str(), 0755));
   ASSERT_EQ(0, ::mkdir((place() + "/docs").c_str(), 0755));
+  ASSERT_TRUE(testsupport::writeFile(place() + "/docs/old.txt", "the user's"));
   std::string why;
   mount_ = testsupport::ScratchMount::Ntfs(mountPoint(), 16ull << 20, &why);
   if (!mount_) GTEST_SKIP() << why;
@@ -76,16 +84,18 @@ TEST_P(RestoreHeldDriveE2E, TheHoldIsSaidAndNeverHoldsTheStop) {
   startWith(script({restoreTask(kTaskId, "C:\\r", "overwrite")}, R"("compression": "raw")"));
 
   if (c.then == Then::kNothing) {
-    // Which mount the folder's entries are on is known without asking the drive: the folder
-    // that holds another file system stays whole, and the run ends.
+    // Which mount an entry is on, and whether a name is taken, is known without asking the drive:
+    // a folder that holds another file system stays whole, a kept name that is a mount point is
+    // passed over, and the run ends.
     ASSERT_TRUE(warden_test::waitUntil([&] { return !completion(kTaskId).empty(); }, kWait, kStep))
         << "the restore waited on the drive that does not answer\n" << dataLog();
-    EXPECT_EQ("error", completion(kTaskId));
+    EXPECT_EQ(c.completion, completion(kTaskId));
     EXPECT_TRUE(heldWarning().isNull());
     // A look at the mount point itself would wait on it.
     answerAgain();
     EXPECT_TRUE(isFolder(mountPoint()));
-    EXPECT_FALSE(isFile(place() + "/docs")) << "the folder holding the mount was replaced";
+    const bool replaced = c.mount_at == MountAt::kAtItsKeptName;
+    EXPECT_EQ(replaced, isFile(place() + "/docs")) << "whether the folder was replaced";
     finish();
     return;
   }
@@ -117,9 +127,11 @@ TEST_P(RestoreHeldDriveE2E, TheHoldIsSaidAndNeverHoldsTheStop) {
 }
 
 const HeldCase kHeldCases[] = {
-    {"AFileOverTheFolderHoldingTheMount", Served::kFileOverTheFolder, Then::kNothing},
-    {"AFileIntoTheMountThenItsDriveAnswers", Served::kFileIntoTheMount, Then::kDriveAnswers},
-    {"AFileIntoTheMountThenTheServiceStops", Served::kFileIntoTheMount, Then::kServiceStops},
+    {"AFileOverTheFolderHoldingTheMount", MountAt::kInTheFolder, Served::kFileOverTheFolder, Then::kNothing, "error"},
+    {"AFileOverTheFolderWithTheMountAtItsKeptName", MountAt::kAtItsKeptName, Served::kFileOverTheFolder, Then::kNothing,
+     "complete"},
+    {"AFileIntoTheMountThenItsDriveAnswers", MountAt::kInTheFolder, Served::kFileIntoTheMount, Then::kDriveAnswers, ""},
+    {"AFileIntoTheMountThenTheServiceStops", MountAt::kInTheFolder, Served::kFileIntoTheMount, Then::kServiceStops, ""},
 };
 INSTANTIATE_TEST_SUITE_P(Table, RestoreHeldDriveE2E, ::testing::ValuesIn(kHeldCases),
                          [](const ::testing::TestParamInfo<HeldCase>& param_info) { return param_info.param.name; });

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <clocale>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 #include "platform/service/held_threads.h"
@@ -41,7 +42,7 @@ std::chrono::milliseconds stopLimit() {
   if (text == nullptr || *text == '\0') return kDefaultStopLimit;
   char* end = nullptr;
   const long seconds = std::strtol(text, &end, kDecimal);
-  if (*end != '\0' || seconds <= 0 || seconds > kDefaultStopLimit.count() * kDecimal) {
+  if (*end != '\0' || seconds <= 0 || seconds > std::numeric_limits<int>::max()) {
     hostPrint("ws-service(%d)Ignoring setting %s='%s'", __LINE__, kStopLimitVariable, text);
     return kDefaultStopLimit;
   }

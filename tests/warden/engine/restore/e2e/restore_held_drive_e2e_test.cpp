@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/activity/log_type.h"
 #include "tests/support/file_text.h"
@@ -55,12 +56,18 @@ class RestoreHeldDriveE2E : public RestoreE2E, public ::testing::WithParamInterf
     if (stopped_ != 0) kill(stopped_, SIGCONT);
     stopped_ = 0;
   }
-  // The activity entry that says the run is held on an entry (null when there is none).
-  Json::Value heldWarning() {
+  // The activity entries that say the run is held on an entry, oldest first.
+  std::vector<Json::Value> heldWarnings() {
+    std::vector<Json::Value> out;
     for (const auto& entry : activity()) {
-      if (entry.first == velmhbx::RESTORE_WARNING && entry.second.isMember("held_seconds")) return entry.second;
+      if (entry.first == velmhbx::RESTORE_WARNING && entry.second.isMember("held_seconds")) out.push_back(entry.second);
     }
-    return Json::Value();
+    return out;
+  }
+  // The first of them (null when there is none).
+  Json::Value heldWarning() {
+    const std::vector<Json::Value> held = heldWarnings();
+    return held.empty() ? Json::Value() : held.front();
   }
 
   std::unique_ptr<testsupport::ScratchMount> mount_;
@@ -109,6 +116,7 @@ TEST_P(RestoreHeldDriveE2E, TheHoldIsSaidAndNeverHoldsTheStop) {
     answerAgain();
     ASSERT_TRUE(warden_test::waitUntil([&] { return !completion(kTaskId).empty(); }, kWait, kStep)) << dataLog();
     EXPECT_EQ("error", completion(kTaskId));
+    EXPECT_EQ(1u, heldWarnings().size()) << "said once";
     EXPECT_NE(std::string::npos, dataLog().find("the run ends in an error: 'C:\\r\\docs\\mnt")) << dataLog();
     finish();
     return;

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include "platform/files/entry_type.h"
 
 namespace platform {
 namespace {
@@ -14,8 +15,8 @@ constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
 
 int FolderOpenError(int parent, const std::string& name, int error) {
   if (error != ENOTDIR && error != ELOOP) return error;
-  struct stat st;
-  if (fstatat(parent, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode)) return ELOOP;
+  mode_t type = 0;
+  if (EntryTypeAt(parent, name, &type) == 0 && S_ISLNK(type)) return ELOOP;
   return ENOTDIR;
 }
 

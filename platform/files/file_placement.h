@@ -4,7 +4,7 @@
 
 #include "platform/files/contained_path.h"
 #include "platform/files/file_system_sync.h"
-#include "platform/files/hidden/hidden_names.h"
+#include "platform/files/restore_ledger/placement_ledger.h"
 #include "platform/files/race_window.h"
 
 // Puts a finished file of the agent's own (a restore temporary) in its place below a trusted
@@ -36,15 +36,17 @@
 //   (something in it immutable) or that holds a mount point (170) is not replaced at all, and
 //   no deletion ever enters another file system. The agent's file is held from where only the
 //   agent writes, and every step that names it under its kept name proves first that the name
-//   still holds it: another's entry put there is never given the target's name, nor removed.
-// The names it makes are the ledger's (hidden_names.h), each recorded before it is made; within a run
+//   still holds it: another's entry put there is never removed (the agent's file goes only by way
+//   of a folder of the agent's own, held_file_removal.h), and is given the target's name only when
+//   it is swapped in at the very moment of that rename, whole.
+// The names it makes are the ledger's (placement_ledger.h), each recorded before it is made; within a run
 // an entry whose number is compared is held open from its check to its change. The folder the
 // name lands in is noted in the FileSystemSync before anything in it changes; the new name is
 // durable only once that has synced.
 namespace platform {
 
 struct PlacementAids {
-  HiddenNameLedger& hidden;
+  PlacementLedger& hidden;
   FileSystemSync& changed;
   RaceWindow* race = nullptr;  // tests widen the moments between a check and its act with one
   // Where given, the kept name that what stood at the name took ("" when none): in a folder

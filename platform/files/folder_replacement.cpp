@@ -6,8 +6,9 @@
 #include <unistd.h>
 
 #include "platform/files/folder_tree.h"
+#include "platform/files/held_file_removal.h"
 #include "platform/files/held_entry.h"
-#include "platform/files/hidden/hidden_sweep.h"
+#include "platform/files/restore_ledger/ledger_sweep.h"
 #include "platform/files/mount_info.h"
 #include "platform/files/unique_fd.h"
 
@@ -25,7 +26,7 @@ struct StandIn {
 // Makes a kept name of `kind` in the target's folder with `make` (EEXIST: the name was taken
 // meanwhile, and another is tried), recorded in the ledger first.
 template <typename Make>
-int MakeStandIn(const PlacementTarget& t, const StandIn& ids, HiddenKind kind, std::string* name, Make make) {
+int MakeStandIn(const PlacementTarget& t, const StandIn& ids, LedgerRecordKind kind, std::string* name, Make make) {
   for (int i = 0; i < kHiddenNameTries; ++i) {
     const int reserved =
         t.hidden.reserveStandIn(t.parent, t.folder, t.leaf, ids.folder, ids.file, name, kind, ids.file_size);
@@ -57,7 +58,7 @@ void DeleteReplaced(const PlacementTarget& t, const std::string& name, int check
 // hold it: an entry another user put under `beside` is left there (ESTALE).
 int NameOwn(const PlacementTarget& t, int own, const std::string& beside) {
   PassRaceWindow(t.race, t.parent, beside);
-  return IsHeldEntry(own, t.parent, beside) ? PutUnderNewName(t, t.parent, beside.c_str(), t.leaf) : ESTALE;
+  return IsHeldEntry(own, t.parent, beside) ? PutUnderNewName(t, t.parent, beside.c_str(), t.leaf, own) : ESTALE;
 }
 
 // Where the file system cannot swap two names (FUSE such as ntfs-3g): the folder (checked, and
@@ -66,7 +67,7 @@ int NameOwn(const PlacementTarget& t, int own, const std::string& beside) {
 // rename that never replaces (a folder cannot be renamed over a placeholder file).
 int SetAside(const PlacementTarget& t, const StandIn& ids, const std::string& beside, int checked, int own) {
   std::string aside;
-  int rc = MakeStandIn(t, ids, HiddenKind::kSetAside, &aside, [&](const std::string& name) {
+  int rc = MakeStandIn(t, ids, LedgerRecordKind::kSetAside, &aside, [&](const std::string& name) {
     return RenameWithoutReplacing(t.parent, t.leaf, t.parent, name);
   });
   if (rc != 0) return rc;
@@ -98,13 +99,15 @@ int SwapWithChecked(const PlacementTarget& t, int checked, int own, const std::s
   return ESTALE;
 }
 
-// The agent's file, held as `own`, that a failed replace left under `beside` goes, removed right
-// after that name proves to hold it (no call removes a file through a descriptor): an entry another
-// user put under `beside` stays as it is, recorded, for the sweep to see.
+// The agent's file, held as `own`, that a failed replace left under `beside` goes by way of the
+// agent's staging folder beside it, proven there on its descriptor (held_file_removal.h): an entry
+// another user put under `beside` is put back whole, and stays recorded for the sweep to see.
 void RemoveOwn(const PlacementTarget& t, const std::string& beside, int own) {
-  PassRaceWindow(t.race, t.parent, beside);
-  if (!IsHeldEntry(own, t.parent, beside)) return;
-  if (unlinkat(t.parent, beside.c_str(), 0) == 0) t.hidden.strike(t.folder, beside);
+  int staging = -1;
+  if (!IsHeldEntry(own, t.parent, beside) || t.hidden.stagingFor(t.parent, t.folder, &staging, true) != 0) return;
+  if (RemoveHeldFile(t.parent, beside, own, staging, t.hidden.stagingName(), t.race) == 0) {
+    t.hidden.strike(t.folder, beside);
+  }
 }
 
 // The agent's file, opened as `own` where only the agent writes and moved a moment before to the
@@ -141,7 +144,7 @@ int ReplaceFolder(const PlacementTarget& t, int dir, const std::string& name) {
   if (!own.valid() || fstat(checked.get(), &folder) != 0 || fstat(own.get(), &file) != 0) return errno;
   const StandIn ids{folder.st_ino, file.st_ino, static_cast<uint64_t>(file.st_size)};
   std::string beside;
-  int rc = MakeStandIn(t, ids, HiddenKind::kStandIn, &beside, [&](const std::string& kept_name) {
+  int rc = MakeStandIn(t, ids, LedgerRecordKind::kStandIn, &beside, [&](const std::string& kept_name) {
     return PutUnderNewName(t, dir, name.c_str(), kept_name);
   });
   if (rc == 0) rc = FollowOwn(t, beside, &own);

@@ -12,6 +12,7 @@
 
 #include <vector>
 
+#include "platform/files/entry_type.h"
 #include "platform/files/file_system_magic.h"
 #include "platform/files/folder_files.h"
 #include "platform/files/held_entry.h"
@@ -33,6 +34,29 @@ struct TreeAids {
   CheckedFolders* checked;
 };
 
+// Whether the open `folder`, in the open folder `parent`, is a folder of the agent's own where the
+// file system keeps owners (where it keeps none, every entry shows the owner of the mount, as
+// `parent` does): 0, ESTALE, or the errno value of a look.
+int ProveOwnFolder(int folder, int parent) {
+  struct stat made;
+  struct stat up;
+  struct statfs fs;
+  if (fstat(folder, &made) != 0 || fstat(parent, &up) != 0 || fstatfs(folder, &fs) != 0) return errno;
+  const bool own = made.st_uid == geteuid() || (!KeepsOwners(fs.f_type) && made.st_uid == up.st_uid);
+  return own && S_ISDIR(made.st_mode) ? 0 : ESTALE;
+}
+
+// What a make that failed left under `name` of `parent` (fusefat, when full, answers EPERM and yet
+// leaves the name, as a folder that shows the drive's top) goes, once the folder there, opened,
+// proves the agent's own and still under the name, by a call that fails on anything but an empty
+// folder: an entry of another user's there stays, and at worst an empty folder put under the name
+// in the moment between that proof and the call loses its name.
+void RemoveFailedMake(int parent, const std::string& name) {
+  UniqueFd left(openat(parent, name.c_str(), kFolderFlags));
+  if (!left.valid() || ProveOwnFolder(left.get(), parent) != 0 || !IsHeldEntry(left.get(), parent, name)) return;
+  unlinkat(parent, name.c_str(), AT_REMOVEDIR);
+}
+
 // Opens (making it when missing) the folder `name` in `parent`, whose whole path is `path`;
 // *existed tells which. A folder made is opened once, proven the one made, and given its owner
 // through that descriptor; where others may rename beside it, it is the one the run first met.
@@ -41,10 +65,9 @@ int OpenOrMakeFolder(int parent, const std::string& name, const std::string& pat
   *existed = false;
   if (mkdirat(parent, name.c_str(), kOrdinaryFolderMode) != 0) {
     const int error = errno;
-    // fusefat, when full, answers EPERM and yet leaves the name, as a folder that shows the
-    // drive's top: it goes, for nothing may be put in it (a folder that holds anything stays).
+    // Nothing may be put in what a failed make left: it goes where it proves the agent's.
     if (error != EEXIST) {
-      unlinkat(parent, name.c_str(), AT_REMOVEDIR);
+      RemoveFailedMake(parent, name);
       return error;
     }
     *existed = true;
@@ -104,10 +127,7 @@ int RemoveHeld(int parent, const std::string& name, int folder, int depth, const
   if (key != tree) return EBUSY;
   error = RemoveContents(folder, depth, tree);
   if (error != 0) return error;
-  if (!IsHeldEntry(folder, parent, name)) {
-    struct stat st;
-    return fstatat(parent, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT ? ENOENT : ESTALE;
-  }
+  if (!IsHeldEntry(folder, parent, name)) return EntryTypeAt(parent, name) == ENOENT ? ENOENT : ESTALE;
   PassRaceWindow(race, parent, name);
   return unlinkat(parent, name.c_str(), AT_REMOVEDIR) == 0 ? 0 : errno;
 }
@@ -169,12 +189,8 @@ int CheckDeletable(int parent, const std::string& name, int depth, const MountKe
 }  // namespace
 
 int ProveMadeFolder(int folder, int parent) {
-  struct stat made;
-  struct stat up;
-  struct statfs fs;
-  if (fstat(folder, &made) != 0 || fstat(parent, &up) != 0 || fstatfs(folder, &fs) != 0) return errno;
-  const bool own = made.st_uid == geteuid() || (!KeepsOwners(fs.f_type) && made.st_uid == up.st_uid);
-  if (!own || !S_ISDIR(made.st_mode)) return ESTALE;
+  const int own = ProveOwnFolder(folder, parent);
+  if (own != 0) return own;
   std::vector<std::string> names;
   const int listed = ListNames(folder, &names);
   if (listed != 0) return listed;
@@ -247,17 +263,14 @@ bool PathExistsBelow(const ContainedPath& path) {
   return OpenParentBelow(path, &parent, &leaf) == 0 && EntryExistsIn(parent.get(), leaf);
 }
 
-bool EntryExistsIn(int folder, const std::string& name) {
-  struct stat st;
-  return fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
-}
+bool EntryExistsIn(int folder, const std::string& name) { return EntryTypeAt(folder, name) == 0; }
 
 bool IsFolderBelow(const ContainedPath& path) {
   UniqueFd parent;
   std::string leaf;
   if (OpenParentBelow(path, &parent, &leaf) != 0) return false;
-  struct stat st;
-  return fstatat(parent.get(), leaf.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
+  mode_t type = 0;
+  return EntryTypeAt(parent.get(), leaf, &type) == 0 && S_ISDIR(type);
 }
 
 int EmptyFolderExcept(const std::string& path, const std::string& keep) {

@@ -15,8 +15,9 @@ bool Has(const struct statx& st, unsigned field) { return (st.stx_mask & field) 
 bool IsHeldEntry(int held, int parent, const std::string& name) {
   struct statx own;
   struct statx now;
-  if (statx(held, "", AT_EMPTY_PATH | AT_SYMLINK_NOFOLLOW, kLookedAt, &own) != 0 ||
-      statx(parent, name.c_str(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, kLookedAt, &now) != 0) {
+  // What tells an entry never changes for it, so its drive is asked nothing it need not be.
+  if (statx(held, "", AT_EMPTY_PATH | AT_SYMLINK_NOFOLLOW | AT_STATX_DONT_SYNC, kLookedAt, &own) != 0 ||
+      statx(parent, name.c_str(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT | AT_STATX_DONT_SYNC, kLookedAt, &now) != 0) {
     return false;
   }
   if (!Has(own, STATX_INO) || !Has(now, STATX_INO) || own.stx_ino != now.stx_ino ||

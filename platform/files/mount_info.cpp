@@ -50,7 +50,8 @@ namespace {
 // the open folder `folder` is reached through, as the mount table gives them.
 int MountLineOf(int folder, std::string* type, std::string* options) {
   struct statx st;
-  if (statx(folder, "", AT_EMPTY_PATH | AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, STATX_MNT_ID, &st) != 0) return errno;
+  const int flags = AT_EMPTY_PATH | AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT | AT_STATX_DONT_SYNC;
+  if (statx(folder, "", flags, STATX_MNT_ID, &st) != 0) return errno;
   const bool by_id = (st.stx_mask & STATX_MNT_ID) != 0;
   const std::string device = std::to_string(st.stx_dev_major) + ":" + std::to_string(st.stx_dev_minor);
   std::ifstream table(kMountTable);

@@ -9,7 +9,10 @@ namespace platform {
 
 int MountKeyAt(int folder, const char* name, MountKey* key, mode_t* mode) {
   struct statx st;
-  const int flags = AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT | (name[0] == '\0' ? AT_EMPTY_PATH : 0);
+  // Which mount and which type never change for an entry: nothing is asked of its drive, which
+  // may not answer (a FUSE mount point whose process stopped, a server gone).
+  const int flags =
+      AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT | AT_STATX_DONT_SYNC | (name[0] == '\0' ? AT_EMPTY_PATH : 0);
   if (statx(folder, name, flags, STATX_TYPE | STATX_MODE | STATX_MNT_ID, &st) != 0) return errno;
   if (mode != nullptr) *mode = st.stx_mode;
   key->device = makedev(st.stx_dev_major, st.stx_dev_minor);

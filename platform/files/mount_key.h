@@ -20,6 +20,8 @@ struct MountKey {
 
 // The key of the entry `name` of the open folder `folder` (the folder itself when `name` is
 // empty), a link not followed, and its type and mode when `mode` is given. 0 or an errno value.
+// Its drive is asked nothing (AT_STATX_DONT_SYNC): the type is the entry's own for good, but the
+// permission bits of a network or FUSE file system may be as last seen.
 int MountKeyAt(int folder, const char* name, MountKey* key, mode_t* mode = nullptr);
 
 }  // namespace platform

@@ -3,9 +3,15 @@
 #include <string>
 
 // The moment between the step that settles which entry root is to act on in a folder others can
-// write and the step that acts on it. Nothing done after it looks the name up again to decide
-// anything: the act goes through a descriptor held from the check, and the one call that names
-// the entry fails on anything but what was proven. Tests pass one that swaps entries there.
+// write and the step that acts on it, where another user may swap an entry under the name. What
+// holds across it: a folder is emptied and changed through a descriptor held from its check, and
+// its name goes by the one call that names it, which fails on anything but an empty folder (so at
+// worst an empty folder put there in that moment loses its name); a file of the agent's goes only
+// once moved into a folder of the agent's own, where nobody else can swap an entry, and proven
+// there on the descriptor held on it (held_file_removal.h), and a link to it is made from that
+// descriptor; a rename that gives the agent's file a name moves what the name holds after the
+// check, so another's entry swapped in there takes the new name whole, never deleted. Tests pass
+// one that swaps entries there.
 namespace platform {
 
 class RaceWindow {

@@ -7,7 +7,7 @@
 #include "platform/files/file_system_magic.h"
 #include "platform/files/held_entry.h"
 #include "platform/files/mount_info.h"
-#include "platform/files/hidden/kept_entry.h"
+#include "platform/files/restore_ledger/kept_entry.h"
 #include "platform/files/rename_without_replacing.h"
 
 namespace platform {

@@ -7,8 +7,9 @@
 #include <unistd.h>
 
 #include "platform/files/durable_write.h"
-#include "platform/files/hidden/hidden_name_choice.h"
-#include "platform/files/hidden/hidden_record.h"
+#include "platform/files/held_file_removal.h"
+#include "platform/files/restore_ledger/hidden_name_choice.h"
+#include "platform/files/restore_ledger/ledger_record.h"
 #include "platform/files/mount_info.h"
 #include "platform/files/unique_fd.h"
 
@@ -39,7 +40,8 @@ int RenameOrLink(int from_dir, const char* from, int to_dir, const char* to) {
   if (renameat2(from_dir, from, to_dir, to, RENAME_NOREPLACE) == 0) return 0;
   if (!UnsupportedCall(errno)) return errno;
   if (linkat(from_dir, from, to_dir, to, 0) == 0) {
-    // An old name left behind is the agent's own, and goes with its sweep.
+    // `from_dir` is a folder only the agent writes (its data folder, a staging folder), so the old
+    // name holds what it linked; one left behind is the agent's own, and goes with its sweep.
     unlinkat(from_dir, from, 0);
     return 0;
   }
@@ -110,7 +112,11 @@ int RenameOverPlaceholder(const PlacementTarget& t, int from_dir, const char* fr
                 ? ErrnoOf(renameat(from_dir, from_name, t.parent, to) == 0)
                 : EEXIST;
   }
-  if (made && error != 0 && StillPlaceholder(placeholder.get(), t.parent, to, written)) unlinkat(t.parent, to, 0);
+  int staging = -1;
+  if (made && error != 0 && StillPlaceholder(placeholder.get(), t.parent, to, written) &&
+      t.hidden.stagingFor(t.parent, t.folder, &staging, true) == 0) {
+    RemoveHeldFile(t.parent, to_name, placeholder.get(), staging, t.hidden.stagingName(), t.race);
+  }
   // Struck once the name holds the agent's file, or no longer the placeholder, or where it was not
   // made, once nothing stands under it that the failed create left behind.
   const bool gone = error == 0 || (made ? !StillPlaceholder(placeholder.get(), t.parent, to, written)
@@ -121,6 +127,19 @@ int RenameOverPlaceholder(const PlacementTarget& t, int from_dir, const char* fr
     if (error == 0) error = struck;
   }
   return error;
+}
+
+// The agent's file held as `held` under `from_name` of the target's folder takes `to_name` there by
+// a link made from its descriptor, and its old name goes by way of the agent's staging folder,
+// proven there: a name looked up twice could meanwhile hold another user's file. What cannot go
+// stays recorded for the sweep. 0, an errno value, or kNeitherCall.
+int LinkHeld(const PlacementTarget& t, int held, const char* from_name, const std::string& to_name) {
+  if (linkat(held, "", t.parent, to_name.c_str(), AT_EMPTY_PATH) != 0) return NoLinks(errno) ? kNeitherCall : errno;
+  int staging = -1;
+  if (t.hidden.stagingFor(t.parent, t.folder, &staging, true) == 0) {
+    RemoveHeldFile(t.parent, from_name, held, staging, t.hidden.stagingName(), t.race);
+  }
+  return 0;
 }
 
 }  // namespace
@@ -144,8 +163,16 @@ int RenameWithoutReplacing(int from_dir, const std::string& from, int to_dir, co
   return RenameFolderOverOwn(from_dir, from.c_str(), to_dir, to.c_str());
 }
 
-int PutUnderNewName(const PlacementTarget& t, int from_dir, const char* from_name, const std::string& to_name) {
-  const int done = RenameOrLink(from_dir, from_name, t.parent, to_name.c_str());
+int PutUnderNewName(const PlacementTarget& t, int from_dir, const char* from_name, const std::string& to_name,
+                    int held) {
+  int done = kNeitherCall;
+  if (held < 0) {
+    done = RenameOrLink(from_dir, from_name, t.parent, to_name.c_str());
+  } else if (renameat2(from_dir, from_name, t.parent, to_name.c_str(), RENAME_NOREPLACE) == 0) {
+    done = 0;
+  } else {
+    done = UnsupportedCall(errno) ? LinkHeld(t, held, from_name, to_name) : errno;
+  }
   if (done != kNeitherCall) return done;
   return RenameOverPlaceholder(t, from_dir, from_name, to_name);
 }

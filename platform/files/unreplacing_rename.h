@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/files/contained_path.h"
-#include "platform/files/hidden/hidden_names.h"
+#include "platform/files/restore_ledger/placement_ledger.h"
 #include "platform/files/race_window.h"
 #include "platform/files/rename_without_replacing.h"
 
@@ -17,7 +17,7 @@ struct PlacementTarget {
   int parent;
   ContainedPath folder;  // the parent, for the ledger
   std::string leaf;
-  HiddenNameLedger& hidden;
+  PlacementLedger& hidden;
   RaceWindow* race = nullptr;  // where root acts on what it proved (race_window.h)
 };
 
@@ -26,6 +26,10 @@ struct PlacementTarget {
 // content of the agent's, and struck off once the name holds the file, so that a crash leaves
 // none behind; a name the ledger holds already (a kept name recorded as a stand-in) takes an
 // empty placeholder, which that record covers. 0 or an errno value (EEXIST: the name is taken).
-int PutUnderNewName(const PlacementTarget& t, int from_dir, const char* from_name, const std::string& to_name);
+// `from_dir` is a folder only the agent writes, or, with `held`, the target's own folder, in which
+// `from_name` was proven to hold the agent's file open as `held`: a link is then made from that
+// descriptor, and the old name goes by way of the agent's staging folder (held_file_removal.h).
+int PutUnderNewName(const PlacementTarget& t, int from_dir, const char* from_name, const std::string& to_name,
+                    int held = -1);
 
 }  // namespace platform

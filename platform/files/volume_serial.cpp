@@ -90,7 +90,7 @@ class SerialProbe {
 
 int VolumeSerialOf(int fd, std::string* serial) {
   struct statx st;
-  if (statx(fd, "", AT_EMPTY_PATH | AT_SYMLINK_NOFOLLOW, STATX_MNT_ID, &st) != 0) return errno;
+  if (statx(fd, "", AT_EMPTY_PATH | AT_SYMLINK_NOFOLLOW | AT_STATX_DONT_SYNC, STATX_MNT_ID, &st) != 0) return errno;
   const std::string device = BlockDeviceOf(st.stx_dev_major, st.stx_dev_minor);
   if (!device.empty()) {
     *serial = SerialProbe(device).serial();

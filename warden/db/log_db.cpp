@@ -24,7 +24,10 @@ LogDB& LogDB::instance() {
   return db;
 }
 
-LogDB::~LogDB() { closeHandles(); }
+LogDB::~LogDB() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  closeHandles();
+}
 
 int LogDB::init(const std::string& path) {
   std::lock_guard<std::mutex> lock(mutex_);
@@ -64,6 +67,7 @@ int LogDB::init(const std::string& path) {
 }
 
 void LogDB::deinit() {
+  std::lock_guard<std::mutex> lock(mutex_);
   if (db_ == nullptr) return;
   closeHandles();
   WLOG_INFO(kComponent, "LogDB has been deinitialzed\n");

@@ -16,8 +16,9 @@
 //
 // The service uses the process-wide instance(), opened at start and closed at stop. Every
 // operation returns 0 or -1 and logs its own failure; before a successful init they fail.
-// init, insertLog, getLogs and clearLogs are serialised by the object's own mutex; deinit
-// takes none and runs only when no other thread uses the object.
+// Every operation, deinit included, is serialised by the object's own mutex: a thread that still
+// writes after deinit (the start's sweep of the restore's ledger, held by a drive that does not
+// answer) finds the database closed and its entry fails.
 class LogDB {
  public:
   static constexpr int kMaxEntries = 100;

@@ -13,15 +13,17 @@ namespace WS {
 // outlast the wait hint (a blocked read ends only at the end of its slice, which is as long as
 // the hint; a database's set-up waits seconds for a disk that another program keeps busy), and a
 // controller that sees the check point stand still for longer than the hint gives the start or
-// the stop up as failed although the service goes on.
+// the stop up as failed although the service goes on. `overdue` (when given) runs once, on the
+// reporter's own thread, when the limit passes before the object goes.
 class PendingProgressReporter {
  public:
   using Report = bool (*)();
+  using Overdue = void (*)(std::chrono::milliseconds limit);
   static constexpr std::chrono::milliseconds kInterval{1000};
   static constexpr std::chrono::milliseconds kNoLimit{0};
 
   explicit PendingProgressReporter(Report report, std::chrono::milliseconds limit = kNoLimit,
-                                   std::chrono::milliseconds interval = kInterval);
+                                   std::chrono::milliseconds interval = kInterval, Overdue overdue = nullptr);
   ~PendingProgressReporter();
   PendingProgressReporter(const PendingProgressReporter&) = delete;
   PendingProgressReporter& operator=(const PendingProgressReporter&) = delete;

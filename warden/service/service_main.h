@@ -13,6 +13,10 @@
 //   (loopback_server.h: connections read side by side, requests handled one at a time);
 //   service.stop(), close the listener, withdraw the port, report stopped with exit code 0.
 //
+// A stop that goes on past its limit (60 s, or WARDEN_STOP_LIMIT_SECONDS, a positive number of
+// seconds) logs each thread that holds it (the thread, the call it is in and the file that call
+// names, where known), withdraws the port, reports stopped with exit code -1 and ends the process.
+//
 // A failed start, listener or publication stops the service object, opens no listener (or
 // closes it), publishes nothing and reports stopped with exit code -1; a stop event that cannot
 // be made reports stopped with the system error. A stop that arrives while the service starts

@@ -156,8 +156,14 @@ int Warden::start() {
 int Warden::stop() {
   ServiceState::getInstance().setStopFlag(true);
   WorkerPool::getInstance().stop();
-  // The sweep's last words reach the activity log unless a drive holds it.
-  waitForRestoreSweep(kSweepWaitAtStop);
+  // The sweep's last words reach the activity log unless a drive holds it; a sweep still held is
+  // handed the closed database, under its mutex, and says what is left in the service's log only.
+  if (!waitForRestoreSweep(kSweepWaitAtStop)) {
+    WLOG_WARNING(kComponent,
+                 "The sweep of the restore's ledger begun at the start has not ended within %lld s (a drive that does "
+                 "not answer holds it): what it says from now on reaches this log only, not the activity log\n",
+                 static_cast<long long>(kSweepWaitAtStop.count()));
+  }
   LogDB::instance().deinit();
   return 0;
 }

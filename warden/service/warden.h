@@ -31,7 +31,8 @@ class Warden : public WS::WindowsService {
   // 0, or -1 when the migration, the logger, a database or the device information failed;
   // the steps before the failing one stay in place and the workers are not started.
   int start() override;
-  // Sets the stop flag, joins the workers and closes the log database. Always 0.
+  // Sets the stop flag, joins the workers, waits up to 5 s for the start's sweep of the restore's
+  // ledger and closes the log database (a sweep still held by a drive then finds it closed). Always 0.
   int stop() override;
 
   // Stores the product UUID as kDeviceUuidKey and in the agent state; then, without a stored

@@ -66,7 +66,7 @@ class MountedPlacement : public ::testing::TestWithParam<MountCase> {
   std::unique_ptr<testsupport::ScratchMount> mount_;
   std::string drive_;
   std::string temps_;
-  platform::HiddenNameLedger hidden_{dir_.file("hidden-names")};
+  platform::PlacementLedger hidden_{dir_.file("hidden-names")};
   platform::FileSystemSync changed_;
 };
 
@@ -125,7 +125,7 @@ TEST(FilePlacementMount, AFolderStaysWholeWhenItsReplacementDoesNotFit) {
     ASSERT_TRUE(testsupport::writeFile(drive + "/" + name, name));
   }
   ASSERT_TRUE(testsupport::writeFile(dir.file("temp"), std::string(2 * kSmallSize, 'x')));
-  platform::HiddenNameLedger hidden(dir.file("hidden-names"));
+  platform::PlacementLedger hidden(dir.file("hidden-names"));
   platform::FileSystemSync changed;
   EXPECT_NE(platform::kErrorSuccess, platform::MoveFileBelow(dir.file("temp"), {drive, "docs"}, true, {hidden, changed}));
   hidden.releaseStaging();

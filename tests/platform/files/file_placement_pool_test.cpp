@@ -75,7 +75,7 @@ class PooledPlacement : public ::testing::TestWithParam<PoolCase> {
   testsupport::TempDir dir_;
   std::vector<std::unique_ptr<testsupport::ScratchMount>> branches_;
   std::unique_ptr<testsupport::ScratchMount> drive_;
-  platform::HiddenNameLedger hidden_{dir_.file("hidden-names")};
+  platform::PlacementLedger hidden_{dir_.file("hidden-names")};
   platform::FileSystemSync changed_;
 };
 

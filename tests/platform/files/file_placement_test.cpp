@@ -28,7 +28,7 @@ using platform::ContainedPath;
 // systems it changed.
 struct Aids {
   testsupport::TempDir data;
-  platform::HiddenNameLedger hidden{data.file("hidden-names")};
+  platform::PlacementLedger hidden{data.file("hidden-names")};
   platform::FileSystemSync changed;
   platform::PlacementAids get() { return {hidden, changed}; }
 };
@@ -113,7 +113,7 @@ TEST_F(FilePlacementTest, AFolderThatCannotGoWholeIsNotReplaced) {
 // Another entry, a folder or a file, takes the name of the folder `root`/docs that `temp` is to
 // replace, between the folder's check and its change (here while the check opens a file in
 // it): the change is undone, that entry stands whole at the name, the folder checked (moved
-// away meanwhile) keeps its files, the placement fails, and nothing hidden stays.
+// away meanwhile) keeps its files, the placement fails, and nothing hidden stays once the run ends.
 void placementExpectTakenNameLeftWhole(const std::string& root, const std::string& temp,
                                        const platform::PlacementAids& aids, const std::vector<bool>& by_folder) {
   for (const bool folder : by_folder) {
@@ -141,6 +141,8 @@ void placementExpectTakenNameLeftWhole(const std::string& root, const std::strin
     ASSERT_TRUE(taken) << base;
     EXPECT_EQ("new", testsupport::readFile(base + (folder ? "/docs/new.txt" : "/docs"))) << base;
     EXPECT_EQ("old", testsupport::readFile(base + "/moved/old.txt")) << base;
+    // The agent's file went by way of its staging folder, which goes with the end of the run.
+    aids.hidden.releaseStaging();
     EXPECT_EQ((std::vector<std::string>{"docs", "moved"}), testsupport::folderNames(base)) << base;
   }
 }

@@ -16,7 +16,7 @@
 
 #include "platform/files/file_placement.h"
 #include "platform/files/folder_tree.h"
-#include "platform/files/hidden/hidden_names.h"
+#include "platform/files/restore_ledger/placement_ledger.h"
 #include "platform/files/race_window.h"
 #include "platform/files/unique_fd.h"
 #include "platform/files/windows_error.h"
@@ -47,9 +47,10 @@ enum class Route {
 // What the other user puts under the agent's name.
 enum class Theirs { kTree, kEmptyFolder, kFile };
 
-// A folder anyone can write, without (ext4 0777) or with the sticky bit (ext4 01777), or an exFAT
-// drive.
-enum class Drive { kOpenFolder, kStickyFolder, kExfat };
+// A folder anyone can write, without (ext4 0777) or with the sticky bit (ext4 01777), an exFAT
+// drive, or an ntfs-3g drive, which links where it cannot rename without replacing and removes the
+// old name after.
+enum class Drive { kOpenFolder, kStickyFolder, kExfat, kNtfs };
 
 constexpr int kNever = -1;
 
@@ -103,11 +104,12 @@ class ProvenAct : public ::testing::TestWithParam<Case> {
  protected:
   void SetUp() override {
     if (geteuid() != 0) GTEST_SKIP() << "another user's tree needs root to be made";
-    if (GetParam().drive == Drive::kExfat) {
+    if (GetParam().drive == Drive::kExfat || GetParam().drive == Drive::kNtfs) {
       std::string why;
-      exfat_ = testsupport::ScratchMount::Exfat(dir_.file("exfat"), 16ull << 20, &why);
-      if (!exfat_) GTEST_SKIP() << why;
-      drive_ = exfat_->path();
+      mount_ = GetParam().drive == Drive::kExfat ? testsupport::ScratchMount::Exfat(dir_.file("exfat"), 16ull << 20, &why)
+                                                 : testsupport::ScratchMount::Ntfs(dir_.file("ntfs"), 16ull << 20, &why);
+      if (!mount_) GTEST_SKIP() << why;
+      drive_ = mount_->path();
     } else {
       drive_ = dir_.file("drive");
       const mode_t mode = GetParam().drive == Drive::kStickyFolder ? 01777 : 0777;
@@ -131,9 +133,10 @@ class ProvenAct : public ::testing::TestWithParam<Case> {
       for (const auto& file : kTheirFiles) ASSERT_TRUE(testsupport::writeFile(top + "/" + file.first, file.second));
     }
     for (const std::string& path : theirPaths(top)) {
-      // A drive that keeps no owners (exFAT) refuses: every entry there shows the mount's.
+      // A drive that keeps no owners (exFAT, NTFS through ntfs-3g) refuses: every entry there
+      // shows the mount's.
       if (chown(path.c_str(), testsupport::kOtherUid, testsupport::kOtherUid) != 0) {
-        ASSERT_TRUE(exfat_) << path;
+        ASSERT_TRUE(mount_) << path;
       }
     }
   }
@@ -164,7 +167,7 @@ class ProvenAct : public ::testing::TestWithParam<Case> {
         EXPECT_EQ(file.second, testsupport::readFile(top + "/" + file.first)) << file.first;
       }
     }
-    if (exfat_) return;
+    if (mount_) return;
     for (const std::string& path : theirPaths(top)) {
       struct stat st;
       ASSERT_EQ(0, lstat(path.c_str(), &st)) << path;
@@ -187,7 +190,7 @@ class ProvenAct : public ::testing::TestWithParam<Case> {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      auto* hidden = new platform::HiddenNameLedger(ledger());
+      auto* hidden = new platform::PlacementLedger(ledger());
       int staging = -1;
       const int folder = open(drive_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
       const bool made = hidden->stagingFor(folder, {drive_, ""}, &staging) == 0 &&
@@ -201,7 +204,7 @@ class ProvenAct : public ::testing::TestWithParam<Case> {
 
   testsupport::TempDir dir_;
   testsupport::TempDir data_;
-  std::unique_ptr<testsupport::ScratchMount> exfat_;
+  std::unique_ptr<testsupport::ScratchMount> mount_;  // the exFAT or NTFS drive
   std::string drive_;
 };
 
@@ -210,7 +213,7 @@ TEST_P(ProvenAct, AnotherUsersTreeSwappedInStaysWholeAndTheActIsNotSaidDone) {
   if (c.route == Route::kStartSweep) leaveStagingFolder();
   ASSERT_EQ(0, mkdir(at("other").c_str(), 0755));
   SwapIn swap(at(kSomeone), at("other"), c.moment, c.displaced);
-  platform::HiddenNameLedger hidden(ledger());
+  platform::PlacementLedger hidden(ledger());
   hidden.setRaceWindow(&swap);
   platform::UniqueFd drive = openDrive();
   ASSERT_TRUE(drive.valid());
@@ -287,7 +290,9 @@ TEST_P(ProvenAct, AnotherUsersTreeSwappedInStaysWholeAndTheActIsNotSaidDone) {
 // moments before the swap (the target's name, then the agent's file beside it), before its file
 // takes the name where the drive cannot swap (exFAT), after the swap, and before the removal;
 // where others may rename and nothing is sticky, the folder is only set aside, and its one moment
-// is between its check and the rename.
+// is between its check and the rename. On NTFS the file is linked at the name, and its old name
+// goes after the staging folder it goes by is made (the fourth moment): another user's file
+// swapped in under that old name stays.
 constexpr Drive kExt4 = Drive::kOpenFolder;
 constexpr Drive kSticky = Drive::kStickyFolder;
 constexpr Drive kExfat = Drive::kExfat;
@@ -317,6 +322,7 @@ const Case kCases[] = {
     {"ExfatFailedSetAsideTheirFileBeside", Route::kFileOverFolder, 2, Theirs::kFile, kExfat, 0, false},
     {"ExfatFolderMadeWithTheirFiles", Route::kFolderMade, 0, Theirs::kTree, kExfat},
     {"ExfatFileIntoFolderMade", Route::kFileIntoFolder, 0, Theirs::kTree, kExfat},
+    {"NtfsLinkedFileTheirFileAtItsOldName", Route::kFileOverFolder, 4, Theirs::kFile, Drive::kNtfs},
 };
 INSTANTIATE_TEST_SUITE_P(Table, ProvenAct, ::testing::ValuesIn(kCases), CaseName);
 

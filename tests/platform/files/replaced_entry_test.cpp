@@ -17,7 +17,7 @@
 #include "platform/files/checked_folders.h"
 #include "platform/files/file_placement.h"
 #include "platform/files/folder_tree.h"
-#include "platform/files/hidden/kept_entry.h"
+#include "platform/files/restore_ledger/kept_entry.h"
 #include "platform/files/windows_error.h"
 #include "tests/support/file_text.h"
 #include "tests/support/other_user.h"
@@ -112,7 +112,7 @@ class ReplacedEntry : public ::testing::TestWithParam<Case> {
   }
 
   int place(const std::string& temp, const std::string& relative, std::string* kept) {
-    platform::HiddenNameLedger hidden(data_.file("hidden-names"));
+    platform::PlacementLedger hidden(data_.file("hidden-names"));
     platform::FileSystemSync changed;
     return platform::MoveFileBelow(temp, {drive_, relative}, true, {hidden, changed, nullptr, kept});
   }
@@ -217,7 +217,7 @@ TEST_P(MadeFolderSwapped, GetsTheFileOnlyWhereItIsTheFolderMade) {
   } else {
     const std::string temp = data.file("x.tmp");
     ASSERT_TRUE(testsupport::writeFile(temp, kRestored));
-    platform::HiddenNameLedger hidden(data.file("hidden-names"));
+    platform::PlacementLedger hidden(data.file("hidden-names"));
     platform::FileSystemSync changed;
     ASSERT_EQ(platform::kErrorSuccess,
               platform::MoveFileInto(temp, folder.get(), {drive, "d/x.txt"}, false, {hidden, changed}));

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/files/hidden/framed_log.h"
+#include "platform/files/restore_ledger/framed_log.h"
 
 int main(int argc, char** argv) {
   constexpr int kArguments = 2;

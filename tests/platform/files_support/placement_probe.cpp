@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: placement_probe FROM ROOT RELATIVE REPLACE LEDGER\n");
     return 2;
   }
-  platform::HiddenNameLedger hidden(argv[5]);
+  platform::PlacementLedger hidden(argv[5]);
   platform::FileSystemSync changed;
   const int rc = platform::MoveFileBelow(argv[1], {argv[2], argv[3]}, std::string(argv[4]) == "1", {hidden, changed});
   std::printf("%d\n", rc);

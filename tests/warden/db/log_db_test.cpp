@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 #include "db_test_support.h"
 #include "warden/db/log_report_queue.h"
 
@@ -112,6 +115,32 @@ TEST_F(LogDbTest, InitTwiceAndReopen) {
   ASSERT_EQ(0, db_.init(path_));
   EXPECT_EQ(3u, newest().size());
   EXPECT_EQ("wal\n", db_test::sqliteCli(path_, "PRAGMA journal_mode;"));
+}
+
+// A writer that goes on past the close (the start's sweep held by a drive) finds the database
+// either open or closed, never half closed: each of its entries is stored or fails.
+TEST_F(LogDbTest, AWriterRacingTheCloseStoresOrFailsEachEntry) {
+  std::atomic<bool> closed{false};
+  std::atomic<int> failed_after_close{0};
+  std::thread writer([&] {
+    LogData entry;
+    entry.type = velmhbx::TASK_START;
+    entry.event = "{}";
+    entry.time = 1700000000ULL;
+    while (failed_after_close.load() == 0) {
+      const bool was_closed = closed.load();
+      const int rc = db_.insertLog(entry);
+      EXPECT_TRUE(rc == 0 || rc == -1) << rc;
+      if (rc == -1 && was_closed) ++failed_after_close;
+    }
+  });
+  insert(3);
+  db_.deinit();
+  closed = true;
+  writer.join();
+  EXPECT_EQ(1, failed_after_close.load());
+  ASSERT_EQ(0, db_.init(path_));
+  EXPECT_LE(3u, newest().size());
 }
 
 TEST(LogReportQueue, TakeAndPutBack) {

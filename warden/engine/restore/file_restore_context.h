@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/files/file_system_sync.h"
+#include "warden/engine/restore/restore_entry_wait.h"
 #include "warden/state/running_task.h"
 
 // The state of one file restore, shared by its handler and its three stages. Every operation
@@ -56,6 +57,8 @@ class FileRestoreContext {
   std::vector<PlacedEntry> takePlaced(uint64_t through);
   // The file systems the run placed entries on. Valid for the life of the context.
   platform::FileSystemSync& changedFileSystems() { return changed_; }
+  // The entry the write stage works on, watched by the run. Valid for the life of the context.
+  RestoreEntryWait& entryWait() { return entry_wait_; }
 
   // Some file of the run was left unfinished by the download (it ended, or its pieces did not
   // add up): the run goes on with the other entries but is not reported complete.
@@ -83,6 +86,7 @@ class FileRestoreContext {
   std::vector<PlacedEntry> placed_;   // guarded by mutex_
   uint64_t last_ticket_ = 0;          // guarded by mutex_
   platform::FileSystemSync changed_;  // guards itself
+  RestoreEntryWait entry_wait_;       // guards itself
   std::string status_;          // guarded by mutex_
   bool incomplete_ = false;     // guarded by mutex_
 };

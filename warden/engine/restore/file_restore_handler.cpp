@@ -68,6 +68,7 @@ int FileRestoreHandler::run(const RunningTask& task) {
   }
   if (swept && sweepRestoreHiddenNames(data_dir, drives_, task.id, &said) != HIDDEN_SWEEP_OK) context_->markIncomplete();
   runPipeline();
+  if (!held_note_.empty()) WLOG_ERROR(kComponent, "FileRestoreHandler: the run ends in an error: %s\n", held_note_.c_str());
   // Whatever the end, no temporary file outlives its run but what a later download of the same
   // task may resume.
   if (swept && sweepRestoreHiddenNames(data_dir, drives_, task.id, &said) != HIDDEN_SWEEP_OK) context_->markIncomplete();
@@ -107,6 +108,7 @@ void FileRestoreHandler::runPipeline() {
     pipeline.start();
     for (;;) {
       std::this_thread::sleep_for(std::chrono::milliseconds(kPollMilliseconds));
+      sayEntryWait();
       if (mustStop()) {
         pipeline.stop();
         if (pipeline.isFinished()) break;
@@ -127,6 +129,22 @@ void FileRestoreHandler::runPipeline() {
     abandonUnfinishedFile(*context_, state, "the restore ended in an error");
   }
   reportFinishedEntries();
+}
+
+void FileRestoreHandler::sayEntryWait() {
+  std::string target;
+  RestoreEntryWait::Clock::duration waited{};
+  const auto limit = std::chrono::seconds(settings_.entry_wait_seconds);
+  if (!context_->entryWait().overdue(limit, RestoreEntryWait::Clock::now(), &target, &waited)) return;
+  const long long seconds = static_cast<long long>(std::chrono::duration_cast<std::chrono::seconds>(waited).count());
+  held_note_ = "'" + target + "' has waited " + std::to_string(seconds) + " s on a drive that does not answer";
+  WLOG_ERROR(kComponent, "FileRestoreHandler: %s: the run ends in an error once the wait ends\n", held_note_.c_str());
+  Json::Value event(Json::objectValue);
+  event["path"] = target;
+  event["held_seconds"] = static_cast<Json::Int64>(seconds);
+  event["running_task_id"] = static_cast<Json::Int>(static_cast<int32_t>(context_->getHeader().id));
+  addActivityLog(velmhbx::RESTORE_WARNING, json_text::styled(event), true);
+  context_->setStatus(FileRestoreContext::kStatusError);
 }
 
 void FileRestoreHandler::reportFinishedEntries() {

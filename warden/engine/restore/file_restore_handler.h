@@ -49,8 +49,13 @@ class FileRestoreHandler : public RunningTaskHandler {
   // Reports the done ids and activity entries still waiting, for at most
   // settings.report_wait_seconds.
   void reportFinishedEntries();
+  // Says, once, an entry the write stage has been held on for longer than
+  // settings.entry_wait_seconds (a drive that does not answer), and ends the run in "error" from
+  // there: once the wait ends, the stages end.
+  void sayEntryWait();
 
   std::unique_ptr<FileRestoreContext> context_;
   RestoreSettings settings_;
   DriveFolderLookup drives_;
+  std::string held_note_;  // what sayEntryWait said ("" while nothing held the run)
 };

@@ -55,6 +55,7 @@ std::string RestoreFileWriter::tempFolder() const { return state_.getDataDir() +
 void RestoreFileWriter::writeFile(const PObject& file) {
   const RestorePiece piece = RestorePiece::fromFile(file);
   const std::string target = restoreTargetOf(piece.path);
+  const RestoreEntryWait::Scope in_work(context_.entryWait(), target);
   if (!piece.is_dir && piece.offset > 0 && finishedLately(piece.id)) {
     WLOG_ERROR(kComponent, "FileRestoreWriteFileWorker: '%s' (id %llu) is finished already, piece dropped\n",
                target.c_str(), static_cast<unsigned long long>(piece.id));
@@ -222,7 +223,7 @@ RestoreFileWriter::Outcome RestoreFileWriter::placeFile(const std::string& temp,
   const bool exists = platform::EntryExistsIn(folder, platform::LeafOf(where));
   const bool skip = context_.getRestoreTask().conflict_handle == kSkip;
   bool placeholder = false;
-  const int looked = exists ? hidden_.namesPlaceholder(where, &placeholder) : 0;
+  const int looked = exists ? hidden_.namesPlaceholder(folder, where, &placeholder) : 0;
   if (looked != 0 && skip) {
     // An error is never "not a placeholder": the entry is not reported done over what may be one.
     WLOG_ERROR(kComponent,

@@ -7,7 +7,7 @@
 #include "common/value/pobject.h"
 #include "platform/files/checked_folders.h"
 #include "platform/files/contained_path.h"
-#include "platform/files/hidden/hidden_names.h"
+#include "platform/files/restore_ledger/placement_ledger.h"
 #include "warden/engine/restore/file_restore_context.h"
 #include "warden/engine/restore/restore_piece.h"
 #include "warden/engine/restore/restore_settings.h"
@@ -30,7 +30,7 @@
 class RestoreFileWriter {
  public:
   static constexpr const char* kTempFolderName = "restore-temp-files";
-  // The ledger of the names made in drive folders (platform/files/hidden/hidden_names.h).
+  // The ledger of the names made in drive folders (platform/files/restore_ledger/placement_ledger.h).
   static constexpr const char* kHiddenNamesFileName = "restore-hidden-names";
   // The pieces of one file come one after the other, so the last few finished entries suffice.
   static constexpr size_t kRememberedIds = 16;
@@ -98,7 +98,7 @@ class RestoreFileWriter {
 
   DriveFolderLookup drives_;
   RestoreSettings settings_;
-  platform::HiddenNameLedger hidden_;
+  platform::PlacementLedger hidden_;
   // The folders made or found where others may rename, as first met (a folder put under one of
   // their paths since is never written into).
   platform::CheckedFolders checked_;

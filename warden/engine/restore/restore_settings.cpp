@@ -13,6 +13,7 @@ constexpr char kComponent[] = "running_task_file_restore";
 constexpr char kMaxPieceVariable[] = "WARDEN_RESTORE_MAX_PIECE_BYTES";
 constexpr char kMaxFileVariable[] = "WARDEN_RESTORE_MAX_FILE_BYTES";
 constexpr char kReportWaitVariable[] = "WARDEN_RESTORE_REPORT_WAIT_SECONDS";
+constexpr char kEntryWaitVariable[] = "WARDEN_RESTORE_ENTRY_WAIT_SECONDS";
 constexpr int kDecimal = 10;
 
 // The variable's positive value up to `limit`, else `fallback` (a malformed one is logged).
@@ -40,5 +41,7 @@ RestoreSettings RestoreSettings::fromEnvironment() {
       positiveSetting(kMaxFileVariable, kDefaultMaxFileBytes, std::numeric_limits<int64_t>::max());
   settings.report_wait_seconds = static_cast<int>(positiveSetting(
       kReportWaitVariable, kDefaultReportWaitSeconds, std::numeric_limits<int>::max()));
+  settings.entry_wait_seconds = static_cast<int>(
+      positiveSetting(kEntryWaitVariable, kDefaultEntryWaitSeconds, std::numeric_limits<int>::max()));
   return settings;
 }

@@ -1,7 +1,7 @@
 #include "warden/engine/restore/restore_temp_sweep.h"
 
 #include "platform/files/folder_tree.h"
-#include "platform/files/hidden/hidden_names.h"
+#include "platform/files/restore_ledger/placement_ledger.h"
 #include "platform/files/windows_error.h"
 #include "warden/engine/restore/restore_file_writer.h"
 #include "warden/engine/restore/restore_waiting_names.h"
@@ -37,7 +37,7 @@ void logUnsureHiddenNames(const std::string& ledger, int error) {
 HiddenSweepResult sweepRestoreHiddenNames(const std::string& data_dir, const DriveFolderLookup& drives, uint64_t task_id,
                                           std::set<std::string>* said) {
   const std::string ledger = data_dir + "/" + RestoreFileWriter::kHiddenNamesFileName;
-  platform::HiddenNameLedger hidden(ledger);
+  platform::PlacementLedger hidden(ledger);
   platform::SweepReport report;
   const int error = hidden.sweep(&report);
   if (!report.cut.empty() || report.ledger_lost) sayLostLedgerRecords(ledger, !report.cut.empty(), task_id);

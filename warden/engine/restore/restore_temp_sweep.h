@@ -22,7 +22,7 @@ enum HiddenSweepResult {
 };
 
 // Finishes what a crash interrupted of the names that restores made in drive folders and recorded
-// in the data directory's ledger (platform/files/hidden/hidden_names.h): run off the service's start
+// in the data directory's ledger (platform/files/restore_ledger/placement_ledger.h): run off the service's start
 // (restore_start_sweep.h) and at the start and the end of every restore run. What it settles or
 // leaves is said (restore_waiting_names.h), as the running task `task_id`'s when it is not 0; `said`
 // keeps one run from saying a thing twice. A ledger refused or damaged is set aside and said once,

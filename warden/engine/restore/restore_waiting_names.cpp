@@ -3,8 +3,8 @@
 #include <json/json.h>
 
 #include "common/activity/log_type.h"
-#include "platform/files/hidden/hidden_names.h"
-#include "platform/files/hidden/kept_entry.h"
+#include "platform/files/restore_ledger/placement_ledger.h"
+#include "platform/files/restore_ledger/kept_entry.h"
 #include "platform/files/windows_error.h"
 #include "warden/control/activity_log.h"
 #include "warden/log/log.h"
@@ -164,8 +164,8 @@ void sayLostLedgerRecords(const std::string& ledger, bool cut, uint64_t task_id)
   Report(event, task_id, 0);
 }
 
-void sayDroppedRecords(const std::vector<platform::HiddenRecord>& dropped, const DriveFolderLookup& drives) {
-  for (const platform::HiddenRecord& record : dropped) {
+void sayDroppedRecords(const std::vector<platform::LedgerRecord>& dropped, const DriveFolderLookup& drives) {
+  for (const platform::LedgerRecord& record : dropped) {
     const std::string shown = ShownIn(record.folder, record.name, drives);
     WLOG_WARNING(kComponent,
                  "The restore's ledger holds at most %zu records: the oldest, of '%s', is dropped; what stands there "

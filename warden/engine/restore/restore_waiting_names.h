@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/files/hidden/hidden_record.h"
-#include "platform/files/hidden/hidden_sweep.h"
+#include "platform/files/restore_ledger/ledger_record.h"
+#include "platform/files/restore_ledger/ledger_sweep.h"
 #include "warden/engine/restore/restore_target.h"
 
 // What a sweep of the restore's ledger (restore_temp_sweep.h) settled or could not settle, said so
@@ -49,4 +49,4 @@ void sayRefusedLedger(const std::string& ledger, const std::string& set_aside, c
 void sayLostLedgerRecords(const std::string& ledger, bool cut, uint64_t task_id);
 
 // Records dropped, oldest first, to keep the ledger within its bound: each named by its visible path.
-void sayDroppedRecords(const std::vector<platform::HiddenRecord>& dropped, const DriveFolderLookup& drives);
+void sayDroppedRecords(const std::vector<platform::LedgerRecord>& dropped, const DriveFolderLookup& drives);

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "common/activity/log_type.h"
-#include "platform/files/hidden/hidden_names.h"
+#include "platform/files/restore_ledger/placement_ledger.h"
 #include "platform/files/unique_fd.h"
 #include "tests/support/file_text.h"
 #include "tests/support/scratch_mount.h"
@@ -62,11 +62,11 @@ class RestoreDataFolder : public agent_test::AgentTest, public ::testing::WithPa
     context_.init(task);
     // A ledger that names a folder set aside, as a crash leaves it.
     ASSERT_EQ(0, mkdir(programData_.file("docs").c_str(), 0755));
-    platform::HiddenNameLedger ledger(ledgerPath());
+    platform::PlacementLedger ledger(ledgerPath());
     platform::UniqueFd root(open(programData_.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     std::string aside;
     ASSERT_EQ(0, ledger.reserveStandIn(root.get(), {programData_.path(), ""}, "docs", 1, 0, &aside,
-                                       platform::HiddenKind::kSetAside));
+                                       platform::LedgerRecordKind::kSetAside));
   }
 
   std::string ledgerPath() const { return data_ + "/" + RestoreFileWriter::kHiddenNamesFileName; }

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "common/activity/log_type.h"
-#include "platform/files/hidden/hidden_names.h"
+#include "platform/files/restore_ledger/placement_ledger.h"
 #include "platform/files/unique_fd.h"
 #include "tests/support/file_text.h"
 #include "tests/support/temp_dir.h"
@@ -184,7 +184,7 @@ TEST_F(RestoreFileWriterTest, AnEmptyPlaceholderOfTheLedgersIsNeitherSkippedNorR
   setConflict("skip");
   ASSERT_TRUE(testsupport::writeFile(at("f"), ""));
   {
-    platform::HiddenNameLedger ledger(data_.file(RestoreFileWriter::kHiddenNamesFileName));
+    platform::PlacementLedger ledger(data_.file(RestoreFileWriter::kHiddenNamesFileName));
     platform::UniqueFd folder(open(drive_.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     ASSERT_EQ(0, ledger.reservePlaceholder(folder.get(), {drive_.path(), ""}, "f", ""));
   }
@@ -201,7 +201,7 @@ TEST_F(RestoreFileWriterTest, AUsersFileAtAPlaceholdersNameIsNoPlaceholder) {
   setConflict("skip");
   ASSERT_TRUE(testsupport::writeFile(at("f"), "saved by its user: 27 bytes"));
   {
-    platform::HiddenNameLedger ledger(data_.file(RestoreFileWriter::kHiddenNamesFileName));
+    platform::PlacementLedger ledger(data_.file(RestoreFileWriter::kHiddenNamesFileName));
     platform::UniqueFd folder(open(drive_.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     ASSERT_EQ(0, ledger.reservePlaceholder(folder.get(), {drive_.path(), ""}, "f", "0123456789abcdef"));
   }

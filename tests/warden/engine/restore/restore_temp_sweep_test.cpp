@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "common/activity/log_type.h"
-#include "platform/files/hidden/hidden_names.h"
+#include "platform/files/restore_ledger/placement_ledger.h"
 #include "platform/files/move_file.h"
 #include "platform/files/unique_fd.h"
 #include "tests/support/file_text.h"
@@ -110,11 +110,11 @@ TEST_P(RestoreSweepSays, EachThingOnce) {
   const SayCase& c = GetParam();
   std::string name;
   {
-    platform::HiddenNameLedger hidden(ledger());
+    platform::PlacementLedger hidden(ledger());
     hidden.setTask(kMovedBy);
     platform::UniqueFd folder(open(drive_.file("stick").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     ASSERT_EQ(0, hidden.reserveStandIn(folder.get(), {drive_.path(), "stick"}, "docs", 1, 0, &name,
-                                       platform::HiddenKind::kSetAside));
+                                       platform::LedgerRecordKind::kSetAside));
   }
   ASSERT_EQ(0, mkdir(drive_.file("stick/" + name).c_str(), 0755));
   ASSERT_TRUE(testsupport::writeFile(drive_.file("stick/" + name + "/a.txt"), "the user's"));

@@ -20,6 +20,14 @@ std::atomic<int> g_answer_true_for{0};  // how many calls answer true, the rest 
 
 bool countedReport() { return ++g_reports <= g_answer_true_for.load(); }
 
+std::atomic<int> g_overdue{0};
+std::atomic<long long> g_overdue_limit_ms{0};
+
+void countedOverdue(milliseconds limit) {
+  g_overdue_limit_ms = limit.count();
+  ++g_overdue;
+}
+
 // Waits until the report was called `count` times; false when it was not in time.
 bool waitForReports(int count) {
   const auto deadline = std::chrono::steady_clock::now() + kPatience;
@@ -35,6 +43,8 @@ class PendingProgressReporterTest : public ::testing::Test {
   void SetUp() override {
     g_reports = 0;
     g_answer_true_for = 1000000;
+    g_overdue = 0;
+    g_overdue_limit_ms = 0;
   }
 };
 
@@ -70,6 +80,35 @@ TEST_F(PendingProgressReporterTest, StopsAtItsLimit) {
     if (g_reports.load() == last) break;
   }
   EXPECT_EQ(last, g_reports.load()) << "still reporting " << kPatience.count() << " s after a limit of 100 ms";
+}
+
+// A stop's limit ends something: its overdue call comes once, with the limit, whether or not the
+// reports still find the pending state; one that ends in time never has it.
+TEST_F(PendingProgressReporterTest, CallsOverdueOnceAtItsLimitEvenWithoutReports) {
+  struct Case {
+    int reports_taken;
+    milliseconds limit;
+    int overdue_calls;
+  };
+  const Case cases[] = {{1000000, milliseconds(100), 1}, {0, milliseconds(100), 1}, {1000000, milliseconds(600000), 0}};
+  for (const Case& c : cases) {
+    SetUp();
+    g_answer_true_for = c.reports_taken;
+    {
+      const WS::PendingProgressReporter progress(countedReport, c.limit, kTick, countedOverdue);
+      if (c.overdue_calls > 0) {
+        const auto deadline = std::chrono::steady_clock::now() + kPatience;
+        while (g_overdue.load() == 0 && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(kTick);
+        std::this_thread::sleep_for(kTick * 5);
+      } else {
+        ASSERT_TRUE(waitForReports(3));
+      }
+    }
+    EXPECT_EQ(c.overdue_calls, g_overdue.load()) << "limit " << c.limit.count() << " ms";
+    if (c.overdue_calls > 0) {
+      EXPECT_EQ(c.limit.count(), g_overdue_limit_ms.load());
+    }
+  }
 }
 
 }  // namespace

@@ -39,6 +39,19 @@ std::string randomBytes(size_t n, unsigned seed) {
   return out;
 }
 
+pid_t fuseProcessOf(const std::string& mount_point) {
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    const std::string name = entry.path().filename();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::string line = testsupport::readFile(entry.path().string() + "/cmdline");
+    for (char& c : line) c = c == '\0' ? ' ' : c;
+    if (line.find(mount_point) != std::string::npos && line.find("ntfs-3g") != std::string::npos) {
+      return static_cast<pid_t>(std::stol(name));
+    }
+  }
+  return 0;
+}
+
 std::string script(const std::vector<std::string>& tasks, const std::string& restore, const std::string& actions) {
   std::string text = R"({"cb_id": "cb-restore-e2e", "actions": {"account": {"answer": {"auth_type": 5}})";
   if (!actions.empty()) text += ", " + actions;
@@ -118,10 +131,11 @@ std::vector<std::pair<int, Json::Value>> RestoreE2E::activity() {
 std::vector<std::pair<std::string, std::string>> RestoreE2E::restoreWarnings() {
   std::vector<std::pair<std::string, std::string>> out;
   for (const auto& entry : activity()) {
-    // Not the warnings of records that wait, of an earlier version's hidden names, nor of a ledger.
+    // Not the warnings of records that wait, of an earlier version's hidden names, of a ledger, nor of
+    // an entry held by its drive.
     const Json::Value& event = entry.second;
     if (entry.first == velmhbx::RESTORE_WARNING && !event.isMember("hidden") && !event.isMember("waits") &&
-        !event.isMember("ledger")) {
+        !event.isMember("ledger") && !event.isMember("held_seconds")) {
       out.emplace_back(entry.second["path"].asString(), entry.second["original"].asString());
     }
   }

@@ -25,6 +25,10 @@ constexpr auto kStep = std::chrono::milliseconds(200);
 // n bytes that do not pack.
 std::string randomBytes(size_t n, unsigned seed);
 
+// The process that serves the ntfs-3g mount at `mount_point` (0 when none is found): the one whose
+// command line names it.
+pid_t fuseProcessOf(const std::string& mount_point);
+
 // The script of a server that lists the given running tasks one after the other and serves
 // the test's folder with `restore` (a JSON object's members, without braces).
 std::string script(const std::vector<std::string>& tasks, const std::string& restore, const std::string& actions = "");

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/files/hidden/framed_log.h"
+#include "platform/files/restore_ledger/framed_log.h"
 #include "tests/support/file_text.h"
 #include "tests/support/scratch_mount.h"
 #include "tests/warden/engine/restore/e2e/kill_at_call.h"

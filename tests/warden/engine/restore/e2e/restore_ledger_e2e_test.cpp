@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "common/activity/log_type.h"
-#include "platform/files/hidden/framed_log.h"
+#include "platform/files/restore_ledger/framed_log.h"
 #include "tests/support/file_text.h"
 #include "tests/support/process.h"
 #include "tests/support/scratch_mount.h"

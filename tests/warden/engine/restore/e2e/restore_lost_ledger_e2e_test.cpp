@@ -16,9 +16,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/files/hidden/framed_log.h"
-#include "platform/files/hidden/framed_log_format.h"
-#include "platform/files/hidden/hidden_names.h"
+#include "platform/files/restore_ledger/framed_log.h"
+#include "platform/files/restore_ledger/framed_log_format.h"
+#include "platform/files/restore_ledger/placement_ledger.h"
 #include "platform/files/unique_fd.h"
 #include "tests/support/file_text.h"
 #include "tests/support/process.h"
@@ -109,12 +109,12 @@ class RestoreLostLedgerE2E : public RestoreE2E {
     std::filesystem::create_directories(at);
     EXPECT_EQ(0, ::mkdir((at + "/docs").c_str(), 0755));
     EXPECT_TRUE(testsupport::writeFile(at + "/docs/keep.txt", "keep"));
-    platform::HiddenNameLedger hidden(ledger());
+    platform::PlacementLedger hidden(ledger());
     hidden.setTask(kSalvageTaskId);
     platform::UniqueFd folder(::open(at.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     std::string name;
     EXPECT_EQ(0, hidden.reserveStandIn(folder.get(), {root, relative}, "docs", 0, 0, &name,
-                                       platform::HiddenKind::kSetAside));
+                                       platform::LedgerRecordKind::kSetAside));
     EXPECT_EQ(kKept, name);
     EXPECT_EQ(0, ::rename((at + "/docs").c_str(), (at + "/" + name).c_str()));
     return 0;

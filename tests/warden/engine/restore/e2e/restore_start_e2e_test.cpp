@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/files/hidden/hidden_names.h"
+#include "platform/files/restore_ledger/placement_ledger.h"
 #include "platform/files/unique_fd.h"
 #include "tests/support/file_text.h"
 #include "tests/support/scratch_mount.h"
@@ -36,21 +36,6 @@ struct StartCase {
 };
 
 void PrintTo(const StartCase& c, std::ostream* out) { *out << c.name; }
-
-// The process that serves the FUSE mount at `mount_point` ("" when none is found): the one whose
-// command line names it.
-pid_t FuseProcessOf(const std::string& mount_point) {
-  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-    const std::string name = entry.path().filename();
-    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-    std::string line = testsupport::readFile(entry.path().string() + "/cmdline");
-    for (char& c : line) c = c == '\0' ? ' ' : c;
-    if (line.find(mount_point) != std::string::npos && line.find("ntfs-3g") != std::string::npos) {
-      return static_cast<pid_t>(std::stol(name));
-    }
-  }
-  return 0;
-}
 
 // Removes the chain of folders "c/c/..." of `root`, longer than a path may be, a level at a time.
 void RemoveChain(const std::string& root) {
@@ -76,10 +61,10 @@ class RestoreStartE2E : public RestoreE2E, public ::testing::WithParamInterface<
   // A folder of the user's set aside in the open folder `folder` (the drive's `relative`), recorded.
   void setAsideIn(int folder, const std::string& relative) {
     ASSERT_EQ(0, ::mkdirat(folder, "docs", 0755));
-    platform::HiddenNameLedger hidden(ledger());
+    platform::PlacementLedger hidden(ledger());
     std::string kept;
     ASSERT_EQ(0, hidden.reserveStandIn(folder, {drive_.path(), relative}, "docs", 0, 0, &kept,
-                                       platform::HiddenKind::kSetAside));
+                                       platform::LedgerRecordKind::kSetAside));
     ASSERT_EQ(0, ::renameat(folder, "docs", folder, kept.c_str()));
   }
 
@@ -96,7 +81,7 @@ TEST_P(RestoreStartE2E, TheStartEndsAndHeartbeatsFlow) {
       if (!mount_) GTEST_SKIP() << why;
       platform::UniqueFd folder(::open(mount_->path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
       ASSERT_NO_FATAL_FAILURE(setAsideIn(folder.get(), "ntfs"));
-      stopped_ = FuseProcessOf(mount_->path());
+      stopped_ = fuseProcessOf(mount_->path());
       if (stopped_ == 0) GTEST_SKIP() << "the ntfs-3g process of the mount is not found";
       ASSERT_EQ(0, kill(stopped_, SIGSTOP));
       break;

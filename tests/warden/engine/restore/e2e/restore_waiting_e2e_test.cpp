@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "common/activity/log_type.h"
-#include "platform/files/hidden/hidden_names.h"
+#include "platform/files/restore_ledger/placement_ledger.h"
 #include "platform/files/move_file.h"
 #include "platform/files/unique_fd.h"
 #include "tests/support/file_text.h"
@@ -263,13 +263,13 @@ TEST_P(RestoreAwayE2E, TheDriveAwayWaitsSaidOnceAndItsFolderComesBack) {
   for (const std::string& name : kOldFiles) ASSERT_TRUE(testsupport::writeFile(place + "/r/docs/" + name, name));
   std::string kept;
   {
-    platform::HiddenNameLedger ledger_file(ledger());
+    platform::PlacementLedger ledger_file(ledger());
     ledger_file.setTask(kTaskId);
     platform::UniqueFd folder(::open((place + "/r").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     struct stat docs;
     ASSERT_EQ(0, ::stat((place + "/r/docs").c_str(), &docs));
     ASSERT_EQ(0, ledger_file.reserveStandIn(folder.get(), {place, "r"}, "docs", docs.st_ino, 0, &kept,
-                                            platform::HiddenKind::kSetAside));
+                                            platform::LedgerRecordKind::kSetAside));
     ASSERT_EQ(0, ::rename((place + "/r/docs").c_str(), (place + "/r/" + kept).c_str()));
   }
   ASSERT_TRUE(drive->unmount());
@@ -322,13 +322,13 @@ TEST_P(RestoreUnopenedFolderE2E, FailsTheRunAndTheRecordWaits) {
   const std::string relative = GetParam() == Unopened::kLink ? "r" : std::string(NAME_MAX + 1, 'n');
   std::string kept;
   {
-    platform::HiddenNameLedger ledger_file(ledger());
+    platform::PlacementLedger ledger_file(ledger());
     ledger_file.setTask(kTaskId);
     platform::UniqueFd folder(::open(drive_.file("r").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     struct stat docs;
     ASSERT_EQ(0, ::stat(drive_.file("r/docs").c_str(), &docs));
     ASSERT_EQ(0, ledger_file.reserveStandIn(folder.get(), {drive_.path(), relative}, "docs", docs.st_ino, 0, &kept,
-                                            platform::HiddenKind::kSetAside));
+                                            platform::LedgerRecordKind::kSetAside));
     ASSERT_EQ(0, ::rename(drive_.file("r/docs").c_str(), drive_.file("r/" + kept).c_str()));
   }
   if (GetParam() == Unopened::kLink) {

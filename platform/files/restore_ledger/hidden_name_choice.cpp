@@ -1,4 +1,4 @@
-#include "platform/files/hidden/hidden_name_choice.h"
+#include "platform/files/restore_ledger/hidden_name_choice.h"
 
 #include <errno.h>
 #include <fcntl.h>
@@ -7,7 +7,8 @@
 
 #include <vector>
 
-#include "platform/files/hidden/hidden_record.h"
+#include "platform/files/entry_type.h"
+#include "platform/files/restore_ledger/ledger_record.h"
 
 namespace platform {
 namespace {
@@ -37,8 +38,7 @@ int RandomHex(size_t bytes, std::string* text) {
 }
 
 bool FailedMakeLeftNothing(int folder, const std::string& name, int error) {
-  struct stat st;
-  return error == EEXIST || (fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT);
+  return error == EEXIST || EntryTypeAt(folder, name) == ENOENT;
 }
 
 int FreeHiddenName(int folder, std::string* name) {
@@ -47,9 +47,9 @@ int FreeHiddenName(int folder, std::string* name) {
     const int made = RandomHex(kRandomBytes, &random);
     if (made != 0) return made;
     *name = kHiddenNamePrefix + random;
-    struct stat st;
-    if (fstatat(folder, name->c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) continue;
-    return errno == ENOENT ? 0 : errno;
+    const int looked = EntryTypeAt(folder, *name);
+    if (looked == 0) continue;
+    return looked == ENOENT ? 0 : looked;
   }
   return EEXIST;
 }

@@ -1,4 +1,4 @@
-#include "platform/files/hidden/writer_lock.h"
+#include "platform/files/restore_ledger/writer_lock.h"
 
 #include <errno.h>
 #include <fcntl.h>

@@ -12,14 +12,14 @@
 #include <vector>
 
 #include "platform/files/contained_path.h"
-#include "platform/files/hidden/framed_log.h"
-#include "platform/files/hidden/hidden_record.h"
-#include "platform/files/hidden/hidden_sweep.h"
-#include "platform/files/hidden/writer_lock.h"
+#include "platform/files/restore_ledger/framed_log.h"
+#include "platform/files/restore_ledger/ledger_record.h"
+#include "platform/files/restore_ledger/ledger_sweep.h"
+#include "platform/files/restore_ledger/writer_lock.h"
 
 // The names that file placement makes in folders that are not the agent's own, each recorded in
 // a ledger in the data folder (a framed log, framed_log.h) with what identifies the entry under it
-// (hidden_record.h) before the name is made:
+// (ledger_record.h) before the name is made:
 // - a staging folder per mount, under a hidden name, in which files copied across file systems
 //   are assembled before they take their names (so a restore of many files costs one record per
 //   drive, not one each);
@@ -30,7 +30,7 @@
 //   neither refuse to replace nor link (FAT).
 // Nothing of the user's ever takes a hidden name: only the agent's own bytes do, and losing track
 // of them loses nothing of the user's. A name is struck off once its entry is settled, and the
-// ledger is emptied when no name is left. A sweep after any crash (hidden_sweep.h) finishes what
+// ledger is emptied when no name is left. A sweep after any crash (ledger_sweep.h) finishes what
 // the crash interrupted. The ledger holds at most kMaxRecords names: past that the oldest is
 // dropped (takeDropped), which hides nothing. Results are 0 or an errno value; the ledger file
 // refused (a link, a FIFO, anything but a regular file, or one past kMaxLedgerBytes) is set aside,
@@ -51,18 +51,18 @@ constexpr size_t kMaxLedgerBytes = size_t{16} << 20;
 // every step, and few enough that the ledger stays within kMaxLedgerBytes.
 constexpr size_t kMaxRecords = 10000;
 
-// The time as HiddenRecord::recorded_ns counts it (RecordTimeNow); tests pass one they advance.
+// The time as LedgerRecord::recorded_ns counts it (RecordTimeNow); tests pass one they advance.
 using RecordClock = std::function<uint64_t()>;
 
-class HiddenNameLedger {
+class PlacementLedger {
  public:
   // `path`: the ledger file (made 0600 when first needed). `clock` gives the time a name is
   // recorded at (a placeholder's time is always the system's: it is compared with its file's).
-  explicit HiddenNameLedger(std::string path, RecordClock clock = RecordTimeNow);
+  explicit PlacementLedger(std::string path, RecordClock clock = RecordTimeNow);
   // Deletes the staging folders, as releaseStaging().
-  ~HiddenNameLedger();
-  HiddenNameLedger(const HiddenNameLedger&) = delete;
-  HiddenNameLedger& operator=(const HiddenNameLedger&) = delete;
+  ~PlacementLedger();
+  PlacementLedger(const PlacementLedger&) = delete;
+  PlacementLedger& operator=(const PlacementLedger&) = delete;
 
   // Picks a kept name of `original` (kept_entry.h) that the folder open as `folder` (the contained
   // path `where`) does not hold and records, synced, that it stands in for the folder `original`
@@ -70,15 +70,17 @@ class HiddenNameLedger {
   // name: as `kind` kStandIn, the name that holds the agent's file first, or kSetAside, the name
   // the user's entry is set aside under. Nothing may be made under the name when this fails.
   int reserveStandIn(int folder, const ContainedPath& where, const std::string& original, ino_t replaced, ino_t file,
-                     std::string* name, HiddenKind kind = HiddenKind::kStandIn, uint64_t file_size = 0);
+                     std::string* name, LedgerRecordKind kind = LedgerRecordKind::kStandIn, uint64_t file_size = 0);
   // Records, synced, that the agent is about to make its placeholder at the visible name `name`
   // of the folder open as `folder` (the contained path `where`), holding `content`
-  // (NewPlaceholderContent, hidden_record.h).
+  // (NewPlaceholderContent, ledger_record.h).
   int reservePlaceholder(int folder, const ContainedPath& where, const std::string& name, const std::string& content);
-  // Whether `path` may hold a placeholder of the ledger's still (a crash left it there, and no
-  // sweep could remove it yet, or prove it the agent's): PlaceholderLook kProven or kUnproven, in
-  // *may. 0, or the errno value of a ledger, folder or file that could not be read to tell.
-  int namesPlaceholder(const ContainedPath& path, bool* may);
+  // Whether `path`, whose folder the caller holds open as `folder` (made or found there a moment
+  // before; its path is not looked up again), may hold a placeholder of the ledger's still (a
+  // crash left it there, and no sweep could remove it yet, or prove it the agent's):
+  // PlaceholderLook kProven or kUnproven, in *may. 0, or the errno value of a ledger or file that
+  // could not be read to tell.
+  int namesPlaceholder(int folder, const ContainedPath& path, bool* may);
   // The name reserved is gone, or was never made: no sweep needs to look at it.
   int strike(const ContainedPath& where, const std::string& name);
 
@@ -94,14 +96,14 @@ class HiddenNameLedger {
   // Deletes the staging folders with what they still hold, and strikes them off.
   void releaseStaging();
 
-  // Handles every name recorded (hidden_sweep.h) and keeps those that wait (their folder, drive
+  // Handles every name recorded (ledger_sweep.h) and keeps those that wait (their folder, drive
   // or file system not there now) or could not be settled. 0, or the first errno value met.
   int sweep(SweepReport* report);
 
   // Whether a name of the ledger is recorded at `name` of `folder`.
   bool isLive(const ContainedPath& folder, const std::string& name);
   // The records dropped since the last call, the oldest first, to stay within kMaxRecords.
-  std::vector<HiddenRecord> takeDropped();
+  std::vector<LedgerRecord> takeDropped();
 
   // The name the ledger file was set aside under, once, after it was refused or found damaged
   // (then where its damaged records started go to `damaged`); "" otherwise.
@@ -129,8 +131,8 @@ class HiddenNameLedger {
   bool unchangedSinceRead() const;
   // Writes the live names anew, by rename.
   int rewriteLive();
-  int record(const HiddenRecord& entry, bool sync);
-  int strikeLocked(const HiddenRecord& entry);
+  int record(const LedgerRecord& entry, bool sync);
+  int strikeLocked(const LedgerRecord& entry);
   // Drops the oldest records until one more fits within kMaxRecords.
   void dropOldest();
   int makeStaging(int location, const ContainedPath& where, std::unique_ptr<Staging>* made);
@@ -146,13 +148,13 @@ class HiddenNameLedger {
   std::mutex mutex_;
   WriterLock writer_;                           // guarded by mutex_
   FramedLog log_;                               // guarded by mutex_
-  std::map<std::string, HiddenRecord> live_;    // by HiddenRecordKey; guarded by mutex_
+  std::map<std::string, LedgerRecord> live_;    // by LedgerRecordKey; guarded by mutex_
   size_t live_bytes_ = 0;                       // what live_ takes in the ledger; guarded by mutex_
   std::vector<std::unique_ptr<Staging>> staging_;  // guarded by mutex_
   std::string refused_;                         // guarded by mutex_
   std::vector<size_t> damaged_;                 // guarded by mutex_
   std::string cut_;                             // guarded by mutex_
-  std::vector<HiddenRecord> dropped_;           // guarded by mutex_
+  std::vector<LedgerRecord> dropped_;           // guarded by mutex_
   int unsure_ = 0;                              // guarded by mutex_
   uint64_t task_ = 0;                           // guarded by mutex_
   uint64_t next_name_ = 0;                      // guarded by mutex_

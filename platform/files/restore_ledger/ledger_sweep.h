@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "platform/files/contained_path.h"
-#include "platform/files/hidden/hidden_record.h"
+#include "platform/files/restore_ledger/ledger_record.h"
 #include "platform/files/race_window.h"
 
-// What a sweep does with one record of the ledger (hidden_names.h), whatever crash came between.
+// What a sweep does with one record of the ledger (placement_ledger.h), whatever crash came between.
 // It only finishes what the crash interrupted, at the record's place (a folder or drive not there
 // makes the record wait, and so does a name found missing on another volume than the one recorded):
 // - a staging folder of the agent's goes with what it holds; the agent's file that never took its
@@ -66,9 +66,9 @@ struct SweepReport {
 // Handles the entry of `record`: true when the record can go, false when it is kept (with *error
 // set to an errno value when something failed; 0 when it waits, in report->away, with
 // record->said_away set). `race` runs where a deletion has proven what it deletes (race_window.h).
-bool SweepHiddenEntry(HiddenRecord* record, SweepReport* report, int* error, RaceWindow* race = nullptr);
+bool SweepHiddenEntry(LedgerRecord* record, SweepReport* report, int* error, RaceWindow* race = nullptr);
 
 // Whether a record of `kind` may stand for an entry of the user's.
-bool HoldsUsersEntry(HiddenKind kind);
+bool HoldsUsersEntry(LedgerRecordKind kind);
 
 }  // namespace platform

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "platform/files/hidden/hidden_names.h"
+#include "platform/files/restore_ledger/placement_ledger.h"
 #include "platform/files/unique_fd.h"
 #include "platform/files/windows_error.h"
 #include "tests/support/file_text.h"
@@ -28,7 +28,7 @@ class HiddenLedgerIdentity : public ::testing::TestWithParam<LedgerChange> {
   std::string ledger() const { return data_.file("hidden-names"); }
 
   // Sets the folder `folder` aside under a name recorded by `hidden`, as a placement does.
-  void setAside(platform::HiddenNameLedger& hidden, const std::string& folder) {
+  void setAside(platform::PlacementLedger& hidden, const std::string& folder) {
     ASSERT_EQ(0, mkdir(drive_.file(folder).c_str(), 0755));
     ASSERT_TRUE(testsupport::writeFile(drive_.file(folder + "/keep.txt"), folder));
     platform::UniqueFd root(open(drive_.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -36,7 +36,7 @@ class HiddenLedgerIdentity : public ::testing::TestWithParam<LedgerChange> {
     ASSERT_EQ(0, lstat(drive_.file(folder).c_str(), &st));
     std::string aside;
     ASSERT_EQ(0, hidden.reserveStandIn(root.get(), {drive_.path(), ""}, folder, st.st_ino, 0, &aside,
-                                       platform::HiddenKind::kSetAside));
+                                       platform::LedgerRecordKind::kSetAside));
     ASSERT_EQ(0, rename(drive_.file(folder).c_str(), drive_.file(aside).c_str()));
   }
 
@@ -46,7 +46,7 @@ class HiddenLedgerIdentity : public ::testing::TestWithParam<LedgerChange> {
 
 TEST_P(HiddenLedgerIdentity, RecordsGoToTheFileAtItsName) {
   {
-    platform::HiddenNameLedger hidden(ledger());
+    platform::PlacementLedger hidden(ledger());
     setAside(hidden, "before");
     const std::string other = data_.file("other");
     ASSERT_TRUE(testsupport::writeFile(other, "a file of someone else's"));
@@ -57,7 +57,7 @@ TEST_P(HiddenLedgerIdentity, RecordsGoToTheFileAtItsName) {
     }
     setAside(hidden, "after");
   }
-  platform::HiddenNameLedger again(ledger());
+  platform::PlacementLedger again(ledger());
   platform::SweepReport report;
   EXPECT_EQ(platform::kErrorSuccess, again.sweep(&report));
   EXPECT_EQ("before", testsupport::readFile(drive_.file("before/keep.txt")));

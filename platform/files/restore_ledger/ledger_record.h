@@ -9,7 +9,7 @@
 // agent's own bytes, a visible kept name (kept_entry.h), or the visible name its placeholder
 // takes; with what tells later what is the agent's under it: a hidden name carries a random part,
 // so that whatever stands under it is the agent's doing; and the folder's file system, proven the same across a remount by its volume serial
-// (volume_serial.h); device and inode numbers are hints only (hidden_names.h). Its payload in
+// (volume_serial.h); device and inode numbers are hints only (placement_ledger.h). Its payload in
 // the ledger, a framed log record:
 //   operation (1 byte: '+' the name is recorded, or recorded anew; '-' struck off)
 //   kind (1 byte), then device, file system type, file system id, folder inode, inode, file
@@ -27,7 +27,7 @@
 //   then (absent from records written before it was kept) whether its wait was said (1 byte)
 namespace platform {
 
-enum class HiddenKind : uint8_t {
+enum class LedgerRecordKind : uint8_t {
   // A folder of the agent's own that files copied across file systems are assembled in before
   // they take their names: all it holds is the agent's.
   kStaging = 1,
@@ -64,8 +64,8 @@ int FileSystemIdentityOf(int folder, FileSystemIdentity* identity);
 // system that keeps them (no FUSE, no FAT). False where nothing proves it.
 bool SameFileSystem(const FileSystemIdentity& recorded, const FileSystemIdentity& here);
 
-struct HiddenRecord {
-  HiddenKind kind = HiddenKind::kStaging;
+struct LedgerRecord {
+  LedgerRecordKind kind = LedgerRecordKind::kStaging;
   ContainedPath folder;   // the folder the name is in
   std::string name;       // the name made: hidden (the agent's own bytes) or a kept name
   std::string original;   // kStandIn: the name of the folder it stands in for
@@ -100,12 +100,12 @@ constexpr char kStagingMarkName[] = "harbrix-staging-mark";
 
 // Whether the open folder `staging` (found under the name of the staging record `record`) holds
 // the mark recorded (a record without one: false).
-bool StagingMarkHolds(int staging, const HiddenRecord& record);
+bool StagingMarkHolds(int staging, const LedgerRecord& record);
 
 // Removes the mark from the open folder `staging` (found under the name of the staging record
 // `record`) where it holds no more than a part of the content recorded (killed while it was
 // written).
-void RemovePartMark(int staging, const HiddenRecord& record);
+void RemovePartMark(int staging, const LedgerRecord& record);
 
 // A new random content for a placeholder: 0 or an errno value.
 int NewPlaceholderContent(std::string* content);
@@ -127,8 +127,8 @@ enum class PlaceholderLook {
 };
 constexpr uint64_t kPlaceholderMadeWithinNs = 10ull * 1000 * 1000 * 1000;
 // 0 with *look set, or an errno value (ENOENT: nothing is at the name).
-int LookAtPlaceholder(int folder, const HiddenRecord& record, PlaceholderLook* look);
-// The time now, as HiddenRecord::recorded_ns counts it.
+int LookAtPlaceholder(int folder, const LedgerRecord& record, PlaceholderLook* look);
+// The time now, as LedgerRecord::recorded_ns counts it.
 uint64_t RecordTimeNow();
 
 // Whether `name` is one that the agent makes (it starts with kHiddenNamePrefix).
@@ -136,11 +136,11 @@ bool IsHiddenName(const std::string& name);
 constexpr char kHiddenNamePrefix[] = ".harbrix-restore-";
 
 // The ledger payload that records `record` ('+') or strikes its name off ('-').
-std::string EncodeHiddenRecord(const HiddenRecord& record, bool struck);
+std::string EncodeLedgerRecord(const LedgerRecord& record, bool struck);
 // The record of a payload and whether it strikes; false for a payload that is not one.
-bool DecodeHiddenRecord(const std::string& payload, HiddenRecord* record, bool* struck);
+bool DecodeLedgerRecord(const std::string& payload, LedgerRecord* record, bool* struck);
 
 // The key a record is known by in the ledger: its folder and its name.
-std::string HiddenRecordKey(const HiddenRecord& record);
+std::string LedgerRecordKey(const LedgerRecord& record);
 
 }  // namespace platform

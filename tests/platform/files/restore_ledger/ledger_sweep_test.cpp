@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/files/hidden/hidden_names.h"
+#include "platform/files/restore_ledger/placement_ledger.h"
 #include "platform/files/unique_fd.h"
 #include "platform/files/windows_error.h"
 #include "tests/support/file_text.h"
@@ -72,7 +72,7 @@ class SweepFixture {
 
   // Records both names as the placement does, each before it is made.
   void reserve() {
-    platform::HiddenNameLedger hidden(ledger());
+    platform::PlacementLedger hidden(ledger());
     hidden.setTask(kSweepTask);
     platform::UniqueFd folder(open(drive_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     ASSERT_TRUE(folder.valid());
@@ -80,16 +80,16 @@ class SweepFixture {
     const ino_t file = InodeOf(at("f.tmp"));
     const uint64_t size = sizeof(kNewFile) - 1;
     ASSERT_EQ(0, hidden.reserveStandIn(folder.get(), {drive_, ""}, kFolder, replaced, file, &beside_,
-                                       platform::HiddenKind::kStandIn, size));
+                                       platform::LedgerRecordKind::kStandIn, size));
     // The placement records the second once the file stands under the first.
     ASSERT_TRUE(testsupport::writeFile(at(beside_), ""));
     ASSERT_EQ(0, hidden.reserveStandIn(folder.get(), {drive_, ""}, kFolder, replaced, file, &aside_,
-                                       platform::HiddenKind::kSetAside, size));
+                                       platform::LedgerRecordKind::kSetAside, size));
     ASSERT_EQ(0, unlink(at(beside_).c_str()));
   }
 
   platform::SweepReport sweep(int expected = 0) {
-    platform::HiddenNameLedger hidden(ledger());
+    platform::PlacementLedger hidden(ledger());
     platform::SweepReport report;
     EXPECT_EQ(expected, hidden.sweep(&report));
     return report;
@@ -326,7 +326,7 @@ TEST_P(HiddenSweepPlaceholder, GoesOnlyWhileItHoldsWhatTheAgentWrote) {
   if (c.content == kZeros) content.assign(recorded.size(), '\0');
   if (c.content == kPartOfIt) content = recorded.substr(0, recorded.size() / 2);
   {
-    platform::HiddenNameLedger hidden(world.ledger());
+    platform::PlacementLedger hidden(world.ledger());
     platform::UniqueFd folder(open(drive.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     ASSERT_EQ(0, hidden.reservePlaceholder(folder.get(), {drive.path(), ""}, "new.txt", recorded));
   }
@@ -342,12 +342,13 @@ TEST_P(HiddenSweepPlaceholder, GoesOnlyWhileItHoldsWhatTheAgentWrote) {
   }
   const bool made_then = c.content != nullptr && content.empty() && c.saved_after == 0 && !recorded.empty();
   {
-    platform::HiddenNameLedger hidden(world.ledger());
+    platform::PlacementLedger hidden(world.ledger());
     // Only what the agent wrote counts as its placeholder (for a record of an empty one, an empty file).
     bool may = false;
-    EXPECT_EQ(0, hidden.namesPlaceholder({drive.path(), "new.txt"}, &may));
+    const platform::UniqueFd folder(open(drive.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    EXPECT_EQ(0, hidden.namesPlaceholder(folder.get(), {drive.path(), "new.txt"}, &may));
     EXPECT_EQ(c.content != nullptr && (content == recorded || made_then || c.unproven), may);
-    EXPECT_EQ(0, hidden.namesPlaceholder({drive.path(), "other.txt"}, &may));
+    EXPECT_EQ(0, hidden.namesPlaceholder(folder.get(), {drive.path(), "other.txt"}, &may));
     EXPECT_FALSE(may);
   }
   const platform::SweepReport report = world.sweep();

@@ -1,4 +1,4 @@
-#include "platform/files/hidden/hidden_names.h"
+#include "platform/files/restore_ledger/placement_ledger.h"
 
 #include <errno.h>
 #include <fcntl.h>
@@ -14,8 +14,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/files/hidden/framed_log.h"
-#include "platform/files/hidden/hidden_name_choice.h"
+#include "platform/files/restore_ledger/framed_log.h"
+#include "platform/files/restore_ledger/hidden_name_choice.h"
 #include "platform/files/unique_fd.h"
 #include "platform/files/windows_error.h"
 #include "tests/support/file_text.h"
@@ -46,7 +46,7 @@ class HiddenNamesTest : public ::testing::Test {
     return platform::UniqueFd(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   }
   platform::SweepReport sweep() {
-    platform::HiddenNameLedger hidden(ledger());
+    platform::PlacementLedger hidden(ledger());
     platform::SweepReport report;
     EXPECT_EQ(platform::kErrorSuccess, hidden.sweep(&report));
     return report;
@@ -59,7 +59,7 @@ class HiddenNamesTest : public ::testing::Test {
 // A name is needed only while its entry may exist: struck once it is gone, the ledger stays a
 // few records long however many names a restore makes.
 TEST_F(HiddenNamesTest, StruckNamesKeepTheLedgerSmall) {
-  platform::HiddenNameLedger hidden(ledger());
+  platform::PlacementLedger hidden(ledger());
   platform::UniqueFd folder = openFolder(drive_.path());
   std::string lasting;
   ASSERT_EQ(0, hidden.reserveStandIn(folder.get(), {drive_.path(), ""}, "docs", 1, 2, &lasting));
@@ -86,19 +86,19 @@ TEST_F(HiddenNamesTest, AStrikeRewritesTheLedgerOnlyOnceTheDeadOutweighTheLive) 
     platform::FramedLog log(ledger(), platform::kMaxLedgerBytes);
     platform::FramedLog::Opened opened;
     ASSERT_EQ(0, log.open(&opened));
-    platform::HiddenRecord record;
+    platform::LedgerRecord record;
     ASSERT_EQ(0, platform::FileSystemIdentityOf(folder.get(), &record.place));
-    record.kind = platform::HiddenKind::kSetAside;
+    record.kind = platform::LedgerRecordKind::kSetAside;
     record.folder = {drive_.path(), "away"};
     for (size_t i = 0; i < kWaiting; ++i) {
       record.original = "docs" + std::to_string(i);
       record.name = record.original + " (kept by restore)";
-      ASSERT_EQ(0, log.append(platform::EncodeHiddenRecord(record, false), false));
+      ASSERT_EQ(0, log.append(platform::EncodeLedgerRecord(record, false), false));
     }
   }
   const off_t full = SizeOf(ledger());
   ASSERT_GT(full, static_cast<off_t>(64 * 1024));
-  platform::HiddenNameLedger hidden(ledger());
+  platform::PlacementLedger hidden(ledger());
   struct stat first;
   ASSERT_EQ(0, lstat(ledger().c_str(), &first));
   size_t struck = 0;
@@ -125,7 +125,7 @@ TEST_F(HiddenNamesTest, OneStagingFolderPerMountGoesWithTheRun) {
   if (!inner) GTEST_SKIP() << why;
   ASSERT_EQ(0, mkdir(drive_.file("inner/c").c_str(), 0755));
   {
-    platform::HiddenNameLedger hidden(ledger());
+    platform::PlacementLedger hidden(ledger());
     int first = -1;
     int second = -1;
     int other = -1;
@@ -146,7 +146,7 @@ TEST_F(HiddenNamesTest, OneStagingFolderPerMountGoesWithTheRun) {
 
 // A staging folder that went meanwhile (with a folder a restore replaced) is made again.
 TEST_F(HiddenNamesTest, AStagingFolderThatWentIsMadeAgain) {
-  platform::HiddenNameLedger hidden(ledger());
+  platform::PlacementLedger hidden(ledger());
   int staging = -1;
   ASSERT_EQ(0, hidden.stagingFor(openFolder(drive_.path()).get(), {drive_.path(), ""}, &staging));
   const std::vector<std::string> made = HiddenIn(drive_.path());
@@ -166,7 +166,7 @@ TEST_F(HiddenNamesTest, ASweepAfterAKillTakesTheStagingFolders) {
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
-    auto* hidden = new platform::HiddenNameLedger(ledger());
+    auto* hidden = new platform::PlacementLedger(ledger());
     int staging = -1;
     const int folder = open(drive_.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     const bool made = hidden->stagingFor(folder, {drive_.path(), ""}, &staging) == 0 &&
@@ -185,12 +185,12 @@ TEST_F(HiddenNamesTest, ASweepAfterAKillTakesTheStagingFolders) {
   ASSERT_EQ(0, log.open(&opened));
   platform::UniqueFd folder = openFolder(drive_.path());
   for (const char* name : {"emptyfolder", "notempty"}) {
-    platform::HiddenRecord made;
+    platform::LedgerRecord made;
     ASSERT_EQ(0, platform::FileSystemIdentityOf(folder.get(), &made.place));
     made.folder = {drive_.path(), ""};
     made.name = std::string(platform::kHiddenNamePrefix) + name;
     ASSERT_EQ(0, mkdir(drive_.file(made.name).c_str(), 0700));
-    ASSERT_EQ(0, log.append(platform::EncodeHiddenRecord(made, false), true));
+    ASSERT_EQ(0, log.append(platform::EncodeLedgerRecord(made, false), true));
   }
   const std::string someone = drive_.file(std::string(platform::kHiddenNamePrefix) + "notempty/x");
   ASSERT_TRUE(testsupport::writeFile(someone, "not the agent's"));
@@ -208,7 +208,7 @@ TEST_F(HiddenNamesTest, AStagingFolderWhoseRecordWasLostGoesAtTheNextRun) {
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
-    auto* hidden = new platform::HiddenNameLedger(ledger());
+    auto* hidden = new platform::PlacementLedger(ledger());
     int staging = -1;
     const int folder = open(drive_.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     const bool made = hidden->stagingFor(folder, {drive_.path(), ""}, &staging) == 0 &&
@@ -240,15 +240,15 @@ TEST_F(HiddenNamesTest, AStagingFolderWhoseRecordWasLostGoesAtTheNextRun) {
     platform::FramedLog log(ledger(), platform::kMaxLedgerBytes);
     platform::FramedLog::Opened opened;
     ASSERT_EQ(0, log.open(&opened));
-    platform::HiddenRecord record;
+    platform::LedgerRecord record;
     platform::UniqueFd folder = openFolder(drive_.path());
     ASSERT_EQ(0, platform::FileSystemIdentityOf(folder.get(), &record.place));
     record.folder = {drive_.path(), ""};
     record.name = recorded;
-    ASSERT_EQ(0, log.append(platform::EncodeHiddenRecord(record, false), true));
+    ASSERT_EQ(0, log.append(platform::EncodeLedgerRecord(record, false), true));
   }
 
-  platform::HiddenNameLedger next(ledger());
+  platform::PlacementLedger next(ledger());
   platform::UniqueFd folder = openFolder(drive_.path());
   int staging = -1;
   ASSERT_EQ(0, next.stagingFor(folder.get(), {drive_.path(), ""}, &staging));
@@ -266,7 +266,7 @@ TEST_F(HiddenNamesTest, AStagingFolderWhoseRecordWasLostGoesAtTheNextRun) {
 TEST_F(HiddenNamesTest, AnEarlierVersionsLooksFileGoesAtTheSweep) {
   for (const bool with_ledger : {true, false}) {
     if (with_ledger) {
-      platform::HiddenNameLedger hidden(ledger());
+      platform::PlacementLedger hidden(ledger());
       platform::UniqueFd folder = openFolder(drive_.path());
       std::string name;
       ASSERT_EQ(0, hidden.reserveStandIn(folder.get(), {drive_.path(), ""}, "docs", 1, 2, &name));
@@ -291,7 +291,7 @@ TEST_F(HiddenNamesTest, ANonFileAtTheTurnsNameIsSetAsideAndNamesAreRecorded) {
   platform::UniqueFd folder = openFolder(drive_.path());
   for (const auto& make : makes) {
     ASSERT_EQ(0, make.second()) << make.first;
-    platform::HiddenNameLedger hidden(ledger());
+    platform::PlacementLedger hidden(ledger());
     std::string name;
     EXPECT_EQ(0, hidden.reserveStandIn(folder.get(), {drive_.path(), ""}, make.first, 1, 2, &name)) << make.first;
     EXPECT_TRUE(hidden.isLive({drive_.path(), ""}, name)) << make.first;
@@ -310,7 +310,7 @@ TEST_F(HiddenNamesTest, ANonFileAtTheTurnsNameIsSetAsideAndNamesAreRecorded) {
 // names recorded after it are kept in a new one.
 TEST_F(HiddenNamesTest, ARefusedLedgerIsToldOnceAndANewOneBegins) {
   ASSERT_EQ(0, mkfifo(ledger().c_str(), 0600));
-  platform::HiddenNameLedger hidden(ledger());
+  platform::PlacementLedger hidden(ledger());
   platform::UniqueFd folder = openFolder(drive_.path());
   ASSERT_EQ(0, mkdir(drive_.file("docs").c_str(), 0755));
   std::string name;
@@ -324,7 +324,7 @@ TEST_F(HiddenNamesTest, ARefusedLedgerIsToldOnceAndANewOneBegins) {
 
   ASSERT_EQ(0, symlink("/etc/passwd", (ledger() + ".link").c_str()));
   ASSERT_EQ(0, rename((ledger() + ".link").c_str(), ledger().c_str()));
-  platform::HiddenNameLedger again(ledger());
+  platform::PlacementLedger again(ledger());
   platform::SweepReport report;
   EXPECT_EQ(platform::kErrorSuccess, again.sweep(&report));
   EXPECT_EQ(ledger() + ".refused-1", report.refused);
@@ -336,7 +336,7 @@ TEST_F(HiddenNamesTest, ATornRecordLeavesTheNamesBeforeItWhole) {
   ASSERT_TRUE(testsupport::writeFile(drive_.file("docs/keep.txt"), "keep"));
   std::string aside;
   {
-    platform::HiddenNameLedger hidden(ledger());
+    platform::PlacementLedger hidden(ledger());
     struct stat docs;
     ASSERT_EQ(0, lstat(drive_.file("docs").c_str(), &docs));
     ASSERT_EQ(0, hidden.reserveStandIn(openFolder(drive_.path()).get(), {drive_.path(), ""}, "docs", docs.st_ino, 2, &aside));
@@ -364,7 +364,7 @@ TEST_F(HiddenNamesTest, ADamagedFirstRecordLeavesTheNamesAfterItSwept) {
   std::string first;
   std::string aside;
   {
-    platform::HiddenNameLedger hidden(ledger());
+    platform::PlacementLedger hidden(ledger());
     struct stat docs;
     ASSERT_EQ(0, lstat(drive_.file("docs").c_str(), &docs));
     ASSERT_EQ(0, hidden.reserveStandIn(openFolder(drive_.path()).get(), {drive_.path(), ""}, "other", 7, 8, &first));
@@ -386,15 +386,15 @@ TEST_F(HiddenNamesTest, ADamagedFirstRecordLeavesTheNamesAfterItSwept) {
 
 // The task a name is made for is kept with it; a record written before tasks were kept (no task
 // at its end) still reads, as task 0.
-TEST(HiddenRecordTask, TheTaskIsKeptAndTheOlderFormStillReads) {
-  platform::HiddenRecord record;
-  record.kind = platform::HiddenKind::kStandIn;
+TEST(LedgerRecordTask, TheTaskIsKeptAndTheOlderFormStillReads) {
+  platform::LedgerRecord record;
+  record.kind = platform::LedgerRecordKind::kStandIn;
   record.folder = {"/drive", "in"};
   record.name = ".harbrix-restore-abc";
   record.original = "docs";
   record.inode = 42;
   record.task = 120;
-  const std::string tasked = platform::EncodeHiddenRecord(record, false);
+  const std::string tasked = platform::EncodeLedgerRecord(record, false);
   // A record written before the tail was kept ends with the original name: no volume serial
   // (its length, 2 bytes), no size of the agent's file and no task (8 bytes each), and no
   // placeholder content (its length, 2 bytes) nor the time it was recorded (8 bytes), nor the
@@ -404,47 +404,47 @@ TEST(HiddenRecordTask, TheTaskIsKeptAndTheOlderFormStillReads) {
                            2 * sizeof(uint64_t) + sizeof(uint16_t) + sizeof(uint8_t);
   const std::string older = tasked.substr(0, tasked.size() - kTail);
 
-  platform::HiddenRecord read;
+  platform::LedgerRecord read;
   bool struck = true;
-  ASSERT_TRUE(platform::DecodeHiddenRecord(older, &read, &struck));
+  ASSERT_TRUE(platform::DecodeLedgerRecord(older, &read, &struck));
   EXPECT_FALSE(struck);
   EXPECT_FALSE(read.marked);
   EXPECT_EQ(0u, read.task);
   EXPECT_EQ("docs", read.original);
   EXPECT_EQ(42u, read.inode);
-  ASSERT_TRUE(platform::DecodeHiddenRecord(tasked, &read, &struck));
+  ASSERT_TRUE(platform::DecodeLedgerRecord(tasked, &read, &struck));
   EXPECT_TRUE(read.marked);
   EXPECT_EQ(120u, read.task);
-  EXPECT_FALSE(platform::DecodeHiddenRecord(tasked.substr(0, tasked.size() - 2), &read, &struck));
+  EXPECT_FALSE(platform::DecodeLedgerRecord(tasked.substr(0, tasked.size() - 2), &read, &struck));
 }
 
 // A placeholder's content is kept with its record; a record written before it was kept (ending
 // with the task) still reads, as a record of an empty placeholder.
-TEST(HiddenRecordContent, ThePlaceholdersContentIsKeptAndTheOlderFormStillReads) {
-  platform::HiddenRecord record;
-  record.kind = platform::HiddenKind::kPlaceholder;
+TEST(LedgerRecordContent, ThePlaceholdersContentIsKeptAndTheOlderFormStillReads) {
+  platform::LedgerRecord record;
+  record.kind = platform::LedgerRecordKind::kPlaceholder;
   record.folder = {"/drive", "in"};
   record.name = "new.txt";
   record.task = 120;
   record.place.volume = "1234-ABCD";
   record.content = "0123456789abcdef";
   record.recorded_ns = 1797000000123456789ull;
-  const std::string with_content = platform::EncodeHiddenRecord(record, false);
+  const std::string with_content = platform::EncodeLedgerRecord(record, false);
   // The user's entry (kept since) comes after: its change and mount, the boot's id, and whether its
   // wait was said.
   const size_t entry_tail = 2 * sizeof(uint64_t) + sizeof(uint16_t) + sizeof(uint8_t);
   const std::string older = with_content.substr(
       0, with_content.size() - entry_tail - sizeof(uint16_t) - record.content.size() - sizeof(uint64_t));
 
-  platform::HiddenRecord read;
+  platform::LedgerRecord read;
   bool struck = true;
-  ASSERT_TRUE(platform::DecodeHiddenRecord(with_content, &read, &struck));
+  ASSERT_TRUE(platform::DecodeLedgerRecord(with_content, &read, &struck));
   EXPECT_EQ(record.content, read.content);
   EXPECT_EQ(record.recorded_ns, read.recorded_ns);
   EXPECT_EQ("1234-ABCD", read.place.volume);
   EXPECT_EQ(120u, read.task);
   read.content = "left over";
-  ASSERT_TRUE(platform::DecodeHiddenRecord(older, &read, &struck));
+  ASSERT_TRUE(platform::DecodeLedgerRecord(older, &read, &struck));
   EXPECT_TRUE(read.marked);
   EXPECT_EQ("", read.content);
   EXPECT_EQ(0u, read.recorded_ns);
@@ -457,7 +457,7 @@ TEST_F(HiddenNamesTest, AFolderGivenBackNamesTheTaskThatSetItAside) {
   ASSERT_EQ(0, mkdir(drive_.file("docs").c_str(), 0755));
   std::string aside;
   {
-    platform::HiddenNameLedger hidden(ledger());
+    platform::PlacementLedger hidden(ledger());
     hidden.setTask(120);
     struct stat docs;
     ASSERT_EQ(0, lstat(drive_.file("docs").c_str(), &docs));
@@ -475,9 +475,9 @@ TEST_F(HiddenNamesTest, AFolderGivenBackNamesTheTaskThatSetItAside) {
 // The user's entry at the original name is kept with the record of its hidden name (its change,
 // its mount instance); a record written before it was kept (ending with the time) reads as one
 // that proves nothing.
-TEST(HiddenRecordEntry, TheUsersEntryIsKeptAndTheOlderFormStillReads) {
-  platform::HiddenRecord record;
-  record.kind = platform::HiddenKind::kSetAside;
+TEST(LedgerRecordEntry, TheUsersEntryIsKeptAndTheOlderFormStillReads) {
+  platform::LedgerRecord record;
+  record.kind = platform::LedgerRecordKind::kSetAside;
   record.folder = {"/drive", "in"};
   record.name = ".harbrix-restore-abc";
   record.original = "docs";
@@ -487,27 +487,27 @@ TEST(HiddenRecordEntry, TheUsersEntryIsKeptAndTheOlderFormStillReads) {
   record.entry_mount = 0x100000000012ull;
   record.boot = "0d6c4d7e-3c1e-4b8a-9f55-2a8e3f1b7c60";
   record.said_away = true;
-  const std::string with_entry = platform::EncodeHiddenRecord(record, false);
-  platform::HiddenRecord read;
+  const std::string with_entry = platform::EncodeLedgerRecord(record, false);
+  platform::LedgerRecord read;
   bool struck = true;
-  ASSERT_TRUE(platform::DecodeHiddenRecord(with_entry, &read, &struck));
+  ASSERT_TRUE(platform::DecodeLedgerRecord(with_entry, &read, &struck));
   EXPECT_EQ(record.entry_changed_ns, read.entry_changed_ns);
   EXPECT_EQ(record.entry_mount, read.entry_mount);
   EXPECT_EQ(record.boot, read.boot);
   EXPECT_EQ(record.recorded_ns, read.recorded_ns);
   EXPECT_TRUE(read.said_away);
   // Written before the wait was kept: never said.
-  ASSERT_TRUE(platform::DecodeHiddenRecord(with_entry.substr(0, with_entry.size() - 1), &read, &struck));
+  ASSERT_TRUE(platform::DecodeLedgerRecord(with_entry.substr(0, with_entry.size() - 1), &read, &struck));
   EXPECT_FALSE(read.said_away);
   EXPECT_EQ(record.boot, read.boot);
   const std::string older = with_entry.substr(
       0, with_entry.size() - sizeof(uint8_t) - 2 * sizeof(uint64_t) - sizeof(uint16_t) - record.boot.size());
-  ASSERT_TRUE(platform::DecodeHiddenRecord(older, &read, &struck));
+  ASSERT_TRUE(platform::DecodeLedgerRecord(older, &read, &struck));
   EXPECT_EQ(0u, read.entry_changed_ns);
   EXPECT_EQ(0u, read.entry_mount);
   EXPECT_EQ("", read.boot);
   EXPECT_EQ(record.recorded_ns, read.recorded_ns);
-  EXPECT_FALSE(platform::DecodeHiddenRecord(with_entry.substr(0, with_entry.size() - 2), &read, &struck));
+  EXPECT_FALSE(platform::DecodeLedgerRecord(with_entry.substr(0, with_entry.size() - 2), &read, &struck));
 }
 
 // A make that failed leaves its name's record only where something stands under the name: a file

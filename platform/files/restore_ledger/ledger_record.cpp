@@ -1,4 +1,4 @@
-#include "platform/files/hidden/hidden_record.h"
+#include "platform/files/restore_ledger/ledger_record.h"
 
 #include <errno.h>
 #include <fcntl.h>
@@ -10,7 +10,7 @@
 #include <ctime>
 
 #include "platform/files/file_system_magic.h"
-#include "platform/files/hidden/hidden_name_choice.h"
+#include "platform/files/restore_ledger/hidden_name_choice.h"
 #include "platform/files/unique_fd.h"
 #include "platform/files/volume_serial.h"
 
@@ -36,7 +36,7 @@ uint64_t NsOf(const struct timespec& time) {
 }
 
 // Whether the empty file `st` was made when the placeholder `record` was recorded.
-bool MadeAtRecord(const HiddenRecord& record, const struct stat& st) {
+bool MadeAtRecord(const LedgerRecord& record, const struct stat& st) {
   const uint64_t changed = NsOf(st.st_mtim);
   return record.recorded_ns != 0 && changed + kTimeGrainNs >= record.recorded_ns &&
          changed <= record.recorded_ns + kPlaceholderMadeWithinNs;
@@ -91,14 +91,14 @@ int ReadUpTo(int fd, size_t limit, std::string* bytes) {
 
 int NewPlaceholderContent(std::string* content) { return RandomHex(kContentBytes, content); }
 
-bool StagingMarkHolds(int staging, const HiddenRecord& record) {
+bool StagingMarkHolds(int staging, const LedgerRecord& record) {
   if (record.content.empty()) return false;
   UniqueFd mark(openat(staging, kStagingMarkName, kReadFlags));
   std::string bytes;
   return mark.valid() && ReadUpTo(mark.get(), record.content.size() + 1, &bytes) == 0 && bytes == record.content;
 }
 
-void RemovePartMark(int staging, const HiddenRecord& record) {
+void RemovePartMark(int staging, const LedgerRecord& record) {
   if (record.content.empty()) return;
   UniqueFd mark(openat(staging, kStagingMarkName, kReadFlags));
   std::string bytes;
@@ -108,7 +108,7 @@ void RemovePartMark(int staging, const HiddenRecord& record) {
   }
 }
 
-int LookAtPlaceholder(int folder, const HiddenRecord& record, PlaceholderLook* look) {
+int LookAtPlaceholder(int folder, const LedgerRecord& record, PlaceholderLook* look) {
   *look = PlaceholderLook::kOther;
   struct stat st;
   if (fstatat(folder, record.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return errno;
@@ -168,7 +168,7 @@ bool IsHiddenName(const std::string& name) {
   return name.compare(0, sizeof(kHiddenNamePrefix) - 1, kHiddenNamePrefix) == 0;
 }
 
-std::string EncodeHiddenRecord(const HiddenRecord& record, bool struck) {
+std::string EncodeLedgerRecord(const LedgerRecord& record, bool struck) {
   std::string out;
   out.push_back(struck ? kStruck : kRecorded);
   out.push_back(static_cast<char>(record.kind));
@@ -199,14 +199,14 @@ std::string EncodeHiddenRecord(const HiddenRecord& record, bool struck) {
   return out;
 }
 
-bool DecodeHiddenRecord(const std::string& payload, HiddenRecord* record, bool* struck) {
+bool DecodeLedgerRecord(const std::string& payload, LedgerRecord* record, bool* struck) {
   if (payload.size() < 2 || (payload[0] != kRecorded && payload[0] != kStruck)) return false;
   *struck = payload[0] == kStruck;
   const uint8_t kind = static_cast<uint8_t>(payload[1]);
-  if (kind < static_cast<uint8_t>(HiddenKind::kStaging) || kind > static_cast<uint8_t>(HiddenKind::kPlaceholder)) {
+  if (kind < static_cast<uint8_t>(LedgerRecordKind::kStaging) || kind > static_cast<uint8_t>(LedgerRecordKind::kPlaceholder)) {
     return false;
   }
-  record->kind = static_cast<HiddenKind>(kind);
+  record->kind = static_cast<LedgerRecordKind>(kind);
   size_t at = 2;
   FileSystemIdentity& place = record->place;
   for (uint64_t* number : {&place.device, &place.fs_type, &place.fs_id, &place.folder_inode, &record->inode,
@@ -250,7 +250,7 @@ bool DecodeHiddenRecord(const std::string& payload, HiddenRecord* record, bool* 
   return at == payload.size();
 }
 
-std::string HiddenRecordKey(const HiddenRecord& record) {
+std::string LedgerRecordKey(const LedgerRecord& record) {
   std::string key;
   for (const std::string* text : {&record.folder.root, &record.folder.relative, &record.name}) {
     key += *text;

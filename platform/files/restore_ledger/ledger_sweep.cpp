@@ -1,4 +1,4 @@
-#include "platform/files/hidden/hidden_sweep.h"
+#include "platform/files/restore_ledger/ledger_sweep.h"
 
 #include <errno.h>
 #include <fcntl.h>
@@ -9,7 +9,7 @@
 #include "platform/files/entry_instance.h"
 #include "platform/files/file_system_magic.h"
 #include "platform/files/folder_tree.h"
-#include "platform/files/hidden/kept_entry.h"
+#include "platform/files/restore_ledger/kept_entry.h"
 #include "platform/files/rename_without_replacing.h"
 #include "platform/files/unique_fd.h"
 
@@ -18,13 +18,13 @@ namespace {
 
 constexpr int kHeldFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 
-ContainedPath PathIn(const HiddenRecord& r, const std::string& name) {
+ContainedPath PathIn(const LedgerRecord& r, const std::string& name) {
   return {r.folder.root, JoinRelative(r.folder.relative, name)};
 }
 
 // The entry under the name of `r` (the user's) gets its own name back where that is free, else a
 // visible kept name beside it.
-bool GiveBack(int folder, const HiddenRecord& r, SweepReport* report, int* error) {
+bool GiveBack(int folder, const LedgerRecord& r, SweepReport* report, int* error) {
   std::string name = r.original;
   int rc = RenameWithoutReplacing(folder, r.name, folder, name);
   for (int number = 1; rc == EEXIST && number <= kKeptNames; ++number) {
@@ -51,7 +51,7 @@ bool Unlinked(int folder, const std::string& name, int flags, int* error) {
 // rename in its folder may have put another's tree under its name; its name goes last, by a call
 // that fails on anything but that folder emptied. An empty folder holds nothing of anyone, and
 // goes; anything else stays, and so does its record (untold: nothing of the user's was put in it).
-bool SweepStaging(int folder, const HiddenRecord& r, const FileSystemIdentity& here, int* error, RaceWindow* race) {
+bool SweepStaging(int folder, const LedgerRecord& r, const FileSystemIdentity& here, int* error, RaceWindow* race) {
   UniqueFd staging(openat(folder, r.name.c_str(), kHeldFolderFlags));
   if (!staging.valid()) {
     if (errno == ENOENT) return true;
@@ -86,7 +86,7 @@ bool SweepStaging(int folder, const HiddenRecord& r, const FileSystemIdentity& h
 // system that cannot swap, nothing of the user's comes under the name, so an empty file there is
 // the placeholder the agent's file was to be renamed over (FAT keeps no links), and a file of the
 // size recorded is the agent's; elsewhere its inode and size tell.
-bool AgentsFile(const HiddenRecord& r, const FileSystemIdentity& here, const struct stat& st) {
+bool AgentsFile(const LedgerRecord& r, const FileSystemIdentity& here, const struct stat& st) {
   // A file system that can swap two names in one step may have swapped an entry of the user's
   // under the name that held the agent's file; these cannot (FUSE and the kernel's exFAT).
   const bool cannot_swap = here.fs_type == kFuseMagic || here.fs_type == kExfatMagic;
@@ -100,7 +100,7 @@ bool AgentsFile(const HiddenRecord& r, const FileSystemIdentity& here, const str
 // (LookAtPlaceholder). A file that may be what a crash left of it, or a user's, stays, and so
 // does its record, said with its path: no run may take it for the user's file. Anything else
 // there is not the agent's, and stays; the record goes.
-bool SweepPlaceholder(int folder, const HiddenRecord& r, SweepReport* report, int* error) {
+bool SweepPlaceholder(int folder, const LedgerRecord& r, SweepReport* report, int* error) {
   PlaceholderLook look = PlaceholderLook::kOther;
   const int looked = LookAtPlaceholder(folder, r, &look);
   if (looked == ENOENT) return true;
@@ -118,7 +118,7 @@ bool SweepPlaceholder(int folder, const HiddenRecord& r, SweepReport* report, in
 // Whether the user's entry that `r` (a record of an earlier version's hidden name that is not
 // found) recorded stands at its own name still, proven the very entry on the very mount: the
 // agent was stopped between the record and the making of the name.
-bool NeverMoved(int folder, const HiddenRecord& r, const FileSystemIdentity& here) {
+bool NeverMoved(int folder, const LedgerRecord& r, const FileSystemIdentity& here) {
   EntryInstance now;
   if (r.original.empty() || EntryInstanceAt(folder, r.original, &now) != 0) return false;
   EntryInstance recorded;
@@ -133,7 +133,7 @@ bool NeverMoved(int folder, const HiddenRecord& r, const FileSystemIdentity& her
 // else left where it is, visible, and said once. Nothing a user can do to it (an edit, a chmod, a
 // move away and back) is told apart by any time or number, so nothing of it is ever deleted here:
 // it stays until its user removes it.
-bool SettleKept(int folder, const HiddenRecord& r, SweepReport* report, int* error) {
+bool SettleKept(int folder, const LedgerRecord& r, SweepReport* report, int* error) {
   struct stat at_name;
   if (fstatat(folder, r.original.c_str(), &at_name, AT_SYMLINK_NOFOLLOW) == 0) {
     report->kept.push_back({PathIn(r, r.name), PathIn(r, r.original), r.task});
@@ -158,13 +158,13 @@ bool PlainName(const std::string& name) {
 
 // Whether the ledger's name is of the form its kind is made with: a ledger that says otherwise is
 // not believed.
-bool NameOfItsKind(const HiddenRecord& r) {
+bool NameOfItsKind(const LedgerRecord& r) {
   if (!PlainName(r.name)) return false;
   switch (r.kind) {
-    case HiddenKind::kPlaceholder: return true;
-    case HiddenKind::kStaging: return IsHiddenName(r.name);
-    case HiddenKind::kStandIn:
-    case HiddenKind::kSetAside: return IsHiddenName(r.name) || (PlainName(r.original) && IsKeptName(r.name, r.original));
+    case LedgerRecordKind::kPlaceholder: return true;
+    case LedgerRecordKind::kStaging: return IsHiddenName(r.name);
+    case LedgerRecordKind::kStandIn:
+    case LedgerRecordKind::kSetAside: return IsHiddenName(r.name) || (PlainName(r.original) && IsKeptName(r.name, r.original));
   }
   return false;
 }
@@ -173,7 +173,7 @@ bool NameOfItsKind(const HiddenRecord& r) {
 // recorded: by its serial where either tells one, by its numbers where the file system keeps
 // them; a file system that tells neither (FUSE without a serial) is taken by its type, for every
 // step there acts on visible names and deletes only an entry of the very mount recorded.
-bool AtRecordedPlace(const HiddenRecord& r, const FileSystemIdentity& here) {
+bool AtRecordedPlace(const LedgerRecord& r, const FileSystemIdentity& here) {
   if (r.place.fs_type != here.fs_type) return false;
   if (!r.place.volume.empty() || !here.volume.empty() || KeepsEntryNumbers(here.fs_type)) {
     return SameFileSystem(r.place, here);
@@ -182,26 +182,26 @@ bool AtRecordedPlace(const HiddenRecord& r, const FileSystemIdentity& here) {
 }
 
 // Whether the open folder `folder` is on the mount instance `r` recorded.
-bool OnItsMount(int folder, const HiddenRecord& r) {
+bool OnItsMount(int folder, const LedgerRecord& r) {
   EntryInstance now;
   return EntryInstanceAt(folder, "", &now) == 0 && now.mount == r.entry_mount && now.boot == r.boot;
 }
 
-void NoteAway(HiddenRecord* r, SweepReport* report) {
+void NoteAway(LedgerRecord* r, SweepReport* report) {
   report->away.push_back({r->folder, r->name, r->original, r->task, HoldsUsersEntry(r->kind), !r->said_away});
   r->said_away = true;
 }
 
 // The entry under the record's name, `st`.
-bool SweepFound(int folder, const HiddenRecord& r, const FileSystemIdentity& here, const struct stat& st,
+bool SweepFound(int folder, const LedgerRecord& r, const FileSystemIdentity& here, const struct stat& st,
                 SweepReport* report, int* error, RaceWindow* race) {
   switch (r.kind) {
-    case HiddenKind::kStaging: return S_ISDIR(st.st_mode) && SweepStaging(folder, r, here, error, race);
-    case HiddenKind::kPlaceholder: return SweepPlaceholder(folder, r, report, error);
-    case HiddenKind::kStandIn:
+    case LedgerRecordKind::kStaging: return S_ISDIR(st.st_mode) && SweepStaging(folder, r, here, error, race);
+    case LedgerRecordKind::kPlaceholder: return SweepPlaceholder(folder, r, report, error);
+    case LedgerRecordKind::kStandIn:
       if (S_ISREG(st.st_mode) && AgentsFile(r, here, st)) return Unlinked(folder, r.name, 0, error);
       break;
-    case HiddenKind::kSetAside: break;
+    case LedgerRecordKind::kSetAside: break;
   }
   // An earlier version's hidden name is never deleted on a guess.
   if (IsHiddenName(r.name)) return GiveBack(folder, r, report, error);
@@ -210,10 +210,10 @@ bool SweepFound(int folder, const HiddenRecord& r, const FileSystemIdentity& her
 
 }  // namespace
 
-bool HoldsUsersEntry(HiddenKind kind) { return kind == HiddenKind::kSetAside || kind == HiddenKind::kStandIn; }
+bool HoldsUsersEntry(LedgerRecordKind kind) { return kind == LedgerRecordKind::kSetAside || kind == LedgerRecordKind::kStandIn; }
 
-bool SweepHiddenEntry(HiddenRecord* waiting, SweepReport* report, int* error, RaceWindow* race) {
-  const HiddenRecord& record = *waiting;
+bool SweepHiddenEntry(LedgerRecord* waiting, SweepReport* report, int* error, RaceWindow* race) {
+  const LedgerRecord& record = *waiting;
   *error = 0;
   if (!NameOfItsKind(record)) return true;
   UniqueFd folder;
@@ -249,7 +249,7 @@ bool SweepHiddenEntry(HiddenRecord* waiting, SweepReport* report, int* error, Ra
   // the place may be one it never stood on), and a staging folder's only on the very mount it was
   // made on (another may show the same serial): else it waits, so that what stands under it is
   // handled once its own volume is back.
-  const bool recorded_place = record.kind == HiddenKind::kStaging && record.entry_mount != 0
+  const bool recorded_place = record.kind == LedgerRecordKind::kStaging && record.entry_mount != 0
                                   ? OnItsMount(folder.get(), record)
                                   : AtRecordedPlace(record, here);
   if (!recorded_place) {

@@ -1,4 +1,4 @@
-#include "platform/files/hidden/framed_log.h"
+#include "platform/files/restore_ledger/framed_log.h"
 
 #include <errno.h>
 #include <fcntl.h>
@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/files/hidden/framed_log_format.h"
+#include "platform/files/restore_ledger/framed_log_format.h"
 #include "tests/support/build_paths.h"
 #include "tests/support/file_text.h"
 #include "tests/support/process.h"

@@ -11,8 +11,8 @@
 #include <set>
 #include <string>
 
-#include "platform/files/hidden/framed_log.h"
-#include "platform/files/hidden/hidden_names.h"
+#include "platform/files/restore_ledger/framed_log.h"
+#include "platform/files/restore_ledger/placement_ledger.h"
 #include "platform/files/unique_fd.h"
 #include "tests/support/file_text.h"
 #include "tests/support/temp_dir.h"
@@ -26,9 +26,9 @@ std::set<std::string> LiveNamesIn(const std::string& path, bool* said_away = nul
   std::set<std::string> live;
   if (log.open(&opened, false) != 0) return live;
   for (const std::string& payload : opened.records) {
-    platform::HiddenRecord record;
+    platform::LedgerRecord record;
     bool struck = false;
-    if (!platform::DecodeHiddenRecord(payload, &record, &struck)) continue;
+    if (!platform::DecodeLedgerRecord(payload, &record, &struck)) continue;
     if (struck) {
       live.erase(record.original);
     } else {
@@ -43,22 +43,22 @@ std::set<std::string> LiveNamesIn(const std::string& path, bool* said_away = nul
 // staging folder a kill left): the run records a name of its own, once.
 class RunRecordsMeanwhile : public platform::RaceWindow {
  public:
-  RunRecordsMeanwhile(platform::HiddenNameLedger& run, std::string drive) : run_(run), drive_(std::move(drive)) {}
+  RunRecordsMeanwhile(platform::PlacementLedger& run, std::string drive) : run_(run), drive_(std::move(drive)) {}
   void reached(int, const std::string&) override {
     if (done_) return;
     done_ = true;
     recorded_ = Reserve(run_, drive_, "during");
   }
-  static int Reserve(platform::HiddenNameLedger& run, const std::string& drive, const std::string& original) {
+  static int Reserve(platform::PlacementLedger& run, const std::string& drive, const std::string& original) {
     platform::UniqueFd folder(open(drive.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     std::string name;
-    return run.reserveStandIn(folder.get(), {drive, ""}, original, 1, 2, &name, platform::HiddenKind::kSetAside, 3);
+    return run.reserveStandIn(folder.get(), {drive, ""}, original, 1, 2, &name, platform::LedgerRecordKind::kSetAside, 3);
   }
   bool done_ = false;
   int recorded_ = -1;
 
  private:
-  platform::HiddenNameLedger& run_;
+  platform::PlacementLedger& run_;
   const std::string drive_;
 };
 
@@ -70,7 +70,7 @@ TEST(HiddenLedgerWriters, TheSweepAndARunNeverLoseEachOthersRecords) {
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
-    auto* left = new platform::HiddenNameLedger(ledger);
+    auto* left = new platform::PlacementLedger(ledger);
     int staging = -1;
     const int folder = open(drive.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     _exit(left->stagingFor(folder, {drive.path(), ""}, &staging) == 0 ? 0 : 1);
@@ -80,12 +80,12 @@ TEST(HiddenLedgerWriters, TheSweepAndARunNeverLoseEachOthersRecords) {
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 
   // The run has the ledger open, with a name of its own whose folder then goes away.
-  platform::HiddenNameLedger run(ledger);
+  platform::PlacementLedger run(ledger);
   ASSERT_EQ(0, mkdir(drive.file("stick").c_str(), 0755));
   ASSERT_EQ(0, RunRecordsMeanwhile::Reserve(run, drive.file("stick"), "away"));
   ASSERT_EQ(0, rename(drive.file("stick").c_str(), drive.file("gone").c_str()));
 
-  platform::HiddenNameLedger sweeper(ledger);
+  platform::PlacementLedger sweeper(ledger);
   RunRecordsMeanwhile meanwhile(run, drive.path());
   sweeper.setRaceWindow(&meanwhile);
   platform::SweepReport report;
@@ -104,7 +104,7 @@ TEST(HiddenLedgerWriters, TheSweepAndARunNeverLoseEachOthersRecords) {
   EXPECT_EQ((std::set<std::string>{"away", "during", "after"}), LiveNamesIn(ledger, &said_away));
   EXPECT_TRUE(said_away);
   platform::SweepReport again;
-  platform::HiddenNameLedger later(ledger);
+  platform::PlacementLedger later(ledger);
   EXPECT_EQ(0, later.sweep(&again));
   ASSERT_EQ(1u, again.away.size());
   EXPECT_FALSE(again.away[0].newly) << "said once, not at every sweep";

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-// The names the ledger of hidden names (hidden_names.h) makes: the agent's prefix and a random
+// The names the ledger of hidden names (placement_ledger.h) makes: the agent's prefix and a random
 // part of 64 bits, as hex. No user makes such a name, so whatever stands under a name the ledger
 // holds is the agent's doing, whatever its inode number. A placeholder's content is such a
 // random text too.

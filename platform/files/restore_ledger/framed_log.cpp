@@ -1,4 +1,4 @@
-#include "platform/files/hidden/framed_log.h"
+#include "platform/files/restore_ledger/framed_log.h"
 
 #include <errno.h>
 #include <fcntl.h>
@@ -10,7 +10,7 @@
 
 #include "platform/files/durable_write.h"
 #include "platform/files/folder_files.h"
-#include "platform/files/hidden/framed_log_format.h"
+#include "platform/files/restore_ledger/framed_log_format.h"
 
 namespace platform {
 namespace {

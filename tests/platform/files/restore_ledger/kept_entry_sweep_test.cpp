@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/files/hidden/framed_log.h"
-#include "platform/files/hidden/hidden_names.h"
-#include "platform/files/hidden/kept_entry.h"
+#include "platform/files/restore_ledger/framed_log.h"
+#include "platform/files/restore_ledger/placement_ledger.h"
+#include "platform/files/restore_ledger/kept_entry.h"
 #include "platform/files/unique_fd.h"
 #include "tests/support/file_text.h"
 #include "tests/support/temp_dir.h"
@@ -33,15 +33,15 @@ class KeptSweep : public ::testing::Test {
  protected:
   std::string at(const std::string& name) const { return drive_.path() + "/" + name; }
   std::string reserve(const std::string& folder_path, const platform::ContainedPath& where, const std::string& original,
-                      platform::HiddenKind kind = platform::HiddenKind::kSetAside) {
-    platform::HiddenNameLedger hidden(ledger_);
+                      platform::LedgerRecordKind kind = platform::LedgerRecordKind::kSetAside) {
+    platform::PlacementLedger hidden(ledger_);
     platform::UniqueFd folder(open(folder_path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     std::string name;
     EXPECT_EQ(0, hidden.reserveStandIn(folder.get(), where, original, 1, 2, &name, kind, 3));
     return name;
   }
   platform::SweepReport sweep() {
-    platform::HiddenNameLedger hidden(ledger_);
+    platform::PlacementLedger hidden(ledger_);
     platform::SweepReport report;
     EXPECT_EQ(0, hidden.sweep(&report));
     return report;
@@ -55,7 +55,7 @@ class KeptSweep : public ::testing::Test {
 TEST_F(KeptSweep, TheAgentsFileUnderTheKeptNameGoesAndTheUsersFolderStays) {
   ASSERT_EQ(0, mkdir(at(kOriginal).c_str(), 0755));
   ASSERT_TRUE(testsupport::writeFile(at("docs/a.txt"), "the user's"));
-  const std::string kept = reserve(drive_.path(), {drive_.path(), ""}, kOriginal, platform::HiddenKind::kStandIn);
+  const std::string kept = reserve(drive_.path(), {drive_.path(), ""}, kOriginal, platform::LedgerRecordKind::kStandIn);
   ASSERT_TRUE(testsupport::writeFile(at(kept), ""));
   const platform::SweepReport report = sweep();
   EXPECT_EQ(std::vector<std::string>{kOriginal}, testsupport::folderNames(drive_.path()));
@@ -84,15 +84,15 @@ TEST_F(KeptSweep, ARecordWhoseFolderIsAwayWaitsAndIsSettledWhenItIsBack) {
 
 TEST_F(KeptSweep, AnEntryAnEarlierVersionHidIsGivenBackNeverDeleted) {
   // An earlier version's record: the same kinds, under a hidden name of the agent's.
-  platform::HiddenNameLedger hidden(ledger_);
+  platform::PlacementLedger hidden(ledger_);
   const char kHiddenName[] = ".harbrix-restore-0123456789abcdef";
   ASSERT_EQ(0, mkdir(at(kHiddenName).c_str(), 0755));
   ASSERT_TRUE(testsupport::writeFile(at(std::string(kHiddenName) + "/a.txt"), "the user's"));
   ASSERT_TRUE(testsupport::writeFile(at(kOriginal), "the backup's"));
-  platform::HiddenRecord record;
+  platform::LedgerRecord record;
   platform::UniqueFd folder(open(drive_.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   ASSERT_EQ(0, platform::FileSystemIdentityOf(folder.get(), &record.place));
-  record.kind = platform::HiddenKind::kSetAside;
+  record.kind = platform::LedgerRecordKind::kSetAside;
   record.folder = {drive_.path(), ""};
   record.name = kHiddenName;
   record.original = kOriginal;
@@ -101,13 +101,13 @@ TEST_F(KeptSweep, AnEntryAnEarlierVersionHidIsGivenBackNeverDeleted) {
   record.file_size = 12;
   record.marked = true;
   // A second record of one that is not at its place any more.
-  platform::HiddenRecord moved = record;
+  platform::LedgerRecord moved = record;
   moved.name = ".harbrix-restore-fedcba9876543210";
   platform::FramedLog log(ledger_, platform::kMaxLedgerBytes);
   platform::FramedLog::Opened opened;
   ASSERT_EQ(0, log.open(&opened));
-  ASSERT_EQ(0, log.append(platform::EncodeHiddenRecord(record, false), true));
-  ASSERT_EQ(0, log.append(platform::EncodeHiddenRecord(moved, false), true));
+  ASSERT_EQ(0, log.append(platform::EncodeLedgerRecord(record, false), true));
+  ASSERT_EQ(0, log.append(platform::EncodeLedgerRecord(moved, false), true));
   const platform::SweepReport report = sweep();
   EXPECT_EQ("the user's", testsupport::readFile(at("docs (kept by restore)/a.txt")));
   ASSERT_EQ(1u, report.kept.size());
@@ -176,9 +176,9 @@ TEST_F(KeptSweep, TheLedgerKeepsAtMostItsBoundDroppingTheOldest) {
     platform::FramedLog log(ledger_, platform::kMaxLedgerBytes);
     platform::FramedLog::Opened opened;
     ASSERT_EQ(0, log.open(&opened));
-    platform::HiddenRecord record;
+    platform::LedgerRecord record;
     ASSERT_EQ(0, platform::FileSystemIdentityOf(folder.get(), &record.place));
-    record.kind = platform::HiddenKind::kSetAside;
+    record.kind = platform::LedgerRecordKind::kSetAside;
     record.folder = {drive_.path(), ""};
     record.marked = true;
     for (size_t i = 0; i < platform::kMaxRecords; ++i) {
@@ -186,14 +186,14 @@ TEST_F(KeptSweep, TheLedgerKeepsAtMostItsBoundDroppingTheOldest) {
       record.name = platform::KeptFolderName(record.original, 1);
       // Each later than the one before, but for one a day older than all.
       record.recorded_ns = i == oldest ? kBase - kDay : kBase + i;
-      ASSERT_EQ(0, log.append(platform::EncodeHiddenRecord(record, false), false));
+      ASSERT_EQ(0, log.append(platform::EncodeLedgerRecord(record, false), false));
     }
   }
-  platform::HiddenNameLedger hidden(ledger_, [] { return kBase + platform::kMaxRecords; });
+  platform::PlacementLedger hidden(ledger_, [] { return kBase + platform::kMaxRecords; });
   std::string name;
   ASSERT_EQ(0, hidden.reserveStandIn(folder.get(), {drive_.path(), ""}, "new", 1, 2, &name,
-                                     platform::HiddenKind::kSetAside, 3));
-  const std::vector<platform::HiddenRecord> dropped = hidden.takeDropped();
+                                     platform::LedgerRecordKind::kSetAside, 3));
+  const std::vector<platform::LedgerRecord> dropped = hidden.takeDropped();
   ASSERT_EQ(1u, dropped.size());
   EXPECT_EQ("docs" + std::to_string(oldest), dropped[0].original);
   EXPECT_FALSE(hidden.isLive({drive_.path(), ""}, dropped[0].name));

@@ -1,9 +1,9 @@
-#include "platform/files/hidden/framed_log_records.h"
+#include "platform/files/restore_ledger/framed_log_records.h"
 
 #include <cstdint>
 
 #include "common/base/crc32c.h"
-#include "platform/files/hidden/framed_log_format.h"
+#include "platform/files/restore_ledger/framed_log_format.h"
 
 namespace platform {
 namespace {

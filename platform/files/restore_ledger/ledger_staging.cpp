@@ -1,4 +1,4 @@
-#include "platform/files/hidden/hidden_names.h"
+#include "platform/files/restore_ledger/placement_ledger.h"
 
 #include <errno.h>
 #include <fcntl.h>
@@ -9,7 +9,7 @@
 #include "platform/files/entry_instance.h"
 #include "platform/files/folder_files.h"
 #include "platform/files/folder_tree.h"
-#include "platform/files/hidden/hidden_name_choice.h"
+#include "platform/files/restore_ledger/hidden_name_choice.h"
 #include "platform/files/mount_key.h"
 #include "platform/files/unique_fd.h"
 
@@ -63,19 +63,19 @@ bool HoldsOnlyStagingFiles(int folder) {
 
 }  // namespace
 
-struct HiddenNameLedger::Staging {
+struct PlacementLedger::Staging {
   MountKey mount;
-  HiddenRecord entry;
+  LedgerRecord entry;
   UniqueFd location;  // the folder the staging folder is in
   UniqueFd folder;
 };
 
-HiddenNameLedger::HiddenNameLedger(std::string path, RecordClock clock)
+PlacementLedger::PlacementLedger(std::string path, RecordClock clock)
     : clock_(std::move(clock)), writer_(path), log_(std::move(path), kMaxLedgerBytes) {}
 
-HiddenNameLedger::~HiddenNameLedger() { releaseStaging(); }
+PlacementLedger::~PlacementLedger() { releaseStaging(); }
 
-int HiddenNameLedger::stagingFor(int parent, const ContainedPath& where, int* folder, bool beside) {
+int PlacementLedger::stagingFor(int parent, const ContainedPath& where, int* folder, bool beside) {
   std::lock_guard<std::mutex> lock(mutex_);
   MountKey mount;
   int error = MountKeyAt(parent, "", &mount);
@@ -122,11 +122,11 @@ int HiddenNameLedger::stagingFor(int parent, const ContainedPath& where, int* fo
   return 0;
 }
 
-int HiddenNameLedger::makeStaging(int location, const ContainedPath& where, std::unique_ptr<Staging>* made) {
-  HiddenRecord entry;
+int PlacementLedger::makeStaging(int location, const ContainedPath& where, std::unique_ptr<Staging>* made) {
+  LedgerRecord entry;
   int error = FileSystemIdentityOf(location, &entry.place);
   if (error != 0) return error;
-  entry.kind = HiddenKind::kStaging;
+  entry.kind = LedgerRecordKind::kStaging;
   entry.folder = where;
   entry.recorded_ns = clock_();
   // The mount instance it is made on: only there does its name found missing prove it gone.
@@ -187,7 +187,7 @@ int HiddenNameLedger::makeStaging(int location, const ContainedPath& where, std:
   return 0;
 }
 
-void HiddenNameLedger::removeLeftStaging(int location, const ContainedPath& where) {
+void PlacementLedger::removeLeftStaging(int location, const ContainedPath& where) {
   struct stat st;
   if (fstat(location, &st) != 0 || !looked_in_.insert({st.st_dev, st.st_ino}).second) return;
   std::vector<std::string> names;
@@ -203,12 +203,12 @@ void HiddenNameLedger::removeLeftStaging(int location, const ContainedPath& wher
   }
 }
 
-std::string HiddenNameLedger::stagingName() {
+std::string PlacementLedger::stagingName() {
   std::lock_guard<std::mutex> lock(mutex_);
   return "f" + std::to_string(next_name_++);
 }
 
-void HiddenNameLedger::releaseOne(Staging& staging) {
+void PlacementLedger::releaseOne(Staging& staging) {
   // Its name is seen by all, and a user who can rename in its folder may have put another's tree
   // under it: the folder held open since it was made and proven is emptied through that
   // descriptor, and its name goes only while it holds that folder, by a call that fails unless it
@@ -219,12 +219,12 @@ void HiddenNameLedger::releaseOne(Staging& staging) {
   if (error == 0 || error == ENOENT) strikeLocked(staging.entry);
 }
 
-void HiddenNameLedger::setRaceWindow(RaceWindow* race) {
+void PlacementLedger::setRaceWindow(RaceWindow* race) {
   std::lock_guard<std::mutex> lock(mutex_);
   race_ = race;
 }
 
-void HiddenNameLedger::releaseStaging() {
+void PlacementLedger::releaseStaging() {
   std::lock_guard<std::mutex> lock(mutex_);
   for (auto& staging : staging_) releaseOne(*staging);
   staging_.clear();

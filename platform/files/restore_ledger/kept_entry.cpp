@@ -1,9 +1,17 @@
-#include "platform/files/hidden/kept_entry.h"
+#include "platform/files/restore_ledger/kept_entry.h"
 
 #include <errno.h>
 #include <fcntl.h>
 #include <limits.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/files/entry_type.h"
+#include "platform/files/folder_files.h"
+#include "platform/files/unique_fd.h"
 
 namespace platform {
 namespace {
@@ -41,9 +49,10 @@ bool IsKeptName(const std::string& name, const std::string& original) {
 int FreeKeptName(int folder, const std::string& original, std::string* name) {
   for (int number = 1; number <= kKeptNames; ++number) {
     *name = KeptFolderName(original, number);
-    struct stat st;
-    if (fstatat(folder, name->c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) continue;
-    return errno == ENOENT ? 0 : errno;
+    // Whether the name is taken asks its drive nothing: a mount point there may not answer.
+    const int looked = EntryTypeAt(folder, *name);
+    if (looked == 0) continue;
+    return looked == ENOENT ? 0 : looked;
   }
   return EEXIST;
 }

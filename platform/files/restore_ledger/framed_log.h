@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/files/hidden/framed_log_records.h"
+#include "platform/files/restore_ledger/framed_log_records.h"
 #include "platform/files/unique_fd.h"
 
 // A small log file of the agent's own that survives a crash, a torn write and a file put in

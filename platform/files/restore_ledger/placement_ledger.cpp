@@ -1,4 +1,4 @@
-#include "platform/files/hidden/hidden_names.h"
+#include "platform/files/restore_ledger/placement_ledger.h"
 
 #include <errno.h>
 #include <fcntl.h>
@@ -8,9 +8,9 @@
 #include <set>
 
 #include "platform/files/folder_tree.h"
-#include "platform/files/hidden/framed_log_format.h"
-#include "platform/files/hidden/hidden_sweep.h"
-#include "platform/files/hidden/kept_entry.h"
+#include "platform/files/restore_ledger/framed_log_format.h"
+#include "platform/files/restore_ledger/ledger_sweep.h"
+#include "platform/files/restore_ledger/kept_entry.h"
 #include "platform/files/unique_fd.h"
 
 namespace platform {
@@ -24,8 +24,8 @@ constexpr size_t kCompactBytes = 64 * 1024;
 // nothing reads it now.
 constexpr char kOldLooksSuffix[] = ".looks";
 
-size_t FrameBytes(const HiddenRecord& record) {
-  return framed_log::kHeaderBytes + EncodeHiddenRecord(record, false).size();
+size_t FrameBytes(const LedgerRecord& record) {
+  return framed_log::kHeaderBytes + EncodeLedgerRecord(record, false).size();
 }
 
 // One turn at the ledger's file (writer_lock.h), left when it goes out of scope.
@@ -46,7 +46,7 @@ class Turn {
 
 }  // namespace
 
-bool HiddenNameLedger::unchangedSinceRead() const {
+bool PlacementLedger::unchangedSinceRead() const {
   struct stat open_st;
   struct stat named;
   return fstat(log_.descriptor(), &open_st) == 0 && lstat(log_.path().c_str(), &named) == 0 &&
@@ -54,8 +54,8 @@ bool HiddenNameLedger::unchangedSinceRead() const {
          static_cast<size_t>(open_st.st_size) == log_.size();
 }
 
-int HiddenNameLedger::load(bool make) {
-  std::map<std::string, HiddenRecord> carried;
+int PlacementLedger::load(bool make) {
+  std::map<std::string, LedgerRecord> carried;
   if (log_.isOpen()) {
     if (unchangedSinceRead()) return 0;
     // What stands at the name now (or nothing) is another writer's doing where it is what the last
@@ -81,13 +81,13 @@ int HiddenNameLedger::load(bool make) {
   unsure_ = 0;
   live_.clear();
   for (const std::string& payload : opened.records) {
-    HiddenRecord entry;
+    LedgerRecord entry;
     bool struck = false;
-    if (!DecodeHiddenRecord(payload, &entry, &struck)) continue;
+    if (!DecodeLedgerRecord(payload, &entry, &struck)) continue;
     if (struck) {
-      live_.erase(HiddenRecordKey(entry));
+      live_.erase(LedgerRecordKey(entry));
     } else {
-      live_[HiddenRecordKey(entry)] = entry;
+      live_[LedgerRecordKey(entry)] = entry;
     }
   }
   live_bytes_ = 0;
@@ -97,23 +97,23 @@ int HiddenNameLedger::load(bool make) {
   return rewriteLive();
 }
 
-int HiddenNameLedger::rewriteLive() {
+int PlacementLedger::rewriteLive() {
   std::vector<std::string> payloads;
-  for (const auto& live : live_) payloads.push_back(EncodeHiddenRecord(live.second, false));
+  for (const auto& live : live_) payloads.push_back(EncodeLedgerRecord(live.second, false));
   const int error = log_.rewrite(payloads);
   if (error == 0) live_bytes_ = log_.size();
   return error;
 }
 
-int HiddenNameLedger::record(const HiddenRecord& given, bool sync) {
-  HiddenRecord entry = given;
+int PlacementLedger::record(const LedgerRecord& given, bool sync) {
+  LedgerRecord entry = given;
   entry.task = task_;
   Turn turn(writer_);
   if (turn.error() != 0) return turn.error();
   // A ledger left unsure by a failure is read again whole (and written anew) first.
   int error = load();
-  if (error == 0 && live_.count(HiddenRecordKey(entry)) == 0) dropOldest();
-  const std::string payload = EncodeHiddenRecord(entry, false);
+  if (error == 0 && live_.count(LedgerRecordKey(entry)) == 0) dropOldest();
+  const std::string payload = EncodeLedgerRecord(entry, false);
   if (error == 0) {
     error = log_.append(payload, sync);
     if (error == EFBIG && log_.isOpen()) {
@@ -123,55 +123,55 @@ int HiddenNameLedger::record(const HiddenRecord& given, bool sync) {
     }
   }
   if (error == 0) {
-    const auto before = live_.find(HiddenRecordKey(entry));
+    const auto before = live_.find(LedgerRecordKey(entry));
     if (before != live_.end()) live_bytes_ -= FrameBytes(before->second);
     live_bytes_ += framed_log::kHeaderBytes + payload.size();
-    live_[HiddenRecordKey(entry)] = entry;
+    live_[LedgerRecordKey(entry)] = entry;
   } else if (!log_.isOpen()) {
     unsure_ = error;
   }
   return error;
 }
 
-void HiddenNameLedger::dropOldest() {
+void PlacementLedger::dropOldest() {
   while (live_.size() >= kMaxRecords) {
     // The oldest by the time it was recorded; records of earlier versions without one first.
     auto oldest = live_.begin();
     for (auto it = live_.begin(); it != live_.end(); ++it) {
       if (it->second.recorded_ns < oldest->second.recorded_ns) oldest = it;
     }
-    const HiddenRecord dropped = oldest->second;
+    const LedgerRecord dropped = oldest->second;
     if (strikeLocked(dropped) != 0) return;
     dropped_.push_back(dropped);
   }
 }
 
-int HiddenNameLedger::strikeLocked(const HiddenRecord& entry) {
+int PlacementLedger::strikeLocked(const LedgerRecord& entry) {
   Turn turn(writer_);
   if (turn.error() != 0) return turn.error();
   // Never struck in a file out of the ledger's name, nor in one a failure left unsure; and read
   // again where another writer recorded it meanwhile.
   const int loaded = load();
   if (loaded != 0) return loaded;
-  const auto found = live_.find(HiddenRecordKey(entry));
+  const auto found = live_.find(LedgerRecordKey(entry));
   if (found == live_.end()) return 0;
   // Synced before any step that relies on it: a record of the user's entry or of a placeholder
   // that came back after a crash would say a wait, or keep a file unproven, where nothing is
   // left. A staging folder's name that comes back is found gone, and struck then, untold.
-  const bool sync = found->second.kind != HiddenKind::kStaging;
+  const bool sync = found->second.kind != LedgerRecordKind::kStaging;
   live_bytes_ -= FrameBytes(found->second);
   live_.erase(found);
   if (live_.empty()) return log_.clear(sync);
-  int error = log_.append(EncodeHiddenRecord(entry, true), sync);
+  int error = log_.append(EncodeLedgerRecord(entry, true), sync);
   if (error == 0 && log_.size() > kCompactBytes && log_.size() - live_bytes_ > live_bytes_) error = rewriteLive();
   return error;
 }
 
-int HiddenNameLedger::reserveStandIn(int folder, const ContainedPath& where, const std::string& original,
-                                     ino_t replaced, ino_t file, std::string* name, HiddenKind kind,
+int PlacementLedger::reserveStandIn(int folder, const ContainedPath& where, const std::string& original,
+                                     ino_t replaced, ino_t file, std::string* name, LedgerRecordKind kind,
                                      uint64_t file_size) {
   std::lock_guard<std::mutex> lock(mutex_);
-  HiddenRecord entry;
+  LedgerRecord entry;
   int error = FileSystemIdentityOf(folder, &entry.place);
   // Nothing of the user's ever takes a hidden name: the agent's file stands first under the kept
   // name that the user's folder then takes.
@@ -189,13 +189,13 @@ int HiddenNameLedger::reserveStandIn(int folder, const ContainedPath& where, con
   return record(entry, true);
 }
 
-int HiddenNameLedger::reservePlaceholder(int folder, const ContainedPath& where, const std::string& name,
+int PlacementLedger::reservePlaceholder(int folder, const ContainedPath& where, const std::string& name,
                                          const std::string& content) {
   std::lock_guard<std::mutex> lock(mutex_);
-  HiddenRecord entry;
+  LedgerRecord entry;
   const int error = FileSystemIdentityOf(folder, &entry.place);
   if (error != 0) return error;
-  entry.kind = HiddenKind::kPlaceholder;
+  entry.kind = LedgerRecordKind::kPlaceholder;
   entry.folder = where;
   entry.name = name;
   entry.content = content;
@@ -204,45 +204,42 @@ int HiddenNameLedger::reservePlaceholder(int folder, const ContainedPath& where,
   return record(entry, true);
 }
 
-int HiddenNameLedger::namesPlaceholder(const ContainedPath& path, bool* may) {
+int PlacementLedger::namesPlaceholder(int folder, const ContainedPath& path, bool* may) {
   std::lock_guard<std::mutex> lock(mutex_);
   *may = false;
-  HiddenRecord recorded;
+  LedgerRecord recorded;
   {
     // The turn covers the read of the ledger, not the look at the drive.
     Turn turn(writer_);
     const int loaded = turn.error() != 0 ? turn.error() : load(false);
     if (loaded == ENOENT) return 0;
     if (loaded != 0) return loaded;
-    HiddenRecord entry;
+    LedgerRecord entry;
     entry.folder = FolderOf(path);
     entry.name = LeafOf(path);
-    const auto found = live_.find(HiddenRecordKey(entry));
-    if (found == live_.end() || found->second.kind != HiddenKind::kPlaceholder) return 0;
+    const auto found = live_.find(LedgerRecordKey(entry));
+    if (found == live_.end() || found->second.kind != LedgerRecordKind::kPlaceholder) return 0;
     recorded = found->second;
   }
-  UniqueFd parent;
-  std::string leaf;
-  int error = OpenParentBelow(path, &parent, &leaf);
   PlaceholderLook look = PlaceholderLook::kOther;
-  if (error == 0) error = LookAtPlaceholder(parent.get(), recorded, &look);
+  const int error = LookAtPlaceholder(folder, recorded, &look);
   if (error == ENOENT) return 0;
   *may = look != PlaceholderLook::kOther;
   return error;
 }
 
-int HiddenNameLedger::strike(const ContainedPath& where, const std::string& name) {
+int PlacementLedger::strike(const ContainedPath& where, const std::string& name) {
   std::lock_guard<std::mutex> lock(mutex_);
-  HiddenRecord entry;
+  LedgerRecord entry;
   entry.folder = where;
   entry.name = name;
   return strikeLocked(entry);
 }
 
 
-int HiddenNameLedger::sweep(SweepReport* report) {
+int PlacementLedger::sweep(SweepReport* report) {
   std::lock_guard<std::mutex> lock(mutex_);
-  std::map<std::string, HiddenRecord> taken;
+  std::map<std::string, LedgerRecord> taken;
   {
     Turn turn(writer_);
     // The ledger a writer left is gone, another file is in its place, or it is shorter than it was
@@ -269,14 +266,14 @@ int HiddenNameLedger::sweep(SweepReport* report) {
     taken = live_;
   }
   // The drives are looked at outside any turn: one that does not answer holds no other writer.
-  std::map<std::string, HiddenRecord> swept = taken;
+  std::map<std::string, LedgerRecord> swept = taken;
   std::set<std::string> settled;
   int first_error = 0;
   // The agent's placeholders first, which free the names they took; then the user's entries
   // set aside, so that each takes its own name before an unproven file of the agent's is given
   // back beside it; then the rest.
-  const auto pass_of = [](HiddenKind kind) {
-    return kind == HiddenKind::kPlaceholder ? 0 : kind == HiddenKind::kSetAside ? 1 : 2;
+  const auto pass_of = [](LedgerRecordKind kind) {
+    return kind == LedgerRecordKind::kPlaceholder ? 0 : kind == LedgerRecordKind::kSetAside ? 1 : 2;
   };
   for (const int pass : {0, 1, 2}) {
     for (auto& it : swept) {
@@ -298,7 +295,7 @@ int HiddenNameLedger::sweep(SweepReport* report) {
   if (written == 0) {
     for (const auto& before : taken) {
       const auto now = live_.find(before.first);
-      if (now == live_.end() || EncodeHiddenRecord(now->second, false) != EncodeHiddenRecord(before.second, false)) {
+      if (now == live_.end() || EncodeLedgerRecord(now->second, false) != EncodeLedgerRecord(before.second, false)) {
         continue;
       }
       if (settled.count(before.first) != 0) {
@@ -313,42 +310,42 @@ int HiddenNameLedger::sweep(SweepReport* report) {
   return first_error != 0 ? first_error : written;
 }
 
-int HiddenNameLedger::unsureError() {
+int PlacementLedger::unsureError() {
   std::lock_guard<std::mutex> lock(mutex_);
   return unsure_;
 }
 
-void HiddenNameLedger::setTask(uint64_t task) {
+void PlacementLedger::setTask(uint64_t task) {
   std::lock_guard<std::mutex> lock(mutex_);
   task_ = task;
 }
 
-bool HiddenNameLedger::isRecorded(const ContainedPath& where, const std::string& name) {
+bool PlacementLedger::isRecorded(const ContainedPath& where, const std::string& name) {
   Turn turn(writer_);
   const int loaded = turn.error() != 0 ? turn.error() : load(false);
-  HiddenRecord entry;
+  LedgerRecord entry;
   entry.folder = where;
   entry.name = name;
   // A ledger that cannot be read may record it: taken as recorded.
-  return loaded == ENOENT ? false : loaded != 0 || live_.count(HiddenRecordKey(entry)) != 0;
+  return loaded == ENOENT ? false : loaded != 0 || live_.count(LedgerRecordKey(entry)) != 0;
 }
 
-bool HiddenNameLedger::isLive(const ContainedPath& folder, const std::string& name) {
+bool PlacementLedger::isLive(const ContainedPath& folder, const std::string& name) {
   std::lock_guard<std::mutex> lock(mutex_);
-  HiddenRecord entry;
+  LedgerRecord entry;
   entry.folder = folder;
   entry.name = name;
-  return live_.count(HiddenRecordKey(entry)) != 0;
+  return live_.count(LedgerRecordKey(entry)) != 0;
 }
 
-std::vector<HiddenRecord> HiddenNameLedger::takeDropped() {
+std::vector<LedgerRecord> PlacementLedger::takeDropped() {
   std::lock_guard<std::mutex> lock(mutex_);
-  std::vector<HiddenRecord> dropped;
+  std::vector<LedgerRecord> dropped;
   dropped.swap(dropped_);
   return dropped;
 }
 
-std::string HiddenNameLedger::takeRefused(std::vector<size_t>* damaged) {
+std::string PlacementLedger::takeRefused(std::vector<size_t>* damaged) {
   std::lock_guard<std::mutex> lock(mutex_);
   std::string refused;
   refused.swap(refused_);

@@ -113,7 +113,9 @@ int OpenOwnedFolder(const std::string& path, mode_t mode, const std::function<vo
   // Checked first: a folder others could write stays refused rather than quietly closed.
   struct stat st;
   if (::fstat(opened.get(), &st) != 0) return -errno;
-  if ((st.st_mode & kModeBits) != mode && ::fchmod(opened.get(), mode) != 0) return -errno;
+  // A read-only file system keeps the checked folder as it is: nobody can change what is in it,
+  // and what the service must write there fails on its own, saying so.
+  if ((st.st_mode & kModeBits) != mode && ::fchmod(opened.get(), mode) != 0 && errno != EROFS) return -errno;
   *folder = std::move(opened);
   return 0;
 }

@@ -19,6 +19,7 @@
 #include "platform/files/folder_tree.h"
 #include "platform/files/restore_ledger/kept_entry.h"
 #include "platform/files/windows_error.h"
+#include "tests/support/entry_access.h"
 #include "tests/support/file_text.h"
 #include "tests/support/other_user.h"
 #include "tests/support/process.h"
@@ -53,15 +54,6 @@ struct Case {
 
 std::string CaseName(const ::testing::TestParamInfo<Case>& info) { return info.param.name; }
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
-
-// Owner, group and mode of `path` (a link not followed) equal those given.
-void ExpectAccess(const std::string& path, uid_t uid, gid_t gid, mode_t mode) {
-  struct stat st;
-  ASSERT_EQ(0, lstat(path.c_str(), &st)) << path;
-  EXPECT_EQ(uid, st.st_uid) << path;
-  EXPECT_EQ(gid, st.st_gid) << path;
-  EXPECT_EQ(mode, st.st_mode & 07777) << path;
-}
 
 class ReplacedEntry : public ::testing::TestWithParam<Case> {
  protected:
@@ -143,7 +135,7 @@ TEST_P(ReplacedEntry, KeepsTheReplacedOwnerAndModeAndDeletesNothingWhereOthersRe
   ASSERT_EQ(platform::kErrorSuccess, place(temp, kTarget, &kept));
   EXPECT_EQ(kRestored, testsupport::readFile(at(kTarget)));
   const gid_t gid = c.at_the_name == AtTheName::kRenamedInFolder ? kOwner : kGroup;
-  ExpectAccess(at(kTarget), kOwner, gid, c.placed_mode);
+  testsupport::expectAccess(at(kTarget), kOwner, gid, c.placed_mode);
   const std::string kept_name = platform::KeptFolderName(kTarget, 1);
   if (!c.kept) {
     EXPECT_EQ("", kept);
@@ -152,14 +144,14 @@ TEST_P(ReplacedEntry, KeepsTheReplacedOwnerAndModeAndDeletesNothingWhereOthersRe
   }
   EXPECT_EQ(kept_name, kept) << "said";
   EXPECT_EQ((std::vector<std::string>{kTarget, kept_name}), testsupport::folderNames(drive_));
-  ExpectAccess(at(kept_name), kOwner, gid, c.entry_mode);
+  testsupport::expectAccess(at(kept_name), kOwner, gid, c.entry_mode);
   if (c.at_the_name == AtTheName::kFile) {
     EXPECT_EQ(kTheirs, testsupport::readFile(at(kept_name)));
   }
   if (c.at_the_name != AtTheName::kRenamedInFolder) return;
   for (const std::string& file : kVictimFiles) {
     EXPECT_EQ(kTheirs, testsupport::readFile(at(kept_name + "/" + file))) << file;
-    ExpectAccess(at(kept_name + "/" + file), kOwner, kOwner, 0600);
+    testsupport::expectAccess(at(kept_name + "/" + file), kOwner, kOwner, 0600);
   }
 }
 
@@ -224,7 +216,7 @@ TEST_P(MadeFolderSwapped, GetsTheFileOnlyWhereItIsTheFolderMade) {
   }
   const std::string victims = c.swapped ? drive + "/d" : victim;
   EXPECT_EQ(std::vector<std::string>{}, testsupport::folderNames(victims)) << "nothing of root's in theirs";
-  ExpectAccess(victims, kOwner, kOwner, 0700);
+  testsupport::expectAccess(victims, kOwner, kOwner, 0700);
   if (!c.swapped) {
     EXPECT_EQ(kRestored, testsupport::readFile(drive + "/d/x.txt"));
   }

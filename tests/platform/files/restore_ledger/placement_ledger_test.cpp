@@ -51,6 +51,23 @@ class HiddenNamesTest : public ::testing::Test {
     EXPECT_EQ(platform::kErrorSuccess, hidden.sweep(&report));
     return report;
   }
+  // A run killed while its staging folder on the drive holds half a copy: nothing of the ledger's
+  // own cleaning runs.
+  void leaveTheStagingFolderOfAKilledRun() {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      auto* hidden = new platform::PlacementLedger(ledger());
+      int staging = -1;
+      const int folder = open(drive_.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      const bool made = hidden->stagingFor(folder, {drive_.path(), ""}, &staging) == 0 &&
+                        testsupport::writeFile("/proc/self/fd/" + std::to_string(staging) + "/f0", "half a copy");
+      _exit(made ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(child, waitpid(child, &status, 0));
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
 
   testsupport::TempDir data_;
   testsupport::TempDir drive_;
@@ -163,20 +180,7 @@ TEST_F(HiddenNamesTest, AStagingFolderThatWentIsMadeAgain) {
 // Killed while staging folders stand, the service leaves them hidden: the sweep takes each with
 // what it holds; one made but not yet known by its inode goes only while empty.
 TEST_F(HiddenNamesTest, ASweepAfterAKillTakesTheStagingFolders) {
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    auto* hidden = new platform::PlacementLedger(ledger());
-    int staging = -1;
-    const int folder = open(drive_.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    const bool made = hidden->stagingFor(folder, {drive_.path(), ""}, &staging) == 0 &&
-                      testsupport::writeFile("/proc/self/fd/" + std::to_string(staging) + "/f0", "half a copy");
-    // Killed: nothing of the ledger's own cleaning runs.
-    _exit(made ? 0 : 1);
-  }
-  int status = 0;
-  ASSERT_EQ(child, waitpid(child, &status, 0));
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  ASSERT_NO_FATAL_FAILURE(leaveTheStagingFolderOfAKilledRun());
   ASSERT_EQ(1u, HiddenIn(drive_.path()).size());
 
   // Two more, as the sweep meets them when a kill came between the folder and its inode.
@@ -205,19 +209,7 @@ TEST_F(HiddenNamesTest, ASweepAfterAKillTakesTheStagingFolders) {
 // only its mark and the files it assembles. Lookalikes stay whole: another's, one holding anything
 // else, one of another form, and one the ledger records.
 TEST_F(HiddenNamesTest, AStagingFolderWhoseRecordWasLostGoesAtTheNextRun) {
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    auto* hidden = new platform::PlacementLedger(ledger());
-    int staging = -1;
-    const int folder = open(drive_.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    const bool made = hidden->stagingFor(folder, {drive_.path(), ""}, &staging) == 0 &&
-                      testsupport::writeFile("/proc/self/fd/" + std::to_string(staging) + "/f0", "half a copy");
-    _exit(made ? 0 : 1);
-  }
-  int status = 0;
-  ASSERT_EQ(child, waitpid(child, &status, 0));
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  ASSERT_NO_FATAL_FAILURE(leaveTheStagingFolderOfAKilledRun());
   const std::vector<std::string> left = HiddenIn(drive_.path());
   ASSERT_EQ(1u, left.size());
   ASSERT_EQ(0, unlink(ledger().c_str())) << "the ledger lost";

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/entry_access.h"
 #include "tests/support/file_text.h"
 #include "tests/support/other_user.h"
 #include "tests/support/process.h"
@@ -36,14 +37,6 @@ struct SharedCase {
 };
 
 void PrintTo(const SharedCase& c, std::ostream* out) { *out << c.name; }
-
-void ExpectAccess(const std::string& path, uid_t uid, gid_t gid, mode_t mode) {
-  struct stat st;
-  ASSERT_EQ(0, lstat(path.c_str(), &st)) << path;
-  EXPECT_EQ(uid, st.st_uid) << path;
-  EXPECT_EQ(gid, st.st_gid) << path;
-  EXPECT_EQ(mode, st.st_mode & 07777) << path;
-}
 
 class RestoreSharedFolderE2E : public RestoreE2E, public ::testing::WithParamInterface<SharedCase> {
  protected:
@@ -102,14 +95,14 @@ TEST_P(RestoreSharedFolderE2E, TheReplacedKeepsItsOwnerOrIsKeptWhole) {
   EXPECT_EQ("complete", completion(kTaskId));
   EXPECT_EQ(kServed, testsupport::readFile(shared("a.txt")));
   const gid_t gid = c.renamed_in ? kOwner : kGroup;
-  ExpectAccess(shared("a.txt"), kOwner, gid, 0600);
+  testsupport::expectAccess(shared("a.txt"), kOwner, gid, 0600);
   if (!c.renamed_in) {
     EXPECT_FALSE(isFile(shared(kKeptName)) || isFolder(shared(kKeptName))) << "a sticky folder's file is replaced";
   } else {
-    ExpectAccess(shared(kKeptName), kOwner, kOwner, 0700);
+    testsupport::expectAccess(shared(kKeptName), kOwner, kOwner, 0700);
     for (const std::string& file : kVictimFiles) {
       EXPECT_EQ(kTheirs, testsupport::readFile(shared(kKeptName) + "/" + file)) << file;
-      ExpectAccess(shared(kKeptName) + "/" + file, kOwner, kOwner, 0600);
+      testsupport::expectAccess(shared(kKeptName) + "/" + file, kOwner, kOwner, 0600);
     }
     const std::vector<std::pair<std::string, std::string>> said = {
         {std::string("C:\\shared\\") + kKeptName, "C:\\shared\\a.txt"}};
@@ -146,7 +139,7 @@ TEST_F(RestoreSharedFolderE2E, AFolderSwappedInAfterItsMakingGetsNothing) {
   renameAsAnotherUser("victim", "d");
   ASSERT_TRUE(waitForRequests("check_complete", 1));
   EXPECT_EQ(std::vector<std::string>{}, testsupport::folderNames(shared("d"))) << "nothing of root's in theirs";
-  ExpectAccess(shared("d"), kOwner, kOwner, 0700);
+  testsupport::expectAccess(shared("d"), kOwner, kOwner, 0700);
   const bool late = isFile(shared("moved/x.txt"));
   if (!late) {
     EXPECT_NE(std::string::npos, dataLog().find("is not the one this restore made or found")) << "said";

@@ -4,6 +4,7 @@
 // they did, the folder stays whole under "docs (kept by restore)" through the start that follows,
 // the rerun and one more start, and is said once.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>

@@ -75,8 +75,9 @@ int RenameFolderOverOwn(int from_dir, const char* from, int to_dir, const char* 
 
 // The file `from` renamed over an empty file of the agent's made exclusively under `to` and held
 // open from the check to the rename. Only a file system that refuses both a rename that does not
-// replace and a link comes here (fusefat): it keeps no owners, so every entry on it is the
-// mounting user's, and no folder of the agent's own is at hand here to move the name into first.
+// replace and a link comes here; of those a drive sits on, that is fusefat, which keeps no owners
+// (every entry on it is the mounting user's), and no folder of the agent's own is at hand here to
+// move the name into first.
 // So the empty file left by a failed rename goes by its name once seen to be the one held, and
 // what another swapped in under the name in that moment would go in its place.
 int RenameFileOverOwn(int from_dir, const char* from, int to_dir, const char* to) {

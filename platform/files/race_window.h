@@ -9,9 +9,10 @@
 // worst an empty folder put there in that moment loses its name); a file of the agent's goes only
 // once moved into a folder of the agent's own, where nobody else can swap an entry, and proven
 // there on the descriptor held on it (held_file_removal.h), and a link to it is made from that
-// descriptor; a rename that gives the agent's file a name moves what the name holds after the
-// check, so another's entry swapped in there takes the new name whole, never deleted. Tests pass
-// one that swaps entries there.
+// descriptor (on fusefat alone, which keeps no owners, the empty file of a rename that failed over
+// it goes by its name once seen the one held); a rename that gives the agent's file a name moves
+// what the name holds after the check, so another's entry swapped in there takes the new name
+// whole, never deleted. Tests pass one that swaps entries there.
 namespace platform {
 
 class RaceWindow {

@@ -66,13 +66,20 @@ int RenameFolderOverOwn(int from_dir, const char* from, int to_dir, const char* 
     error = StillPlaceholderFolder(held.get(), to_dir, to) ? ErrnoOf(renameat(from_dir, from, to_dir, to) == 0) : EEXIST;
   }
   if (error != 0 && held.valid() && StillPlaceholderFolder(held.get(), to_dir, to)) {
+    // By the one call that names it, which fails on anything but an empty folder: at worst an
+    // empty folder another put under the name since the check loses its name.
     unlinkat(to_dir, to, AT_REMOVEDIR);
   }
   return error;
 }
 
 // The file `from` renamed over an empty file of the agent's made exclusively under `to` and held
-// open from the check to the rename.
+// open from the check to the rename. Only a file system that refuses both a rename that does not
+// replace and a link comes here; of those a drive sits on, that is fusefat, which keeps no owners
+// (every entry on it is the mounting user's), and no folder of the agent's own is at hand here to
+// move the name into first.
+// So the empty file left by a failed rename goes by its name once seen to be the one held, and
+// what another swapped in under the name in that moment would go in its place.
 int RenameFileOverOwn(int from_dir, const char* from, int to_dir, const char* to) {
   UniqueFd held(openat(to_dir, to, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kPlaceholderMode));
   if (!held.valid()) return errno;

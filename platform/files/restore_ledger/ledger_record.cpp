@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <ctime>
+#include <utility>
 
 #include "platform/files/file_system_magic.h"
 #include "platform/files/restore_ledger/hidden_name_choice.h"
@@ -108,10 +109,16 @@ void RemovePartMark(int staging, const LedgerRecord& record) {
   }
 }
 
-int LookAtPlaceholder(int folder, const LedgerRecord& record, PlaceholderLook* look) {
+int LookAtPlaceholder(int folder, const LedgerRecord& record, PlaceholderLook* look, UniqueFd* held) {
   *look = PlaceholderLook::kOther;
   struct stat st;
   if (fstatat(folder, record.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return errno;
+  if (!S_ISREG(st.st_mode)) return 0;
+  // Opened once, and all that proves it is read from that descriptor: the name may meanwhile hold
+  // another entry, which the caller then tells apart by the one held.
+  UniqueFd file(openat(folder, record.name.c_str(), kReadFlags));
+  if (!file.valid()) return errno == ELOOP ? 0 : errno;
+  if (fstat(file.get(), &st) != 0) return errno;
   if (!S_ISREG(st.st_mode)) return 0;
   if (st.st_size == 0) {
     // Its time alone proves it only on the very file system recorded: another volume at the
@@ -120,21 +127,19 @@ int LookAtPlaceholder(int folder, const LedgerRecord& record, PlaceholderLook* l
     const bool same = FileSystemIdentityOf(folder, &here) == 0 && SameFileSystem(record.place, here);
     *look = !record.content.empty() && same && MadeAtRecord(record, st) ? PlaceholderLook::kProven
                                                                         : PlaceholderLook::kUnproven;
-    return 0;
+  } else if (!record.content.empty() && static_cast<uint64_t>(st.st_size) <= record.content.size()) {
+    std::string bytes;
+    // One byte past the content tells a file that grew since its size was read.
+    const int read_error = ReadUpTo(file.get(), record.content.size() + 1, &bytes);
+    if (read_error != 0) return read_error;
+    if (bytes == record.content) {
+      *look = PlaceholderLook::kProven;
+    } else if (bytes.size() <= record.content.size() &&
+               (bytes.find_first_not_of('\0') == std::string::npos || record.content.compare(0, bytes.size(), bytes) == 0)) {
+      *look = PlaceholderLook::kUnproven;
+    }
   }
-  if (record.content.empty() || static_cast<uint64_t>(st.st_size) > record.content.size()) return 0;
-  UniqueFd file(openat(folder, record.name.c_str(), kReadFlags));
-  if (!file.valid()) return errno == ELOOP ? 0 : errno;
-  std::string bytes;
-  // One byte past the content tells a file that grew since its size was read.
-  const int read_error = ReadUpTo(file.get(), record.content.size() + 1, &bytes);
-  if (read_error != 0) return read_error;
-  if (bytes == record.content) {
-    *look = PlaceholderLook::kProven;
-  } else if (bytes.size() <= record.content.size() &&
-             (bytes.find_first_not_of('\0') == std::string::npos || record.content.compare(0, bytes.size(), bytes) == 0)) {
-    *look = PlaceholderLook::kUnproven;
-  }
+  if (held != nullptr) *held = std::move(file);
   return 0;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/files/contained_path.h"
+#include "platform/files/unique_fd.h"
 
 // One name that file placement makes in a folder that is not the agent's own: a hidden name of the
 // agent's own bytes, a visible kept name (kept_entry.h), or the visible name its placeholder
@@ -126,8 +127,10 @@ enum class PlaceholderLook {
   kOther,  // anything else: not the agent's
 };
 constexpr uint64_t kPlaceholderMadeWithinNs = 10ull * 1000 * 1000 * 1000;
-// 0 with *look set, or an errno value (ENOENT: nothing is at the name).
-int LookAtPlaceholder(int folder, const LedgerRecord& record, PlaceholderLook* look);
+// 0 with *look set, or an errno value (ENOENT: nothing is at the name). A regular file is opened
+// once (a link not followed) and looked at through that descriptor only, which goes to *held
+// where one is given (left closed when no regular file was opened).
+int LookAtPlaceholder(int folder, const LedgerRecord& record, PlaceholderLook* look, UniqueFd* held = nullptr);
 // The time now, as LedgerRecord::recorded_ns counts it.
 uint64_t RecordTimeNow();
 

@@ -77,6 +77,10 @@ PlacementLedger::~PlacementLedger() { releaseStaging(); }
 
 int PlacementLedger::stagingFor(int parent, const ContainedPath& where, int* folder, bool beside) {
   std::lock_guard<std::mutex> lock(mutex_);
+  return stagingForLocked(parent, where, folder, beside);
+}
+
+int PlacementLedger::stagingForLocked(int parent, const ContainedPath& where, int* folder, bool beside) {
   MountKey mount;
   int error = MountKeyAt(parent, "", &mount);
   if (error != 0) return error;
@@ -205,7 +209,20 @@ void PlacementLedger::removeLeftStaging(int location, const ContainedPath& where
 
 std::string PlacementLedger::stagingName() {
   std::lock_guard<std::mutex> lock(mutex_);
-  return "f" + std::to_string(next_name_++);
+  return stagingNameLocked();
+}
+
+std::string PlacementLedger::stagingNameLocked() { return "f" + std::to_string(next_name_++); }
+
+void PlacementLedger::releaseStagingBut(const std::set<const Staging*>& kept) {
+  for (auto it = staging_.begin(); it != staging_.end();) {
+    if (kept.count(it->get()) != 0) {
+      ++it;
+      continue;
+    }
+    releaseOne(**it);
+    it = staging_.erase(it);
+  }
 }
 
 void PlacementLedger::releaseOne(Staging& staging) {

@@ -9,6 +9,7 @@
 #include "platform/files/entry_instance.h"
 #include "platform/files/file_system_magic.h"
 #include "platform/files/folder_tree.h"
+#include "platform/files/held_file_removal.h"
 #include "platform/files/restore_ledger/kept_entry.h"
 #include "platform/files/rename_without_replacing.h"
 #include "platform/files/unique_fd.h"
@@ -39,9 +40,17 @@ bool GiveBack(int folder, const LedgerRecord& r, SweepReport* report, int* error
   return true;
 }
 
-bool Unlinked(int folder, const std::string& name, int flags, int* error) {
-  if (unlinkat(folder, name.c_str(), flags) == 0 || errno == ENOENT) return true;
-  *error = errno;
+// The agent's file, held open as `held` from the look that proved it, goes from `r`'s name: a name
+// removed after a check could meanwhile hold another user's file, so it is moved into a folder of
+// the agent's own and proven there on `held` first; another user's entry met is put back, whole,
+// and the record waits (ESTALE) for a sweep that finds what the name holds then.
+bool RemovedHeld(int folder, const LedgerRecord& r, int held, const AsideFolder& aside, int* error, RaceWindow* race) {
+  int own = -1;
+  std::string own_name;
+  int rc = aside(folder, r.folder, &own, &own_name);
+  if (rc == 0) rc = RemoveHeldFile(folder, r.name, held, own, own_name, race);
+  if (rc == 0 || rc == ENOENT) return true;
+  *error = rc;
   return false;
 }
 
@@ -69,7 +78,8 @@ bool SweepStaging(int folder, const LedgerRecord& r, const FileSystemIdentity& h
   if (!proven) {
     // Made, and the service killed before it was recorded again, which comes before the folder
     // holds anything but its mark (then a part of it at most); or a folder whose number proves
-    // nothing now.
+    // nothing now. Its name goes by the one call that names it, which fails on anything but an
+    // empty folder: at worst an empty folder another put there meanwhile loses its name.
     if (r.inode == 0) RemovePartMark(staging.get(), r);
     if (unlinkat(folder, r.name.c_str(), AT_REMOVEDIR) == 0 || errno == ENOENT) return true;
     if (errno != ENOTEMPTY && errno != EEXIST) *error = errno;
@@ -100,9 +110,11 @@ bool AgentsFile(const LedgerRecord& r, const FileSystemIdentity& here, const str
 // (LookAtPlaceholder). A file that may be what a crash left of it, or a user's, stays, and so
 // does its record, said with its path: no run may take it for the user's file. Anything else
 // there is not the agent's, and stays; the record goes.
-bool SweepPlaceholder(int folder, const LedgerRecord& r, SweepReport* report, int* error) {
+bool SweepPlaceholder(int folder, const LedgerRecord& r, SweepReport* report, int* error, RaceWindow* race,
+                      const AsideFolder& aside) {
   PlaceholderLook look = PlaceholderLook::kOther;
-  const int looked = LookAtPlaceholder(folder, r, &look);
+  UniqueFd held;
+  const int looked = LookAtPlaceholder(folder, r, &look, &held);
   if (looked == ENOENT) return true;
   if (looked != 0) {
     *error = looked;
@@ -112,7 +124,7 @@ bool SweepPlaceholder(int folder, const LedgerRecord& r, SweepReport* report, in
     report->unproven.push_back(PathIn(r, r.name));
     return false;
   }
-  return look == PlaceholderLook::kOther || Unlinked(folder, r.name, 0, error);
+  return look == PlaceholderLook::kOther || RemovedHeld(folder, r, held.get(), aside, error, race);
 }
 
 // Whether the user's entry that `r` (a record of an earlier version's hidden name that is not
@@ -192,14 +204,31 @@ void NoteAway(LedgerRecord* r, SweepReport* report) {
   r->said_away = true;
 }
 
+// The name that held the agent's file first holds it still: opened once (a link not followed,
+// nothing of the file's opened), proven on that descriptor, and removed through it.
+// Else it is left to what stands there.
+bool SweptStandIn(int folder, const LedgerRecord& r, const FileSystemIdentity& here, int* error, RaceWindow* race,
+                  const AsideFolder& aside, bool* handled) {
+  *handled = false;
+  UniqueFd held(openat(folder, r.name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+  struct stat st;
+  if (!held.valid() || fstat(held.get(), &st) != 0 || !S_ISREG(st.st_mode) || !AgentsFile(r, here, st)) return false;
+  *handled = true;
+  return RemovedHeld(folder, r, held.get(), aside, error, race);
+}
+
 // The entry under the record's name, `st`.
 bool SweepFound(int folder, const LedgerRecord& r, const FileSystemIdentity& here, const struct stat& st,
-                SweepReport* report, int* error, RaceWindow* race) {
+                SweepReport* report, int* error, RaceWindow* race, const AsideFolder& aside) {
   switch (r.kind) {
     case LedgerRecordKind::kStaging: return S_ISDIR(st.st_mode) && SweepStaging(folder, r, here, error, race);
-    case LedgerRecordKind::kPlaceholder: return SweepPlaceholder(folder, r, report, error);
+    case LedgerRecordKind::kPlaceholder: return SweepPlaceholder(folder, r, report, error, race, aside);
     case LedgerRecordKind::kStandIn:
-      if (S_ISREG(st.st_mode) && AgentsFile(r, here, st)) return Unlinked(folder, r.name, 0, error);
+      if (S_ISREG(st.st_mode)) {
+        bool handled = false;
+        const bool settled = SweptStandIn(folder, r, here, error, race, aside, &handled);
+        if (handled) return settled;
+      }
       break;
     case LedgerRecordKind::kSetAside: break;
   }
@@ -212,7 +241,8 @@ bool SweepFound(int folder, const LedgerRecord& r, const FileSystemIdentity& her
 
 bool HoldsUsersEntry(LedgerRecordKind kind) { return kind == LedgerRecordKind::kSetAside || kind == LedgerRecordKind::kStandIn; }
 
-bool SweepHiddenEntry(LedgerRecord* waiting, SweepReport* report, int* error, RaceWindow* race) {
+bool SweepHiddenEntry(LedgerRecord* waiting, SweepReport* report, int* error, RaceWindow* race,
+                      const AsideFolder& aside) {
   const LedgerRecord& record = *waiting;
   *error = 0;
   if (!NameOfItsKind(record)) return true;
@@ -239,7 +269,7 @@ bool SweepHiddenEntry(LedgerRecord* waiting, SweepReport* report, int* error, Ra
   struct stat st;
   if (fstatat(folder.get(), record.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
     waiting->said_away = false;
-    return SweepFound(folder.get(), record, here, st, report, error, race);
+    return SweepFound(folder.get(), record, here, st, report, error, race, aside);
   }
   if (errno != ENOENT) {
     *error = errno;

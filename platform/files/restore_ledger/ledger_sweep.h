@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -63,10 +64,17 @@ struct SweepReport {
   bool ledger_lost = false;
 };
 
+// A folder of the agent's own on the mount of the open folder `parent` (the contained path
+// `where`), open as *folder, and a fresh name in it: a file of the agent's goes by way of it
+// (held_file_removal.h). 0 or an errno value.
+using AsideFolder = std::function<int(int parent, const ContainedPath& where, int* folder, std::string* name)>;
+
 // Handles the entry of `record`: true when the record can go, false when it is kept (with *error
 // set to an errno value when something failed; 0 when it waits, in report->away, with
-// record->said_away set). `race` runs where a deletion has proven what it deletes (race_window.h).
-bool SweepHiddenEntry(LedgerRecord* record, SweepReport* report, int* error, RaceWindow* race = nullptr);
+// record->said_away set). A file of the agent's goes by way of a folder `aside` gives, asked only
+// then. `race` runs where a deletion has proven what it deletes (race_window.h).
+bool SweepHiddenEntry(LedgerRecord* record, SweepReport* report, int* error, RaceWindow* race,
+                      const AsideFolder& aside);
 
 // Whether a record of `kind` may stand for an entry of the user's.
 bool HoldsUsersEntry(LedgerRecordKind kind);

@@ -275,11 +275,20 @@ int PlacementLedger::sweep(SweepReport* report) {
   const auto pass_of = [](LedgerRecordKind kind) {
     return kind == LedgerRecordKind::kPlaceholder ? 0 : kind == LedgerRecordKind::kSetAside ? 1 : 2;
   };
+  // A file of the agent's goes by way of a staging folder beside it; those made for the sweep go
+  // with it, so that it leaves nothing of its own behind.
+  std::set<const Staging*> held_before;
+  for (const auto& staging : staging_) held_before.insert(staging.get());
+  const AsideFolder aside = [this](int parent, const ContainedPath& where, int* folder, std::string* name) {
+    const int made = stagingForLocked(parent, where, folder, true);
+    if (made == 0) *name = stagingNameLocked();
+    return made;
+  };
   for (const int pass : {0, 1, 2}) {
     for (auto& it : swept) {
       if (pass_of(it.second.kind) != pass) continue;
       int error = 0;
-      if (SweepHiddenEntry(&it.second, report, &error, race_)) {
+      if (SweepHiddenEntry(&it.second, report, &error, race_, aside)) {
         settled.insert(it.first);
         continue;
       }
@@ -287,6 +296,7 @@ int PlacementLedger::sweep(SweepReport* report) {
       ++report->waiting;
     }
   }
+  releaseStagingBut(held_before);
   // Written back in a turn of its own, onto the ledger as it is now: only what was settled goes,
   // and a record written anew meanwhile (a run that made the name again) stays as it is.
   Turn turn(writer_);

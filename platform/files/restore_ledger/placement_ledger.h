@@ -136,6 +136,11 @@ class PlacementLedger {
   // Drops the oldest records until one more fits within kMaxRecords.
   void dropOldest();
   int makeStaging(int location, const ContainedPath& where, std::unique_ptr<Staging>* made);
+  // stagingFor() and stagingName() under the ledger's lock.
+  int stagingForLocked(int parent, const ContainedPath& where, int* folder, bool beside);
+  std::string stagingNameLocked();
+  // Deletes the staging folders but those of `kept`, and strikes them off.
+  void releaseStagingBut(const std::set<const Staging*>& kept);
   // Removes, once per folder, the staging folders a killed run left in the open folder `location`
   // (the contained path `where`) whose record was lost (a ledger deleted, cut or refused): those of
   // the agent's form, its own, that hold only its files, and that the ledger does not record.

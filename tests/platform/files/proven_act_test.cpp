@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -42,6 +43,8 @@ enum class Route {
   kFolderMade,      // a folder made for a restored file, given its owner
   kStagingMade,     // a staging folder made, marked as the agent's
   kFileIntoFolder,  // a restored file placed in the folder made for it a moment before
+  kSweptPlaceholder,  // the placeholder a killed service left at a visible name, removed by the sweep
+  kSweptStandIn,      // the agent's file a killed service left at the kept name, removed by the sweep
 };
 
 // What the other user puts under the agent's name.
@@ -202,6 +205,30 @@ class ProvenAct : public ::testing::TestWithParam<Case> {
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   }
 
+  // A file of the agent's that a service killed in a run left under `name` with its record: its
+  // placeholder at a visible name, or its file at the kept name that first held it.
+  void leaveAgentsFile(Route route, std::string* name) {
+    platform::PlacementLedger left(ledger());
+    platform::UniqueFd drive = openDrive();
+    ASSERT_TRUE(drive.valid());
+    const platform::ContainedPath top{drive_, ""};
+    std::string content;
+    if (route == Route::kSweptPlaceholder) {
+      *name = kRestored;
+      ASSERT_EQ(0, platform::NewPlaceholderContent(&content));
+      ASSERT_EQ(0, left.reservePlaceholder(drive.get(), top, *name, content));
+      ASSERT_TRUE(testsupport::writeFile(at(*name), content));
+      return;
+    }
+    content = "the agent's copy";
+    ASSERT_TRUE(testsupport::writeFile(at("copy.tmp"), content));
+    struct stat st;
+    ASSERT_EQ(0, stat(at("copy.tmp").c_str(), &st));
+    ASSERT_EQ(0, left.reserveStandIn(drive.get(), top, "docs", 0, st.st_ino, name, platform::LedgerRecordKind::kStandIn,
+                                     content.size()));
+    ASSERT_EQ(0, rename(at("copy.tmp").c_str(), at(*name).c_str()));
+  }
+
   testsupport::TempDir dir_;
   testsupport::TempDir data_;
   std::unique_ptr<testsupport::ScratchMount> mount_;  // the exFAT or NTFS drive
@@ -211,6 +238,10 @@ class ProvenAct : public ::testing::TestWithParam<Case> {
 TEST_P(ProvenAct, AnotherUsersTreeSwappedInStaysWholeAndTheActIsNotSaidDone) {
   const Case& c = GetParam();
   if (c.route == Route::kStartSweep) leaveStagingFolder();
+  std::string agents;
+  if (c.route == Route::kSweptPlaceholder || c.route == Route::kSweptStandIn) {
+    ASSERT_NO_FATAL_FAILURE(leaveAgentsFile(c.route, &agents));
+  }
   ASSERT_EQ(0, mkdir(at("other").c_str(), 0755));
   SwapIn swap(at(kSomeone), at("other"), c.moment, c.displaced);
   platform::PlacementLedger hidden(ledger());
@@ -227,6 +258,18 @@ TEST_P(ProvenAct, AnotherUsersTreeSwappedInStaysWholeAndTheActIsNotSaidDone) {
       hidden.releaseStaging();
       EXPECT_TRUE(hidden.isLive(top, swap.swapped())) << "still recorded: not deleted";
       break;
+    case Route::kSweptPlaceholder:
+    case Route::kSweptStandIn: {
+      swap.arm();
+      platform::SweepReport report;
+      EXPECT_EQ(ESTALE, hidden.sweep(&report)) << "the sweep says what it could not remove";
+      EXPECT_EQ(agents, swap.swapped());
+      EXPECT_TRUE(hidden.isLive(top, agents)) << "still recorded: for a sweep that finds what is there then";
+      std::vector<std::string> left{kMovedAway, agents, "other"};
+      std::sort(left.begin(), left.end());
+      EXPECT_EQ(left, testsupport::folderNames(drive_)) << "the staging folder the sweep made went with it";
+      break;
+    }
     case Route::kStartSweep: {
       swap.arm();
       platform::SweepReport report;
@@ -292,7 +335,9 @@ TEST_P(ProvenAct, AnotherUsersTreeSwappedInStaysWholeAndTheActIsNotSaidDone) {
 // where others may rename and nothing is sticky, the folder is only set aside, and its one moment
 // is between its check and the rename. On NTFS the file is linked at the name, and its old name
 // goes after the staging folder it goes by is made (the fourth moment): another user's file
-// swapped in under that old name stays.
+// swapped in under that old name stays. The sweep removes a file of the agent's a killed service
+// left by way of a staging folder it makes first (the first moment): another user's file swapped in
+// under its name before the move (the second) comes back there whole.
 constexpr Drive kExt4 = Drive::kOpenFolder;
 constexpr Drive kSticky = Drive::kStickyFolder;
 constexpr Drive kExfat = Drive::kExfat;
@@ -323,6 +368,9 @@ const Case kCases[] = {
     {"ExfatFolderMadeWithTheirFiles", Route::kFolderMade, 0, Theirs::kTree, kExfat},
     {"ExfatFileIntoFolderMade", Route::kFileIntoFolder, 0, Theirs::kTree, kExfat},
     {"NtfsLinkedFileTheirFileAtItsOldName", Route::kFileOverFolder, 4, Theirs::kFile, Drive::kNtfs},
+    {"SweptPlaceholderTheirFileAtItsName", Route::kSweptPlaceholder, 1, Theirs::kFile, kExt4},
+    {"SweptStandInTheirFileAtItsName", Route::kSweptStandIn, 1, Theirs::kFile, kExt4},
+    {"ExfatSweptPlaceholderTheirFileAtItsName", Route::kSweptPlaceholder, 1, Theirs::kFile, kExfat},
 };
 INSTANTIATE_TEST_SUITE_P(Table, ProvenAct, ::testing::ValuesIn(kCases), CaseName);
 

@@ -1,7 +1,5 @@
 #include "platform/paths/data_directory.h"
 
-#include <errno.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>

@@ -4,14 +4,8 @@
 #include <fcntl.h>
 #include <limits.h>
 #include <sys/stat.h>
-#include <unistd.h>
-
-#include <cstdint>
-#include <vector>
 
 #include "platform/files/entry_type.h"
-#include "platform/files/folder_files.h"
-#include "platform/files/unique_fd.h"
 
 namespace platform {
 namespace {

@@ -199,7 +199,7 @@ int PlacementLedger::reservePlaceholder(int folder, const ContainedPath& where, 
   entry.folder = where;
   entry.name = name;
   entry.content = content;
-  entry.recorded_ns = RecordTimeNow();
+  entry.recorded_ns = clock_();
   entry.marked = true;
   return record(entry, true);
 }

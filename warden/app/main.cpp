@@ -1,11 +1,11 @@
 // The `warden` program: the service and its own installer (see warden/host/warden_main.h),
 // and the administrator's `warden forget-server` (see warden/service/forget_server.h).
 
-#include <cstring>
 #include <memory>
 
 #include "common/log/logger.h"
 #include "common/stream/stream_log.h"
+#include "warden/host/command_line.h"
 #include "warden/host/service_exit_codes.h"
 #include "warden/host/service_status.h"
 #include "warden/host/warden_main.h"
@@ -38,7 +38,9 @@ int main(int argc, char** argv) {
   // The service's stream encoding writes no lines: its result codes carry every failure to the
   // caller, which logs what matters once (a channel closed at stop is no error).
   Logger::Silence(stream_log::kComponent);
-  if (argc >= 2 && argv[1] != nullptr && std::strcmp(argv[1], kForgetServerCommand) == 0) {
+  // Its usage, and words it does not take, are wardenMain's like every other command's.
+  const WS::CommandLine line = WS::readCommandLine(argc, argv);
+  if (line.command == WS::Command::kForgetServer && !line.help && line.refusal.empty()) {
     std::unique_ptr<platform::ServiceManager> manager = platform::MakeServiceManager();
     return forgetServerMain(*manager);
   }

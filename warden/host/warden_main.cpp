@@ -1,10 +1,11 @@
 #include "warden/host/warden_main.h"
 
-#include <cstring>
 #include <memory>
 #include <string>
 
+#include "warden/host/command_line.h"
 #include "warden/host/host_print.h"
+#include "warden/host/program_usage.h"
 #include "warden/host/service_context.h"
 #include "warden/host/service_control.h"
 #include "warden/host/service_status.h"
@@ -12,26 +13,18 @@
 
 namespace {
 
-enum class Action { kNone, kInstall, kStart, kStop, kUninstall };
-
-Action actionOf(const char* word) {
-  if (std::strcmp(word, "install") == 0) return Action::kInstall;
-  if (std::strcmp(word, "start") == 0) return Action::kStart;
-  if (std::strcmp(word, "stop") == 0) return Action::kStop;
-  if (std::strcmp(word, "uninstall") == 0) return Action::kUninstall;
-  return Action::kNone;
-}
+using WS::Command;
 
 // The "Done" line follows whatever the outcome; the action's own lines say what happened.
-int runAction(Action action) {
+int runAction(Command action) {
   const std::string name = WS::serviceName();
   int rc = -1;
   switch (action) {
-    case Action::kInstall:
+    case Command::kInstall:
       rc = WS::installService();
       WS::hostPrint("service-main(%d)Install service Done: %s", __LINE__, name.c_str());
       break;
-    case Action::kStart: {
+    case Command::kStart: {
       // Only what the service logs from here on can be the reason for a failed start.
       const WS::StartFailureReport report(WS::serviceLogPath(), WS::serviceManager()->OutputPlace(name));
       WS::StartOutcome outcome = WS::StartOutcome::kManagerFailed;
@@ -52,17 +45,18 @@ int runAction(Action action) {
       }
       break;
     }
-    case Action::kStop:
+    case Command::kStop:
       rc = WS::stopService();
       WS::hostPrint("service-main(%d)Stop service Done: %s", __LINE__, name.c_str());
       // What it was asked to stop has ended; the line said a start came after.
       if (rc == WS::kStoppedAndStartedAgain) rc = 0;
       break;
-    case Action::kUninstall:
+    case Command::kUninstall:
       rc = WS::uninstallService();
       WS::hostPrint("service-main(%d)UnInstall service Done: %s", __LINE__, name.c_str());
       break;
-    case Action::kNone:
+    case Command::kService:
+    case Command::kForgetServer:
       break;
   }
   return rc == 0 ? 0 : kExitFailure;
@@ -72,12 +66,22 @@ int runAction(Action action) {
 
 int wardenMain(int argc, char** argv, WS::ServiceMainFn service_main,
                platform::ServiceManager& manager) {
+  const WS::CommandLine line = WS::readCommandLine(argc, argv);
+  // Asked for the usage, or given words no command takes: the usage, and nothing is done.
+  if (!line.refusal.empty()) {
+    WS::hostPrint("warden: %s.", line.refusal.c_str());
+    WS::printCommandUsage(line.command);
+    return kExitUsage;
+  }
+  if (line.help) {
+    WS::printCommandUsage(line.command);
+    return 0;
+  }
   WS::setServiceManager(&manager);
   int status;
-  Action action = argc >= 2 && argv[1] != nullptr ? actionOf(argv[1]) : Action::kNone;
-  if (action != Action::kNone) {
-    if (argc >= 3 && argv[2] != nullptr) WS::setServiceName(argv[2]);
-    status = runAction(action);
+  if (line.command != Command::kService) {
+    if (!line.service_name.empty()) WS::setServiceName(line.service_name);
+    status = runAction(line.command);
   } else if (WS::runServiceDispatcher(service_main) != 0) {
     status = kExitFailure;
   } else {

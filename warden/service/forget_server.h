@@ -16,7 +16,5 @@
 // folder that another service holds (then nothing changes and the result is 1). Lines go to
 // standard error.
 
-constexpr char kForgetServerCommand[] = "forget-server";
-
 // 0 when nothing is stored any more (also when nothing was), 1 otherwise.
 int forgetServerMain(platform::ServiceManager& manager);

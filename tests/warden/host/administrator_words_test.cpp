@@ -39,21 +39,38 @@ class AdministratorWords : public warden_test::ServiceProcessTest {
   }
 };
 
-// No command, a word asking for help, or one the program does not know: its failure line, then
-// every command it takes.
-TEST_F(AdministratorWords, WordsItDoesNotKnowListTheCommands) {
-  const std::vector<std::vector<std::string>> asks = {{}, {"--help"}, {"-h"}, {"help"}, {"status"}};
-  for (const auto& args : asks) {
-    const RunResult run = wardenWith(args);
-    SCOPED_TRACE(args.empty() ? "no argument" : args[0]);
-    EXPECT_EQ(1, run.exit_status) << run.output;
-    EXPECT_TRUE(hasLine(run.output, "ws-service", kDispatcherFailure)) << run.output;
-    const size_t failure = run.output.find(kDispatcherFailure);
+// No command: the dispatcher's failure line, then every command the program takes.
+TEST_F(AdministratorWords, NoCommandListsTheCommandsAfterTheFailureLine) {
+  const RunResult run = wardenWith({});
+  EXPECT_EQ(1, run.exit_status) << run.output;
+  EXPECT_TRUE(hasLine(run.output, "ws-service", kDispatcherFailure)) << run.output;
+  const size_t failure = run.output.find(kDispatcherFailure);
+  for (const char* command : {"warden install [NAME]", "warden start [NAME]", "warden stop [NAME]",
+                              "warden uninstall [NAME]", "warden forget-server"}) {
+    EXPECT_NE(std::string::npos, run.output.find("\n  " + std::string(command), failure)) << run.output;
+  }
+}
+
+// A word asking for help lists the commands and ends well; one the program does not know lists
+// them too and fails. Neither tries the dispatcher, nor makes the manager's folder.
+TEST_F(AdministratorWords, HelpAndUnknownWordsListTheCommandsAlone) {
+  struct Case {
+    std::vector<std::string> args;
+    int exit_status;
+  };
+  const Case cases[] = {{{"--help"}, 0}, {{"-h"}, 0}, {{"help"}, 0}, {{"status"}, 2}, {{"Install"}, 2}, {{"run"}, 2}};
+  for (const Case& c : cases) {
+    const RunResult run = wardenWith(c.args);
+    SCOPED_TRACE(c.args[0]);
+    EXPECT_EQ(c.exit_status, run.exit_status) << run.output;
+    EXPECT_EQ(std::string::npos, run.output.find(kDispatcherFailure)) << run.output;
     for (const char* command : {"warden install [NAME]", "warden start [NAME]", "warden stop [NAME]",
                                 "warden uninstall [NAME]", "warden forget-server"}) {
-      EXPECT_NE(std::string::npos, run.output.find("\n  " + std::string(command), failure)) << run.output;
+      EXPECT_NE(std::string::npos, run.output.find("\n  " + std::string(command))) << run.output;
     }
   }
+  struct stat st {};
+  EXPECT_NE(0, ::lstat(scm_.c_str(), &st)) << "the manager's folder was made";
 }
 
 // A manager folder another user could change, or that is no folder: each command names the

@@ -56,21 +56,66 @@ TEST(WardenMain, OnlyTheFourExactWordsAreActions) {
   const Case cases[] = {
       {"install", "Open"},         {"start", "Start Windows Warden"},
       {"stop", "Exists Windows Warden"}, {"uninstall", "Uninstall Windows Warden"},
-      {"Install", "RunDispatcher"}, {"START", "RunDispatcher"},
-      {"stop ", "RunDispatcher"},   {"uninstal", "RunDispatcher"},
-      {"", "RunDispatcher"},
   };
   for (const Case& c : cases) {
     FakeServiceManager fake;
     fake.states = {statusOf(ServiceState::kStopped), statusOf(ServiceState::kRunning)};
     runMain(fake, {c.word}, &idleMain);
     EXPECT_TRUE(fake.called(c.call)) << "'" << c.word << "'";
-    EXPECT_EQ(fake.called("RunDispatcher"), std::string(c.call) == "RunDispatcher")
-        << "'" << c.word << "'";
+    EXPECT_FALSE(fake.called("RunDispatcher")) << "'" << c.word << "'";
   }
   FakeServiceManager fake;
   runMain(fake, {}, &idleMain);
   EXPECT_TRUE(fake.called("RunDispatcher"));
+}
+
+// A command does only what its usage says: a question, or a word no command takes, prints the
+// usage and touches neither the manager nor the service, whatever command it follows.
+TEST(WardenMain, HelpAndUnknownWordsPrintTheUsageAndDoNothing) {
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    const char* first_line;  // "" when the usage comes first
+    const char* usage;       // a line of the usage printed
+  };
+  const char* const all = "warden forget-server";
+  const char* const install = "warden install [NAME]";
+  const Case cases[] = {
+      {{"--help"}, 0, "", all},
+      {{"-h"}, 0, "", all},
+      {{"help"}, 0, "", all},
+      {{"help", "stop"}, 0, "", "warden stop [NAME]"},
+      {{"install", "--help"}, 0, "", install},
+      {{"install", "MyName", "-h"}, 0, "", install},
+      {{"start", "help"}, 0, "", "warden start [NAME]"},
+      {{"stop", "--dry-run", "--help"}, 0, "", "warden stop [NAME]"},
+      {{"forget-server", "--help"}, 0, "", all},
+      {{"Install"}, kExitUsage, "warden: unknown command 'Install'.", all},
+      {{"START"}, kExitUsage, "warden: unknown command 'START'.", all},
+      {{"stop "}, kExitUsage, "warden: unknown command 'stop '.", all},
+      {{"uninstal"}, kExitUsage, "warden: unknown command 'uninstal'.", all},
+      {{""}, kExitUsage, "warden: unknown command ''.", all},
+      {{"run"}, kExitUsage, "warden: unknown command 'run'.", all},
+      {{"--dry-run"}, kExitUsage, "warden: unknown command '--dry-run'.", all},
+      {{"help", "me"}, kExitUsage, "warden: unexpected word 'me'.", all},
+      {{"install", "--force"}, kExitUsage, "warden: unknown option '--force'.", install},
+      {{"install", "MyName", "extra"}, kExitUsage, "warden: unexpected word 'extra'.", install},
+      {{"uninstall", ""}, kExitUsage, "warden: an empty service name.", "warden uninstall [NAME]"},
+      {{"stop", "-x", "MyName"}, kExitUsage, "warden: unknown option '-x'.", "warden stop [NAME]"},
+      {{"forget-server", "now"}, kExitUsage, "warden: unexpected word 'now'.", all},
+      {{"forget-server", "--dry-run"}, kExitUsage, "warden: unknown option '--dry-run'.", all},
+  };
+  for (const Case& c : cases) {
+    std::string words;
+    for (const std::string& one : c.args) words += "'" + one + "' ";
+    FakeServiceManager fake;
+    const MainRun run = runMain(fake, c.args, &idleMain);
+    EXPECT_EQ(c.status, run.status) << words << run.lines;
+    EXPECT_TRUE(fake.calls.empty()) << words << fake.calls.front();
+    EXPECT_EQ(0u, run.lines.find(c.first_line)) << words << run.lines;
+    EXPECT_NE(std::string::npos, run.lines.find(c.usage)) << words << run.lines;
+    EXPECT_EQ(std::string::npos, run.lines.find("Fail to Register")) << words << run.lines;
+  }
 }
 
 TEST(WardenMain, SecondArgumentNamesTheServiceOfTheAction) {
@@ -324,7 +369,7 @@ TEST(WardenMain, DispatcherExitStatusFollowsTheServicesExitCode) {
 TEST(WardenMain, DispatcherOutsideAManagerFailsWithItsLine) {
   FakeServiceManager fake;
   fake.results["RunDispatcher"] = -107;
-  MainRun run = runMain(fake, {"run"}, &stopsCleanly);
+  MainRun run = runMain(fake, {}, &stopsCleanly);
   EXPECT_EQ(kExitFailure, run.status);
   EXPECT_TRUE(hasLine(run.lines, "ws-service", "Fail to Register service control, error code = 107"));
   EXPECT_TRUE(fake.reports.empty());

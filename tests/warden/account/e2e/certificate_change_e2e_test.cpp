@@ -182,6 +182,38 @@ TEST_F(CertificateChangeE2E, ForgetServerChangesNothingWhileAnotherServiceHoldsT
   EXPECT_EQ(0, warden("uninstall").exit_status);
 }
 
+// A question or a stray word after forget-server is no forget-server: the usage is printed and
+// the running service keeps its connection and pin, never stopped meanwhile.
+TEST_F(CertificateChangeE2E, ForgetServerWithAnyOtherWordKeepsTheConnection) {
+  startServer(0, 0);
+  ASSERT_EQ(0, warden("install").exit_status);
+  ASSERT_EQ(0, warden("start").exit_status);
+  ASSERT_EQ(SS_IDLE, enrol()["status"].asInt());
+  const pid_t service = servicePid();
+  struct Case {
+    std::vector<std::string> words;
+    int exit_status;
+  };
+  const Case cases[] = {
+      {{"--help"}, 0}, {{"-h"}, 0}, {{"help"}, 0}, {{"--dry-run"}, 2}, {{"now"}, 2}, {{"--dry-run", "-h"}, 0},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> argv = {testsupport::kWardenProgram, "forget-server"};
+    argv.insert(argv.end(), c.words.begin(), c.words.end());
+    const warden_test::RunResult run = warden_test::runWithEnv(argv, env_, dir_.path());
+    SCOPED_TRACE(c.words.front());
+    EXPECT_EQ(c.exit_status, run.exit_status) << run.output;
+    EXPECT_NE(std::string::npos, run.output.find("  warden forget-server")) << run.output;
+    EXPECT_EQ(std::string::npos, run.output.find("dropped")) << run.output;
+    EXPECT_EQ("1", systemValue("SELECT count(*) FROM connection_table;"));
+    EXPECT_EQ("1", storedCount("key = 'server_signature." + std::string(kCbId) + "'"));
+    EXPECT_EQ(service, servicePid());
+  }
+  EXPECT_EQ(SS_IDLE, send(R"({"action": "get_status"})")["status"].asInt());
+  EXPECT_EQ(0, warden("stop").exit_status);
+  EXPECT_EQ(0, warden("uninstall").exit_status);
+}
+
 TEST_F(CertificateChangeE2E, ForgetServerWorksWhileTheServiceIsStopped) {
   startServer(0, 0);
   ASSERT_EQ(0, warden("install").exit_status);

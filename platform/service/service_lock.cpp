@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "platform/files/durable_write.h"
+#include "platform/files/lock_holders.h"
 #include "platform/paths/data_directory.h"
 #include "platform/service/dir_service_files.h"
 
@@ -87,6 +88,20 @@ int ReadLockHolder(const std::string& path, ProcessIdentity* holder) {
   }
   *holder = read;
   return 0;
+}
+
+int ProvenLockHolder(const std::string& path, ProcessIdentity* holder) {
+  ProcessIdentity written;
+  const int rc = ReadLockHolder(path, &written);
+  if (rc != 0) return rc;
+  // A process that took the lock without writing itself leaves what an earlier holder wrote.
+  if (!IsRunning(written)) return -EPERM;
+  for (const LockHolder& one : AllLockHolders(path)) {
+    if (one.pid != written.pid) continue;
+    *holder = written;
+    return 0;
+  }
+  return -EPERM;
 }
 
 }  // namespace platform

@@ -41,4 +41,11 @@ class ServiceLock {
 // or there is no file, another negative errno when it cannot be told.
 int ReadLockHolder(const std::string& path, ProcessIdentity* holder);
 
+// The holder of the lock on `path` proven to be the process it wrote itself as: the file is
+// believed as by ReadLockHolder, the identity in it runs now (process_identity.h), and that process
+// is among those the system lists holding a lock on the file. 0 and the holder; -ESRCH when none
+// holds the lock; -EPERM when the holder is not proven (the file's identity is stale, incomplete,
+// or names a process that holds no lock on it); another negative errno when it cannot be told.
+int ProvenLockHolder(const std::string& path, ProcessIdentity* holder);
+
 }  // namespace platform

@@ -8,9 +8,8 @@
 #include <string>
 #include <thread>
 
-#include "platform/paths/data_directory.h"
 #include "platform/service/program_path.h"
-#include "platform/service/service_lock.h"
+#include "warden/host/data_folder_holder.h"
 #include "warden/host/host_print.h"
 #include "warden/host/service_context.h"
 
@@ -62,23 +61,18 @@ void printStopFailure(const std::string& name, int rc) {
   } else if (rc == -EPERM) {
     hostPrint("warden: the service \"%s\" runs, but its process cannot be proven (is /proc readable?), so "
               "nothing was signalled.\n", name.c_str());
+    sayDataFolderHolders();
   } else if (rc == -ETIMEDOUT) {
     printNotEnded(name);
   }
 }
 
 // A service the manager's files show stopped may still hold the data folder (those files damaged,
-// or it runs under another name): that is no service that was not running. -1 and said when a
-// process holds the folder's lock, else the wait for the stopped state.
+// or it runs under another name): that is no service that was not running, and it is stopped as
+// the lock's holder when proven the service. Else the wait for the stopped state.
 int sayNotRunning(const std::string& name) {
-  platform::ProcessIdentity holder;
-  if (platform::ReadLockHolder(platform::DataFolderLockPath(), &holder) == 0) {
-    const std::string pid = holder.pid > 0 ? std::to_string(holder.pid) : "unknown";
-    hostPrint("warden: the service manager's files show the service \"%s\" stopped, yet a service (pid %s) runs on "
-              "the data folder '%s'; nothing was stopped.\n", name.c_str(), pid.c_str(),
-              platform::DataDirectory().c_str());
-    return -1;
-  }
+  const int rc = stopDataFolderHolder(name);
+  if (rc != kNoDataFolderHolder) return rc;
   hostPrint("warden: the service \"%s\" was not running.", name.c_str());
   return waitForServiceState(ServiceState::kStopped);
 }
@@ -171,7 +165,8 @@ int startService(StartOutcome* outcome, int32_t* exit_code, const ProgressNote& 
     if (waitForServiceState(ServiceState::kStopped) != 0) return -1;
   } else if (status.state != ServiceState::kStopped) {
     hostPrint("ws-service(%d)Service already running\n", __LINE__);
-    how = StartOutcome::kAlreadyRunning;
+    // What runs may be no service at all; then no stop ends it.
+    how = sayUnprovenDataFolderHolder() ? StartOutcome::kManagerFailed : StartOutcome::kAlreadyRunning;
     return -1;
   }
   int rc = manager().Start(name);
@@ -272,6 +267,8 @@ int waitForServiceState(ServiceState target, ServiceStatus* last, const Progress
                std::chrono::milliseconds(status.wait_hint_ms)) {
       hostPrint("ws-service(%d)Timeout waiting for status %X\n", __LINE__,
                 static_cast<unsigned>(pending));
+      // What holds the service there, when anything does.
+      sayDataFolderHolders();
       return -1;
     }
   }

@@ -11,6 +11,7 @@
 #include "warden/db/database_migration.h"
 #include "warden/db/system_db.h"
 #include "warden/events/auth_server_pin.h"
+#include "warden/host/data_folder_holder.h"
 #include "warden/host/service_context.h"
 #include "warden/host/service_control.h"
 #include "warden/service/data_folder_lock.h"
@@ -65,10 +66,16 @@ int dropUnderDataFolderLock() {
   std::string cause;
   const int rc = WS::lockDataFolder(&lock, &cause);
   if (rc == -EALREADY) {
-    platform::ProcessIdentity holder;
-    const bool known = platform::ReadLockHolder(platform::DataFolderLockPath(), &holder) == 0 && holder.pid > 0;
-    std::fprintf(stderr, "forget-server: a service (pid %s) runs on the data folder '%s'; nothing changed\n",
-                 known ? std::to_string(holder.pid).c_str() : "unknown", platform::DataDirectory().c_str());
+    platform::ProcessIdentity service;
+    if (platform::ProvenLockHolder(platform::DataFolderLockPath(), &service) == 0) {
+      std::fprintf(stderr, "forget-server: a service (pid %d) runs on the data folder '%s'; nothing changed\n",
+                   static_cast<int>(service.pid), platform::DataDirectory().c_str());
+    } else {
+      const std::string holders = WS::dataFolderHolders();
+      std::fprintf(stderr, "forget-server: the data folder's lock '%s' is held by %s; nothing changed\n",
+                   platform::DataFolderLockPath().c_str(),
+                   holders.empty() ? "a process that cannot be named" : holders.c_str());
+    }
     return -1;
   }
   if (rc != 0) {

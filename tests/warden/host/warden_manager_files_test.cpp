@@ -1,6 +1,6 @@
 // The real warden with the directory-backed manager's files damaged or out of date: a damaged
-// status is no lasting refusal, and a stop finds the service by its lock and returns once its
-// process is gone.
+// status is no lasting refusal, and a stop finds the service by its lock, whatever those files
+// say, and returns once its process is gone.
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -85,26 +85,41 @@ TEST_F(WardenManagerFiles, AStopFindsTheServiceByItsLockAndReturnsOnceItIsGone) 
   EXPECT_EQ(-ESRCH, platform::ReadLockHolder(lockPath(), &holder));
 }
 
-// All three of the manager's files about the running service damaged: `warden stop` cannot
-// find it by them, yet it does not say the service was not running, for the data folder's lock
-// names its holder; the service runs on.
-TEST_F(WardenManagerFiles, AStopWithEveryFileDamagedNamesTheServiceThatHoldsTheDataFolder) {
+// All three of the manager's files about the running service deleted or damaged: `warden stop`
+// cannot find the service by them, yet the data folder's lock proves its holder the service, so
+// the stop reaches it there, says so, and returns once its process is gone; a start follows.
+TEST_F(WardenManagerFiles, AStopWithEveryFileLostStopsTheServiceThatHoldsTheDataFolder) {
+  struct Case {
+    const char* what;
+    bool deleted;
+  };
+  const Case cases[] = {{"deleted", true}, {"overwritten", false}};
   ASSERT_EQ(0, warden("install").exit_status);
-  RunResult run = warden("start");
-  ASSERT_EQ(0, run.exit_status) << run.output;
-  files::StatusRecord started;
-  ASSERT_EQ(0, files::ReadStatus(statusPath(), &started));
-  const ProcessIdentity service = started.process;
-  for (const char* suffix : {files::kStatusSuffix, files::kPidSuffix, files::kLockPathSuffix}) {
-    ASSERT_TRUE(testsupport::writeFile(manager_->FilePath(warden_test::kServiceName, suffix), "\x7f" "garbage"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RunResult run = warden("start");
+    ASSERT_EQ(0, run.exit_status) << run.output;
+    files::StatusRecord started;
+    ASSERT_EQ(0, files::ReadStatus(statusPath(), &started));
+    const ProcessIdentity service = started.process;
+    for (const char* suffix : {files::kStatusSuffix, files::kPidSuffix, files::kLockPathSuffix}) {
+      const std::string path = manager_->FilePath(warden_test::kServiceName, suffix);
+      ASSERT_TRUE(c.deleted ? ::unlink(path.c_str()) == 0 : testsupport::writeFile(path, "\x7f" "garbage"));
+    }
+    run = warden("stop");
+    EXPECT_EQ(0, run.exit_status) << run.output;
+    EXPECT_EQ(std::string::npos, run.output.find("was not running")) << run.output;
+    EXPECT_NE(std::string::npos, run.output.find("yet the service (pid " + std::to_string(service.pid) +
+                                                 ") runs on the data folder '" + data_ + "'"))
+        << run.output;
+    EXPECT_TRUE(warden_test::hasLine(run.output, "ws-service", "Service stopped successfully")) << run.output;
+    EXPECT_TRUE(warden_test::processEnded(service.pid));
+    ProcessIdentity holder;
+    EXPECT_EQ(-ESRCH, platform::ReadLockHolder(lockPath(), &holder));
   }
-  run = warden("stop");
-  EXPECT_EQ(1, run.exit_status) << run.output;
-  EXPECT_EQ(std::string::npos, run.output.find("was not running")) << run.output;
-  EXPECT_NE(std::string::npos, run.output.find("a service (pid " + std::to_string(service.pid) +
-                                               ") runs on the data folder '" + data_ + "'"))
-      << run.output;
-  EXPECT_TRUE(platform::IsRunning(service));
+  RunResult run = warden("start");
+  EXPECT_EQ(0, run.exit_status) << run.output;
+  EXPECT_EQ(0, warden("stop").exit_status);
 }
 
 }  // namespace

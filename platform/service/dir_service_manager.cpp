@@ -34,25 +34,11 @@ std::string AbsoluteFolder(const std::string& folder) {
   return base + "/" + folder;
 }
 
-bool StartsWith(const char* entry, const char* prefix) {
-  return std::strncmp(entry, prefix, std::strlen(prefix)) == 0;
-}
-
 // The caller's environment without the variables that tie a process to a manager, plus ours.
 std::vector<std::string> ServiceEnvironment(const std::string& folder, const std::string& name) {
-  const std::string manager_prefix = std::string(kServiceManagerVariable) + "=";
-  const std::string name_prefix = std::string(kServiceNameVariable) + "=";
-  const std::string notify_prefix = "NOTIFY_SOCKET=";
-  std::vector<std::string> env;
-  for (char** entry = environ; entry != nullptr && *entry != nullptr; ++entry) {
-    if (StartsWith(*entry, manager_prefix.c_str()) || StartsWith(*entry, name_prefix.c_str()) ||
-        StartsWith(*entry, notify_prefix.c_str())) {
-      continue;
-    }
-    env.emplace_back(*entry);
-  }
-  env.push_back(manager_prefix + kDirManagerPrefix + folder);
-  env.push_back(name_prefix + name);
+  std::vector<std::string> env = EnvironmentWithout({kServiceManagerVariable, kServiceNameVariable, "NOTIFY_SOCKET"});
+  env.push_back(std::string(kServiceManagerVariable) + "=" + kDirManagerPrefix + folder);
+  env.push_back(std::string(kServiceNameVariable) + "=" + name);
   return env;
 }
 
@@ -231,6 +217,8 @@ int DirServiceManager::QueryOwner(const std::string& name, bool start_locked, Se
   return rc != 0 ? rc : ReadState(name, start_locked, status, owner);
 }
 
+std::string DirServiceManager::StartedProcessKill() { return ChildKilledBy(m_started); }
+
 std::string DirServiceManager::OutputPlace(const std::string& name) const {
   return ValidServiceName(name) ? FilePath(name, files::kLogSuffix) : std::string();
 }
@@ -273,6 +261,7 @@ int DirServiceManager::Start(const std::string& name) {
 
   ProcessIdentity child;
   rc = SpawnDetached({program}, ServiceEnvironment(m_folder, name), log.get(), &child.pid);
+  m_started = child.pid;
   if (rc != 0) {
     files::WriteStatus(FolderFd(), status_file, files::StatusRecord());
     return rc;

@@ -63,6 +63,8 @@ class DirServiceManager : public ServiceManager {
   int Query(const std::string& name, ServiceStatus* status) override;
   // The file in the folder that receives the service's output.
   std::string OutputPlace(const std::string& name) const override;
+  // The process this manager's last Start spawned is a child of the caller until the caller ends.
+  std::string StartedProcessKill() override;
   std::vector<std::string> TakeWarnings() override;
 
   int RunDispatcher(ServiceMainFn main) override;
@@ -110,6 +112,7 @@ class DirServiceManager : public ServiceManager {
   std::string m_open_refusal;
   std::vector<std::string> m_warnings;
   ProcessIdentity m_stopped;  // the process the last Stop reached
+  pid_t m_started = 0;        // the process the last Start spawned
   std::string m_service_name;  // set in the service by RunDispatcher, as is m_identity
   ProcessIdentity m_identity;
   std::atomic<ServiceControlHandler> m_handler{nullptr};

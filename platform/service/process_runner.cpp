@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 
 namespace platform {
@@ -148,6 +149,27 @@ bool ProcessAlive(pid_t pid) {
   if (close == std::string::npos || close + 2 >= text.size()) return true;
   char state = text[close + 2];
   return state != 'Z' && state != 'X';
+}
+
+std::vector<std::string> EnvironmentWithout(const std::vector<std::string>& drop) {
+  std::vector<std::string> env;
+  for (char** entry = environ; entry != nullptr && *entry != nullptr; ++entry) {
+    const char* equals = std::strchr(*entry, '=');
+    const std::string name = equals != nullptr ? std::string(*entry, static_cast<size_t>(equals - *entry)) : *entry;
+    if (std::find(drop.begin(), drop.end(), name) == drop.end()) env.emplace_back(*entry);
+  }
+  return env;
+}
+
+std::string ChildKilledBy(pid_t pid) {
+  if (pid <= 0) return std::string();
+  siginfo_t info = {};
+  if (::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) != 0 || info.si_pid != pid ||
+      (info.si_code != CLD_KILLED && info.si_code != CLD_DUMPED)) {
+    return std::string();
+  }
+  const char* name = ::strsignal(info.si_status);
+  return "killed by signal " + std::to_string(info.si_status) + (name != nullptr ? " (" + std::string(name) + ")" : "");
 }
 
 }  // namespace platform

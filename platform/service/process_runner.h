@@ -27,6 +27,14 @@ int RunProgram(const std::vector<std::string>& argv, std::string* output, int* e
 int SpawnDetached(const std::vector<std::string>& argv, const std::vector<std::string>& env,
                   int log_fd, pid_t* pid);
 
+// The caller's environment without the entries whose names are in `drop`.
+std::vector<std::string> EnvironmentWithout(const std::vector<std::string>& drop);
+
+// When the caller's child `pid` was ended by a signal and is not yet reaped (it is left so):
+// "killed by signal 9 (Killed)"; "" while it runs, when it exited, once reaped, or for a process
+// that is no child of the caller.
+std::string ChildKilledBy(pid_t pid);
+
 // Whether a process of this id exists and has not ended (a zombie counts as ended). Says
 // nothing of which process holds the id (process_identity.h does).
 bool ProcessAlive(pid_t pid);

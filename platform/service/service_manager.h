@@ -85,6 +85,9 @@ class ServiceManager {
   // Where the service's own output (its standard error) can be read, in words an administrator
   // can follow: a file, or the command that shows it; "" when the manager does not say.
   virtual std::string OutputPlace(const std::string& name) const { return std::string(); }
+  // When the process the last Start began was ended by a signal and the manager can tell: "killed
+  // by signal 9 (Killed)"; "" otherwise.
+  virtual std::string StartedProcessKill() { return std::string(); }
   // WARNING lines about the manager's own files since the last call (a damaged file it read as
   // unknown and wrote again, naming the file), for the caller to show; then cleared.
   virtual std::vector<std::string> TakeWarnings() { return {}; }

@@ -127,7 +127,7 @@ std::string StartFailureReport::lastNewOutputLine() const {
 }
 
 std::string StartFailureReport::line(StartOutcome outcome, const std::string& name, int32_t exit_code,
-                                     const std::string& output_place) const {
+                                     const std::string& output_place, const std::string& killed) const {
   switch (outcome) {
     case StartOutcome::kStarted:
       return std::string();
@@ -141,6 +141,9 @@ std::string StartFailureReport::line(StartOutcome outcome, const std::string& na
     case StartOutcome::kDidNotRun:
       break;
   }
+  if (!killed.empty()) {
+    return "warden: the service did not start: its process was " + killed + "." + whereToLook(log_path_, output_place);
+  }
   // A copy that found its data folder held or unusable wrote nothing there; its output says why.
   if (exit_code == kDataFolderRefusedExitCode) {
     const std::string said = lastNewOutputLine();
@@ -151,6 +154,12 @@ std::string StartFailureReport::line(StartOutcome outcome, const std::string& na
   const std::string reason = firstNewError();
   if (!reason.empty()) {
     return "warden: the service did not start: " + reason + "." + whereToLook(log_path_, output_place);
+  }
+  // It wrote why to its own output only, as a service does before its log is open.
+  const std::string said = lastNewOutputLine();
+  if (!said.empty()) {
+    return "warden: the service did not start (exit code " + std::to_string(exit_code) + "); its output ends: " + said +
+           "." + whereToLook(log_path_, output_place);
   }
   return "warden: the service did not start (exit code " + std::to_string(exit_code) + ") and logged no error." +
          whereToLook(log_path_, output_place);

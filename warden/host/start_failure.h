@@ -29,9 +29,12 @@ class StartFailureReport {
   explicit StartFailureReport(std::string log_path, std::string output_place = std::string());
 
   // The line for `outcome` (not kStarted): the service `name`, its exit code when it stopped,
-  // and `output_place`, where its own output can be read ("" when unknown).
+  // `output_place`, where its own output can be read ("" when unknown), and `killed`, the
+  // manager's words for a signal that ended its process ("" when none did or it cannot tell).
+  // The reason, first found: the kill, the data folder's refusal, the first error logged, the last
+  // line of the service's own output.
   std::string line(StartOutcome outcome, const std::string& name, int32_t exit_code,
-                   const std::string& output_place) const;
+                   const std::string& output_place, const std::string& killed = std::string()) const;
 
   // The message of the first ERROR line that the log gained since construction, without its
   // time stamp and source place; "" when there is none.

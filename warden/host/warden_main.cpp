@@ -41,7 +41,9 @@ int runAction(Command action) {
       WS::hostPrint("service-main(%d)Start service Done: %s", __LINE__, name.c_str());
       // The last line says why, in words an administrator can act on.
       if (rc != 0) {
-        WS::hostPrint("%s", report.line(outcome, name, exit_code, WS::serviceManager()->OutputPlace(name)).c_str());
+        platform::ServiceManager& manager = *WS::serviceManager();
+        WS::hostPrint("%s", report.line(outcome, name, exit_code, manager.OutputPlace(name), manager.StartedProcessKill())
+                                .c_str());
       }
       break;
     }

@@ -73,6 +73,46 @@ TEST_F(AdministratorWords, HelpAndUnknownWordsListTheCommandsAlone) {
   EXPECT_NE(0, ::lstat(scm_.c_str(), &st)) << "the manager's folder was made";
 }
 
+// With the service running, every command asked for its usage, or given a word it does not
+// take, prints the usage and leaves the service, its process and its registration as they were.
+TEST_F(AdministratorWords, HelpAndStrayWordsLeaveARunningServiceAlone) {
+  ASSERT_EQ(0, warden("install").exit_status);
+  ASSERT_EQ(0, warden("start").exit_status);
+  const pid_t service = servicePid();
+  struct Case {
+    std::vector<std::string> args;
+    int exit_status;
+    const char* usage;  // a line of the usage printed
+  };
+  const Case cases[] = {
+      {{"stop", "--help"}, 0, "warden stop [NAME]"},
+      {{"stop", "-h"}, 0, "warden stop [NAME]"},
+      {{"stop", "help"}, 0, "warden stop [NAME]"},
+      {{"uninstall", "--help"}, 0, "warden uninstall [NAME]"},
+      {{"install", "-h"}, 0, "warden install [NAME]"},
+      {{"start", "--help"}, 0, "warden start [NAME]"},
+      {{"--help"}, 0, "warden forget-server"},
+      {{"stop", "--now"}, 2, "warden stop [NAME]"},
+      {{"stop", warden_test::kServiceName, "now"}, 2, "warden stop [NAME]"},
+      {{"uninstall", "--force"}, 2, "warden uninstall [NAME]"},
+      {{"install", "MyName", "again"}, 2, "warden install [NAME]"},
+      {{"Stop"}, 2, "warden forget-server"},
+  };
+  for (const Case& c : cases) {
+    const RunResult run = wardenWith(c.args);
+    SCOPED_TRACE(c.args.front() + " " + c.args.back());
+    EXPECT_EQ(c.exit_status, run.exit_status) << run.output;
+    EXPECT_NE(std::string::npos, run.output.find("  " + std::string(c.usage))) << run.output;
+    EXPECT_EQ(std::string::npos, run.output.find("Done:")) << run.output;
+    EXPECT_EQ(platform::ServiceState::kRunning, query().state);
+    EXPECT_EQ(service, servicePid());
+    EXPECT_EQ(0, manager_->Exists(warden_test::kServiceName));
+    EXPECT_EQ(-ENOENT, manager_->Exists("MyName"));
+  }
+  EXPECT_EQ(0, warden("stop").exit_status);
+  EXPECT_EQ(0, warden("uninstall").exit_status);
+}
+
 // A manager folder another user could change, or that is no folder: each command names the
 // folder and why it is refused, after the line it always printed, and nothing is registered.
 TEST_F(AdministratorWords, ARefusedManagerFolderIsNamedWithItsReason) {

@@ -24,6 +24,7 @@ class FakeServiceManager : public platform::ServiceManager {
   std::function<void()> on_start;
   // What OutputPlace answers.
   std::string output_place;
+  std::string killed;  // what StartedProcessKill says
   // What the next TakeWarnings answers.
   std::vector<std::string> warnings;
 
@@ -51,6 +52,7 @@ class FakeServiceManager : public platform::ServiceManager {
     return 0;
   }
   std::string OutputPlace(const std::string& name) const override { return output_place; }
+  std::string StartedProcessKill() override { return killed; }
   std::vector<std::string> TakeWarnings() override {
     std::vector<std::string> out;
     out.swap(warnings);

@@ -314,30 +314,36 @@ TEST(WardenMain, AFailedStartEndsWithTheReasonAndWhereToLook) {
     std::map<std::string, int> results;
     std::string log_text;  // what the service logs while it starts
     std::string last;
+    std::string killed;  // what the manager says of a signal that ended the service
   };
   const Case cases[] = {
       {"stopped after logging why", {stopped, failed}, {}, logged,
        "warden: the service did not start: No device UUID: the machine gives none. Its log: " + log +
-           "; its output: /scm/Windows Warden.log."},
+           "; its output: /scm/Windows Warden.log.", ""},
+      {"killed after logging", {stopped, failed}, {}, logged,
+       "warden: the service did not start: its process was killed by signal 9 (Killed). Its log: " + log +
+           "; its output: /scm/Windows Warden.log.",
+       "killed by signal 9 (Killed)"},
       {"stopped without a word", {stopped, failed}, {}, "",
        "warden: the service did not start (exit code -1) and logged no error. Its log: " + log +
-           "; its output: /scm/Windows Warden.log."},
+           "; its output: /scm/Windows Warden.log.", ""},
       {"refused its data folder, its output unread", {stopped, statusOf(ServiceState::kStopped, 0, 0, -2)}, {}, "",
        "warden: the service did not start: another service holds its data folder or its lock cannot be taken "
-       "(exit code -2). Its output: /scm/Windows Warden.log."},
+       "(exit code -2). Its output: /scm/Windows Warden.log.", ""},
       {"already running", {statusOf(ServiceState::kRunning)}, {}, "",
-       "warden: the service \"Windows Warden\" is already running; `warden stop` stops it."},
+       "warden: the service \"Windows Warden\" is already running; `warden stop` stops it.", ""},
       {"not installed", {stopped}, {{"Exists", -ENOENT}}, "",
-       "warden: there is no service \"Windows Warden\" to start; install it first with `warden install`."},
+       "warden: there is no service \"Windows Warden\" to start; install it first with `warden install`.", ""},
       {"refused by the manager", {stopped}, {{"Start", -EIO}}, "",
        "warden: the service manager did not start \"Windows Warden\" (the lines above say how it failed). "
-       "The service's output: /scm/Windows Warden.log."},
+       "The service's output: /scm/Windows Warden.log.", ""},
   };
   for (const Case& c : cases) {
     FakeServiceManager fake;
     fake.states = c.states;
     fake.results = c.results;
     fake.output_place = "/scm/Windows Warden.log";
+    fake.killed = c.killed;
     fake.on_start = [&] { std::ofstream(log, std::ios::app) << c.log_text; };
     const MainRun run = runMain(fake, {"start"});
     EXPECT_EQ(kExitFailure, run.status) << c.what;

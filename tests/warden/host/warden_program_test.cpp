@@ -239,46 +239,6 @@ TEST_F(WardenProgram, TheDispatcherFailsOutsideTheServiceManagers) {
   EXPECT_TRUE(hasLine(run.output, "ws-service", "Failed to OpenSCManager: 22")) << run.output;
 }
 
-// With the service running, every command asked for its usage, or given a word it does not
-// take, prints the usage and leaves the service, its process and its registration as they were.
-TEST_F(WardenProgram, HelpAndStrayWordsLeaveARunningServiceAlone) {
-  ASSERT_EQ(0, warden({"install"}).exit_status);
-  ASSERT_EQ(0, warden({"start"}).exit_status);
-  files::StatusRecord before;
-  const std::string status_path = manager_->FilePath("Windows Warden", files::kStatusSuffix);
-  ASSERT_EQ(0, files::ReadStatus(status_path, &before));
-  struct Case {
-    std::vector<std::string> args;
-    int exit_status;
-  };
-  const Case cases[] = {
-      {{"stop", "--help"}, 0},        {{"stop", "-h"}, 0},
-      {{"stop", "help"}, 0},          {{"uninstall", "--help"}, 0},
-      {{"install", "-h"}, 0},         {{"start", "--help"}, 0},
-      {{"--help"}, 0},                {{"stop", "--now"}, 2},
-      {{"stop", "Windows Warden", "now"}, 2}, {{"uninstall", "--force"}, 2},
-      {{"install", "MyName", "again"}, 2},    {{"Stop"}, 2},
-  };
-  for (const Case& c : cases) {
-    const RunResult run = warden(c.args);
-    SCOPED_TRACE(c.args.front() + " " + c.args.back());
-    EXPECT_EQ(c.exit_status, run.exit_status) << run.output;
-    EXPECT_NE(std::string::npos, run.output.find("  warden " + (c.args.front() == "--help" || c.args.front() == "Stop"
-                                                                    ? std::string("forget-server")
-                                                                    : c.args.front() + " [NAME]")))
-        << run.output;
-    EXPECT_EQ(std::string::npos, run.output.find("Done:")) << run.output;
-    files::StatusRecord now;
-    ASSERT_EQ(0, files::ReadStatus(status_path, &now));
-    EXPECT_EQ(ServiceState::kRunning, now.status.state);
-    EXPECT_EQ(before.process.pid, now.process.pid);
-    EXPECT_EQ(0, manager_->Exists("Windows Warden"));
-    EXPECT_EQ(-ENOENT, manager_->Exists("MyName"));
-  }
-  EXPECT_EQ(0, warden({"stop"}).exit_status);
-  EXPECT_EQ(0, warden({"uninstall"}).exit_status);
-}
-
 // Interrogate (SIGHUP) is seen and changes nothing; a program path with blanks works.
 TEST_F(WardenProgram, InterrogateLeavesTheServiceRunning) {
   const std::string folder = dir_.path() + "/program folder";

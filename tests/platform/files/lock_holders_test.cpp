@@ -1,5 +1,7 @@
 // Who holds a lock on a file, read from the kernel's list: another process's record lock or
-// flock names it; this process's own lock, a lock on another file, or no file names nobody.
+// flock names it; this process's own lock, a lock on another file, or no file names nobody. Read
+// from each process's descriptors, every kind of lock names its holder and its command, and a
+// process that only has the file open names nobody.
 #include "platform/files/lock_holders.h"
 
 #include <gtest/gtest.h>
@@ -17,14 +19,15 @@
 
 namespace {
 
-enum class LockKind { kRecord, kFlock };
+enum class LockKind { kRecord, kFlock, kOpenFileDescription, kOpenOnly };
 
 bool takeLock(int fd, LockKind kind) {
+  if (kind == LockKind::kOpenOnly) return true;
   if (kind == LockKind::kFlock) return ::flock(fd, LOCK_EX | LOCK_NB) == 0;
   struct flock lock {};
   lock.l_type = F_WRLCK;
   lock.l_whence = SEEK_SET;
-  return ::fcntl(fd, F_SETLK, &lock) == 0;
+  return ::fcntl(fd, kind == LockKind::kRecord ? F_SETLK : F_OFD_SETLK, &lock) == 0;
 }
 
 // A child process that holds a lock of `kind` on `path` until it is killed.
@@ -87,6 +90,45 @@ TEST(OtherLockHolders, NamesNobodyForItsOwnLockOrNoFile) {
   EXPECT_TRUE(platform::OtherLockHolders(path).empty());
   ::close(fd);
   EXPECT_TRUE(platform::OtherLockHolders(dir.file("missing")).empty());
+}
+
+TEST(AllLockHolders, NamesTheHolderOfEveryKindOfLockWithItsCommand) {
+  struct Case {
+    const char* what;
+    LockKind kind;
+    bool named;
+  };
+  const Case cases[] = {
+      {"record lock", LockKind::kRecord, true},
+      {"flock", LockKind::kFlock, true},
+      {"open file description's lock", LockKind::kOpenFileDescription, true},
+      {"open without a lock", LockKind::kOpenOnly, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testsupport::TempDir dir;
+    const std::string path = dir.file("service.lock");
+    const std::string other = dir.file("other.lock");
+    ASSERT_TRUE(testsupport::writeFile(path, "x"));
+    ASSERT_TRUE(testsupport::writeFile(other, "x"));
+    const LockingChild child(path, c.kind);
+    ASSERT_TRUE(child.locked());
+    const std::vector<platform::LockHolder> holders = platform::AllLockHolders(path);
+    if (!c.named) {
+      EXPECT_TRUE(holders.empty()) << platform::LockHoldersText(holders);
+      continue;
+    }
+    ASSERT_EQ(1u, holders.size()) << platform::LockHoldersText(holders);
+    EXPECT_EQ(child.pid(), holders[0].pid);
+    // A forked copy of this program: its command line is this program's.
+    const std::string own = testsupport::readFile("/proc/self/cmdline");
+    EXPECT_EQ(own.substr(0, own.find('\0')), holders[0].command.substr(0, holders[0].command.find(' ')));
+    EXPECT_EQ("process " + std::to_string(child.pid()) + " (" + holders[0].command + ")",
+              platform::LockHoldersText(holders));
+    EXPECT_TRUE(platform::AllLockHolders(other).empty()) << "a lock on another file";
+  }
+  EXPECT_TRUE(platform::AllLockHolders("/nonexistent/service.lock").empty());
+  EXPECT_EQ("", platform::LockHoldersText({}));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "platform/service/service_lock.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -59,6 +60,62 @@ TEST(ServiceLock, OneHolderAtATimeAndTheFileSaysWhichOne) {
   platform::ServiceLock again;
   EXPECT_EQ(0, again.Take(path));
   EXPECT_EQ(0, platform::ReadLockHolder(path, &holder));
+}
+
+// The holder is proven only when the identity the file holds runs now and that process holds
+// the lock: a holder that wrote nothing leaves the last holder's words, which prove nothing.
+TEST(ServiceLock, TheHolderIsProvenOnlyByAnIdentityThatRunsAndHoldsTheLock) {
+  testsupport::TempDir dir;
+  const std::string path = dir.file(platform::kServiceLockFileName);
+  ProcessIdentity holder;
+  EXPECT_EQ(-ESRCH, platform::ProvenLockHolder(path, &holder));
+  ProcessIdentity self;
+  ASSERT_EQ(0, platform::ReadOwnIdentity(&self));
+  {
+    platform::ServiceLock lock;
+    ASSERT_EQ(0, lock.Take(path));
+    ASSERT_EQ(0, platform::ProvenLockHolder(path, &holder));
+    EXPECT_TRUE(sameProcess(self, holder));
+  }
+  struct Case {
+    const char* what;
+    std::string text;
+  };
+  ProcessIdentity gone = self;
+  gone.start_time += 1;
+  const Case cases[] = {
+      {"this process, which holds no lock", files::IdentityText(self)},
+      {"an identity that runs no more", files::IdentityText(gone)},
+      {"nothing", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(testsupport::writeFile(path, c.text));
+    ASSERT_EQ(0, ::chmod(path.c_str(), 0600));
+    int ready[2];
+    ASSERT_EQ(0, ::pipe(ready));
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      const int fd = ::open(path.c_str(), O_RDWR);
+      struct flock lock = {};
+      lock.l_type = F_WRLCK;
+      lock.l_whence = SEEK_SET;
+      const char said = fd >= 0 && ::fcntl(fd, F_OFD_SETLK, &lock) == 0 ? 'y' : 'n';
+      (void)!::write(ready[1], &said, 1);
+      ::pause();
+      ::_exit(0);
+    }
+    ::close(ready[1]);
+    char said = 'n';
+    EXPECT_EQ(1, ::read(ready[0], &said, 1));
+    ::close(ready[0]);
+    EXPECT_EQ('y', said);
+    EXPECT_EQ(0, platform::ReadLockHolder(path, &holder));
+    EXPECT_EQ(-EPERM, platform::ProvenLockHolder(path, &holder));
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+  }
 }
 
 TEST(ServiceLock, NeitherALinkNorAFolderIsTaken) {

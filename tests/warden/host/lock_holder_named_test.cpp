@@ -109,9 +109,8 @@ TEST_F(LockHolderNamed, EachCommandNamesTheHolderWhenItGivesUp) {
       const RunResult done = one.get();
       EXPECT_NE(0, done.exit_status) << done.output;
       EXPECT_TRUE(warden_test::hasLine(done.output, "ws-service", "Timeout waiting for status 3")) << done.output;
-      EXPECT_NE(std::string::npos,
-                done.output.find("warden: the data folder's " + named(holder) + ", which is not proven to be the service."))
-          << done.output;
+      const std::string said = "warden: the data folder's " + named(holder) + ", which is not proven to be the service.";
+      EXPECT_NE(std::string::npos, done.output.find(said)) << done.output;
     }
     EXPECT_TRUE(platform::IsRunning(identity)) << "the holder was signalled";
     ::kill(holder, SIGKILL);

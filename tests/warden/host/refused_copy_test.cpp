@@ -70,16 +70,6 @@ class RefusedCopy : public warden_test::ServiceProcessTest {
     return "warden: the service did not start: " + sentence + ". Its output: " + scm + "/" + name + files::kLogSuffix +
            ".";
   }
-  static std::string lastLine(const std::string& text) {
-    std::string line, last;
-    for (size_t at = 0; at < text.size();) {
-      const size_t end = text.find('\n', at);
-      line = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
-      if (!line.empty()) last = line;
-      at = end == std::string::npos ? text.size() : end + 1;
-    }
-    return last;
-  }
   bool noDatabases() const {
     struct stat st {};
     return ::stat((data_ + "/system-db.sqlite").c_str(), &st) != 0 && ::stat((data_ + "/log-db.sqlite").c_str(), &st) != 0;
@@ -113,13 +103,14 @@ TEST_P(BesideTheService, TheCopyFailsAndSaysWhoHoldsTheFolder) {
     }
     case Beside::kASecondRegistration: {
       const RunResult run = startRefused(scm_, kSecondName);
-      EXPECT_EQ(startSays(anotherRuns(service.pid), scm_, kSecondName), lastLine(run.output)) << run.output;
+      EXPECT_EQ(startSays(anotherRuns(service.pid), scm_, kSecondName), warden_test::lastLine(run.output))
+          << run.output;
       break;
     }
     case Beside::kASecondManagerFolder: {
       const std::string scm = dir_.file("second-scm");
       const RunResult run = startRefused(scm, warden_test::kServiceName);
-      EXPECT_EQ(startSays(anotherRuns(service.pid), scm, warden_test::kServiceName), lastLine(run.output))
+      EXPECT_EQ(startSays(anotherRuns(service.pid), scm, warden_test::kServiceName), warden_test::lastLine(run.output))
           << run.output;
       break;
     }
@@ -240,7 +231,7 @@ TEST_P(ALockThatCannotBeTaken, StartSaysWhyAndNothingIsMade) {
   const std::string sentence = makeFault(GetParam().second);
   if (sentence.empty()) GTEST_SKIP() << why_not_;
   const RunResult run = startRefused(scm_, warden_test::kServiceName);
-  EXPECT_EQ(startSays(sentence, scm_, warden_test::kServiceName), lastLine(run.output)) << run.output;
+  EXPECT_EQ(startSays(sentence, scm_, warden_test::kServiceName), warden_test::lastLine(run.output)) << run.output;
   EXPECT_EQ(platform::ServiceState::kStopped, query().state);
   EXPECT_TRUE(noDatabases());
   if (GetParam().second == LockFault::kALink) {

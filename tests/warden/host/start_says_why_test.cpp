@@ -18,6 +18,7 @@
 #include "tests/support/file_text.h"
 #include "tests/warden/support/polling.h"
 #include "tests/warden/support/service_process_fixture.h"
+#include "tests/warden/support/warden_program.h"
 
 namespace {
 
@@ -25,12 +26,6 @@ using warden_test::RunResult;
 namespace files = platform::dir_service_files;
 
 constexpr const char kWhyUuid[] = "9B3F5D27-4C8E-4A1B-8D6F-2E7C9A0B5D14";
-
-std::string lastLineOf(std::string text) {
-  while (!text.empty() && text.back() == '\n') text.pop_back();
-  const size_t start = text.rfind('\n');
-  return start == std::string::npos ? text : text.substr(start + 1);
-}
 
 class StartSaysWhy : public warden_test::ServiceProcessTest {
  protected:
@@ -53,11 +48,11 @@ TEST_F(StartSaysWhy, ARefusedLogIsToldInTheServicesOwnWords) {
   ASSERT_EQ(0, warden("install").exit_status);
   const RunResult run = start(dir_.path());
   EXPECT_EQ(1, run.exit_status) << run.output;
-  std::string said = lastLineOf(testsupport::readFile(outputPath()));
+  std::string said = warden_test::lastLine(testsupport::readFile(outputPath()));
   said = said.substr(said.find(')') + 1);
   while (!said.empty() && (said.back() == '.' || said.back() == ' ')) said.pop_back();
   EXPECT_NE(std::string::npos, said.find("initialize log failed")) << said;
-  const std::string last = lastLineOf(run.output);
+  const std::string last = warden_test::lastLine(run.output);
   EXPECT_EQ(0u, last.find("warden: the service did not start")) << run.output;
   EXPECT_NE(std::string::npos, last.find(said + "." + whereToLook())) << run.output;
   EXPECT_EQ(std::string::npos, last.find("logged no error")) << run.output;
@@ -91,7 +86,7 @@ TEST_F(StartSaysWhy, AStartKilledBySignalSaysWhichSignal) {
   ASSERT_GT(service, 0);
   EXPECT_EQ(1, run.exit_status) << run.output;
   EXPECT_EQ("warden: the service did not start: its process was killed by signal 9 (Killed)." + whereToLook(),
-            lastLineOf(run.output))
+            warden_test::lastLine(run.output))
       << run.output;
   waitForKilledService(service);
   EXPECT_EQ(0, warden("start").exit_status);

@@ -287,13 +287,6 @@ TEST(WardenMain, AStuckStartTimesOut) {
   EXPECT_TRUE(hasLine(run.lines, "ws-service", "Timeout waiting for status 2")) << run.lines;
 }
 
-// The last line of what `text` holds.
-std::string lastLine(std::string text) {
-  while (!text.empty() && text.back() == '\n') text.pop_back();
-  const size_t at = text.rfind('\n');
-  return at == std::string::npos ? text : text.substr(at + 1);
-}
-
 // A failed start ends with one line that says why, in words an administrator can act on: the
 // first error the service logged during this start (not an older one), else what happened.
 TEST(WardenMain, AFailedStartEndsWithTheReasonAndWhereToLook) {
@@ -347,7 +340,7 @@ TEST(WardenMain, AFailedStartEndsWithTheReasonAndWhereToLook) {
     fake.on_start = [&] { std::ofstream(log, std::ios::app) << c.log_text; };
     const MainRun run = runMain(fake, {"start"});
     EXPECT_EQ(kExitFailure, run.status) << c.what;
-    EXPECT_EQ(c.last, lastLine(run.lines)) << c.what << "\n" << run.lines;
+    EXPECT_EQ(c.last, warden_test::lastLine(run.lines)) << c.what << "\n" << run.lines;
     EXPECT_TRUE(hasLine(run.lines, "service-main", "Start service Done: Windows Warden")) << c.what;
   }
 }

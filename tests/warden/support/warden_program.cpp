@@ -62,6 +62,13 @@ RunResult runWithEnv(const std::vector<std::string>& argv, const std::vector<std
   return result;
 }
 
+std::string lastLine(const std::string& text) {
+  size_t end = text.find_last_not_of('\n');
+  if (end == std::string::npos) return std::string();
+  const size_t start = text.rfind('\n', end);
+  return text.substr(start == std::string::npos ? 0 : start + 1, end - (start == std::string::npos ? 0 : start + 1) + 1);
+}
+
 bool hasLine(const std::string& text, const std::string& tag, const std::string& rest) {
   size_t at = 0;
   while ((at = text.find(tag + "(", at)) != std::string::npos) {

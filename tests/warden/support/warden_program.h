@@ -16,6 +16,9 @@ struct RunResult {
 RunResult runWithEnv(const std::vector<std::string>& argv, const std::vector<std::string>& extra_env,
                      const std::string& dir);
 
+// The last line of `text` that is not empty ("" when there is none): what a command said last.
+std::string lastLine(const std::string& text);
+
 // Whether `text` has a line "<tag>(<digits>)<rest>".
 bool hasLine(const std::string& text, const std::string& tag, const std::string& rest);
 

@@ -49,12 +49,6 @@ std::string hidingScript(const std::string& empty_folder) {
          std::to_string(kCannotHide) + "; exec \"$0\" \"$1\"";
 }
 
-std::string lastLine(std::string text) {
-  while (!text.empty() && text.back() == '\n') text.pop_back();
-  const size_t at = text.rfind('\n');
-  return at == std::string::npos ? text : text.substr(at + 1);
-}
-
 class DeviceIdentityE2E : public warden_test::ServiceProcessTest {
  protected:
   DeviceIdentityE2E() : ServiceProcessTest("identity", kMachineUuid) {}
@@ -202,7 +196,8 @@ TEST_F(DeviceIdentityE2E, BothCopiesGoneWithAStoredConnectionStopTheStartUntilFo
   deleteStoredUuid();
   RunResult run = warden("start");
   EXPECT_EQ(1, run.exit_status) << run.output;
-  const std::string last = lastLine(run.output.substr(0, run.output.find("\n--- the service's output ---")));
+  const std::string last =
+      warden_test::lastLine(run.output.substr(0, run.output.find("\n--- the service's output ---")));
   EXPECT_EQ(0u, last.find("warden: the service did not start: No device UUID: neither " + keptFile() +
                           " nor the system database holds the identity this agent used with the server at 127.0.0.1:" +
                           std::to_string(server_->port()) + " (cb-identity)"))

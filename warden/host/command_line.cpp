@@ -1,7 +1,5 @@
 #include "warden/host/command_line.h"
 
-#include <cstring>
-
 namespace WS {
 namespace {
 
@@ -71,13 +69,6 @@ CommandLine readCommandLine(int argc, char** argv) {
   line.command = command->command;
   readArguments(*command, argc, argv, &line);
   return line;
-}
-
-const char* commandWord(Command command) {
-  for (const CommandWords& one : kCommands) {
-    if (one.command == command) return one.word;
-  }
-  return "";
 }
 
 }  // namespace WS

@@ -28,7 +28,4 @@ struct CommandLine {
 // Compares the words exactly, case-sensitively.
 CommandLine readCommandLine(int argc, char** argv);
 
-// The command's word as typed ("install", ...); "" for the service's own run.
-const char* commandWord(Command command);
-
 }  // namespace WS

@@ -168,7 +168,8 @@ std::string ChildKilledBy(pid_t pid) {
       (info.si_code != CLD_KILLED && info.si_code != CLD_DUMPED)) {
     return std::string();
   }
-  const char* name = ::strsignal(info.si_status);
+  // sigdescr_np, unlike strsignal, keeps no buffer of its own that another thread could overwrite.
+  const char* name = ::sigdescr_np(info.si_status);
   return "killed by signal " + std::to_string(info.si_status) + (name != nullptr ? " (" + std::string(name) + ")" : "");
 }
 

@@ -161,6 +161,12 @@ std::vector<std::string> EnvironmentWithout(const std::vector<std::string>& drop
   return env;
 }
 
+std::string KilledBySignalText(int signo) {
+  // sigdescr_np, unlike strsignal, keeps no buffer of its own that another thread could overwrite.
+  const char* name = ::sigdescr_np(signo);
+  return "killed by signal " + std::to_string(signo) + (name != nullptr ? " (" + std::string(name) + ")" : "");
+}
+
 std::string ChildKilledBy(pid_t pid) {
   if (pid <= 0) return std::string();
   siginfo_t info = {};
@@ -168,9 +174,7 @@ std::string ChildKilledBy(pid_t pid) {
       (info.si_code != CLD_KILLED && info.si_code != CLD_DUMPED)) {
     return std::string();
   }
-  // sigdescr_np, unlike strsignal, keeps no buffer of its own that another thread could overwrite.
-  const char* name = ::sigdescr_np(info.si_status);
-  return "killed by signal " + std::to_string(info.si_status) + (name != nullptr ? " (" + std::string(name) + ")" : "");
+  return KilledBySignalText(info.si_status);
 }
 
 }  // namespace platform

@@ -30,6 +30,9 @@ int SpawnDetached(const std::vector<std::string>& argv, const std::vector<std::s
 // The caller's environment without the entries whose names are in `drop`.
 std::vector<std::string> EnvironmentWithout(const std::vector<std::string>& drop);
 
+// "killed by signal 9 (Killed)": the words for a process that signal `signo` ended.
+std::string KilledBySignalText(int signo);
+
 // When the caller's child `pid` was ended by a signal and is not yet reaped (it is left so):
 // "killed by signal 9 (Killed)"; "" while it runs, when it exited, once reaped, or for a process
 // that is no child of the caller.

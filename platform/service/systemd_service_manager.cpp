@@ -2,10 +2,13 @@
 
 #include <errno.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <map>
 
 #include "platform/service/control_dispatcher.h"
 #include "platform/service/process_runner.h"
@@ -82,7 +85,25 @@ int SystemdServiceManager::Exists(const std::string& name) {
 
 int SystemdServiceManager::Start(const std::string& name) {
   int rc = Exists(name);
-  return rc != 0 ? rc : Systemctl({"start", systemd_unit::UnitName(name)}, nullptr);
+  if (rc != 0) return rc;
+  m_started_unit = systemd_unit::UnitName(name);
+  return Systemctl({"start", m_started_unit}, nullptr);
+}
+
+std::string SystemdServiceManager::StartedProcessKill() {
+  std::string output;
+  if (m_started_unit.empty() ||
+      Systemctl({"show", "--property=ExecMainCode,ExecMainStatus", m_started_unit}, &output) != 0) {
+    return std::string();
+  }
+  std::map<std::string, std::string> properties = systemd_unit::ParseProperties(output);
+  const std::string& code = properties["ExecMainCode"];
+  const std::string& status = properties["ExecMainStatus"];
+  char* end = nullptr;
+  const long signo = std::strtol(status.c_str(), &end, 10);
+  const bool killed = code == std::to_string(CLD_KILLED) || code == std::to_string(CLD_DUMPED);
+  if (!killed || status.empty() || *end != '\0' || signo <= 0 || signo >= NSIG) return std::string();
+  return KilledBySignalText(static_cast<int>(signo));
 }
 
 int SystemdServiceManager::Stop(const std::string& name) {

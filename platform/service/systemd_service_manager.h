@@ -34,6 +34,8 @@ class SystemdServiceManager : public ServiceManager {
   int Query(const std::string& name, ServiceStatus* status) override;
   // The journal command for the service's unit.
   std::string OutputPlace(const std::string& name) const override;
+  // From the unit's ExecMainCode and ExecMainStatus, as systemd kept them.
+  std::string StartedProcessKill() override;
 
   int RunDispatcher(ServiceMainFn main) override;
   int RegisterControlHandler(ServiceControlHandler handler) override;
@@ -47,6 +49,7 @@ class SystemdServiceManager : public ServiceManager {
   int Systemctl(const std::vector<std::string>& args, std::string* output);
 
   Options m_options;
+  std::string m_started_unit;   // the unit the last Start started
   std::string m_notify_socket;  // taken from the environment by RunDispatcher
   std::atomic<ServiceControlHandler> m_handler{nullptr};
 };

@@ -158,6 +158,35 @@ TEST_F(SystemdTest, ActionsCallSystemctlByArgumentList) {
   EXPECT_EQ(-ENOENT, manager_->Start("Windows Warden"));
 }
 
+// A started unit's main process ended by a signal is named from what systemd kept of it; an exit,
+// an unknown code, or no start says nothing.
+TEST_F(SystemdTest, TheSignalThatEndedAStartedServiceIsNamed) {
+  struct Case {
+    const char* show;
+    const char* said;
+  };
+  const Case cases[] = {
+      {"ExecMainCode=2\nExecMainStatus=9\n", "killed by signal 9 (Killed)"},
+      {"ExecMainCode=3\nExecMainStatus=6\n", "killed by signal 6 (Aborted)"},
+      {"ExecMainCode=1\nExecMainStatus=1\n", ""},
+      {"ExecMainCode=2\nExecMainStatus=nine\n", ""},
+      {"ExecMainCode=0\nExecMainStatus=0\n", ""},
+      {"", ""},
+  };
+  writeFile(dir_.path() + "/show.txt", "ExecMainCode=2\nExecMainStatus=9\n");
+  EXPECT_EQ("", manager_->StartedProcessKill()) << "nothing was started";
+  EXPECT_EQ("", calls());
+  ASSERT_EQ(0, manager_->Install("Windows Warden", "/bin/true"));
+  ASSERT_EQ(0, manager_->Start("Windows Warden"));
+  for (const Case& c : cases) {
+    writeFile(dir_.path() + "/show.txt", c.show);
+    EXPECT_EQ(c.said, manager_->StartedProcessKill()) << c.show;
+  }
+  const std::string all = calls();
+  EXPECT_NE(std::string::npos, all.find("show --property=ExecMainCode,ExecMainStatus Windows\\x20Warden.service\n"))
+      << all;
+}
+
 TEST_F(SystemdTest, AMissingUnitFolderOrSystemctlFails) {
   EXPECT_EQ(-ENOENT, SystemdServiceManager({dir_.path() + "/none", systemctl_}).Open());
   SystemdServiceManager no_systemctl({units_, dir_.path() + "/no-systemctl"});

@@ -127,7 +127,7 @@ class PlacementLedger {
   // on in it.
   int load(bool make = true);
   // Whether the open ledger file is the one at its name, as long as it was when last read or
-  // written by this object.
+  // written by this object, and no other writer took a turn since.
   bool unchangedSinceRead() const;
   // Writes the live names anew, by rename.
   int rewriteLive();
@@ -161,6 +161,7 @@ class PlacementLedger {
   std::string cut_;                             // guarded by mutex_
   std::vector<LedgerRecord> dropped_;           // guarded by mutex_
   int unsure_ = 0;                              // guarded by mutex_
+  uint64_t read_turn_ = 0;  // the writer's turn live_ was last read or found in step in; guarded by mutex_
   uint64_t task_ = 0;                           // guarded by mutex_
   uint64_t next_name_ = 0;                      // guarded by mutex_
   std::set<std::pair<uint64_t, uint64_t>> looked_in_;  // folders removeLeftStaging saw; guarded by mutex_

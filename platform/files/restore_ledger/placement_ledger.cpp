@@ -338,16 +338,6 @@ void PlacementLedger::setTask(uint64_t task) {
   task_ = task;
 }
 
-bool PlacementLedger::isRecorded(const ContainedPath& where, const std::string& name) {
-  Turn turn(writer_);
-  const int loaded = turn.error() != 0 ? turn.error() : load(false);
-  LedgerRecord entry;
-  entry.folder = where;
-  entry.name = name;
-  // A ledger that cannot be read may record it: taken as recorded.
-  return loaded == ENOENT ? false : loaded != 0 || live_.count(LedgerRecordKey(entry)) != 0;
-}
-
 bool PlacementLedger::isLive(const ContainedPath& folder, const std::string& name) {
   std::lock_guard<std::mutex> lock(mutex_);
   LedgerRecord entry;

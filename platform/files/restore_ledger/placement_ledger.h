@@ -141,12 +141,6 @@ class PlacementLedger {
   std::string stagingNameLocked();
   // Deletes the staging folders but those of `kept`, and strikes them off.
   void releaseStagingBut(const std::set<const Staging*>& kept);
-  // Removes, once per folder, the staging folders a killed run left in the open folder `location`
-  // (the contained path `where`) whose record was lost (a ledger deleted, cut or refused): those of
-  // the agent's form, its own, that hold only its files, and that the ledger does not record.
-  void removeLeftStaging(int location, const ContainedPath& where);
-  // Whether the ledger records the name `name` of `where` (read again within a turn first).
-  bool isRecorded(const ContainedPath& where, const std::string& name);
   void releaseOne(Staging& staging);
 
   const RecordClock clock_;
@@ -164,7 +158,6 @@ class PlacementLedger {
   uint64_t read_turn_ = 0;  // the writer's turn live_ was last read or found in step in; guarded by mutex_
   uint64_t task_ = 0;                           // guarded by mutex_
   uint64_t next_name_ = 0;                      // guarded by mutex_
-  std::set<std::pair<uint64_t, uint64_t>> looked_in_;  // folders removeLeftStaging saw; guarded by mutex_
   RaceWindow* race_ = nullptr;                  // guarded by mutex_
 };
 

@@ -30,13 +30,13 @@ std::string ShownIn(const platform::ContainedPath& folder, const std::string& na
   return windowsPathOf({folder.root, platform::JoinRelative(folder.relative, name)}, drives);
 }
 
-// How a user finds what a ledger that lost its records named: the kept names, and the agent's own
-// staging folders, which hold nothing of theirs.
+// How a user finds what a ledger that lost its records named: the kept names, and the folders of
+// the staging folders' form, which stay where they are.
 std::string FormsToSearchFor() {
   return std::string("folders a restore could not finish stand beside their name, named '... ") +
          platform::kKeptNameMark + "...)'; a folder named '" + platform::kHiddenNamePrefix +
-         "' and 16 hex digits is the agent's own and holds only its files: the next restore into its folder "
-         "removes it";
+         "' and 16 hex digits may be the agent's own staging folder: nothing in it is removed, since nothing "
+         "proves it the agent's; its user may remove it";
 }
 
 }  // namespace

@@ -38,8 +38,8 @@ void sayUnreadHiddenNames(const std::string& ledger, int error, uint64_t task_id
 
 // The ledger was refused, or had damaged records (starting at the offsets `damaged`), and is kept as
 // `set_aside`, once: what its records named was never hidden, so the user is told to look for
-// entries named "... (kept by restore...)", and that the agent's own staging folders
-// (".harbrix-restore-" and 16 hex digits) go at the next restore into their folder.
+// entries named "... (kept by restore...)", and that folders of the form of the agent's staging
+// folders (".harbrix-restore-" and 16 hex digits) stay, for nothing proves them the agent's.
 void sayRefusedLedger(const std::string& ledger, const std::string& set_aside, const std::vector<size_t>& damaged,
                       uint64_t task_id);
 

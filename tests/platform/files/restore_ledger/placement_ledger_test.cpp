@@ -205,10 +205,10 @@ TEST_F(HiddenNamesTest, ASweepAfterAKillTakesTheStagingFolders) {
 }
 
 // A staging folder a killed run left, whose record went with its ledger (deleted, or set aside as
-// refused), goes at the next run into its folder: it is of the agent's form, its own, and holds
-// only its mark and the files it assembles. Lookalikes stay whole: another's, one holding anything
-// else, one of another form, and one the ledger records.
-TEST_F(HiddenNamesTest, AStagingFolderWhoseRecordWasLostGoesAtTheNextRun) {
+// refused), stays at the next run into its folder: its form, its mark and the names of the files
+// it holds are anyone's to copy, so nothing proves it the agent's. Lookalikes stay whole too:
+// another's, one holding anything else, one of another form, and one the ledger records.
+TEST_F(HiddenNamesTest, AStagingFolderWhoseRecordWasLostStaysAtTheNextRun) {
   ASSERT_NO_FATAL_FAILURE(leaveTheStagingFolderOfAKilledRun());
   const std::vector<std::string> left = HiddenIn(drive_.path());
   ASSERT_EQ(1u, left.size());
@@ -245,7 +245,8 @@ TEST_F(HiddenNamesTest, AStagingFolderWhoseRecordWasLostGoesAtTheNextRun) {
   int staging = -1;
   ASSERT_EQ(0, next.stagingFor(folder.get(), {drive_.path(), ""}, &staging));
   const std::vector<std::string> now = HiddenIn(drive_.path());
-  EXPECT_EQ(now.end(), std::find(now.begin(), now.end(), left[0])) << "the left staging folder stays";
+  EXPECT_NE(now.end(), std::find(now.begin(), now.end(), left[0])) << "the left staging folder stays";
+  EXPECT_EQ("half a copy", testsupport::readFile(drive_.file(left[0] + "/f0")));
   for (const std::string& name : {anothers, holds_more, other_form}) {
     EXPECT_EQ("someone's", testsupport::readFile(drive_.file(name + "/f0"))) << name;
   }

@@ -1,0 +1,102 @@
+// The agent removes only what it recorded making: entries of a user's that look like its leftovers
+// (a folder of its staging folders' form, empty or holding what those hold) stay whole through
+// every step that removes its own (a run's release of its staging folder, the sweep after it), on
+// ext4 and on a FUSE file system.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/files/restore_ledger/placement_ledger.h"
+#include "platform/files/unique_fd.h"
+#include "tests/support/file_text.h"
+#include "tests/support/scratch_mount.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+enum class LookalikeDrive { kExt4, kExfat };
+
+struct LookalikeCase {
+  const char* name;
+  LookalikeDrive drive;
+  // The files the user's folder of the staging form holds (none: empty).
+  std::vector<std::string> files;
+};
+
+void PrintTo(const LookalikeCase& c, std::ostream* os) { *os << c.name; }
+
+constexpr char kLookalikeName[] = ".harbrix-restore-00000000000000a1";
+constexpr char kUsersBytes[] = "the user's";
+
+class OwnLeftoverLookalike : public ::testing::TestWithParam<LookalikeCase> {
+ protected:
+  void SetUp() override {
+    std::string why;
+    const std::string point = dir_.file("drive");
+    mount_ = GetParam().drive == LookalikeDrive::kExt4 ? testsupport::ScratchMount::Ext4(point, 16ull << 20, &why)
+                                                       : testsupport::ScratchMount::Exfat(point, 16ull << 20, &why);
+    if (!mount_) GTEST_SKIP() << why;
+  }
+
+  std::string at(const std::string& relative) const { return mount_->path() + "/" + relative; }
+  std::string ledger() const { return data_.file("hidden-names"); }
+
+  // A run that needs a staging folder on the drive, assembles a file there and ends; then a sweep.
+  void runAndSweep() {
+    {
+      platform::PlacementLedger run(ledger());
+      platform::UniqueFd drive(open(mount_->path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+      int staging = -1;
+      ASSERT_EQ(0, run.stagingFor(drive.get(), {mount_->path(), ""}, &staging));
+      platform::UniqueFd copy(
+          openat(staging, run.stagingName().c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+      ASSERT_TRUE(copy.valid());
+      run.releaseStaging();
+    }
+    platform::PlacementLedger sweeper(ledger());
+    platform::SweepReport report;
+    EXPECT_EQ(0, sweeper.sweep(&report));
+  }
+
+  testsupport::TempDir dir_;
+  testsupport::TempDir data_;
+  std::unique_ptr<testsupport::ScratchMount> mount_;
+};
+
+TEST_P(OwnLeftoverLookalike, AUsersFolderOfTheStagingFormStaysWhole) {
+  ASSERT_EQ(0, mkdir(at(kLookalikeName).c_str(), 0700));
+  for (const std::string& file : GetParam().files) {
+    ASSERT_TRUE(testsupport::writeFile(at(std::string(kLookalikeName) + "/" + file), kUsersBytes));
+  }
+  ASSERT_NO_FATAL_FAILURE(runAndSweep());
+  EXPECT_EQ(GetParam().files, testsupport::folderNames(at(kLookalikeName)));
+  for (const std::string& file : GetParam().files) {
+    EXPECT_EQ(kUsersBytes, testsupport::readFile(at(std::string(kLookalikeName) + "/" + file))) << file;
+  }
+  std::vector<std::string> hidden;
+  for (const std::string& name : testsupport::folderNames(mount_->path())) {
+    if (platform::IsHiddenName(name)) hidden.push_back(name);
+  }
+  EXPECT_EQ(std::vector<std::string>{kLookalikeName}, hidden) << "the run's own staging folder went, the user's stayed";
+}
+
+const LookalikeCase kLookalikeCases[] = {
+    {"Ext4Empty", LookalikeDrive::kExt4, {}},
+    {"Ext4HoldingAFile", LookalikeDrive::kExt4, {"f1"}},
+    {"Ext4HoldingAMark", LookalikeDrive::kExt4, {"f1", platform::kStagingMarkName}},
+    {"ExfatEmpty", LookalikeDrive::kExfat, {}},
+    {"ExfatHoldingAFile", LookalikeDrive::kExfat, {"f1"}},
+    {"ExfatHoldingAMark", LookalikeDrive::kExfat, {"f1", platform::kStagingMarkName}},
+};
+
+std::string LookalikeCaseName(const ::testing::TestParamInfo<LookalikeCase>& param) { return param.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Table, OwnLeftoverLookalike, ::testing::ValuesIn(kLookalikeCases), LookalikeCaseName);
+
+}  // namespace

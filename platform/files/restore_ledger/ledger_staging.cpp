@@ -9,6 +9,7 @@
 #include "platform/files/entry_instance.h"
 #include "platform/files/folder_tree.h"
 #include "platform/files/restore_ledger/hidden_name_choice.h"
+#include "platform/files/restore_ledger/staging_contents.h"
 #include "platform/files/mount_key.h"
 #include "platform/files/unique_fd.h"
 
@@ -139,7 +140,7 @@ int PlacementLedger::makeStaging(int location, const ContainedPath& where, std::
   if (error != 0) {
     // The folder proven the one made goes through its descriptor, its name only while it holds it.
     if (staging->folder.valid()) {
-      DeleteHeldFolder(location, entry.name, staging->folder.get());
+      RemoveOwnStaging(location, entry.name, staging->folder.get(), entry, nullptr);
     } else {
       unlinkat(location, entry.name.c_str(), AT_REMOVEDIR);
     }
@@ -156,6 +157,7 @@ std::string PlacementLedger::stagingName() {
   return stagingNameLocked();
 }
 
+// Of the form OfAssembledForm knows (staging_contents.h).
 std::string PlacementLedger::stagingNameLocked() { return "f" + std::to_string(next_name_++); }
 
 void PlacementLedger::releaseStagingBut(const std::set<const Staging*>& kept) {
@@ -171,11 +173,13 @@ void PlacementLedger::releaseStagingBut(const std::set<const Staging*>& kept) {
 
 void PlacementLedger::releaseOne(Staging& staging) {
   // Its name is seen by all, and a user who can rename in its folder may have put another's tree
-  // under it: the folder held open since it was made and proven is emptied through that
-  // descriptor, and its name goes only while it holds that folder, by a call that fails unless it
-  // is empty. What cannot go now stays with its record, for the sweep.
+  // under it: the folder held open since it was made and proven is emptied of the agent's own
+  // through that descriptor, and its name goes only while it holds that folder, by a call that
+  // fails unless it is empty. What else it holds (another's entry that could not be put back)
+  // stays in it, and the folder stays with its record, for the sweep to say.
   PassRaceWindow(race_, staging.location.get(), staging.entry.name);
-  const int error = DeleteHeldFolder(staging.location.get(), staging.entry.name, staging.folder.get(), race_);
+  const int error =
+      RemoveOwnStaging(staging.location.get(), staging.entry.name, staging.folder.get(), staging.entry, race_);
   staging.folder.reset();
   if (error == 0 || error == ENOENT) strikeLocked(staging.entry);
 }

@@ -116,6 +116,36 @@ void sayUnprovenPlaceholders(const std::vector<platform::ContainedPath>& unprove
   }
 }
 
+void sayStagingHolding(const std::vector<platform::ContainedPath>& holding, const DriveFolderLookup& drives,
+                       uint64_t task_id, std::set<std::string>* said) {
+  for (const platform::ContainedPath& path : holding) {
+    const std::string shown = windowsPathOf(path, drives);
+    if (!FirstTime(shown, said)) continue;
+    WLOG_WARNING(kComponent,
+                 "The restore's staging folder '%s' holds an entry that is not the agent's and could be given no "
+                 "visible name: the folder stays, and nothing in it is deleted\n",
+                 shown.c_str());
+    Json::Value event(Json::objectValue);
+    event["path"] = shown;
+    event["message"] = "a restore's staging folder holds an entry that is not the agent's: nothing in it is deleted";
+    Report(event, task_id, 0);
+  }
+}
+
+void sayShownEntries(const std::vector<platform::KeptFolder>& shown, const DriveFolderLookup& drives) {
+  for (const platform::KeptFolder& entry : shown) {
+    Json::Value event(Json::objectValue);
+    event["path"] = windowsPathOf(entry.where, drives);
+    event["original"] = windowsPathOf(entry.original, drives);
+    WLOG_WARNING(kComponent,
+                 "'%s' stood under the name of a restore's staging folder, '%s', and nothing proves it the agent's: "
+                 "it stands there whole, and its user may remove it\n",
+                 event["path"].asCString(), event["original"].asCString());
+    event["message"] = "found under the name of a restore's staging folder; kept whole, its user may remove it";
+    Report(event, 0, entry.task);
+  }
+}
+
 void sayUnreadHiddenNames(const std::string& ledger, int error, uint64_t task_id, std::set<std::string>* said) {
   const int code = platform::WindowsReadError(error);
   WLOG_ERROR(kComponent,

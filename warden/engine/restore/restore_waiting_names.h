@@ -33,6 +33,13 @@ void sayLostHiddenNames(const std::vector<platform::WaitingName>& lost, const Dr
 void sayUnprovenPlaceholders(const std::vector<platform::ContainedPath>& unproven, const DriveFolderLookup& drives,
                              uint64_t task_id, std::set<std::string>* said = nullptr);
 
+// Staging folders of the agent's that hold another's entry (platform::SweepReport::holding), and
+// entries found under a staging folder's name that nothing proved the agent's, now visible
+// (platform::SweepReport::shown): each said, the first once per name where `said` is given.
+void sayStagingHolding(const std::vector<platform::ContainedPath>& holding, const DriveFolderLookup& drives,
+                       uint64_t task_id, std::set<std::string>* said = nullptr);
+void sayShownEntries(const std::vector<platform::KeptFolder>& shown, const DriveFolderLookup& drives);
+
 // The ledger `ledger` could not be read (`error`, an errno value): said as a read failure.
 void sayUnreadHiddenNames(const std::string& ledger, int error, uint64_t task_id, std::set<std::string>* said = nullptr);
 

@@ -86,6 +86,44 @@ TEST_P(OwnLeftoverLookalike, AUsersFolderOfTheStagingFormStaysWhole) {
   EXPECT_EQ(std::vector<std::string>{kLookalikeName}, hidden) << "the run's own staging folder went, the user's stayed";
 }
 
+// What a staging folder holds that is not the agent's (another's entry a put-back could give no
+// name, a folder where the agent assembles only files) is never emptied with it: the run's release
+// leaves the folder with it, and the sweep leaves it there too and says so.
+TEST_P(OwnLeftoverLookalike, AnotherUsersEntryInAStagingFolderStaysWithIt) {
+  const std::string other = "not-put-back-f7";
+  {
+    platform::PlacementLedger run(ledger());
+    platform::UniqueFd drive(open(mount_->path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    int staging = -1;
+    ASSERT_EQ(0, run.stagingFor(drive.get(), {mount_->path(), ""}, &staging));
+    const std::string inside = "/proc/self/fd/" + std::to_string(staging) + "/";
+    ASSERT_EQ(0, mkdir((inside + other).c_str(), 0700));
+    ASSERT_EQ(0, mkdir((inside + "f8").c_str(), 0700));
+    for (const std::string& file : GetParam().files) {
+      ASSERT_TRUE(testsupport::writeFile(inside + other + "/" + file, kUsersBytes));
+    }
+    ASSERT_TRUE(testsupport::writeFile(inside + "f9", "the agent's copy"));
+    run.releaseStaging();
+  }
+  std::vector<std::string> hidden;
+  for (const std::string& name : testsupport::folderNames(mount_->path())) {
+    if (platform::IsHiddenName(name)) hidden.push_back(name);
+  }
+  ASSERT_EQ(1u, hidden.size()) << "the staging folder stays";
+  const std::string kept = hidden[0];
+  const std::vector<std::string> stays{"f8", platform::kStagingMarkName, other};
+  EXPECT_EQ(stays, testsupport::folderNames(at(kept))) << "the agent's own file went, what is not its own stayed";
+  for (const std::string& file : GetParam().files) {
+    EXPECT_EQ(kUsersBytes, testsupport::readFile(at(kept + "/" + other + "/" + file))) << file;
+  }
+  platform::PlacementLedger sweeper(ledger());
+  platform::SweepReport report;
+  sweeper.sweep(&report);
+  ASSERT_EQ(1u, report.holding.size()) << "said";
+  EXPECT_EQ(kept, report.holding[0].relative);
+  EXPECT_EQ(stays, testsupport::folderNames(at(kept)));
+}
+
 const LookalikeCase kLookalikeCases[] = {
     {"Ext4Empty", LookalikeDrive::kExt4, {}},
     {"Ext4HoldingAFile", LookalikeDrive::kExt4, {"f1"}},

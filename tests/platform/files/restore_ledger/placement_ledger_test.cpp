@@ -178,7 +178,8 @@ TEST_F(HiddenNamesTest, AStagingFolderThatWentIsMadeAgain) {
 }
 
 // Killed while staging folders stand, the service leaves them hidden: the sweep takes each with
-// what it holds; one made but not yet known by its inode goes only while empty.
+// what of the agent's it holds; one made but not yet known by its inode goes only while empty, and
+// one that holds anything then is no proven staging folder: it takes a visible name, said.
 TEST_F(HiddenNamesTest, ASweepAfterAKillTakesTheStagingFolders) {
   ASSERT_NO_FATAL_FAILURE(leaveTheStagingFolderOfAKilledRun());
   ASSERT_EQ(1u, HiddenIn(drive_.path()).size());
@@ -199,9 +200,12 @@ TEST_F(HiddenNamesTest, ASweepAfterAKillTakesTheStagingFolders) {
   const std::string someone = drive_.file(std::string(platform::kHiddenNamePrefix) + "notempty/x");
   ASSERT_TRUE(testsupport::writeFile(someone, "not the agent's"));
 
-  sweep();
-  EXPECT_EQ(std::vector<std::string>{std::string(platform::kHiddenNamePrefix) + "notempty"}, HiddenIn(drive_.path()));
-  EXPECT_EQ("not the agent's", testsupport::readFile(someone));
+  const platform::SweepReport report = sweep();
+  EXPECT_EQ(std::vector<std::string>{}, HiddenIn(drive_.path()));
+  const std::string shown = "harbrix-restore-notempty (kept by restore)";
+  EXPECT_EQ("not the agent's", testsupport::readFile(drive_.file(shown + "/x")));
+  ASSERT_EQ(1u, report.shown.size());
+  EXPECT_EQ(shown, report.shown[0].where.relative);
 }
 
 // A staging folder a killed run left, whose record went with its ledger (deleted, or set aside as

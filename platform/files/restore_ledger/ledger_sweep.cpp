@@ -122,12 +122,13 @@ bool SweepStaging(int folder, const LedgerRecord& r, const FileSystemIdentity& h
 // Whether the regular file `st` under the name that held the agent's file is that file: on a file
 // system that cannot swap, nothing of the user's comes under the name, so an empty file there is
 // the placeholder the agent's file was to be renamed over (FAT keeps no links), and a file of the
-// size recorded is the agent's; elsewhere its inode and size tell.
+// size recorded is the agent's; elsewhere its inode and size tell, never its emptiness alone,
+// which any user's file may show.
 bool AgentsFile(const LedgerRecord& r, const FileSystemIdentity& here, const struct stat& st) {
   // A file system that can swap two names in one step may have swapped an entry of the user's
   // under the name that held the agent's file; these cannot (FUSE and the kernel's exFAT).
   const bool cannot_swap = here.fs_type == kFuseMagic || here.fs_type == kExfatMagic;
-  if (st.st_size == 0 && (cannot_swap || !IsHiddenName(r.name))) return true;
+  if (st.st_size == 0 && cannot_swap) return true;
   if (!r.marked) return st.st_ino == r.file_inode;
   if (static_cast<uint64_t>(st.st_size) != r.file_size) return false;
   return cannot_swap || st.st_ino == r.file_inode;

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <memory>
@@ -122,6 +123,38 @@ TEST_P(OwnLeftoverLookalike, AnotherUsersEntryInAStagingFolderStaysWithIt) {
   ASSERT_EQ(1u, report.holding.size()) << "said";
   EXPECT_EQ(kept, report.holding[0].relative);
   EXPECT_EQ(stays, testsupport::folderNames(at(kept)));
+}
+
+// A user's empty 0600 file with an extended attribute at the kept name that held the agent's file
+// (a kill left the record) is no proof of the agent's file: it stays, where the file system keeps
+// entry numbers that tell the agent's file from another.
+TEST(OwnLeftoverLookalikeFile, AUsersEmptyFileAtAKeptNameStays) {
+  testsupport::TempDir data;
+  testsupport::TempDir dir;
+  std::string why;
+  auto mount = testsupport::ScratchMount::Ext4(dir.file("drive"), 16ull << 20, &why);
+  if (!mount) GTEST_SKIP() << why;
+  const std::string drive = mount->path();
+  ASSERT_EQ(0, mkdir((drive + "/docs").c_str(), 0755));
+  std::string kept;
+  {
+    platform::PlacementLedger run(data.file("hidden-names"));
+    platform::UniqueFd folder(open(drive.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    ASSERT_EQ(0, run.reserveStandIn(folder.get(), {drive, ""}, "docs", 1, 2, &kept, platform::LedgerRecordKind::kStandIn,
+                                    3));
+  }
+  const std::string users = drive + "/" + kept;
+  platform::UniqueFd made(open(users.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+  ASSERT_TRUE(made.valid());
+  ASSERT_EQ(0, fsetxattr(made.get(), "user.note", "mine", 4, 0));
+  made.reset();
+
+  platform::PlacementLedger sweeper(data.file("hidden-names"));
+  platform::SweepReport report;
+  EXPECT_EQ(0, sweeper.sweep(&report));
+  char value[8] = {};
+  EXPECT_EQ(4, getxattr(users.c_str(), "user.note", value, sizeof(value))) << "the user's file went";
+  EXPECT_EQ(1u, report.kept.size()) << "said as kept beside its name";
 }
 
 const LookalikeCase kLookalikeCases[] = {

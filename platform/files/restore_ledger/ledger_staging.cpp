@@ -135,6 +135,7 @@ int PlacementLedger::makeStaging(int location, const ContainedPath& where, std::
   }
   if (error == 0) {
     entry.inode = made_st.st_ino;
+    entry.born_ns = BirthTimeOf(staging->folder.get());
     error = record(entry, true);
   }
   if (error != 0) {

@@ -76,8 +76,8 @@ bool ShowUnproven(int folder, const LedgerRecord& r, SweepReport* report, int* e
 }
 
 // The folder the agent made to assemble files in: opened once, and emptied of the agent's own
-// through that descriptor only where it is proven the very folder recorded (its file system and
-// its inode on one that keeps them, or the mark of the agent's it holds), for a user who can
+// through that descriptor only where it is proven the very folder recorded (its file system, its
+// inode and birth time on one that keeps them, or the mark of the agent's it holds), for a user who can
 // rename in its folder may have put another's tree under its name; its name goes last, by a call
 // that fails on anything but that folder emptied. What else it holds stays in it, and so does the
 // folder, said. A folder not proven that holds anything takes a visible name, said.
@@ -94,9 +94,11 @@ bool SweepStaging(int folder, const LedgerRecord& r, const FileSystemIdentity& h
     *error = errno;
     return false;
   }
-  const bool proven =
-      (r.inode != 0 && held.st_ino == r.inode && KeepsEntryNumbers(here.fs_type) && SameFileSystem(r.place, here)) ||
-      StagingMarkHolds(staging.get(), r);
+  // Its number is the folder made only where the file system keeps numbers, and with the birth time
+  // recorded where one was: a number freed is handed on.
+  const bool numbered = r.inode != 0 && held.st_ino == r.inode && KeepsEntryNumbers(here.fs_type) &&
+                        SameFileSystem(r.place, here) && (r.born_ns == 0 || BirthTimeOf(staging.get()) == r.born_ns);
+  const bool proven = numbered || StagingMarkHolds(staging.get(), r);
   if (!proven) {
     // Made, and the service killed before it was recorded again, which comes before the folder
     // holds anything but its mark (then a part of it at most); or a folder whose number proves

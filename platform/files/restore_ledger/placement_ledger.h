@@ -91,9 +91,11 @@ class PlacementLedger {
   // `parent` and refuse a rename between them), else in the drive's folder where it is on that
   // mount, else in `parent`.
   int stagingFor(int parent, const ContainedPath& where, int* folder, bool beside = false);
-  // A name for a new entry of the staging folder `folder`, fresh for this ledger.
+  // A name for a new entry of the staging folder `folder`, fresh for this ledger: the files the agent
+  // assembles there under it are what releaseStaging() and the sweep remove of it.
   std::string stagingName();
-  // Deletes the staging folders with what they still hold, and strikes them off.
+  // Deletes the staging folders with what of the agent's own they still hold (staging_contents.h),
+  // and strikes them off; one that holds anything else stays, with its record, for the sweep to say.
   void releaseStaging();
 
   // Handles every name recorded (ledger_sweep.h) and keeps those that wait (their folder, drive

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/files/restore_ledger/framed_log.h"
 #include "platform/files/restore_ledger/placement_ledger.h"
 #include "platform/files/unique_fd.h"
 #include "tests/support/file_text.h"
@@ -155,6 +156,61 @@ TEST(OwnLeftoverLookalikeFile, AUsersEmptyFileAtAKeptNameStays) {
   char value[8] = {};
   EXPECT_EQ(4, getxattr(users.c_str(), "user.note", value, sizeof(value))) << "the user's file went";
   EXPECT_EQ(1u, report.kept.size()) << "said as kept beside its name";
+}
+
+// A staging folder's record knows the folder by its inode and birth time: a user's folder that got
+// the number of one the agent made (numbers freed are handed on) but was born at another time is
+// not the agent's, and stays whole under a visible name; the folder recorded goes with its files.
+TEST(OwnLeftoverLookalikeFolder, AFolderWithTheRecordedNumberButAnotherBirthStays) {
+  struct BirthCase {
+    const char* name;
+    uint64_t shift;  // added to the folder's birth time in its record
+    bool removed;
+  };
+  const BirthCase cases[] = {{"the folder recorded", 0, true}, {"another born with its number", 1, false}};
+  for (const BirthCase& c : cases) {
+    testsupport::TempDir data;
+    testsupport::TempDir dir;
+    std::string why;
+    auto mount = testsupport::ScratchMount::Ext4(dir.file("drive"), 16ull << 20, &why);
+    if (!mount) GTEST_SKIP() << why;
+    const std::string drive = mount->path();
+    const std::string name = std::string(platform::kHiddenNamePrefix) + "00000000000000b2";
+    ASSERT_EQ(0, mkdir((drive + "/" + name).c_str(), 0700));
+    ASSERT_TRUE(testsupport::writeFile(drive + "/" + name + "/f1", kUsersBytes));
+    platform::UniqueFd top(open(drive.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    platform::UniqueFd made(open((drive + "/" + name).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    platform::LedgerRecord record;
+    ASSERT_EQ(0, platform::FileSystemIdentityOf(top.get(), &record.place));
+    record.kind = platform::LedgerRecordKind::kStaging;
+    record.folder = {drive, ""};
+    record.name = name;
+    struct stat st;
+    ASSERT_EQ(0, fstat(made.get(), &st));
+    record.inode = st.st_ino;
+    record.born_ns = platform::BirthTimeOf(made.get());
+    if (record.born_ns == 0) GTEST_SKIP() << "no birth time kept here";
+    record.born_ns += c.shift;
+    record.marked = true;
+    record.content = "the agent's mark";
+    {
+      platform::FramedLog log(data.file("hidden-names"), platform::kMaxLedgerBytes);
+      platform::FramedLog::Opened opened;
+      ASSERT_EQ(0, log.open(&opened));
+      ASSERT_EQ(0, log.append(platform::EncodeLedgerRecord(record, false), true));
+    }
+    platform::PlacementLedger sweeper(data.file("hidden-names"));
+    platform::SweepReport report;
+    EXPECT_EQ(0, sweeper.sweep(&report)) << c.name;
+    const std::string shown = drive + "/" + name.substr(1) + " (kept by restore)";
+    if (c.removed) {
+      EXPECT_NE(0, access((drive + "/" + name).c_str(), F_OK)) << c.name;
+      EXPECT_TRUE(report.shown.empty()) << c.name;
+    } else {
+      EXPECT_EQ(kUsersBytes, testsupport::readFile(shown + "/f1")) << c.name;
+      EXPECT_EQ(1u, report.shown.size()) << c.name;
+    }
+  }
 }
 
 const LookalikeCase kLookalikeCases[] = {

@@ -396,9 +396,9 @@ TEST(LedgerRecordTask, TheTaskIsKeptAndTheOlderFormStillReads) {
   // (its length, 2 bytes), no size of the agent's file and no task (8 bytes each), and no
   // placeholder content (its length, 2 bytes) nor the time it was recorded (8 bytes), nor the
   // user's entry (its change and its mount, 8 bytes each, and the boot's id, here of no bytes), nor
-  // whether its wait was said (1 byte).
+  // whether its wait was said (1 byte), nor a birth time (8 bytes).
   constexpr size_t kTail = sizeof(uint16_t) + 2 * sizeof(uint64_t) + sizeof(uint16_t) + sizeof(uint64_t) +
-                           2 * sizeof(uint64_t) + sizeof(uint16_t) + sizeof(uint8_t);
+                           2 * sizeof(uint64_t) + sizeof(uint16_t) + sizeof(uint8_t) + sizeof(uint64_t);
   const std::string older = tasked.substr(0, tasked.size() - kTail);
 
   platform::LedgerRecord read;
@@ -427,9 +427,9 @@ TEST(LedgerRecordContent, ThePlaceholdersContentIsKeptAndTheOlderFormStillReads)
   record.content = "0123456789abcdef";
   record.recorded_ns = 1797000000123456789ull;
   const std::string with_content = platform::EncodeLedgerRecord(record, false);
-  // The user's entry (kept since) comes after: its change and mount, the boot's id, and whether its
-  // wait was said.
-  const size_t entry_tail = 2 * sizeof(uint64_t) + sizeof(uint16_t) + sizeof(uint8_t);
+  // The user's entry (kept since) comes after: its change and mount, the boot's id, whether its
+  // wait was said, and a birth time.
+  const size_t entry_tail = 2 * sizeof(uint64_t) + sizeof(uint16_t) + sizeof(uint8_t) + sizeof(uint64_t);
   const std::string older = with_content.substr(
       0, with_content.size() - entry_tail - sizeof(uint16_t) - record.content.size() - sizeof(uint64_t));
 
@@ -484,7 +484,9 @@ TEST(LedgerRecordEntry, TheUsersEntryIsKeptAndTheOlderFormStillReads) {
   record.entry_mount = 0x100000000012ull;
   record.boot = "0d6c4d7e-3c1e-4b8a-9f55-2a8e3f1b7c60";
   record.said_away = true;
-  const std::string with_entry = platform::EncodeLedgerRecord(record, false);
+  // As written before the birth time was kept.
+  const std::string whole = platform::EncodeLedgerRecord(record, false);
+  const std::string with_entry = whole.substr(0, whole.size() - sizeof(uint64_t));
   platform::LedgerRecord read;
   bool struck = true;
   ASSERT_TRUE(platform::DecodeLedgerRecord(with_entry, &read, &struck));
@@ -505,6 +507,28 @@ TEST(LedgerRecordEntry, TheUsersEntryIsKeptAndTheOlderFormStillReads) {
   EXPECT_EQ("", read.boot);
   EXPECT_EQ(record.recorded_ns, read.recorded_ns);
   EXPECT_FALSE(platform::DecodeLedgerRecord(with_entry.substr(0, with_entry.size() - 2), &read, &struck));
+}
+
+// A staging folder's birth time is kept with its inode; a record written before it was reads as
+// one without (0), and one cut inside it is damaged.
+TEST(LedgerRecordBirth, TheBirthTimeIsKeptAndTheOlderFormStillReads) {
+  platform::LedgerRecord record;
+  record.kind = platform::LedgerRecordKind::kStaging;
+  record.folder = {"/drive", ""};
+  record.name = ".harbrix-restore-0123456789abcdef";
+  record.inode = 42;
+  record.born_ns = 1797000000123456789ull;
+  record.said_away = true;
+  const std::string whole = platform::EncodeLedgerRecord(record, false);
+  platform::LedgerRecord read;
+  bool struck = true;
+  ASSERT_TRUE(platform::DecodeLedgerRecord(whole, &read, &struck));
+  EXPECT_EQ(record.born_ns, read.born_ns);
+  EXPECT_TRUE(read.said_away);
+  ASSERT_TRUE(platform::DecodeLedgerRecord(whole.substr(0, whole.size() - sizeof(uint64_t)), &read, &struck));
+  EXPECT_EQ(0u, read.born_ns);
+  EXPECT_TRUE(read.said_away);
+  EXPECT_FALSE(platform::DecodeLedgerRecord(whole.substr(0, whole.size() - 1), &read, &struck));
 }
 
 // A make that failed leaves its name's record only where something stands under the name: a file

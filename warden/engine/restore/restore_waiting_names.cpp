@@ -99,37 +99,41 @@ void sayLostHiddenNames(const std::vector<platform::WaitingName>& lost, const Dr
   }
 }
 
-void sayUnprovenPlaceholders(const std::vector<platform::ContainedPath>& unproven, const DriveFolderLookup& drives,
-                             uint64_t task_id, std::set<std::string>* said) {
-  for (const platform::ContainedPath& path : unproven) {
+namespace {
+
+// Each of `paths` said once where `said` is given: the WARNING line `before` + the path + `after`,
+// and an activity entry with `message`.
+void SayEachPathOnce(const std::vector<platform::ContainedPath>& paths, const DriveFolderLookup& drives,
+                     uint64_t task_id, std::set<std::string>* said, const std::string& before, const std::string& after,
+                     const char* message) {
+  for (const platform::ContainedPath& path : paths) {
     const std::string shown = windowsPathOf(path, drives);
     if (!FirstTime(shown, said)) continue;
-    WLOG_WARNING(kComponent,
-                 "'%s' may be an unfinished restore: a restore's placeholder stood at that name when the agent "
-                 "stopped, and what is there now (empty, zeros, or a part of it) cannot be told from it; a \"skip\" "
-                 "run fails it, an \"overwrite\" run writes the backup's file there\n",
-                 shown.c_str());
+    WLOG_WARNING(kComponent, "%s\n", (before + shown + after).c_str());
     Json::Value event(Json::objectValue);
     event["path"] = shown;
-    event["message"] = "may be an unfinished restore: not skipped until it is overwritten or removed";
+    event["message"] = message;
     Report(event, task_id, 0);
   }
 }
 
+}  // namespace
+
+void sayUnprovenPlaceholders(const std::vector<platform::ContainedPath>& unproven, const DriveFolderLookup& drives,
+                             uint64_t task_id, std::set<std::string>* said) {
+  SayEachPathOnce(unproven, drives, task_id, said, "'",
+                  "' may be an unfinished restore: a restore's placeholder stood at that name when the agent stopped, "
+                  "and what is there now (empty, zeros, or a part of it) cannot be told from it; a \"skip\" run fails "
+                  "it, an \"overwrite\" run writes the backup's file there",
+                  "may be an unfinished restore: not skipped until it is overwritten or removed");
+}
+
 void sayStagingHolding(const std::vector<platform::ContainedPath>& holding, const DriveFolderLookup& drives,
                        uint64_t task_id, std::set<std::string>* said) {
-  for (const platform::ContainedPath& path : holding) {
-    const std::string shown = windowsPathOf(path, drives);
-    if (!FirstTime(shown, said)) continue;
-    WLOG_WARNING(kComponent,
-                 "The restore's staging folder '%s' holds an entry that is not the agent's and could be given no "
-                 "visible name: the folder stays, and nothing in it is deleted\n",
-                 shown.c_str());
-    Json::Value event(Json::objectValue);
-    event["path"] = shown;
-    event["message"] = "a restore's staging folder holds an entry that is not the agent's: nothing in it is deleted";
-    Report(event, task_id, 0);
-  }
+  SayEachPathOnce(holding, drives, task_id, said, "The restore's staging folder '",
+                  "' holds an entry that is not the agent's and could be given no visible name: the folder stays, "
+                  "and nothing in it is deleted",
+                  "a restore's staging folder holds an entry that is not the agent's: nothing in it is deleted");
 }
 
 void sayShownEntries(const std::vector<platform::KeptFolder>& shown, const DriveFolderLookup& drives) {

@@ -36,13 +36,19 @@ void PrintTo(const LookalikeCase& c, std::ostream* os) { *os << c.name; }
 constexpr char kLookalikeName[] = ".harbrix-restore-00000000000000a1";
 constexpr char kUsersBytes[] = "the user's";
 
+constexpr uint64_t kLookalikeDriveBytes = 16ull << 20;
+
+std::unique_ptr<testsupport::ScratchMount> Ext4Drive(const testsupport::TempDir& dir, std::string* why) {
+  return testsupport::ScratchMount::Ext4(dir.file("drive"), kLookalikeDriveBytes, why);
+}
+
 class OwnLeftoverLookalike : public ::testing::TestWithParam<LookalikeCase> {
  protected:
   void SetUp() override {
     std::string why;
     const std::string point = dir_.file("drive");
-    mount_ = GetParam().drive == LookalikeDrive::kExt4 ? testsupport::ScratchMount::Ext4(point, 16ull << 20, &why)
-                                                       : testsupport::ScratchMount::Exfat(point, 16ull << 20, &why);
+    mount_ = GetParam().drive == LookalikeDrive::kExt4 ? Ext4Drive(dir_, &why)
+                                                       : testsupport::ScratchMount::Exfat(point, kLookalikeDriveBytes, &why);
     if (!mount_) GTEST_SKIP() << why;
   }
 
@@ -133,7 +139,7 @@ TEST(OwnLeftoverLookalikeFile, AUsersEmptyFileAtAKeptNameStays) {
   testsupport::TempDir data;
   testsupport::TempDir dir;
   std::string why;
-  auto mount = testsupport::ScratchMount::Ext4(dir.file("drive"), 16ull << 20, &why);
+  auto mount = Ext4Drive(dir, &why);
   if (!mount) GTEST_SKIP() << why;
   const std::string drive = mount->path();
   ASSERT_EQ(0, mkdir((drive + "/docs").c_str(), 0755));
@@ -172,7 +178,7 @@ TEST(OwnLeftoverLookalikeFolder, AFolderWithTheRecordedNumberButAnotherBirthStay
     testsupport::TempDir data;
     testsupport::TempDir dir;
     std::string why;
-    auto mount = testsupport::ScratchMount::Ext4(dir.file("drive"), 16ull << 20, &why);
+    auto mount = Ext4Drive(dir, &why);
     if (!mount) GTEST_SKIP() << why;
     const std::string drive = mount->path();
     const std::string name = std::string(platform::kHiddenNamePrefix) + "00000000000000b2";

@@ -5,28 +5,45 @@
 #include <stdio.h>
 #include <unistd.h>
 
+#include <string>
+
 #include "platform/files/held_entry.h"
+#include "platform/files/restore_ledger/hidden_name_choice.h"
 #include "platform/files/restore_ledger/kept_entry.h"
 #include "platform/files/rename_without_replacing.h"
 
 namespace platform {
 namespace {
 
-// How many free kept names an entry that cannot have its own name back tries in turn.
-constexpr int kKeptNameTries = 8;
+// How many kept names past kKeptNames, each with a random number, an entry tries once those are
+// all taken (any local user may take them).
+constexpr int kRandomKeptTries = 8;
+constexpr size_t kRandomNumberBytes = 3;
+constexpr int kHexBase = 16;
 
-// The entry moved by mistake under `aside_name` of `aside` goes back to where it was seen, or
-// beside it under a visible kept name: nothing of another user's is left in the agent's folder.
-void PutBack(int parent, const std::string& name, int aside, const std::string& aside_name) {
-  if (RenameWithoutReplacing(aside, aside_name, parent, name) == 0) return;
-  for (int i = 0; i < kKeptNameTries; ++i) {
-    std::string kept;
-    if (FreeKeptName(parent, name, &kept) != 0) return;
-    if (RenameWithoutReplacing(aside, aside_name, parent, kept) == 0) return;
-  }
+// A kept name of `name` past kKeptNames, with a random number no one can take beforehand.
+int RandomKeptName(const std::string& name, std::string* kept) {
+  std::string hex;
+  const int error = RandomHex(kRandomNumberBytes, &hex);
+  if (error != 0) return error;
+  *kept = KeptFolderName(name, kKeptNames + 1 + static_cast<int>(std::stoul(hex, nullptr, kHexBase)));
+  return 0;
 }
 
 }  // namespace
+
+int PutBackVisible(int parent, const std::string& name, int aside, const std::string& aside_name) {
+  int rc = RenameWithoutReplacing(aside, aside_name, parent, name);
+  for (int number = 1; rc == EEXIST && number <= kKeptNames; ++number) {
+    rc = RenameWithoutReplacing(aside, aside_name, parent, KeptFolderName(name, number));
+  }
+  for (int i = 0; rc == EEXIST && i < kRandomKeptTries; ++i) {
+    std::string kept;
+    rc = RandomKeptName(name, &kept);
+    if (rc == 0) rc = RenameWithoutReplacing(aside, aside_name, parent, kept);
+  }
+  return rc;
+}
 
 int RemoveHeldFile(int parent, const std::string& name, int held, int aside, const std::string& aside_name,
                    RaceWindow* race) {
@@ -36,8 +53,15 @@ int RemoveHeldFile(int parent, const std::string& name, int held, int aside, con
     if (!UnsupportedCall(errno) || renameat(parent, name.c_str(), aside, aside_name.c_str()) != 0) return errno;
   }
   if (!IsHeldEntry(held, aside, aside_name)) {
-    PutBack(parent, name, aside, aside_name);
-    return ESTALE;
+    // Nothing of another user's is left in the agent's folder where a visible name can be had.
+    if (PutBackVisible(parent, name, aside, aside_name) == 0) return ESTALE;
+    // Out of the names the agent gives its own files, so that nothing that empties its folder of
+    // them takes this one.
+    const std::string kept = kNotPutBackPrefix + aside_name;
+    if (renameat2(aside, aside_name.c_str(), aside, kept.c_str(), RENAME_NOREPLACE) != 0 && UnsupportedCall(errno)) {
+      renameat(aside, aside_name.c_str(), aside, kept.c_str());
+    }
+    return kNotPutBack;
   }
   return unlinkat(aside, aside_name.c_str(), 0) == 0 ? 0 : errno;
 }

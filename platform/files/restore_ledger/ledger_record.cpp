@@ -143,6 +143,16 @@ int LookAtPlaceholder(int folder, const LedgerRecord& record, PlaceholderLook* l
   return 0;
 }
 
+uint64_t BirthTimeOf(int fd) {
+  struct statx st;
+  // A time that never changes for the entry: its drive need not be asked.
+  if (statx(fd, "", AT_EMPTY_PATH | AT_SYMLINK_NOFOLLOW | AT_STATX_DONT_SYNC, STATX_BTIME, &st) != 0 ||
+      (st.stx_mask & STATX_BTIME) == 0) {
+    return 0;
+  }
+  return static_cast<uint64_t>(st.stx_btime.tv_sec) * kNsPerSecond + st.stx_btime.tv_nsec;
+}
+
 uint64_t RecordTimeNow() {
   struct timespec now;
   clock_gettime(CLOCK_REALTIME, &now);
@@ -201,6 +211,7 @@ std::string EncodeLedgerRecord(const LedgerRecord& record, bool struck) {
   PutNumber(boot_length, sizeof(uint16_t), &out);
   out.append(record.boot, 0, boot_length);
   out.push_back(record.said_away ? 1 : 0);
+  PutNumber(record.born_ns, sizeof(record.born_ns), &out);
   return out;
 }
 
@@ -230,6 +241,7 @@ bool DecodeLedgerRecord(const std::string& payload, LedgerRecord* record, bool* 
   record->entry_mount = 0;
   record->boot.clear();
   record->said_away = false;
+  record->born_ns = 0;
   record->marked = at < payload.size();
   if (!record->marked) return true;
   if (!GetText(payload, &at, &place.volume) || !GetNumber(payload, sizeof(record->file_size), &at, &record->file_size) ||
@@ -252,6 +264,8 @@ bool DecodeLedgerRecord(const std::string& payload, LedgerRecord* record, bool* 
   uint64_t said = 0;
   if (at < payload.size() && !GetNumber(payload, 1, &at, &said)) return false;
   record->said_away = said != 0;
+  // Records written before the birth time was kept end here.
+  if (at < payload.size() && !GetNumber(payload, sizeof(record->born_ns), &at, &record->born_ns)) return false;
   return at == payload.size();
 }
 

@@ -26,6 +26,7 @@
 //   name when it was recorded (kSetAside, kStandIn; entry_instance.h): its last change and its
 //   mount's unique id (8 bytes each), and the boot's id as a text above
 //   then (absent from records written before it was kept) whether its wait was said (1 byte)
+//   then (absent from records written before it was kept) the birth time (8 bytes)
 namespace platform {
 
 enum class LedgerRecordKind : uint8_t {
@@ -90,7 +91,14 @@ struct LedgerRecord {
   // Its folder, drive or file system was not there at the last sweep, and that was said: said
   // again only once it was back and went away again.
   bool said_away = false;
+  // kStaging: the folder's birth time (ns since 1970) where its file system keeps one: with `inode`,
+  // what the folder made is known by, for a number freed is handed on to another entry, which is
+  // born later. 0: not kept there, or a record written before it was.
+  uint64_t born_ns = 0;
 };
+
+// The birth time of the open entry `fd` (ns since 1970), 0 where its file system keeps none.
+uint64_t BirthTimeOf(int fd);
 
 
 // The file in a staging folder that holds the record's `content`, a random text of the agent's

@@ -7,9 +7,9 @@
 
 #include "platform/files/durable_write.h"
 #include "platform/files/entry_instance.h"
-#include "platform/files/folder_files.h"
 #include "platform/files/folder_tree.h"
 #include "platform/files/restore_ledger/hidden_name_choice.h"
+#include "platform/files/restore_ledger/staging_contents.h"
 #include "platform/files/mount_key.h"
 #include "platform/files/unique_fd.h"
 
@@ -23,43 +23,6 @@ constexpr mode_t kMarkMode = 0600;
 // Staging folders held open at once (one per mount a restore writes to; more are rare).
 constexpr size_t kMaxStaging = 4;
 constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
-
-// The random part of a staging folder's name, as hex digits.
-constexpr size_t kHiddenNameDigits = 16;
-
-bool IsHexDigits(const std::string& text) {
-  return text.find_first_not_of("0123456789abcdef") == std::string::npos;
-}
-
-// Whether `name` is of the form a staging folder is made under: the agent's prefix and 16 hex digits.
-bool OfStagingForm(const std::string& name) {
-  const std::string prefix = kHiddenNamePrefix;
-  return name.size() == prefix.size() + kHiddenNameDigits && name.compare(0, prefix.size(), prefix) == 0 &&
-         IsHexDigits(name.substr(prefix.size()));
-}
-
-// Whether `name` is one a staging folder holds: its mark, or a file being assembled (stagingName).
-bool OfStagingEntry(const std::string& name) {
-  return name == kStagingMarkName || (name.size() > 1 && name[0] == 'f' &&
-                                      name.find_first_not_of("0123456789", 1) == std::string::npos);
-}
-
-// Whether the folder open as `folder` holds only what a staging folder of the agent's holds: the
-// agent's own regular files under the names it gives them, and it is the agent's own.
-bool HoldsOnlyStagingFiles(int folder) {
-  struct stat st;
-  if (fstat(folder, &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != geteuid()) return false;
-  std::vector<FolderEntry> entries;
-  if (ListFolder(folder, &entries) != 0) return false;
-  for (const FolderEntry& entry : entries) {
-    struct stat held;
-    if (!OfStagingEntry(entry.name) || fstatat(folder, entry.name.c_str(), &held, AT_SYMLINK_NOFOLLOW) != 0 ||
-        !S_ISREG(held.st_mode) || held.st_uid != geteuid()) {
-      return false;
-    }
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -114,8 +77,6 @@ int PlacementLedger::stagingForLocked(int parent, const ContainedPath& where, in
   UniqueFd root(open(where.root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   MountKey root_mount;
   const bool in_root = !beside && root.valid() && MountKeyAt(root.get(), "", &root_mount) == 0 && root_mount == mount;
-  removeLeftStaging(parent, where);
-  if (in_root) removeLeftStaging(root.get(), {where.root, std::string()});
   error = ENOENT;
   if (in_root) error = makeStaging(root.get(), {where.root, std::string()}, &made);
   if (error != 0) error = makeStaging(parent, where, &made);
@@ -174,12 +135,13 @@ int PlacementLedger::makeStaging(int location, const ContainedPath& where, std::
   }
   if (error == 0) {
     entry.inode = made_st.st_ino;
+    entry.born_ns = BirthTimeOf(staging->folder.get());
     error = record(entry, true);
   }
   if (error != 0) {
     // The folder proven the one made goes through its descriptor, its name only while it holds it.
     if (staging->folder.valid()) {
-      DeleteHeldFolder(location, entry.name, staging->folder.get());
+      RemoveOwnStaging(location, entry.name, staging->folder.get(), entry, nullptr);
     } else {
       unlinkat(location, entry.name.c_str(), AT_REMOVEDIR);
     }
@@ -191,27 +153,12 @@ int PlacementLedger::makeStaging(int location, const ContainedPath& where, std::
   return 0;
 }
 
-void PlacementLedger::removeLeftStaging(int location, const ContainedPath& where) {
-  struct stat st;
-  if (fstat(location, &st) != 0 || !looked_in_.insert({st.st_dev, st.st_ino}).second) return;
-  std::vector<std::string> names;
-  if (ListNames(location, &names) != 0) return;
-  for (const std::string& name : names) {
-    if (!OfStagingForm(name) || isRecorded(where, name)) continue;
-    // Opened once, proven on that descriptor and emptied through it, its name going last: what
-    // another put under the name meanwhile stays whole.
-    UniqueFd left(openat(location, name.c_str(), kFolderFlags));
-    if (!left.valid() || !HoldsOnlyStagingFiles(left.get())) continue;
-    PassRaceWindow(race_, location, name);
-    DeleteHeldFolder(location, name, left.get(), race_);
-  }
-}
-
 std::string PlacementLedger::stagingName() {
   std::lock_guard<std::mutex> lock(mutex_);
   return stagingNameLocked();
 }
 
+// Of the form OfAssembledForm knows (staging_contents.h).
 std::string PlacementLedger::stagingNameLocked() { return "f" + std::to_string(next_name_++); }
 
 void PlacementLedger::releaseStagingBut(const std::set<const Staging*>& kept) {
@@ -227,11 +174,13 @@ void PlacementLedger::releaseStagingBut(const std::set<const Staging*>& kept) {
 
 void PlacementLedger::releaseOne(Staging& staging) {
   // Its name is seen by all, and a user who can rename in its folder may have put another's tree
-  // under it: the folder held open since it was made and proven is emptied through that
-  // descriptor, and its name goes only while it holds that folder, by a call that fails unless it
-  // is empty. What cannot go now stays with its record, for the sweep.
+  // under it: the folder held open since it was made and proven is emptied of the agent's own
+  // through that descriptor, and its name goes only while it holds that folder, by a call that
+  // fails unless it is empty. What else it holds (another's entry that could not be put back)
+  // stays in it, and the folder stays with its record, for the sweep to say.
   PassRaceWindow(race_, staging.location.get(), staging.entry.name);
-  const int error = DeleteHeldFolder(staging.location.get(), staging.entry.name, staging.folder.get(), race_);
+  const int error =
+      RemoveOwnStaging(staging.location.get(), staging.entry.name, staging.folder.get(), staging.entry, race_);
   staging.folder.reset();
   if (error == 0 || error == ENOENT) strikeLocked(staging.entry);
 }

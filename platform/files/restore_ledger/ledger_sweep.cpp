@@ -11,6 +11,7 @@
 #include "platform/files/folder_tree.h"
 #include "platform/files/held_file_removal.h"
 #include "platform/files/restore_ledger/kept_entry.h"
+#include "platform/files/restore_ledger/staging_contents.h"
 #include "platform/files/rename_without_replacing.h"
 #include "platform/files/unique_fd.h"
 
@@ -50,17 +51,38 @@ bool RemovedHeld(int folder, const LedgerRecord& r, int held, const AsideFolder&
   int rc = aside(folder, r.folder, &own, &own_name);
   if (rc == 0) rc = RemoveHeldFile(folder, r.name, held, own, own_name, race);
   if (rc == 0 || rc == ENOENT) return true;
-  *error = rc;
+  // Another's entry that could not be put back stays in the staging folder, which stays, said.
+  *error = rc == kNotPutBack ? EEXIST : rc;
   return false;
 }
 
-// The folder the agent made to assemble files in, with what it holds: opened once, and deleted
-// whole through that descriptor only where it is proven the very folder recorded (its file system
-// and its inode on one that keeps them, or the mark of the agent's it holds), for a user who can
+// An entry under the name of a staging folder that nothing proves the agent's (another's tree
+// swapped in) takes a visible name beside it, never deleted: its name without the leading dot,
+// kept ("harbrix-restore-... (kept by restore)"), and is said.
+bool ShowUnproven(int folder, const LedgerRecord& r, SweepReport* report, int* error) {
+  const std::string visible = r.name.substr(1);
+  int rc = EEXIST;
+  std::string name;
+  for (int number = 1; rc == EEXIST && number <= kKeptNames; ++number) {
+    name = KeptFolderName(visible, number);
+    rc = RenameWithoutReplacing(folder, r.name, folder, name);
+  }
+  if (rc != 0) {
+    *error = rc;
+    return false;
+  }
+  report->shown.push_back({PathIn(r, name), PathIn(r, r.name), r.task});
+  return true;
+}
+
+// The folder the agent made to assemble files in: opened once, and emptied of the agent's own
+// through that descriptor only where it is proven the very folder recorded (its file system, its
+// inode and birth time on one that keeps them, or the mark of the agent's it holds), for a user who can
 // rename in its folder may have put another's tree under its name; its name goes last, by a call
-// that fails on anything but that folder emptied. An empty folder holds nothing of anyone, and
-// goes; anything else stays, and so does its record (untold: nothing of the user's was put in it).
-bool SweepStaging(int folder, const LedgerRecord& r, const FileSystemIdentity& here, int* error, RaceWindow* race) {
+// that fails on anything but that folder emptied. What else it holds stays in it, and so does the
+// folder, said. A folder not proven that holds anything takes a visible name, said.
+bool SweepStaging(int folder, const LedgerRecord& r, const FileSystemIdentity& here, SweepReport* report, int* error,
+                  RaceWindow* race) {
   UniqueFd staging(openat(folder, r.name.c_str(), kHeldFolderFlags));
   if (!staging.valid()) {
     if (errno == ENOENT) return true;
@@ -72,9 +94,11 @@ bool SweepStaging(int folder, const LedgerRecord& r, const FileSystemIdentity& h
     *error = errno;
     return false;
   }
-  const bool proven =
-      (r.inode != 0 && held.st_ino == r.inode && KeepsEntryNumbers(here.fs_type) && SameFileSystem(r.place, here)) ||
-      StagingMarkHolds(staging.get(), r);
+  // Its number is the folder made only where the file system keeps numbers, and with the birth time
+  // recorded where one was: a number freed is handed on.
+  const bool numbered = r.inode != 0 && held.st_ino == r.inode && KeepsEntryNumbers(here.fs_type) &&
+                        SameFileSystem(r.place, here) && (r.born_ns == 0 || BirthTimeOf(staging.get()) == r.born_ns);
+  const bool proven = numbered || StagingMarkHolds(staging.get(), r);
   if (!proven) {
     // Made, and the service killed before it was recorded again, which comes before the folder
     // holds anything but its mark (then a part of it at most); or a folder whose number proves
@@ -82,25 +106,31 @@ bool SweepStaging(int folder, const LedgerRecord& r, const FileSystemIdentity& h
     // empty folder: at worst an empty folder another put there meanwhile loses its name.
     if (r.inode == 0) RemovePartMark(staging.get(), r);
     if (unlinkat(folder, r.name.c_str(), AT_REMOVEDIR) == 0 || errno == ENOENT) return true;
-    if (errno != ENOTEMPTY && errno != EEXIST) *error = errno;
+    if (errno == ENOTEMPTY || errno == EEXIST) return ShowUnproven(folder, r, report, error);
+    *error = errno;
     return false;
   }
   PassRaceWindow(race, folder, r.name);
-  const int rc = DeleteHeldFolder(folder, r.name, staging.get(), race);
+  const int rc = RemoveOwnStaging(folder, r.name, staging.get(), r, race);
   if (rc == 0 || rc == ENOENT) return true;
-  *error = rc;
+  if (rc == ENOTEMPTY) {
+    report->holding.push_back(PathIn(r, r.name));
+  } else {
+    *error = rc;
+  }
   return false;
 }
 
 // Whether the regular file `st` under the name that held the agent's file is that file: on a file
 // system that cannot swap, nothing of the user's comes under the name, so an empty file there is
 // the placeholder the agent's file was to be renamed over (FAT keeps no links), and a file of the
-// size recorded is the agent's; elsewhere its inode and size tell.
+// size recorded is the agent's; elsewhere its inode and size tell, never its emptiness alone,
+// which any user's file may show.
 bool AgentsFile(const LedgerRecord& r, const FileSystemIdentity& here, const struct stat& st) {
   // A file system that can swap two names in one step may have swapped an entry of the user's
   // under the name that held the agent's file; these cannot (FUSE and the kernel's exFAT).
   const bool cannot_swap = here.fs_type == kFuseMagic || here.fs_type == kExfatMagic;
-  if (st.st_size == 0 && (cannot_swap || !IsHiddenName(r.name))) return true;
+  if (st.st_size == 0 && cannot_swap) return true;
   if (!r.marked) return st.st_ino == r.file_inode;
   if (static_cast<uint64_t>(st.st_size) != r.file_size) return false;
   return cannot_swap || st.st_ino == r.file_inode;
@@ -221,7 +251,7 @@ bool SweptStandIn(int folder, const LedgerRecord& r, const FileSystemIdentity& h
 bool SweepFound(int folder, const LedgerRecord& r, const FileSystemIdentity& here, const struct stat& st,
                 SweepReport* report, int* error, RaceWindow* race, const AsideFolder& aside) {
   switch (r.kind) {
-    case LedgerRecordKind::kStaging: return S_ISDIR(st.st_mode) && SweepStaging(folder, r, here, error, race);
+    case LedgerRecordKind::kStaging: return S_ISDIR(st.st_mode) && SweepStaging(folder, r, here, report, error, race);
     case LedgerRecordKind::kPlaceholder: return SweepPlaceholder(folder, r, report, error, race, aside);
     case LedgerRecordKind::kStandIn:
       if (S_ISREG(st.st_mode)) {

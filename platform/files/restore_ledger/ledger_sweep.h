@@ -13,7 +13,10 @@
 // What a sweep does with one record of the ledger (placement_ledger.h), whatever crash came between.
 // It only finishes what the crash interrupted, at the record's place (a folder or drive not there
 // makes the record wait, and so does a name found missing on another volume than the one recorded):
-// - a staging folder of the agent's goes with what it holds; the agent's file that never took its
+// - a staging folder of the agent's goes with what of its own it holds (staging_contents.h); what
+//   else it holds stays in it, and so does the folder, said (SweepReport::holding); a folder not
+//   proven the one made that holds anything is given a visible name and said
+//   (SweepReport::shown); the agent's file that never took its
 //   name goes; the agent's placeholder goes while it is still exactly that;
 // - the user's entry that a restore moved out of its way under its visible kept name
 //   (kept_entry.h): when nothing stands at its own name, it is given back; else it stays where it
@@ -50,6 +53,11 @@ struct SweepReport {
   // Entries an earlier version hid under a name of the agent's, not at their place: struck, and
   // said with that name, which a search of the drive finds.
   std::vector<WaitingName> lost;
+  // Staging folders of the agent's that hold what is not its own: they stay, with it.
+  std::vector<ContainedPath> holding;
+  // Entries under the name of a staging folder that nothing proves the agent's, now under a visible
+  // name beside it (`where`; `original`: the name they were found under).
+  std::vector<KeptFolder> shown;
   // Files at a placeholder's name that may be what a crash left of it (PlaceholderLook::kUnproven):
   // kept, with their records, and said.
   std::vector<ContainedPath> unproven;

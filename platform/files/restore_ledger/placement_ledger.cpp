@@ -47,6 +47,10 @@ class Turn {
 }  // namespace
 
 bool PlacementLedger::unchangedSinceRead() const {
+  // A clear and an append of another writer can leave the file's inode and size as they were: only
+  // a turn right after this object's own proves that no other wrote between.
+  const uint64_t turn = writer_.turn();
+  if (turn != read_turn_ && turn != read_turn_ + 1) return false;
   struct stat open_st;
   struct stat named;
   return fstat(log_.descriptor(), &open_st) == 0 && lstat(log_.path().c_str(), &named) == 0 &&
@@ -57,7 +61,10 @@ bool PlacementLedger::unchangedSinceRead() const {
 int PlacementLedger::load(bool make) {
   std::map<std::string, LedgerRecord> carried;
   if (log_.isOpen()) {
-    if (unchangedSinceRead()) return 0;
+    if (unchangedSinceRead()) {
+      read_turn_ = writer_.turn();
+      return 0;
+    }
     // What stands at the name now (or nothing) is another writer's doing where it is what the last
     // writer left: read again. Else something that is no writer of the ledger (a user, a program)
     // put another file there or deleted it, and the names the one open holds would never be read
@@ -79,6 +86,7 @@ int PlacementLedger::load(bool make) {
     return error;
   }
   unsure_ = 0;
+  read_turn_ = writer_.turn();
   live_.clear();
   for (const std::string& payload : opened.records) {
     LedgerRecord entry;
@@ -328,16 +336,6 @@ int PlacementLedger::unsureError() {
 void PlacementLedger::setTask(uint64_t task) {
   std::lock_guard<std::mutex> lock(mutex_);
   task_ = task;
-}
-
-bool PlacementLedger::isRecorded(const ContainedPath& where, const std::string& name) {
-  Turn turn(writer_);
-  const int loaded = turn.error() != 0 ? turn.error() : load(false);
-  LedgerRecord entry;
-  entry.folder = where;
-  entry.name = name;
-  // A ledger that cannot be read may record it: taken as recorded.
-  return loaded == ENOENT ? false : loaded != 0 || live_.count(LedgerRecordKey(entry)) != 0;
 }
 
 bool PlacementLedger::isLive(const ContainedPath& folder, const std::string& name) {

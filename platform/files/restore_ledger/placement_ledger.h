@@ -91,9 +91,11 @@ class PlacementLedger {
   // `parent` and refuse a rename between them), else in the drive's folder where it is on that
   // mount, else in `parent`.
   int stagingFor(int parent, const ContainedPath& where, int* folder, bool beside = false);
-  // A name for a new entry of the staging folder `folder`, fresh for this ledger.
+  // A name for a new entry of the staging folder `folder`, fresh for this ledger: the files the agent
+  // assembles there under it are what releaseStaging() and the sweep remove of it.
   std::string stagingName();
-  // Deletes the staging folders with what they still hold, and strikes them off.
+  // Deletes the staging folders with what of the agent's own they still hold (staging_contents.h),
+  // and strikes them off; one that holds anything else stays, with its record, for the sweep to say.
   void releaseStaging();
 
   // Handles every name recorded (ledger_sweep.h) and keeps those that wait (their folder, drive
@@ -127,7 +129,7 @@ class PlacementLedger {
   // on in it.
   int load(bool make = true);
   // Whether the open ledger file is the one at its name, as long as it was when last read or
-  // written by this object.
+  // written by this object, and no other writer took a turn since.
   bool unchangedSinceRead() const;
   // Writes the live names anew, by rename.
   int rewriteLive();
@@ -141,12 +143,6 @@ class PlacementLedger {
   std::string stagingNameLocked();
   // Deletes the staging folders but those of `kept`, and strikes them off.
   void releaseStagingBut(const std::set<const Staging*>& kept);
-  // Removes, once per folder, the staging folders a killed run left in the open folder `location`
-  // (the contained path `where`) whose record was lost (a ledger deleted, cut or refused): those of
-  // the agent's form, its own, that hold only its files, and that the ledger does not record.
-  void removeLeftStaging(int location, const ContainedPath& where);
-  // Whether the ledger records the name `name` of `where` (read again within a turn first).
-  bool isRecorded(const ContainedPath& where, const std::string& name);
   void releaseOne(Staging& staging);
 
   const RecordClock clock_;
@@ -161,9 +157,9 @@ class PlacementLedger {
   std::string cut_;                             // guarded by mutex_
   std::vector<LedgerRecord> dropped_;           // guarded by mutex_
   int unsure_ = 0;                              // guarded by mutex_
+  uint64_t read_turn_ = 0;  // the writer's turn live_ was last read or found in step in; guarded by mutex_
   uint64_t task_ = 0;                           // guarded by mutex_
   uint64_t next_name_ = 0;                      // guarded by mutex_
-  std::set<std::pair<uint64_t, uint64_t>> looked_in_;  // folders removeLeftStaging saw; guarded by mutex_
   RaceWindow* race_ = nullptr;                  // guarded by mutex_
 };
 

@@ -13,6 +13,9 @@ constexpr mode_t kLockMode = 0600;
 constexpr int kLockFlags = O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
 constexpr size_t kStampWords = 3;
 constexpr size_t kStampBytes = kStampWords * sizeof(uint64_t);
+// The count of turns follows the stamp; a companion an earlier version wrote ends before it and
+// counts from 0.
+constexpr off_t kTurnsOffset = kStampBytes;
 // Once to set aside what stood in its place, once more to make it.
 constexpr int kOpenTries = 2;
 
@@ -48,7 +51,24 @@ int WriterLock::acquire() {
   int error = fd_.valid() ? 0 : openCompanion();
   if (error == 0) error = LockWhole(fd_.get(), F_WRLCK, true);
   if (error != 0) return error;
+  error = countTurn();
+  if (error != 0) {
+    // A turn no other writer could tell from its own would let it write from a stale read.
+    LockWhole(fd_.get(), F_UNLCK, false);
+    return error;
+  }
   depth_ = 1;
+  return 0;
+}
+
+int WriterLock::countTurn() {
+  uint64_t turns = 0;
+  if (pread(fd_.get(), &turns, sizeof(turns), kTurnsOffset) != static_cast<ssize_t>(sizeof(turns))) turns = 0;
+  ++turns;
+  const ssize_t written = pwrite(fd_.get(), &turns, sizeof(turns), kTurnsOffset);
+  if (written < 0) return errno;
+  if (written != static_cast<ssize_t>(sizeof(turns))) return EIO;
+  turn_ = turns;
   return 0;
 }
 

@@ -13,8 +13,12 @@
 // process exclude each other on just as two processes do. The companion also holds the stamp of
 // the file the last writer left at `path` (its device, inode and size; zeros where it left none),
 // which tells a file another writer renamed in, or deleted, from one that something else put
-// there, deleted or cut short. A turn is held only over steps in the file's own folder, never over a drive's, so a
-// wait for one is short. Results are 0 or an errno value. One thread at a time; not copyable.
+// there, deleted or cut short; and the count of the turns any writer took, counted as each
+// begins (one killed in its turn has counted it), which tells a writer that another may have
+// written since its own last turn where the file's inode and size cannot (a clear and an append
+// of the same size leave both as they were). A turn is held only over steps in the file's own
+// folder, never over a drive's, so a wait for one is short. Results are 0 or an errno value. One
+// thread at a time; not copyable.
 namespace platform {
 
 struct FileStamp {
@@ -49,13 +53,20 @@ class WriterLock {
   void release();
   // The stamp the last writer left (zeros where none has yet): only within a turn.
   FileStamp lastStamp() const;
+  // The number of the turn held now among all that any writer took (from 1): only within a turn.
+  // A writer whose last turn was number N holds N + 1 when no other took one between.
+  uint64_t turn() const { return turn_; }
 
  private:
   int openCompanion();
 
   const std::string path_;
+  // Counts the turn entered in the companion: 0 or an errno value.
+  int countTurn();
+
   UniqueFd fd_;
   int depth_ = 0;
+  uint64_t turn_ = 0;
 };
 
 }  // namespace platform

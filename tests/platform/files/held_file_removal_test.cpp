@@ -9,11 +9,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/files/restore_ledger/kept_entry.h"
 #include "platform/files/unique_fd.h"
 #include "tests/support/file_text.h"
+#include "tests/support/scratch_mount.h"
 #include "tests/support/temp_dir.h"
 
 namespace held_file_removal_test {
@@ -73,6 +77,60 @@ TEST(RemoveHeldFile, OnlyTheAgentsFileIsRemovedAndAnotherStaysWholeAndVisible) {
     }
     EXPECT_EQ("their bytes", testsupport::readFile(shared.file(kName))) << c.name;
     EXPECT_EQ("the agent's", testsupport::readFile(shared.file("agents-moved"))) << c.name;
+  }
+}
+
+// An entry the agent moved by mistake goes back visible wherever a name can be had: its own, a
+// kept name, or past the kept names any local user may take, one with a random number. Where none
+// can be had (here: the agent's folder on another mount, which no rename leaves), it stays where
+// it is, whole, and the put-back says so.
+TEST(PutBackVisible, TakesTheNameOrAKeptNameOrSaysWhyNot) {
+  struct PutBackCase {
+    const char* name;
+    int taken;        // -1: the name is free; else the name and this many kept names are taken
+    bool other_mount; // the agent's folder on a mount of its own
+    int result;
+  };
+  const PutBackCase cases[] = {
+      {"its name free", -1, false, 0},
+      {"its name taken", 0, false, 0},
+      {"every kept name taken", platform::kKeptNames, false, 0},
+      {"no rename can reach it", 0, true, EXDEV},
+  };
+  for (const PutBackCase& c : cases) {
+    testsupport::TempDir shared;
+    std::string aside_path = shared.file(".agents");
+    ASSERT_EQ(0, ::mkdir(aside_path.c_str(), 0700));
+    std::unique_ptr<testsupport::ScratchMount> mount;
+    if (c.other_mount) {
+      std::string why;
+      mount = testsupport::ScratchMount::Tmpfs(aside_path, 1 << 20, &why);
+      if (!mount) {
+        std::cout << c.name << " skipped: " << why << "\n";
+        continue;
+      }
+    }
+    ASSERT_TRUE(testsupport::writeFile(aside_path + "/f3", "their bytes"));
+    for (int number = 0; number <= c.taken; ++number) {
+      const std::string taken = number == 0 ? "docs" : platform::KeptFolderName("docs", number);
+      ASSERT_EQ(0, ::mkdir(shared.file(taken).c_str(), 0700)) << taken;
+    }
+    const platform::UniqueFd parent(open(shared.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const platform::UniqueFd aside(open(aside_path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    EXPECT_EQ(c.result, platform::PutBackVisible(parent.get(), "docs", aside.get(), "f3")) << c.name;
+    if (c.result != 0) {
+      EXPECT_EQ("their bytes", testsupport::readFile(aside_path + "/f3")) << c.name;
+      continue;
+    }
+    EXPECT_TRUE(testsupport::folderNames(aside_path).empty()) << c.name;
+    std::vector<std::string> files;
+    for (const std::string& name : testsupport::folderNames(shared.path())) {
+      struct stat st;
+      if (lstat(shared.file(name).c_str(), &st) == 0 && S_ISREG(st.st_mode)) files.push_back(name);
+    }
+    ASSERT_EQ(1u, files.size()) << c.name;
+    EXPECT_EQ("their bytes", testsupport::readFile(shared.file(files[0]))) << c.name;
+    EXPECT_EQ(0u, files[0].find(c.taken < 0 ? "docs" : "docs (kept by restore")) << c.name << ": " << files[0];
   }
 }
 

@@ -47,6 +47,8 @@ HiddenSweepResult sweepRestoreHiddenNames(const std::string& data_dir, const Dri
   sayAwayRecords(report.away, drives, task_id);
   sayLostHiddenNames(report.lost, drives, task_id);
   sayUnprovenPlaceholders(report.unproven, drives, task_id, said);
+  sayStagingHolding(report.holding, drives, task_id, said);
+  sayShownEntries(report.shown, drives);
   if (!report.away.empty()) {
     WLOG_INFO(kComponent, "%zu records of '%s' wait for their drive or folder\n", report.away.size(), ledger.c_str());
   }

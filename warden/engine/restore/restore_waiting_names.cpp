@@ -30,13 +30,13 @@ std::string ShownIn(const platform::ContainedPath& folder, const std::string& na
   return windowsPathOf({folder.root, platform::JoinRelative(folder.relative, name)}, drives);
 }
 
-// How a user finds what a ledger that lost its records named: the kept names, and the agent's own
-// staging folders, which hold nothing of theirs.
+// How a user finds what a ledger that lost its records named: the kept names, and the folders of
+// the staging folders' form, which stay where they are.
 std::string FormsToSearchFor() {
   return std::string("folders a restore could not finish stand beside their name, named '... ") +
          platform::kKeptNameMark + "...)'; a folder named '" + platform::kHiddenNamePrefix +
-         "' and 16 hex digits is the agent's own and holds only its files: the next restore into its folder "
-         "removes it";
+         "' and 16 hex digits may be the agent's own staging folder: nothing in it is removed, since nothing "
+         "proves it the agent's; its user may remove it";
 }
 
 }  // namespace
@@ -99,20 +99,54 @@ void sayLostHiddenNames(const std::vector<platform::WaitingName>& lost, const Dr
   }
 }
 
-void sayUnprovenPlaceholders(const std::vector<platform::ContainedPath>& unproven, const DriveFolderLookup& drives,
-                             uint64_t task_id, std::set<std::string>* said) {
-  for (const platform::ContainedPath& path : unproven) {
+namespace {
+
+// Each of `paths` said once where `said` is given: the WARNING line `before` + the path + `after`,
+// and an activity entry with `message`.
+void SayEachPathOnce(const std::vector<platform::ContainedPath>& paths, const DriveFolderLookup& drives,
+                     uint64_t task_id, std::set<std::string>* said, const std::string& before, const std::string& after,
+                     const char* message) {
+  for (const platform::ContainedPath& path : paths) {
     const std::string shown = windowsPathOf(path, drives);
     if (!FirstTime(shown, said)) continue;
-    WLOG_WARNING(kComponent,
-                 "'%s' may be an unfinished restore: a restore's placeholder stood at that name when the agent "
-                 "stopped, and what is there now (empty, zeros, or a part of it) cannot be told from it; a \"skip\" "
-                 "run fails it, an \"overwrite\" run writes the backup's file there\n",
-                 shown.c_str());
+    WLOG_WARNING(kComponent, "%s\n", (before + shown + after).c_str());
     Json::Value event(Json::objectValue);
     event["path"] = shown;
-    event["message"] = "may be an unfinished restore: not skipped until it is overwritten or removed";
+    event["message"] = message;
     Report(event, task_id, 0);
+  }
+}
+
+}  // namespace
+
+void sayUnprovenPlaceholders(const std::vector<platform::ContainedPath>& unproven, const DriveFolderLookup& drives,
+                             uint64_t task_id, std::set<std::string>* said) {
+  SayEachPathOnce(unproven, drives, task_id, said, "'",
+                  "' may be an unfinished restore: a restore's placeholder stood at that name when the agent stopped, "
+                  "and what is there now (empty, zeros, or a part of it) cannot be told from it; a \"skip\" run fails "
+                  "it, an \"overwrite\" run writes the backup's file there",
+                  "may be an unfinished restore: not skipped until it is overwritten or removed");
+}
+
+void sayStagingHolding(const std::vector<platform::ContainedPath>& holding, const DriveFolderLookup& drives,
+                       uint64_t task_id, std::set<std::string>* said) {
+  SayEachPathOnce(holding, drives, task_id, said, "The restore's staging folder '",
+                  "' holds an entry that is not the agent's and could be given no visible name: the folder stays, "
+                  "and nothing in it is deleted",
+                  "a restore's staging folder holds an entry that is not the agent's: nothing in it is deleted");
+}
+
+void sayShownEntries(const std::vector<platform::KeptFolder>& shown, const DriveFolderLookup& drives) {
+  for (const platform::KeptFolder& entry : shown) {
+    Json::Value event(Json::objectValue);
+    event["path"] = windowsPathOf(entry.where, drives);
+    event["original"] = windowsPathOf(entry.original, drives);
+    WLOG_WARNING(kComponent,
+                 "'%s' stood under the name of a restore's staging folder, '%s', and nothing proves it the agent's: "
+                 "it stands there whole, and its user may remove it\n",
+                 event["path"].asCString(), event["original"].asCString());
+    event["message"] = "found under the name of a restore's staging folder; kept whole, its user may remove it";
+    Report(event, 0, entry.task);
   }
 }
 

@@ -33,13 +33,20 @@ void sayLostHiddenNames(const std::vector<platform::WaitingName>& lost, const Dr
 void sayUnprovenPlaceholders(const std::vector<platform::ContainedPath>& unproven, const DriveFolderLookup& drives,
                              uint64_t task_id, std::set<std::string>* said = nullptr);
 
+// Staging folders of the agent's that hold another's entry (platform::SweepReport::holding), and
+// entries found under a staging folder's name that nothing proved the agent's, now visible
+// (platform::SweepReport::shown): each said, the first once per name where `said` is given.
+void sayStagingHolding(const std::vector<platform::ContainedPath>& holding, const DriveFolderLookup& drives,
+                       uint64_t task_id, std::set<std::string>* said = nullptr);
+void sayShownEntries(const std::vector<platform::KeptFolder>& shown, const DriveFolderLookup& drives);
+
 // The ledger `ledger` could not be read (`error`, an errno value): said as a read failure.
 void sayUnreadHiddenNames(const std::string& ledger, int error, uint64_t task_id, std::set<std::string>* said = nullptr);
 
 // The ledger was refused, or had damaged records (starting at the offsets `damaged`), and is kept as
 // `set_aside`, once: what its records named was never hidden, so the user is told to look for
-// entries named "... (kept by restore...)", and that the agent's own staging folders
-// (".harbrix-restore-" and 16 hex digits) go at the next restore into their folder.
+// entries named "... (kept by restore...)", and that folders of the form of the agent's staging
+// folders (".harbrix-restore-" and 16 hex digits) stay, for nothing proves them the agent's.
 void sayRefusedLedger(const std::string& ledger, const std::string& set_aside, const std::vector<size_t>& damaged,
                       uint64_t task_id);
 

@@ -1,7 +1,8 @@
 // Two objects on one ledger file, as the start's sweep and a restore run have them: the sweep
 // reads in one turn, acts on the drives outside any, and writes back in another only what it
 // settled, so a name the run records while the sweep is on a drive is never lost, a name the
-// sweep settled never comes back, and a record the sweep said waits keeps that it was said.
+// sweep settled never comes back, and a record the sweep said waits keeps that it was said; and
+// a writer whose view another's clear and append left the ledger's size for never writes from it.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -108,6 +109,36 @@ TEST(HiddenLedgerWriters, TheSweepAndARunNeverLoseEachOthersRecords) {
   EXPECT_EQ(0, later.sweep(&again));
   ASSERT_EQ(1u, again.away.size());
   EXPECT_FALSE(again.away[0].newly) << "said once, not at every sweep";
+}
+
+// Another writer empties the ledger and records a name of the same size: the file's inode and
+// size are as the first writer last saw them, yet its next strike or record must go from the
+// ledger as it is now.
+TEST(HiddenLedgerWriters, AWriterNeverWritesFromAViewAnotherChangedAtTheSameSize) {
+  testsupport::TempDir data;
+  testsupport::TempDir drive;
+  const std::string ledger = data.file("restore-hidden-names");
+  const platform::RecordClock fixed = [] { return uint64_t{1}; };
+  platform::PlacementLedger first(ledger, fixed);
+  platform::PlacementLedger second(ledger, fixed);
+  ASSERT_EQ(0, RunRecordsMeanwhile::Reserve(first, drive.path(), "one"));
+  struct stat before;
+  ASSERT_EQ(0, stat(ledger.c_str(), &before));
+
+  ASSERT_EQ(0, second.strike({drive.path(), ""}, "one (kept by restore)"));
+  ASSERT_EQ(0, RunRecordsMeanwhile::Reserve(second, drive.path(), "two"));
+  struct stat after;
+  ASSERT_EQ(0, stat(ledger.c_str(), &after));
+  ASSERT_EQ(before.st_ino, after.st_ino);
+  ASSERT_EQ(before.st_size, after.st_size) << "the case needs a record of the same size";
+
+  // The first still holds "one" as its view: struck there, it would empty the ledger.
+  EXPECT_EQ(0, first.strike({drive.path(), ""}, "one (kept by restore)"));
+  EXPECT_EQ((std::set<std::string>{"two"}), LiveNamesIn(ledger));
+  ASSERT_EQ(0, second.strike({drive.path(), ""}, "two (kept by restore)"));
+  ASSERT_EQ(0, RunRecordsMeanwhile::Reserve(second, drive.path(), "six"));
+  ASSERT_EQ(0, RunRecordsMeanwhile::Reserve(first, drive.path(), "ten"));
+  EXPECT_EQ((std::set<std::string>{"six", "ten"}), LiveNamesIn(ledger));
 }
 
 }  // namespace

@@ -33,11 +33,11 @@ class KeptSweep : public ::testing::Test {
  protected:
   std::string at(const std::string& name) const { return drive_.path() + "/" + name; }
   std::string reserve(const std::string& folder_path, const platform::ContainedPath& where, const std::string& original,
-                      platform::LedgerRecordKind kind = platform::LedgerRecordKind::kSetAside) {
+                      platform::LedgerRecordKind kind = platform::LedgerRecordKind::kSetAside, ino_t file = 2) {
     platform::PlacementLedger hidden(ledger_);
     platform::UniqueFd folder(open(folder_path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     std::string name;
-    EXPECT_EQ(0, hidden.reserveStandIn(folder.get(), where, original, 1, 2, &name, kind, 3));
+    EXPECT_EQ(0, hidden.reserveStandIn(folder.get(), where, original, 1, file, &name, kind, 3));
     return name;
   }
   platform::SweepReport sweep() {
@@ -55,8 +55,11 @@ class KeptSweep : public ::testing::Test {
 TEST_F(KeptSweep, TheAgentsFileUnderTheKeptNameGoesAndTheUsersFolderStays) {
   ASSERT_EQ(0, mkdir(at(kOriginal).c_str(), 0755));
   ASSERT_TRUE(testsupport::writeFile(at("docs/a.txt"), "the user's"));
-  const std::string kept = reserve(drive_.path(), {drive_.path(), ""}, kOriginal, platform::LedgerRecordKind::kStandIn);
-  ASSERT_TRUE(testsupport::writeFile(at(kept), ""));
+  // The agent's file, of the inode and size recorded.
+  ASSERT_TRUE(testsupport::writeFile(at("agents"), "new"));
+  const std::string kept =
+      reserve(drive_.path(), {drive_.path(), ""}, kOriginal, platform::LedgerRecordKind::kStandIn, InodeAt(at("agents")));
+  ASSERT_EQ(0, rename(at("agents").c_str(), at(kept).c_str()));
   const platform::SweepReport report = sweep();
   EXPECT_EQ(std::vector<std::string>{kOriginal}, testsupport::folderNames(drive_.path()));
   EXPECT_EQ("the user's", testsupport::readFile(at("docs/a.txt")));

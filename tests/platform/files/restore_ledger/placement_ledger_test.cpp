@@ -178,7 +178,8 @@ TEST_F(HiddenNamesTest, AStagingFolderThatWentIsMadeAgain) {
 }
 
 // Killed while staging folders stand, the service leaves them hidden: the sweep takes each with
-// what it holds; one made but not yet known by its inode goes only while empty.
+// what of the agent's it holds; one made but not yet known by its inode goes only while empty, and
+// one that holds anything then is no proven staging folder: it takes a visible name, said.
 TEST_F(HiddenNamesTest, ASweepAfterAKillTakesTheStagingFolders) {
   ASSERT_NO_FATAL_FAILURE(leaveTheStagingFolderOfAKilledRun());
   ASSERT_EQ(1u, HiddenIn(drive_.path()).size());
@@ -199,16 +200,19 @@ TEST_F(HiddenNamesTest, ASweepAfterAKillTakesTheStagingFolders) {
   const std::string someone = drive_.file(std::string(platform::kHiddenNamePrefix) + "notempty/x");
   ASSERT_TRUE(testsupport::writeFile(someone, "not the agent's"));
 
-  sweep();
-  EXPECT_EQ(std::vector<std::string>{std::string(platform::kHiddenNamePrefix) + "notempty"}, HiddenIn(drive_.path()));
-  EXPECT_EQ("not the agent's", testsupport::readFile(someone));
+  const platform::SweepReport report = sweep();
+  EXPECT_EQ(std::vector<std::string>{}, HiddenIn(drive_.path()));
+  const std::string shown = "harbrix-restore-notempty (kept by restore)";
+  EXPECT_EQ("not the agent's", testsupport::readFile(drive_.file(shown + "/x")));
+  ASSERT_EQ(1u, report.shown.size());
+  EXPECT_EQ(shown, report.shown[0].where.relative);
 }
 
 // A staging folder a killed run left, whose record went with its ledger (deleted, or set aside as
-// refused), goes at the next run into its folder: it is of the agent's form, its own, and holds
-// only its mark and the files it assembles. Lookalikes stay whole: another's, one holding anything
-// else, one of another form, and one the ledger records.
-TEST_F(HiddenNamesTest, AStagingFolderWhoseRecordWasLostGoesAtTheNextRun) {
+// refused), stays at the next run into its folder: its form, its mark and the names of the files
+// it holds are anyone's to copy, so nothing proves it the agent's. Lookalikes stay whole too:
+// another's, one holding anything else, one of another form, and one the ledger records.
+TEST_F(HiddenNamesTest, AStagingFolderWhoseRecordWasLostStaysAtTheNextRun) {
   ASSERT_NO_FATAL_FAILURE(leaveTheStagingFolderOfAKilledRun());
   const std::vector<std::string> left = HiddenIn(drive_.path());
   ASSERT_EQ(1u, left.size());
@@ -245,7 +249,8 @@ TEST_F(HiddenNamesTest, AStagingFolderWhoseRecordWasLostGoesAtTheNextRun) {
   int staging = -1;
   ASSERT_EQ(0, next.stagingFor(folder.get(), {drive_.path(), ""}, &staging));
   const std::vector<std::string> now = HiddenIn(drive_.path());
-  EXPECT_EQ(now.end(), std::find(now.begin(), now.end(), left[0])) << "the left staging folder stays";
+  EXPECT_NE(now.end(), std::find(now.begin(), now.end(), left[0])) << "the left staging folder stays";
+  EXPECT_EQ("half a copy", testsupport::readFile(drive_.file(left[0] + "/f0")));
   for (const std::string& name : {anothers, holds_more, other_form}) {
     EXPECT_EQ("someone's", testsupport::readFile(drive_.file(name + "/f0"))) << name;
   }
@@ -391,9 +396,9 @@ TEST(LedgerRecordTask, TheTaskIsKeptAndTheOlderFormStillReads) {
   // (its length, 2 bytes), no size of the agent's file and no task (8 bytes each), and no
   // placeholder content (its length, 2 bytes) nor the time it was recorded (8 bytes), nor the
   // user's entry (its change and its mount, 8 bytes each, and the boot's id, here of no bytes), nor
-  // whether its wait was said (1 byte).
+  // whether its wait was said (1 byte), nor a birth time (8 bytes).
   constexpr size_t kTail = sizeof(uint16_t) + 2 * sizeof(uint64_t) + sizeof(uint16_t) + sizeof(uint64_t) +
-                           2 * sizeof(uint64_t) + sizeof(uint16_t) + sizeof(uint8_t);
+                           2 * sizeof(uint64_t) + sizeof(uint16_t) + sizeof(uint8_t) + sizeof(uint64_t);
   const std::string older = tasked.substr(0, tasked.size() - kTail);
 
   platform::LedgerRecord read;
@@ -422,9 +427,9 @@ TEST(LedgerRecordContent, ThePlaceholdersContentIsKeptAndTheOlderFormStillReads)
   record.content = "0123456789abcdef";
   record.recorded_ns = 1797000000123456789ull;
   const std::string with_content = platform::EncodeLedgerRecord(record, false);
-  // The user's entry (kept since) comes after: its change and mount, the boot's id, and whether its
-  // wait was said.
-  const size_t entry_tail = 2 * sizeof(uint64_t) + sizeof(uint16_t) + sizeof(uint8_t);
+  // The user's entry (kept since) comes after: its change and mount, the boot's id, whether its
+  // wait was said, and a birth time.
+  const size_t entry_tail = 2 * sizeof(uint64_t) + sizeof(uint16_t) + sizeof(uint8_t) + sizeof(uint64_t);
   const std::string older = with_content.substr(
       0, with_content.size() - entry_tail - sizeof(uint16_t) - record.content.size() - sizeof(uint64_t));
 
@@ -479,7 +484,9 @@ TEST(LedgerRecordEntry, TheUsersEntryIsKeptAndTheOlderFormStillReads) {
   record.entry_mount = 0x100000000012ull;
   record.boot = "0d6c4d7e-3c1e-4b8a-9f55-2a8e3f1b7c60";
   record.said_away = true;
-  const std::string with_entry = platform::EncodeLedgerRecord(record, false);
+  // As written before the birth time was kept.
+  const std::string whole = platform::EncodeLedgerRecord(record, false);
+  const std::string with_entry = whole.substr(0, whole.size() - sizeof(uint64_t));
   platform::LedgerRecord read;
   bool struck = true;
   ASSERT_TRUE(platform::DecodeLedgerRecord(with_entry, &read, &struck));
@@ -500,6 +507,28 @@ TEST(LedgerRecordEntry, TheUsersEntryIsKeptAndTheOlderFormStillReads) {
   EXPECT_EQ("", read.boot);
   EXPECT_EQ(record.recorded_ns, read.recorded_ns);
   EXPECT_FALSE(platform::DecodeLedgerRecord(with_entry.substr(0, with_entry.size() - 2), &read, &struck));
+}
+
+// A staging folder's birth time is kept with its inode; a record written before it was reads as
+// one without (0), and one cut inside it is damaged.
+TEST(LedgerRecordBirth, TheBirthTimeIsKeptAndTheOlderFormStillReads) {
+  platform::LedgerRecord record;
+  record.kind = platform::LedgerRecordKind::kStaging;
+  record.folder = {"/drive", ""};
+  record.name = ".harbrix-restore-0123456789abcdef";
+  record.inode = 42;
+  record.born_ns = 1797000000123456789ull;
+  record.said_away = true;
+  const std::string whole = platform::EncodeLedgerRecord(record, false);
+  platform::LedgerRecord read;
+  bool struck = true;
+  ASSERT_TRUE(platform::DecodeLedgerRecord(whole, &read, &struck));
+  EXPECT_EQ(record.born_ns, read.born_ns);
+  EXPECT_TRUE(read.said_away);
+  ASSERT_TRUE(platform::DecodeLedgerRecord(whole.substr(0, whole.size() - sizeof(uint64_t)), &read, &struck));
+  EXPECT_EQ(0u, read.born_ns);
+  EXPECT_TRUE(read.said_away);
+  EXPECT_FALSE(platform::DecodeLedgerRecord(whole.substr(0, whole.size() - 1), &read, &struck));
 }
 
 // A make that failed leaves its name's record only where something stands under the name: a file

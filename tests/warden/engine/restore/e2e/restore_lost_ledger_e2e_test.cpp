@@ -200,9 +200,9 @@ TEST_F(RestoreLostLedgerE2E, ADamagedLedgerWhileTheDriveIsAwayLeavesTheFolderVis
 
 // Killed as a file assembled in the agent's staging folder on another file system was to replace
 // the file at its name, and the ledger then put behind a link: set aside, with the staging folder's record in it.
-// The rerun into that folder removes the staging folder left, which holds only the agent's files,
-// and the note of the ledger set aside names its form.
-TEST_F(RestoreLostLedgerE2E, AStagingFolderWhoseRecordWasLostGoesAtTheRerun) {
+// The rerun into that folder leaves the staging folder as it is, for nothing that anyone could not
+// copy proves it the agent's, and the note of the ledger set aside names its form.
+TEST_F(RestoreLostLedgerE2E, AStagingFolderWhoseRecordWasLostStaysAtTheRerun) {
   std::string why;
   const std::string place = drive_.file("t");
   ASSERT_EQ(0, ::mkdir(place.c_str(), 0755));
@@ -226,7 +226,7 @@ TEST_F(RestoreLostLedgerE2E, AStagingFolderWhoseRecordWasLostGoesAtTheRerun) {
   ASSERT_TRUE(waitForRequests("check_complete", 1));
   EXPECT_EQ("complete", completion(kSalvageTaskId));
   EXPECT_EQ("new", testsupport::readFile(place + "/docs"));
-  EXPECT_EQ(std::vector<std::string>{}, hiddenNames(place)) << "the staging folder left stays hidden";
+  EXPECT_EQ(1u, hiddenNames(place).size()) << "the staging folder left stays where it was";
   EXPECT_NE(std::string::npos, dataLog().find("a folder named '.harbrix-restore-' and 16 hex digits"));
   finish();
 }

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "tests/support/file_text.h"
+#include "tests/support/process_report.h"
+#include "tests/warden/support/polling.h"
 #include "tests/warden/support/service_process_fixture.h"
 #include "tests/warden/support/tcp_middlebox.h"
 #include "tests/warden/support/test_servers.h"
@@ -214,5 +216,51 @@ TEST_F(EventLoopE2E, BehindAnIdleCutHeartbeatsResumeAfterAnOutageAndKeepGoing) {
   EXPECT_EQ(0, warden("stop").exit_status);
   EXPECT_EQ(0, warden("uninstall").exit_status);
 }
+
+// A server's answer far larger than any the agent takes, to the poll and to the heartbeat: the
+// exchange ends with the size said, the agent goes on asking, and the answer costs it bounded
+// memory, given back soon after.
+class EventLoopOversizedAnswerE2E : public EventLoopE2E, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(EventLoopOversizedAnswerE2E, EndsItsExchangeWithTheSizeSaidAndCostsBoundedMemory) {
+  constexpr uint32_t kAnswerBytes = 100u << 20;
+  constexpr long kPeakKiB = 128 << 10;
+  constexpr long kAfterKiB = 64 << 10;
+  constexpr auto kWithinTwoMinutes = std::chrono::seconds(120);
+  const char kSaid[] = "The answer is refused: a message of more than 4194304 bytes";
+  const std::string action = GetParam();
+  ASSERT_EQ(0, warden("install").exit_status);
+  const warden_test::RunResult started = warden("start");
+  ASSERT_EQ(0, started.exit_status) << started.output;
+  enrolAt(server_->port());
+  ASSERT_TRUE(waitForRequest("long_poll"));
+
+  testserver::ActionRule huge;
+  huge.pad_bytes = kAnswerBytes;
+  huge.times = 1;
+  server_->setAction(action, huge);
+  ASSERT_TRUE(backend_->waitUntil([&] { return logLines(kSaid) > 0; }, kWithinTwoMinutes)) << dataLog();
+  const size_t asked = requestCount(action);
+  EXPECT_TRUE(backend_->waitUntil([&] { return requestCount(action) > asked; }, kWithinTwoMinutes))
+      << "the agent asks again";
+  const pid_t pid = servicePid();
+  const long peak = testsupport::processMemoryKiB(pid, "VmHWM");
+  EXPECT_GT(peak, 0);
+  EXPECT_LT(peak, kPeakKiB);
+  long held = -1;
+  EXPECT_TRUE(warden_test::waitUntil(
+      [&] {
+        held = testsupport::processMemoryKiB(pid, "VmRSS");
+        return held > 0 && held < kAfterKiB;
+      },
+      kWait, kStatusPoll))
+      << "still held: " << held << " KiB";
+  EXPECT_EQ(1u, logLines(kSaid));
+
+  EXPECT_EQ(0, warden("stop").exit_status);
+  EXPECT_EQ(0, warden("uninstall").exit_status);
+}
+
+INSTANTIATE_TEST_SUITE_P(Actions, EventLoopOversizedAnswerE2E, ::testing::Values("long_poll", "heart_beat"));
 
 }  // namespace

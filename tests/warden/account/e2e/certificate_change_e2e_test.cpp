@@ -61,6 +61,14 @@ class CertificateChangeE2E : public warden_test::ServiceProcessTest {
                 R"(", "username": "alice", "password": "secret"}})");
   }
 
+  // The server with its first certificate, and the service enrolled with it.
+  void startEnrolled() {
+    startServer(0, 0);
+    ASSERT_EQ(0, warden("install").exit_status);
+    ASSERT_EQ(0, warden("start").exit_status);
+    ASSERT_EQ(SS_IDLE, enrol()["status"].asInt());
+  }
+
   // Polls get_status until `done` says yes; the last answer.
   template <typename Done>
   Json::Value statusUntil(Done done) {
@@ -82,11 +90,8 @@ class CertificateChangeE2E : public warden_test::ServiceProcessTest {
 };
 
 TEST_F(CertificateChangeE2E, AChangedCertificateIsShownThenForgottenByRootAndEnrolledAgain) {
-  startServer(0, 0);
+  ASSERT_NO_FATAL_FAILURE(startEnrolled());
   const uint16_t port = server_->port();
-  ASSERT_EQ(0, warden("install").exit_status);
-  ASSERT_EQ(0, warden("start").exit_status);
-  ASSERT_EQ(SS_IDLE, enrol()["status"].asInt());
   ASSERT_EQ(SS_IDLE, statusUntil([](const Json::Value& s) { return s["status"].asInt() == SS_IDLE; })["status"].asInt());
 
   const std::string stored = opensslSha256(warden_test::sharedCertificate(0).cert);
@@ -158,11 +163,8 @@ TEST_F(CertificateChangeE2E, AChangedCertificateIsShownThenForgottenByRootAndEnr
 // heartbeat: its notice, said once in the log and the activity, names the server and both
 // fingerprints as the heartbeat's would.
 TEST_F(CertificateChangeE2E, AChangedCertificateMetFirstByTheConnectionTestNamesTheServerAndBothFingerprints) {
-  startServer(0, 0);
+  ASSERT_NO_FATAL_FAILURE(startEnrolled());
   const uint16_t port = server_->port();
-  ASSERT_EQ(0, warden("install").exit_status);
-  ASSERT_EQ(0, warden("start").exit_status);
-  ASSERT_EQ(SS_IDLE, enrol()["status"].asInt());
   const std::string stored = opensslSha256(warden_test::sharedCertificate(0).cert);
   const std::string presented = opensslSha256(warden_test::sharedCertificate(1).cert);
   ASSERT_NE(stored, presented);
@@ -205,10 +207,7 @@ TEST_F(CertificateChangeE2E, AChangedCertificateMetFirstByTheConnectionTestNames
 // A service on the same data folder that this command's manager does not know (another manager
 // folder): the drop would leave it running on the connection it holds, so nothing changes.
 TEST_F(CertificateChangeE2E, ForgetServerChangesNothingWhileAnotherServiceHoldsTheDataFolder) {
-  startServer(0, 0);
-  ASSERT_EQ(0, warden("install").exit_status);
-  ASSERT_EQ(0, warden("start").exit_status);
-  ASSERT_EQ(SS_IDLE, enrol()["status"].asInt());
+  ASSERT_NO_FATAL_FAILURE(startEnrolled());
   const pid_t service = servicePid();
   ASSERT_GT(service, 0);
 
@@ -231,10 +230,7 @@ TEST_F(CertificateChangeE2E, ForgetServerChangesNothingWhileAnotherServiceHoldsT
 }
 
 TEST_F(CertificateChangeE2E, ForgetServerWorksWhileTheServiceIsStopped) {
-  startServer(0, 0);
-  ASSERT_EQ(0, warden("install").exit_status);
-  ASSERT_EQ(0, warden("start").exit_status);
-  ASSERT_EQ(SS_IDLE, enrol()["status"].asInt());
+  ASSERT_NO_FATAL_FAILURE(startEnrolled());
   ASSERT_EQ(0, warden("stop").exit_status);
   EXPECT_EQ("1", systemValue("SELECT count(*) FROM connection_table;"));
 

@@ -63,8 +63,9 @@ class EventLoopE2E : public warden_test::ServiceProcessTest {
                                              [&](const testserver::RequestRecord& r) { return r.action == action; }));
   }
   void enrolAt(uint16_t port) {
-    send(R"({"action": "redirect", "synchronization": 1, "content": {"type": "auth", "subaction": "auth", )"
-         R"("address": "127.0.0.1:)" + std::to_string(port) + R"(", "username": "alice", "password": "secret"}})");
+    sendUntilTaken(R"({"action": "redirect", "synchronization": 1, "content": {"type": "auth", "subaction": "auth", )"
+                   R"("address": "127.0.0.1:)" + std::to_string(port) + R"(", "username": "alice", "password": "secret"}})",
+                   [&] { return requestCount("auth") > 0; });
   }
   // Lines of the agent's log that hold the text.
   size_t logLines(const std::string& text) const {
@@ -73,8 +74,8 @@ class EventLoopE2E : public warden_test::ServiceProcessTest {
     for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + text.size())) ++count;
     return count;
   }
-  bool waitForRequest(const std::string& action) {
-    return backend_->waitUntil([&] { return requestCount(action) > 0; }, kWait);
+  bool waitForRequest(const std::string& action, std::chrono::milliseconds limit = kWait) {
+    return backend_->waitUntil([&] { return requestCount(action) > 0; }, limit);
   }
   // Every id of the done-event reports, each report ascending.
   std::vector<uint64_t> doneIds() const {
@@ -199,7 +200,10 @@ TEST_F(EventLoopE2E, BehindAnIdleCutHeartbeatsResumeAfterAnOutageAndKeepGoing) {
   const warden_test::RunResult started = warden("start");
   ASSERT_EQ(0, started.exit_status) << started.output;
   enrolAt(link.port());
-  ASSERT_TRUE(waitForRequest("long_poll"));
+  // The first poll follows the first good heartbeat. On a starved machine a handshake that
+  // stalls past the idle cut is cut and fails, and the heartbeat's paced retries (3 s, 6 s, 9 s,
+  // ...) may take more than a minute to come through.
+  ASSERT_TRUE(waitForRequest("long_poll", kWithinTwoMinutes));
 
   link.refuse();
   ASSERT_TRUE(waitForStatus(kStatusError, kWait, kStatusPoll));

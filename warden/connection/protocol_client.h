@@ -30,7 +30,7 @@ class ProtocolClient {
   // own limits): strings, keys and buffers together, and values at any depth, so that a server
   // cannot make an answer cost the agent memory without bound. A larger answer ends its exchange
   // as a malformed one does, refused from the length that passes the cap before its bytes are
-  // read; the stream's log line says the sizes.
+  // read, and the log line of the failure says the sizes.
   static constexpr uint64_t kMaxAnswerBytes = 4ull << 20;
   static constexpr uint64_t kMaxAnswerValues = 1ull << 18;
 

@@ -29,6 +29,7 @@ void PStream::BeginExchange() {
   m_budget.bytes_left = m_limits.max_message_bytes;
   m_budget.values_left = m_limits.max_values;
   m_budget.depth = 0;
+  m_refusal.clear();
 }
 
 int PStream::Send(WirePort& port, const PObject& value) {

@@ -99,6 +99,10 @@ class PStream {
   const std::string& GetDefaultHashAlgorithm() const { return default_hash_algorithm; }
   void SetLimits(const StreamLimits& limits) { m_limits = limits; }
   const StreamLimits& GetLimits() const { return m_limits; }
+  // What went over a limit in the last receive, with its sizes ("a message of more than 4194304
+  // bytes (3145731 held, then a buffer of 1048576)"), for a caller whose log holds no stream
+  // lines; empty when the last exchange went over none.
+  const std::string& LimitRefusal() const { return m_refusal; }
 
   // For another thread: the key path of the value in flight and the file transfer counters.
   void GetStatus(std::string& item, uint64_t& sent, uint64_t& size);
@@ -146,6 +150,8 @@ class PStream {
   // Reads a map key (its tag included); `tag` was already read.
   int RecvKey(WirePort& port, uint8_t tag, std::string& key);
   int RecvBytes(WirePort& port, void* data, uint64_t n);
+  // Logs and keeps the text of a refusal; returns ERR_STREAM.
+  int RefuseOverLimit(int line, const char* format, ...) __attribute__((format(printf, 3, 4)));
   int EnterGroup();
   void LeaveGroup();
 
@@ -180,4 +186,5 @@ class PStream {
   RecvBudget m_budget;
   bool m_dump = false;  // the debug dump is on for this exchange
   bool m_keep_member_bytes = false;  // the member about to be received keeps bytes after a zero
+  std::string m_refusal;             // the last exchange's refusal over a limit
 };

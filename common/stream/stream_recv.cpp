@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cstdarg>
+#include <cstdio>
 #include <cstring>
 #include <iterator>
 #include <utility>
@@ -15,6 +17,8 @@ namespace {
 // longer one grows as its bytes arrive, so a length the peer never sends costs little.
 constexpr uint32_t kEagerBufferBytes = 4u << 20;
 constexpr uint32_t kGrowthFactor = 2;
+// Room for the text of a refusal: a few numbers and words.
+constexpr size_t kRefusalTextBytes = 160;
 
 uint64_t GetBigEndian(const uint8_t* in, unsigned width) {
   uint64_t value = 0;
@@ -36,6 +40,17 @@ int PStream::RecvBytes(WirePort& port, void* data, uint64_t n) {
   return ERR_OK;
 }
 
+int PStream::RefuseOverLimit(int line, const char* format, ...) {
+  char text[kRefusalTextBytes];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(text, sizeof(text), format, args);
+  va_end(args);
+  m_refusal = text;
+  Logger::LogMsg(Logger::L_ERR, kComponent, "[ERROR] stream(%d): %s\n", line, text);
+  return ERR_STREAM;
+}
+
 int PStream::RecvTag(WirePort& port, uint8_t& tag) { return RecvBytes(port, &tag, 1); }
 
 int PStream::RecvObject(WirePort& port, PObject& target) {
@@ -46,9 +61,7 @@ int PStream::RecvObject(WirePort& port, PObject& target) {
 
 int PStream::EnterGroup() {
   if (m_budget.depth >= m_limits.max_depth) {
-    Logger::LogMsg(Logger::L_ERR, kComponent, "[ERROR] stream(%d): values nested deeper than %u\n", __LINE__,
-                   m_limits.max_depth);
-    return ERR_STREAM;
+    return RefuseOverLimit(__LINE__, "values nested deeper than %u", m_limits.max_depth);
   }
   ++m_budget.depth;
   return ERR_OK;
@@ -58,9 +71,8 @@ void PStream::LeaveGroup() { --m_budget.depth; }
 
 int PStream::RecvDispatch(WirePort& port, uint8_t tag, PObject& target) {
   if (m_budget.values_left == 0) {
-    Logger::LogMsg(Logger::L_ERR, kComponent, "[ERROR] stream(%d): message holds more than %llu values\n", __LINE__,
-                   static_cast<unsigned long long>(m_limits.max_values));
-    return ERR_STREAM;
+    return RefuseOverLimit(__LINE__, "a message of more than %llu values",
+                           static_cast<unsigned long long>(m_limits.max_values));
   }
   --m_budget.values_left;
   // Only the member's own value keeps its bytes, never one nested in it.
@@ -143,10 +155,16 @@ int PStream::RecvLength(WirePort& port, size_t width, uint64_t limit, const char
   const int rc = RecvBytes(port, field, width);
   if (rc != ERR_OK) return rc;
   *length = GetBigEndian(field, width);
-  if (*length > limit || *length > m_budget.bytes_left) {
-    Logger::LogMsg(Logger::L_ERR, kComponent, "[ERROR] stream(%d): %s of %llu bytes is over the limit\n", __LINE__,
-                   what, static_cast<unsigned long long>(*length));
-    return ERR_STREAM;
+  if (*length > limit) {
+    return RefuseOverLimit(__LINE__, "a %s of %llu bytes, over the limit of %llu", what,
+                           static_cast<unsigned long long>(*length), static_cast<unsigned long long>(limit));
+  }
+  if (*length > m_budget.bytes_left) {
+    // Refused from its length alone: the bytes of the message past its cap are never read.
+    const uint64_t held = m_limits.max_message_bytes - m_budget.bytes_left;
+    return RefuseOverLimit(__LINE__, "a message of more than %llu bytes (%llu held, then a %s of %llu)",
+                           static_cast<unsigned long long>(m_limits.max_message_bytes),
+                           static_cast<unsigned long long>(held), what, static_cast<unsigned long long>(*length));
   }
   m_budget.bytes_left -= *length;
   return ERR_OK;

@@ -66,4 +66,11 @@ std::string processReport(pid_t pid) {
   return report;
 }
 
+long processMemoryKiB(pid_t pid, const std::string& figure) {
+  const std::string status = readFile("/proc/" + std::to_string(pid) + "/status");
+  const std::string label = "\n" + figure + ":";
+  const size_t at = status.find(label);
+  return at == std::string::npos ? -1 : std::stol(status.substr(at + label.size()));
+}
+
 }  // namespace testsupport

@@ -18,4 +18,8 @@ std::string processReport(pid_t pid);
 // holds a mount without any of these.
 std::string holdersOf(const std::string& path);
 
+// A memory figure of the process `pid` in KiB, as its /proc status names it ("VmHWM" the peak of
+// its resident memory, "VmRSS" what it holds now); -1 when the process or the figure is gone.
+long processMemoryKiB(pid_t pid, const std::string& figure);
+
 }  // namespace testsupport

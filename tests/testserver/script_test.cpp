@@ -51,6 +51,7 @@ TEST(Script, BadScriptsAreRefusedWithAReason) {
       R"({"actions": {"a": {"delay_ms": -1}}})",
       R"({"actions": {"a": {"delay_ms": 600001}}})",
       R"({"actions": {"a": {"keep_alive": 1001}}})",
+      R"({"actions": {"a": {"pad_bytes": 1073741825}}})",
       R"({"actions": {"a": {"hold": 1}}})",
       R"({"actions": {"a": {"answer": [1]}}})",
       R"({"actions": {"a": {"answer": {"x": 1.5}}}})",

@@ -252,6 +252,26 @@ TEST(TestServerExchange, TruncatedAnswerStopsHalfWay) {
   EXPECT_NE(client.request(action("get_task"), answer), 0);
 }
 
+TEST(TestServerExchange, APaddedAnswerCarriesBuffersThatHoldItsBytes) {
+  constexpr uint32_t kPadBytes = (5u << 19) + 1;  // two whole pieces of 1 MiB and a part
+  TestServer server;
+  server.setAction("get_task", rule(R"({"pad_bytes": )" + std::to_string(kPadBytes) + R"(, "answer": {"x": 1}})"));
+  ASSERT_EQ(server.start(), 0);
+  Client client;
+  ASSERT_TRUE(client.connect(server.port()));
+  const PObject answer = client.call("get_task");
+  EXPECT_EQ(answer["x"].asInteger(), 1u);
+  const PObject& pad = answer["pad"];
+  ASSERT_TRUE(pad.isArray());
+  ASSERT_EQ(pad.asArray().size(), 3u);
+  uint64_t total = 0;
+  for (const PObject& piece : pad.asArray()) {
+    EXPECT_LE(piece.asBuffer().data_length, testserver::Script::kPadPieceBytes);
+    total += piece.asBuffer().data_length;
+  }
+  EXPECT_EQ(total, kPadBytes);
+}
+
 TEST(TestServerExchange, RulesLayOverTheDefaultFieldByField) {
   TestServer server;
   testserver::Script script;

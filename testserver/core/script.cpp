@@ -38,6 +38,7 @@ void ActionRule::overlay(const ActionRule& over) {
   if (over.drop) drop = over.drop;
   if (over.truncate) truncate = over.truncate;
   if (over.drip_ms) drip_ms = over.drip_ms;
+  if (over.pad_bytes) pad_bytes = over.pad_bytes;
 }
 
 bool ActionRule::fromJson(const Json::Value& json, ActionRule& out, std::string& error_text) {
@@ -47,7 +48,7 @@ bool ActionRule::fromJson(const Json::Value& json, ActionRule& out, std::string&
   }
   if (!onlyKeys(json,
                 {"answer", "error", "alive", "delay_ms", "keep_alive", "keep_alive_interval_ms", "hold", "drop",
-                 "truncate", "drip_ms", "times"},
+                 "truncate", "drip_ms", "pad_bytes", "times"},
                 error_text)) {
     return false;
   }
@@ -64,6 +65,7 @@ bool ActionRule::fromJson(const Json::Value& json, ActionRule& out, std::string&
       !readBool(json, "hold", rule.hold, error_text) || !readBool(json, "drop", rule.drop, error_text) ||
       !readBool(json, "truncate", rule.truncate, error_text) ||
       !readUInt(json, "drip_ms", Script::kMaxDelayMs, rule.drip_ms, error_text) ||
+      !readUInt(json, "pad_bytes", Script::kMaxPadBytes, rule.pad_bytes, error_text) ||
       !readUInt(json, "times", Script::kMaxTimes, rule.times, error_text)) {
     return false;
   }

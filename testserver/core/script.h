@@ -35,6 +35,9 @@ struct ActionRule {
   std::optional<bool> drop;
   std::optional<bool> truncate;
   std::optional<uint32_t> drip_ms;  // the answer goes out one byte at a time, each after this pause
+  // The answer carries a member "pad": buffers of Script::kPadPieceBytes (the last one shorter)
+  // that hold this many bytes in all, for a client that must bound what an answer costs it.
+  std::optional<uint32_t> pad_bytes;
   // The rule is used for the first `times` requests it matches, then no longer (the server
   // counts per rule name over its life). Not laid over: it belongs to its own entry.
   std::optional<uint32_t> times;
@@ -46,7 +49,7 @@ struct ActionRule {
   void overlay(const ActionRule& over);
 
   // From a JSON object with the keys "answer", "error", "alive", "delay_ms", "keep_alive",
-  // "keep_alive_interval_ms", "hold", "drop", "truncate", "drip_ms", "times". Unknown keys, wrong kinds and
+  // "keep_alive_interval_ms", "hold", "drop", "truncate", "drip_ms", "pad_bytes", "times". Unknown keys, wrong kinds and
   // numbers over the caps below are refused: false with `error_text` set.
   static bool fromJson(const Json::Value& json, ActionRule& out, std::string& error_text);
 };
@@ -60,6 +63,8 @@ struct Script {
   static constexpr uint32_t kMaxDelayMs = 600000;
   static constexpr uint32_t kMaxKeepAlive = 1000;
   static constexpr uint32_t kMaxTimes = 1000000;
+  static constexpr uint32_t kMaxPadBytes = 1u << 30;
+  static constexpr uint32_t kPadPieceBytes = 1u << 20;
   // A script file larger than this is refused.
   static constexpr uint64_t kMaxFileBytes = 16u << 20;
 

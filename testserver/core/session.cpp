@@ -26,6 +26,19 @@ uint32_t aliveSeconds(const PObject& answer) {
   return alive.isInteger() ? static_cast<uint32_t>(alive.asInteger()) : 0;
 }
 
+// Adds "pad": buffers of zeros that hold `bytes` in all.
+void pad(PObject& answer, uint32_t bytes) {
+  PObject::buffer_type piece;
+  piece.realloc_data(std::min(bytes, Script::kPadPieceBytes));
+  piece.data_length = piece.data_cap;
+  PObject& list = answer["pad"];
+  list.asArray();
+  for (uint32_t left = bytes; left > 0; left -= piece.data_length) {
+    piece.data_length = std::min(left, piece.data_cap);
+    list.asArray().emplace_back(piece);
+  }
+}
+
 }  // namespace
 
 Session::Session(ServerState& state, uint64_t id, int fd)
@@ -107,6 +120,7 @@ Session::Step Session::serveOne(const PObject& request) {
     }
     if (rule.error) answer["error"] = *rule.error;
     if (rule.alive) answer["alive"] = *rule.alive;
+    if (rule.pad_bytes) pad(answer, *rule.pad_bytes);
     if (rule.truncate.value_or(false)) {
       sendTruncated(answer);
       return Step::kEnd;

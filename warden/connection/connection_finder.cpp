@@ -80,6 +80,7 @@ void ConnectionFinder::reportSuccess(const ProxySetting* proxy) {
 int ConnectionFinder::StageBase::tryCandidates(StageBase* stage, const std::vector<ConnectionCandidate>& candidates,
                                                const ProxySetting* proxy, ConnectionCandidate& found) {
   const std::string pin = stage->finder != nullptr ? stage->finder->pinnedSignature() : std::string();
+  const std::string cb_id = stage->finder != nullptr ? stage->finder->pinnedCbId() : std::string();
   AutoConnectRunner runner(stage->aborter);
   for (const ConnectionCandidate& candidate : candidates) {
     int32_t flags = candidate.flags;
@@ -88,12 +89,12 @@ int ConnectionFinder::StageBase::tryCandidates(StageBase* stage, const std::vect
       for (int32_t auth_type : kProxyAuthTypes) {
         ProxySetting method = *proxy;
         method.auth_type = auth_type;
-        auto worker = std::make_unique<TestConnectionWorker>(candidate.host, candidate.port, &method, flags, pin);
+        auto worker = std::make_unique<TestConnectionWorker>(candidate.host, candidate.port, &method, flags, pin, cb_id);
         worker->setPriority(candidatePriority(flags));
         runner.addWorker(std::move(worker));
       }
     } else {
-      auto worker = std::make_unique<TestConnectionWorker>(candidate.host, candidate.port, proxy, flags, pin);
+      auto worker = std::make_unique<TestConnectionWorker>(candidate.host, candidate.port, proxy, flags, pin, cb_id);
       worker->setPriority(candidatePriority(flags));
       runner.addWorker(std::move(worker));
     }

@@ -78,8 +78,13 @@ class ConnectionFinder {
 
   // Not owned; must outlive run. Null: never abort.
   void setAborter(Aborter* aborter) { aborter_ = aborter; }
-  // The certificate signature that the server must show on every test (empty: any).
-  void setPinnedSignature(const std::string& signature) { pinned_signature_ = signature; }
+  // The certificate signature that the server `cb_id` must show on every test (empty: any); a
+  // refusal names that server.
+  void setPin(const std::string& cb_id, const std::string& signature) {
+    pinned_cb_id_ = cb_id;
+    pinned_signature_ = signature;
+  }
+  const std::string& pinnedCbId() const { return pinned_cb_id_; }
   const std::string& pinnedSignature() const { return pinned_signature_; }
 
   // 0 with found() holding the winner, or -1 with resultCode() and resultMessage() set.
@@ -99,6 +104,7 @@ class ConnectionFinder {
   bool stage_succeeded_ = false;
   // Proxy records the stages point at; kept until the finder ends.
   std::vector<std::unique_ptr<ProxySetting>> proxies_;
+  std::string pinned_cb_id_;
   std::string pinned_signature_;
   int32_t result_code_ = 0;
   std::string result_message_;

@@ -1,5 +1,6 @@
 #include "warden/connection/protocol_client.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <optional>
@@ -31,6 +32,15 @@ uint32_t nowSeconds() { return static_cast<uint32_t>(std::time(nullptr)); }
 std::string debugText(const PObject& message) {
   if (!Logger::IsNeedToLog(Logger::L_DEBUG, kComponent)) return std::string();
   return hidePasswordAndOtp(message);
+}
+
+// The stream's limits narrowed to what an answer may hold.
+StreamLimits answerLimits(StreamLimits limits, uint64_t piece_bytes) {
+  const uint64_t largest_buffer = std::max(ProtocolClient::kMaxAnswerBytes, piece_bytes);
+  limits.max_buffer_bytes = static_cast<uint32_t>(std::min<uint64_t>(limits.max_buffer_bytes, largest_buffer));
+  limits.max_message_bytes = std::min(limits.max_message_bytes, ProtocolClient::kMaxAnswerBytes + piece_bytes);
+  limits.max_values = std::min(limits.max_values, ProtocolClient::kMaxAnswerValues);
+  return limits;
 }
 
 }  // namespace
@@ -210,6 +220,7 @@ int ProtocolClient::sendMessage(Channel& channel, const PObject& request) {
 }
 
 int ProtocolClient::receive(WirePort& port, PObject& answer) {
+  stream_->SetLimits(answerLimits(stream_->GetLimits(), piece_bytes_));
   int result = PStream::ERR_OK;
   for (int keep_alives = 0;; ++keep_alives) {
     result = stream_->Recv(port, answer);
@@ -224,7 +235,12 @@ int ProtocolClient::receive(WirePort& port, PObject& answer) {
     }
   }
   const int code = mapError(result);
-  if (code != ERR_INT) WLOG_ERROR(kComponent, "Failed to receive message header. (code: %d)\n", code);
+  if (code == ERR_INT) return code;
+  if (!stream_->LimitRefusal().empty()) {
+    WLOG_ERROR(kComponent, "The answer is refused: %s. (code: %d)\n", stream_->LimitRefusal().c_str(), code);
+  } else {
+    WLOG_ERROR(kComponent, "Failed to receive message header. (code: %d)\n", code);
+  }
   return code;
 }
 

@@ -26,6 +26,14 @@
 // a 60 s time-out and no abort flag.
 class ProtocolClient {
  public:
+  // What one answer may hold, its file regions aside (their bytes go to disk under the stream's
+  // own limits): strings, keys and buffers together, and values at any depth, so that a server
+  // cannot make an answer cost the agent memory without bound. A larger answer ends its exchange
+  // as a malformed one does, refused from the length that passes the cap before its bytes are
+  // read, and the log line of the failure says the sizes.
+  static constexpr uint64_t kMaxAnswerBytes = 4ull << 20;
+  static constexpr uint64_t kMaxAnswerValues = 1ull << 18;
+
   ProtocolClient(PStream* stream, const Connection& connection, const int* send_abort = nullptr,
                  const int* receive_abort = nullptr);
   ProtocolClient(const ProtocolClient&) = delete;
@@ -67,6 +75,10 @@ class ProtocolClient {
   // The ErrorCode of a negative PStream result (ERR_INT when an abort flag is raised).
   int mapError(int stream_result) const;
 
+  // For answers that carry a piece of a file in memory (a restore's): each may hold one buffer
+  // of up to `bytes` beyond kMaxAnswerBytes, within the stream's own limits.
+  void allowPieceBytes(uint64_t bytes) { piece_bytes_ = bytes; }
+
   // The certificate signature of the server as seen on the last channel this client
   // upgraded to TLS (lower-case hex pairs joined by ':'); empty when it upgraded none.
   // This is the value to pin for the server.
@@ -84,4 +96,5 @@ class ProtocolClient {
   const int* send_abort_;
   const int* receive_abort_;
   std::string peer_signature_;
+  uint64_t piece_bytes_ = 0;
 };

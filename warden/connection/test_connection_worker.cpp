@@ -11,12 +11,14 @@ constexpr int kOneChannel = 1;
 }  // namespace
 
 TestConnectionWorker::TestConnectionWorker(const std::string& host, int32_t port, const ProxySetting* proxy,
-                                           int32_t flags, const std::string& pinned_signature)
+                                           int32_t flags, const std::string& pinned_signature,
+                                           const std::string& cb_id)
     : host_(host),
       port_(port),
       flags_(flags),
       proxy_(proxy != nullptr ? std::make_unique<ProxySetting>(*proxy) : nullptr),
-      pinned_signature_(pinned_signature) {}
+      pinned_signature_(pinned_signature),
+      cb_id_(cb_id) {}
 
 TestConnectionWorker::~TestConnectionWorker() {
   // Run reads this object's members: it must be over before they go.
@@ -28,6 +30,8 @@ void TestConnectionWorker::Run() {
   ConnectionSetting settings;
   settings.server_ip = host_;
   settings.server_port = port_;
+  // A certificate refused on this test is told with the server it was pinned for.
+  settings.cb_id = cb_id_;
   const ProxySetting proxy = proxy_ != nullptr ? *proxy_ : ProxySetting();
 
   PObject request;

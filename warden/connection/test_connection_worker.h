@@ -16,9 +16,9 @@ class TestConnectionWorker : public AutoConnectWorker {
   static constexpr int kRequestTimeout = 10;
 
   // `proxy` may be null; the worker keeps its own copy. The pin is the certificate signature
-  // the server must show (empty: any).
+  // the server must show (empty: any); `cb_id` names that server when it refuses.
   TestConnectionWorker(const std::string& host, int32_t port, const ProxySetting* proxy, int32_t flags,
-                       const std::string& pinned_signature = std::string());
+                       const std::string& pinned_signature = std::string(), const std::string& cb_id = std::string());
   ~TestConnectionWorker() override;
 
   void Run() override;
@@ -29,4 +29,5 @@ class TestConnectionWorker : public AutoConnectWorker {
   const int32_t flags_;
   std::unique_ptr<ProxySetting> proxy_;
   const std::string pinned_signature_;
+  const std::string cb_id_;
 };

@@ -15,7 +15,7 @@ int TestConnection(ConnectionSetting& conn, const ProxySetting& proxy, const std
   FlagAborter aborter(ServiceState::getInstance().stopFlagPointer());
   ConnectionFinder finder;
   finder.setAborter(&aborter);
-  finder.setPinnedSignature(pinned_signature);
+  finder.setPin(conn.cb_id, pinned_signature);
   const ProxySetting* through = proxy.use_proxy ? &proxy : nullptr;
   finder.addDefaultStages(conn.server_name, through);
   if (through != nullptr && !proxy.proxy_ip.empty()) {

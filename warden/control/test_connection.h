@@ -11,5 +11,6 @@
 // set to the address that answered, or -1 (logged) with conn unchanged. Nothing is stored;
 // callers compare and store. Blocks for the length of the search. Every candidate's channel
 // must show the certificate `pinned_signature` names (empty only before enrolment: any), so
-// no request of the test reaches a server that merely answers at the address.
+// no request of the test reaches a server that merely answers at the address; a refusal is
+// told with the server conn.cb_id names.
 int TestConnection(ConnectionSetting& conn, const ProxySetting& proxy, const std::string& pinned_signature);

@@ -16,6 +16,7 @@
 #include "tests/warden/connection/connection_test_support.h"
 #include "tests/warden/connection/mini_proxy.h"
 #include "warden/connection/candidate_producers.h"
+#include "warden/connection/peer_certificates.h"
 
 namespace {
 
@@ -144,9 +145,17 @@ TEST_F(ConnectionFinderTest, APinnedSignatureRefusesAnotherServer) {
                         Case{"another", tls_test::signatureOf(Certificates::get().other.cert), -1}}) {
     SCOPED_TRACE(c.name);
     ConnectionFinder finder;
-    finder.setPinnedSignature(c.pin);
+    peer_certificates::clear();
+    finder.setPin("cb-pinned", c.pin);
     finder.addDefaultStages(input, nullptr);
     EXPECT_EQ(finder.run(), c.rc);
+    // A refusal is told with the server the pin belongs to.
+    peer_certificates::Refusal refusal;
+    EXPECT_EQ(c.rc != 0, peer_certificates::lastRefusal(&refusal));
+    if (c.rc != 0) {
+      EXPECT_EQ("cb-pinned", refusal.cb_id);
+      EXPECT_EQ(c.pin, refusal.pinned_signature);
+    }
   }
 }
 

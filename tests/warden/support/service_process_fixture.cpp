@@ -26,6 +26,7 @@ constexpr int kDatabaseBusyMs = 10000;
 constexpr size_t kLogTailBytes = 6000;
 constexpr auto kKilledServiceWait = std::chrono::seconds(60);
 constexpr auto kKilledServicePoll = std::chrono::milliseconds(20);
+constexpr auto kLoopbackRetryStep = std::chrono::milliseconds(200);
 
 }  // namespace
 
@@ -77,6 +78,18 @@ RunResult ServiceProcessTest::client(const std::string& request) {
 
 Json::Value ServiceProcessTest::send(const std::string& request) {
   const RunResult run = client(request);
+  EXPECT_EQ(0, run.exit_status) << request << "\n" << run.output;
+  return parse(run.output);
+}
+
+Json::Value ServiceProcessTest::sendUntilTaken(const std::string& request, const std::function<bool()>& taken) {
+  const auto deadline = std::chrono::steady_clock::now() + kLoopbackRetryLimit;
+  RunResult run = client(request);
+  while (run.exit_status != 0 && !taken() && std::chrono::steady_clock::now() < deadline) {
+    std::cerr << "the service gave no answer and did not act on the request; sent again:\n" << run.output << "\n";
+    std::this_thread::sleep_for(kLoopbackRetryStep);
+    run = client(request);
+  }
   EXPECT_EQ(0, run.exit_status) << request << "\n" << run.output;
   return parse(run.output);
 }

@@ -4,6 +4,7 @@
 #include <json/json.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,8 @@
 namespace warden_test {
 
 constexpr char kServiceName[] = "Windows Warden";
+// How long a dropped loopback request is sent again.
+constexpr std::chrono::seconds kLoopbackRetryLimit{60};
 
 // The JSON value of `text`; null when it is not JSON.
 Json::Value parseJson(const std::string& text);
@@ -45,6 +48,11 @@ class ServiceProcessTest : public ::testing::Test {
   RunResult client(const std::string& request);
   // The loopback client's answer as JSON (null when there was none); expects it to succeed.
   Json::Value send(const std::string& request);
+  // Like send, for a request that must not be made twice (an enrolment): sent again while it
+  // got no answer and `taken` says the service never acted on it, as when the service dropped a
+  // client that the processor starved of time before its request came whole; at most until
+  // kLoopbackRetryLimit has passed.
+  Json::Value sendUntilTaken(const std::string& request, const std::function<bool()>& taken);
   // Asks for the status until it is `status`, a poll left unanswered sent again; false after
   // `limit`.
   bool waitForStatus(int status, std::chrono::milliseconds limit, std::chrono::milliseconds step);

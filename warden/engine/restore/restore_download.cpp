@@ -53,6 +53,8 @@ void RestoreDownload::run(const StopCheck& stopped, const Deliver& deliver) {
   limits.keep_bytes_after_zero_in = kPathKey;
   stream.SetLimits(limits);
   ProtocolClient client(&stream, connection, context_.abortWord(), context_.abortWord());
+  // Each answer carries a piece of a file as a buffer, bounded by the stream's buffer limit.
+  client.allowPieceBytes(limits.max_buffer_bytes);
   ChannelPoolEntry entry = connection.acquireChannel();
   if (!entryUsable(entry) && client.establishChannel(entry) < 0) {
     // establishChannel gave the entry back already.

@@ -61,6 +61,14 @@ class CertificateChangeE2E : public warden_test::ServiceProcessTest {
                 R"(", "username": "alice", "password": "secret"}})");
   }
 
+  // The server with its first certificate, and the service enrolled with it.
+  void startEnrolled() {
+    startServer(0, 0);
+    ASSERT_EQ(0, warden("install").exit_status);
+    ASSERT_EQ(0, warden("start").exit_status);
+    ASSERT_EQ(SS_IDLE, enrol()["status"].asInt());
+  }
+
   // Polls get_status until `done` says yes; the last answer.
   template <typename Done>
   Json::Value statusUntil(Done done) {
@@ -82,11 +90,8 @@ class CertificateChangeE2E : public warden_test::ServiceProcessTest {
 };
 
 TEST_F(CertificateChangeE2E, AChangedCertificateIsShownThenForgottenByRootAndEnrolledAgain) {
-  startServer(0, 0);
+  ASSERT_NO_FATAL_FAILURE(startEnrolled());
   const uint16_t port = server_->port();
-  ASSERT_EQ(0, warden("install").exit_status);
-  ASSERT_EQ(0, warden("start").exit_status);
-  ASSERT_EQ(SS_IDLE, enrol()["status"].asInt());
   ASSERT_EQ(SS_IDLE, statusUntil([](const Json::Value& s) { return s["status"].asInt() == SS_IDLE; })["status"].asInt());
 
   const std::string stored = opensslSha256(warden_test::sharedCertificate(0).cert);
@@ -154,13 +159,55 @@ TEST_F(CertificateChangeE2E, AChangedCertificateIsShownThenForgottenByRootAndEnr
   EXPECT_EQ(0, warden("uninstall").exit_status);
 }
 
+// The connection test of an edited connection meets the renewed certificate first, before any
+// heartbeat: its notice, said once in the log and the activity, names the server and both
+// fingerprints as the heartbeat's would.
+TEST_F(CertificateChangeE2E, AChangedCertificateMetFirstByTheConnectionTestNamesTheServerAndBothFingerprints) {
+  ASSERT_NO_FATAL_FAILURE(startEnrolled());
+  const uint16_t port = server_->port();
+  const std::string stored = opensslSha256(warden_test::sharedCertificate(0).cert);
+  const std::string presented = opensslSha256(warden_test::sharedCertificate(1).cert);
+  ASSERT_NE(stored, presented);
+
+  server_->stop();
+  startServer(1, port);
+  const Json::Value edited = send(
+      R"({"action": "redirect", "synchronization": 1, "content": {"type": "auth", "subaction": "edit_connection", )"
+      R"("address": "127.0.0.1:)" + std::to_string(port) + R"(", "username": "alice", "password": "secret"}})");
+  const Json::Value& error = edited["content"]["error"];
+  EXPECT_EQ(kConnectionError, error["code"].asInt()) << edited.toStyledString();
+  EXPECT_EQ(stored, error["stored_certificate_sha256"].asString());
+  EXPECT_EQ(presented, error["presented_certificate_sha256"].asString());
+
+  const std::string said = std::string("server '") + kCbId + "', stored certificate SHA-256 " + stored +
+                           ", presented certificate SHA-256 " + presented;
+  const std::string log = dataLog();
+  EXPECT_NE(std::string::npos, log.find(said)) << log;
+  EXPECT_EQ(log.find("The server's certificate changed: "), log.rfind("The server's certificate changed: ")) << log;
+  const Json::Value logs = send(R"({"action": "get_status", "log_id": 0})")["content"]["logs"];
+  size_t notices = 0;
+  for (const Json::Value& entry : logs) {
+    Json::Value event;
+    if (!Json::Reader().parse(entry["event"].asString(), event) || !event.isMember("presented_certificate_sha256")) {
+      continue;
+    }
+    ++notices;
+    EXPECT_EQ(kCbId, event["cb_id"].asString());
+    EXPECT_EQ(stored, event["stored_certificate_sha256"].asString());
+    EXPECT_EQ(presented, event["presented_certificate_sha256"].asString());
+  }
+  EXPECT_EQ(1u, notices) << logs.toStyledString();
+  for (const testserver::RequestRecord& record : server_->requests()) {
+    EXPECT_FALSE(record.tls) << record.action << " went over a channel with another certificate";
+  }
+  EXPECT_EQ(0, warden("stop").exit_status);
+  EXPECT_EQ(0, warden("uninstall").exit_status);
+}
+
 // A service on the same data folder that this command's manager does not know (another manager
 // folder): the drop would leave it running on the connection it holds, so nothing changes.
 TEST_F(CertificateChangeE2E, ForgetServerChangesNothingWhileAnotherServiceHoldsTheDataFolder) {
-  startServer(0, 0);
-  ASSERT_EQ(0, warden("install").exit_status);
-  ASSERT_EQ(0, warden("start").exit_status);
-  ASSERT_EQ(SS_IDLE, enrol()["status"].asInt());
+  ASSERT_NO_FATAL_FAILURE(startEnrolled());
   const pid_t service = servicePid();
   ASSERT_GT(service, 0);
 
@@ -215,10 +262,7 @@ TEST_F(CertificateChangeE2E, ForgetServerWithAnyOtherWordKeepsTheConnection) {
 }
 
 TEST_F(CertificateChangeE2E, ForgetServerWorksWhileTheServiceIsStopped) {
-  startServer(0, 0);
-  ASSERT_EQ(0, warden("install").exit_status);
-  ASSERT_EQ(0, warden("start").exit_status);
-  ASSERT_EQ(SS_IDLE, enrol()["status"].asInt());
+  ASSERT_NO_FATAL_FAILURE(startEnrolled());
   ASSERT_EQ(0, warden("stop").exit_status);
   EXPECT_EQ("1", systemValue("SELECT count(*) FROM connection_table;"));
 

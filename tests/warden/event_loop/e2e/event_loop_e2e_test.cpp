@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "tests/support/file_text.h"
+#include "tests/support/process_report.h"
+#include "tests/warden/support/polling.h"
 #include "tests/warden/support/service_process_fixture.h"
 #include "tests/warden/support/tcp_middlebox.h"
 #include "tests/warden/support/test_servers.h"
@@ -61,8 +63,9 @@ class EventLoopE2E : public warden_test::ServiceProcessTest {
                                              [&](const testserver::RequestRecord& r) { return r.action == action; }));
   }
   void enrolAt(uint16_t port) {
-    send(R"({"action": "redirect", "synchronization": 1, "content": {"type": "auth", "subaction": "auth", )"
-         R"("address": "127.0.0.1:)" + std::to_string(port) + R"(", "username": "alice", "password": "secret"}})");
+    sendUntilTaken(R"({"action": "redirect", "synchronization": 1, "content": {"type": "auth", "subaction": "auth", )"
+                   R"("address": "127.0.0.1:)" + std::to_string(port) + R"(", "username": "alice", "password": "secret"}})",
+                   [&] { return requestCount("auth") > 0; });
   }
   // Lines of the agent's log that hold the text.
   size_t logLines(const std::string& text) const {
@@ -71,8 +74,8 @@ class EventLoopE2E : public warden_test::ServiceProcessTest {
     for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + text.size())) ++count;
     return count;
   }
-  bool waitForRequest(const std::string& action) {
-    return backend_->waitUntil([&] { return requestCount(action) > 0; }, kWait);
+  bool waitForRequest(const std::string& action, std::chrono::milliseconds limit = kWait) {
+    return backend_->waitUntil([&] { return requestCount(action) > 0; }, limit);
   }
   // Every id of the done-event reports, each report ascending.
   std::vector<uint64_t> doneIds() const {
@@ -197,7 +200,10 @@ TEST_F(EventLoopE2E, BehindAnIdleCutHeartbeatsResumeAfterAnOutageAndKeepGoing) {
   const warden_test::RunResult started = warden("start");
   ASSERT_EQ(0, started.exit_status) << started.output;
   enrolAt(link.port());
-  ASSERT_TRUE(waitForRequest("long_poll"));
+  // The first poll follows the first good heartbeat. On a starved machine a handshake that
+  // stalls past the idle cut is cut and fails, and the heartbeat's paced retries (3 s, 6 s, 9 s,
+  // ...) may take more than a minute to come through.
+  ASSERT_TRUE(waitForRequest("long_poll", kWithinTwoMinutes));
 
   link.refuse();
   ASSERT_TRUE(waitForStatus(kStatusError, kWait, kStatusPoll));
@@ -214,5 +220,51 @@ TEST_F(EventLoopE2E, BehindAnIdleCutHeartbeatsResumeAfterAnOutageAndKeepGoing) {
   EXPECT_EQ(0, warden("stop").exit_status);
   EXPECT_EQ(0, warden("uninstall").exit_status);
 }
+
+// A server's answer far larger than any the agent takes, to the poll and to the heartbeat: the
+// exchange ends with the size said, the agent goes on asking, and the answer costs it bounded
+// memory, given back soon after.
+class EventLoopOversizedAnswerE2E : public EventLoopE2E, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(EventLoopOversizedAnswerE2E, EndsItsExchangeWithTheSizeSaidAndCostsBoundedMemory) {
+  constexpr uint32_t kAnswerBytes = 100u << 20;
+  constexpr long kPeakKiB = 128 << 10;
+  constexpr long kAfterKiB = 64 << 10;
+  constexpr auto kWithinTwoMinutes = std::chrono::seconds(120);
+  const char kSaid[] = "The answer is refused: a message of more than 4194304 bytes";
+  const std::string action = GetParam();
+  ASSERT_EQ(0, warden("install").exit_status);
+  const warden_test::RunResult started = warden("start");
+  ASSERT_EQ(0, started.exit_status) << started.output;
+  enrolAt(server_->port());
+  ASSERT_TRUE(waitForRequest("long_poll"));
+
+  testserver::ActionRule huge;
+  huge.pad_bytes = kAnswerBytes;
+  huge.times = 1;
+  server_->setAction(action, huge);
+  ASSERT_TRUE(backend_->waitUntil([&] { return logLines(kSaid) > 0; }, kWithinTwoMinutes)) << dataLog();
+  const size_t asked = requestCount(action);
+  EXPECT_TRUE(backend_->waitUntil([&] { return requestCount(action) > asked; }, kWithinTwoMinutes))
+      << "the agent asks again";
+  const pid_t pid = servicePid();
+  const long peak = testsupport::processMemoryKiB(pid, "VmHWM");
+  EXPECT_GT(peak, 0);
+  EXPECT_LT(peak, kPeakKiB);
+  long held = -1;
+  EXPECT_TRUE(warden_test::waitUntil(
+      [&] {
+        held = testsupport::processMemoryKiB(pid, "VmRSS");
+        return held > 0 && held < kAfterKiB;
+      },
+      kWait, kStatusPoll))
+      << "still held: " << held << " KiB";
+  EXPECT_EQ(1u, logLines(kSaid));
+
+  EXPECT_EQ(0, warden("stop").exit_status);
+  EXPECT_EQ(0, warden("uninstall").exit_status);
+}
+
+INSTANTIATE_TEST_SUITE_P(Actions, EventLoopOversizedAnswerE2E, ::testing::Values("long_poll", "heart_beat"));
 
 }  // namespace

@@ -104,8 +104,10 @@ void RestoreE2E::startWith(const std::string& script) {
   ASSERT_EQ(0, warden("install").exit_status);
   const warden_test::RunResult started = warden("start");
   ASSERT_EQ(0, started.exit_status) << started.output;
-  send(R"({"action": "redirect", "synchronization": 1, "content": {"type": "auth", "subaction": "auth", )"
-       R"("address": "127.0.0.1:)" + std::to_string(server_->port()) + R"(", "username": "alice", "password": "secret"}})");
+  sendUntilTaken(R"({"action": "redirect", "synchronization": 1, "content": {"type": "auth", "subaction": "auth", )"
+                 R"("address": "127.0.0.1:)" + std::to_string(server_->port()) +
+                     R"(", "username": "alice", "password": "secret"}})",
+                 [&] { return !warden_test::requestsOf(*server_, "auth").empty(); });
 }
 
 std::vector<PObject> RestoreE2E::requests(const std::string& subaction) const {
@@ -117,7 +119,8 @@ bool RestoreE2E::waitForRequests(const std::string& subaction, size_t count) {
 }
 
 std::vector<std::pair<int, Json::Value>> RestoreE2E::activity() {
-  const Json::Value answer = send(R"({"action": "get_status", "log_id": 0})");
+  // A question changes nothing: asked again whenever a starved client's was dropped.
+  const Json::Value answer = sendUntilTaken(R"({"action": "get_status", "log_id": 0})", [] { return false; });
   std::vector<std::pair<int, Json::Value>> out;
   const Json::Value& logs = answer["content"]["logs"];
   for (Json::ArrayIndex i = logs.size(); i-- > 0;) {

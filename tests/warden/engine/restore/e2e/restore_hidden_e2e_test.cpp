@@ -19,6 +19,7 @@
 
 #include "platform/files/restore_ledger/framed_log.h"
 #include "tests/support/file_text.h"
+#include "tests/support/process_report.h"
 #include "tests/support/scratch_mount.h"
 #include "tests/warden/engine/restore/e2e/kill_at_call.h"
 #include "tests/warden/engine/restore/e2e/restore_e2e_fixture.h"
@@ -239,12 +240,6 @@ void PrintTo(const BadLedgerCase& c, std::ostream* out) { *out << c.name; }
 
 class RestoreBadLedger : public RestoreHiddenE2E, public ::testing::WithParamInterface<BadLedgerCase> {};
 
-long peakMemoryKiB(pid_t pid) {
-  const std::string status = testsupport::readFile("/proc/" + std::to_string(pid) + "/status");
-  const size_t at = status.find("VmHWM:");
-  return at == std::string::npos ? -1 : std::stol(status.substr(at + 6));
-}
-
 TEST_P(RestoreBadLedger, ALedgerThatIsNoFileIsSetAsideOnceWithoutAHang) {
   ASSERT_EQ(0, ::mkdir(drive_.file("b").c_str(), 0755));
   makeOldFolder(drive_.file("b/docs"));
@@ -272,7 +267,7 @@ TEST_P(RestoreBadLedger, ALedgerThatIsNoFileIsSetAsideOnceWithoutAHang) {
   EXPECT_NE(std::string::npos, log.find("set aside as '" + ledger() + ".refused'")) << "and where it was put";
   EXPECT_NE(std::string::npos, log.find("(kept by restore")) << "and what to search for";
   EXPECT_TRUE(isEmptyFolder(outside_.path())) << "the link was never followed";
-  const long peak = peakMemoryKiB(servicePid());
+  const long peak = testsupport::processMemoryKiB(servicePid(), "VmHWM");
   EXPECT_GT(peak, 0);
   EXPECT_LT(peak, kPeakMemoryKiB);
   EXPECT_EQ(std::vector<std::string>{}, hiddenNames(drive_.path()));

@@ -8,6 +8,7 @@
 #include "platform/files/durable_write.h"
 #include "platform/files/private_file.h"
 #include "platform/files/read_only_file_system.h"
+#include "platform/paths/owned_folder.h"
 #include "warden/db/busy_wait.h"
 
 namespace sqlite_util {
@@ -21,6 +22,16 @@ bool readOnlyRefusal(int rc, int error, const char* path) {
   const int primary = rc & 0xff;
   if (primary != SQLITE_CANTOPEN && primary != SQLITE_READONLY && primary != SQLITE_IOERR) return false;
   return path != nullptr && *path != '\0' && platform::OnReadOnlyFileSystem(platform::FolderOf(path));
+}
+
+// SQLite's no-follow flag refuses a link anywhere in the path, so the folder goes by its path
+// with the links on the way resolved, each checked as those on the data folder's way are (an
+// administrator's own link to a data folder moved to a larger disk); a link at the database's
+// own name stays refused. A way that fails the check is left as given, for SQLite to refuse.
+std::string linkFreePath(const std::string& path) {
+  std::string real;
+  if (platform::ResolveOwnedPath(platform::FolderOf(path), &real) != 0) return path;
+  return (real == "/" ? std::string() : real) + path.substr(path.rfind('/'));
 }
 
 }  // namespace
@@ -45,7 +56,7 @@ int openDatabase(const std::string& path, bool create, sqlite3** db, int* code,
   sqlite3* handle = nullptr;
   // A link at the name is refused: the folder is proven the service's, not what a name in it points at.
   int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX | SQLITE_OPEN_NOFOLLOW | (create ? SQLITE_OPEN_CREATE : 0);
-  int rc = sqlite3_open_v2(path.c_str(), &handle, flags, nullptr);
+  int rc = sqlite3_open_v2(linkFreePath(path).c_str(), &handle, flags, nullptr);
   if (rc != SQLITE_OK) {
     *code = rc;
     *message = handle == nullptr                                                ? sqlite3_errstr(rc)

@@ -8,7 +8,6 @@
 #include "common/base/service_status.h"
 #include "common/log/logger.h"
 #include "platform/paths/data_directory.h"
-#include "platform/paths/owned_folder.h"
 #include "platform/service/program_path.h"
 #include "warden/connection/connection_holder.h"
 #include "warden/db/busy_wait.h"
@@ -99,7 +98,7 @@ int Warden::start() {
   const int opened = platform::OpenDataFolder(&folder, &refused_at);
   if (opened != 0) {
     wlog::debugPrint("warden(%d)the data folder '%s' is refused: %s\n", __LINE__, data_dir.c_str(),
-                     platform::OwnedFolderRefusal(opened, data_dir, refused_at).c_str());
+                     platform::DataFolderRefusal(opened, refused_at).c_str());
     return -1;
   }
   if (runDatabaseMigration() < 0) return -1;

@@ -13,6 +13,7 @@
 #include "warden/db/busy_wait.h"
 #include "warden/db/database_migration.h"
 #include "warden/db/log_db.h"
+#include "warden/db/service_log.h"
 #include "warden/db/system_db.h"
 #include "warden/device/device_info.h"
 #include "warden/engine/backup/snapshot_leftovers.h"
@@ -111,11 +112,7 @@ int Warden::start() {
   const std::string level_file = levelFilePath(data_dir, program_dir);
   const std::string log_file = data_dir + "/" + kLogFileName;
   wlog::debugPrint("warden(%d)initialize log at '%s'\n", __LINE__, log_file.c_str());
-  if (Logger::Initialize(Logger::FILE_LOGGER, log_file, level_file, kRotatedLogCopies,
-                         Logger::ThreadSafe) != 0) {
-    wlog::debugPrint("warden(%d)initialize log failed\n", __LINE__);
-    return -1;
-  }
+  if (initializeServiceLog(log_file, level_file) != 0) return -1;
   WLOG_INFO(kComponent, "initialize log at '%s' '%s'\n", log_file.c_str(), level_file.c_str());
   WS::reportStartProgress();
   // No resume point outlives the service, so no restore temporary is of any use now.

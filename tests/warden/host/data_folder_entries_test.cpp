@@ -85,8 +85,27 @@ class DataFolderEntries : public warden_test::ServiceProcessTest {
     return names;
   }
 
+  // Root's own link to an entry that another user made in a sticky folder (as /tmp), leading
+  // to `leads_to`: the chain an administrator could set up without seeing the second link.
+  std::string chainThroughTheirs(const std::string& leads_to) {
+    const std::string sticky = dir_.file("sticky");
+    if (!exists(sticky)) {
+      EXPECT_EQ(0, ::mkdir(sticky.c_str(), 0700));
+      EXPECT_EQ(0, ::chmod(sticky.c_str(), 01777));
+    }
+    theirs_ = sticky + "/theirs";
+    ::unlink(theirs_.c_str());
+    EXPECT_EQ(0, ::symlink(leads_to.c_str(), theirs_.c_str()));
+    EXPECT_EQ(0, ::lchown(theirs_.c_str(), kForeignUid, kForeignUid));
+    const std::string roots = dir_.file("roots-link");
+    ::unlink(roots.c_str());
+    EXPECT_EQ(0, ::symlink(theirs_.c_str(), roots.c_str()));
+    return roots;
+  }
+
   std::string outside_;
   std::string outside_file_;
+  std::string theirs_;
 };
 
 // What stands at a file's name in the data folder, planted while the folder was open.
@@ -165,9 +184,6 @@ INSTANTIATE_TEST_SUITE_P(Each, PlantedDataFile, ::testing::ValuesIn(kFileCases),
 // Links on the way to the data folder, each made by root as an administrator would, leading to
 // an entry another user made in a sticky folder.
 TEST_F(DataFolderEntries, AnotherUsersLinkAfterRootsOwnIsRefusedAndNothingIsWrittenWhereItLeads) {
-  const std::string sticky = dir_.file("sticky");
-  ASSERT_EQ(0, ::mkdir(sticky.c_str(), 0700));
-  ASSERT_EQ(0, ::chmod(sticky.c_str(), 01777));
   // Another install's stopped data folder, and the folder only root may enter.
   const std::string other_common = dir_.file("other-install");
   const std::string other_data = other_common + "/HarbrixAgent";
@@ -181,25 +197,31 @@ TEST_F(DataFolderEntries, AnotherUsersLinkAfterRootsOwnIsRefusedAndNothingIsWrit
   const Case cases[] = {{"a root-only folder", outside_}, {"another install's common folder", other_common}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::string theirs = sticky + "/theirs";
-    ::unlink(theirs.c_str());
-    ASSERT_EQ(0, ::symlink(c.leads_to.c_str(), theirs.c_str()));
-    ASSERT_EQ(0, ::lchown(theirs.c_str(), kForeignUid, kForeignUid));
-    const std::string common = dir_.file("roots-link");
-    ::unlink(common.c_str());
-    ASSERT_EQ(0, ::symlink(theirs.c_str(), common.c_str()));
-    setCommon(common);
+    setCommon(chainThroughTheirs(c.leads_to));
     ASSERT_EQ(0, warden("install").exit_status);
     EXPECT_NE(0, start().exit_status);
     expectEnded();
     const std::string said = serviceOutput();
-    EXPECT_NE(std::string::npos, said.find("'" + theirs + "' above it belongs to user 65534")) << said;
+    EXPECT_NE(std::string::npos, said.find("'" + theirs_ + "' above it belongs to user 65534")) << said;
     expectOutsideUntouched();
     EXPECT_EQ(kOutsideText, testsupport::readFile(other_data + "/log.txt"));
     EXPECT_EQ(std::vector<std::string>{"log.txt"}, entriesOf(other_data));
     EXPECT_EQ(std::vector<std::string>{"HarbrixAgent"}, entriesOf(other_common));
     ASSERT_EQ(0, warden("uninstall").exit_status);
   }
+}
+
+// The same chain above the manager's folder: the registration is refused, made nowhere.
+TEST_F(DataFolderEntries, AnotherUsersLinkAboveTheManagersFolderRefusesTheInstall) {
+  for (std::string& entry : env_) {
+    if (entry.rfind("WARDEN_SCM=", 0) == 0) entry = "WARDEN_SCM=dir:" + chainThroughTheirs(outside_) + "/scm";
+  }
+  const RunResult install = warden("install");
+  EXPECT_NE(0, install.exit_status);
+  EXPECT_NE(std::string::npos, install.output.find("'" + theirs_ + "' above it belongs to user 65534"))
+      << install.output;
+  expectOutsideUntouched();
+  EXPECT_FALSE(exists(outside_ + "/scm"));
 }
 
 TEST_F(DataFolderEntries, ARelativeCommonFolderIsRefusedInWordsAndNothingIsMade) {

@@ -1,11 +1,13 @@
 #include "warden/db/sqlite_util.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 
 #include "platform/files/durable_write.h"
+#include "platform/files/own_file_refusal.h"
 #include "platform/files/private_file.h"
 #include "platform/files/read_only_file_system.h"
 #include "platform/paths/owned_folder.h"
@@ -13,6 +15,8 @@
 
 namespace sqlite_util {
 namespace {
+
+constexpr const char* kCompanionSuffixes[] = {"-journal", "-wal", "-shm"};
 
 // Whether a failure `rc` of the database at `path` is its file system refusing writes: SQLite
 // says it cannot open the file it needs beside the database (its journal), that the database is
@@ -34,6 +38,26 @@ std::string linkFreePath(const std::string& path) {
   return (real == "/" ? std::string() : real) + path.substr(path.rfind('/'));
 }
 
+// SQLite opens a database's companions by their names and would read a journal or a WAL file
+// into the database: one that is no regular file of the database's owner (SQLite, run by root,
+// gives them that owner) or, before the database stands, of ours (a FIFO, a link, another user's
+// file, left from a time the folder stood open to others) is refused here, by its name and
+// cause, rather than read, waited on, or said only as an I/O error.
+std::string foreignCompanion(const std::string& path) {
+  struct stat database;
+  const uid_t owner = ::lstat(path.c_str(), &database) == 0 ? database.st_uid : ::geteuid();
+  for (const char* suffix : kCompanionSuffixes) {
+    const std::string companion = path + suffix;
+    struct stat st;
+    if (::lstat(companion.c_str(), &st) != 0) continue;
+    if (!S_ISREG(st.st_mode) || st.st_uid != owner) {
+      return "'" + companion + "' is refused: " + platform::OwnFileRefusal(companion, EINVAL) +
+             "; move it away and start again";
+    }
+  }
+  return std::string();
+}
+
 }  // namespace
 
 int createPrivateFile(const std::string& path) { return platform::CreatePrivateFileIfAbsent(path); }
@@ -51,6 +75,12 @@ int openDatabase(const std::string& path, bool create, sqlite3** db, int* code,
   if (create && createPrivateFile(path) != 0) {
     *code = SQLITE_CANTOPEN;
     *message = "cannot create the database file";
+    return -1;
+  }
+  const std::string refused = foreignCompanion(path);
+  if (!refused.empty()) {
+    *code = SQLITE_CANTOPEN;
+    *message = refused;
     return -1;
   }
   sqlite3* handle = nullptr;

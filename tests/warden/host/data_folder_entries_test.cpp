@@ -152,7 +152,8 @@ TEST_P(PlantedDataFile, NeverHangsNorWritesWhereItLeadsAndARefusalSaysWhy) {
   } else {
     EXPECT_NE(0, started.exit_status) << started.output;
     expectEnded();
-    const std::string said = serviceOutput();
+    // Said by the service's output, or by its log that the start relays.
+    const std::string said = started.output + serviceOutput();
     EXPECT_NE(std::string::npos, said.find("'" + at + "' is refused: " + c.why)) << said;
   }
   expectOutsideUntouched();
@@ -176,6 +177,10 @@ const FileCase kFileCases[] = {
     {"LinkAtTheStatus", "service-status", Plant::kLinkOutside, true, ""},
     {"FifoAtTheStatusTemporary", "service-status.tmp", Plant::kFifo, true, ""},
     {"ForeignStatusTemporary", "service-status.tmp", Plant::kForeignFile, true, ""},
+    {"FifoAtTheJournal", "system-db.sqlite-journal", Plant::kFifo, false, "a FIFO stands at its name"},
+    {"ForeignWal", "system-db.sqlite-wal", Plant::kForeignFile, false, "it belongs to user 65534"},
+    {"FifoAtTheShm", "log-db.sqlite-shm", Plant::kFifo, false, "a FIFO stands at its name"},
+    {"LinkAtTheShm", "log-db.sqlite-shm", Plant::kLinkOutside, false, "a link stands at its name"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Each, PlantedDataFile, ::testing::ValuesIn(kFileCases),

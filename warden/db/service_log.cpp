@@ -15,7 +15,9 @@ int initializeServiceLog(const std::string& log_file, const std::string& level_f
     return 0;
   }
   const int error = errno;
-  wlog::debugPrint("warden(%d)initialize log failed: the log file '%s' is refused: %s; move it away and start "
-                   "again\n", __LINE__, log_file.c_str(), platform::OwnFileRefusal(log_file, error).c_str());
+  // The errors the open gives for what stands at the name (logger.h), which moving it away mends.
+  const bool planted = error == ELOOP || error == ENXIO || error == EINVAL || error == EPERM;
+  wlog::debugPrint("warden(%d)initialize log failed: the log file '%s' is refused: %s%s\n", __LINE__, log_file.c_str(),
+                   platform::OwnFileRefusal(log_file, error).c_str(), planted ? "; move it away and start again" : "");
   return -1;
 }

@@ -14,6 +14,8 @@
 #include "platform/service/dir_service_files.h"
 #include "platform/service/process_identity.h"
 #include "tests/support/file_text.h"
+#include "tests/support/other_user.h"
+#include "tests/support/process.h"
 #include "tests/warden/support/polling.h"
 #include "tests/warden/support/service_process_fixture.h"
 #include "tests/warden/support/warden_program.h"
@@ -87,22 +89,32 @@ class DataFolderEntries : public warden_test::ServiceProcessTest {
 
   // Root's own link to an entry that another user made in a sticky folder (as /tmp), leading
   // to `leads_to`: the chain an administrator could set up without seeing the second link.
+  // The link is made by that user through setpriv where it can run, else given to them by root.
   std::string chainThroughTheirs(const std::string& leads_to) {
-    const std::string sticky = dir_.file("sticky");
+    const bool as_other = other_.unavailable().empty();
+    const std::string sticky = (as_other ? other_.path() : dir_.path()) + "/sticky";
     if (!exists(sticky)) {
       EXPECT_EQ(0, ::mkdir(sticky.c_str(), 0700));
       EXPECT_EQ(0, ::chmod(sticky.c_str(), 01777));
     }
     theirs_ = sticky + "/theirs";
     ::unlink(theirs_.c_str());
-    EXPECT_EQ(0, ::symlink(leads_to.c_str(), theirs_.c_str()));
-    EXPECT_EQ(0, ::lchown(theirs_.c_str(), kForeignUid, kForeignUid));
+    if (as_other) {
+      std::string output;
+      EXPECT_EQ(0, testsupport::runProgram(
+                       other_.command(testsupport::findProgram("ln"), {"-s", leads_to, theirs_}), &output))
+          << output;
+    } else {
+      EXPECT_EQ(0, ::symlink(leads_to.c_str(), theirs_.c_str()));
+      EXPECT_EQ(0, ::lchown(theirs_.c_str(), kForeignUid, kForeignUid));
+    }
     const std::string roots = dir_.file("roots-link");
     ::unlink(roots.c_str());
     EXPECT_EQ(0, ::symlink(theirs_.c_str(), roots.c_str()));
     return roots;
   }
 
+  testsupport::OtherUserFolder other_;
   std::string outside_;
   std::string outside_file_;
   std::string theirs_;

@@ -1,10 +1,27 @@
 #include "common/log/config.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <memory>
 #include <vector>
 
 namespace {
+
+// A settings file is read only when it is a regular file of root's or this user's, reached
+// without a link at its name: a FIFO would hold the reader for good, and another user's file
+// would let that user set what the program does. The open never waits.
+FILE* OpenOwnRegularFile(const std::string& path) {
+  const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat st;
+  const bool own = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && (st.st_uid == 0 || st.st_uid == geteuid());
+  FILE* fp = own ? fdopen(fd, "re") : nullptr;
+  if (fp == nullptr) close(fd);
+  return fp;
+}
 
 constexpr unsigned char kFirstPrintable = 0x20;
 constexpr unsigned char kDelete = 0x7F;
@@ -73,7 +90,7 @@ int Config::parseLine(const char* line, bool preserve, std::string* key, std::st
 
 int Config::read(const std::string& path) {
   if (path.empty() || path.size() > kMaxPathBytes) return -1;
-  std::unique_ptr<FILE, FileCloser> fp(fopen(path.c_str(), "re"));
+  std::unique_ptr<FILE, FileCloser> fp(OpenOwnRegularFile(path));
   if (!fp) return -1;
 
   std::vector<char> piece(kLinePieceBytes);

@@ -24,7 +24,8 @@ class Config {
 
   // Adds the entries of the file to `store` (a later key overwrites an earlier one).
   // 0 when the whole file was read; -1 when the path is empty or too long, the file cannot
-  // be read, or a line is malformed (then `store` is empty, earlier entries included).
+  // be read or is no regular file of root's or this user's (a link at its name, a FIFO), or a
+  // line is malformed (then `store` is empty, earlier entries included).
   int read(const std::string& path);
 
   // Parses one line (NUL-terminated text). On OK, *key and *value hold the entry.

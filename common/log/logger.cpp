@@ -56,11 +56,22 @@ LoggerState& State() {
   return *state;
 }
 
+// The log is the service's own file: a FIFO at its name would hold the start (or hand every line
+// to whoever reads it), and a link or another user's file would put the lines where that user
+// chose. The open never waits; errno says why it failed (ELOOP: a link; ENXIO or EINVAL: no
+// regular file; EPERM: another user's).
 FILE* OpenLogFile(const std::string& path) {
-  int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, kLogFileMode);
+  int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, kLogFileMode);
   if (fd < 0) return nullptr;
-  FILE* fp = fdopen(fd, "a");
-  if (fp == nullptr) close(fd);
+  struct stat st;
+  int refused = fstat(fd, &st) != 0 ? errno : !S_ISREG(st.st_mode) ? EINVAL : st.st_uid != geteuid() ? EPERM : 0;
+  if (refused == 0 && fcntl(fd, F_SETFL, O_APPEND) != 0) refused = errno;
+  FILE* fp = refused == 0 ? fdopen(fd, "a") : nullptr;
+  if (fp == nullptr) {
+    if (refused == 0) refused = errno;
+    close(fd);
+    errno = refused;
+  }
   return fp;
 }
 

@@ -51,7 +51,10 @@ class Logger {
   // 0, or -1 when the logger could not be started (it is off then).
   // May be called again (after Destroy or not): the levels read earlier stay, the level of
   // "default_component" goes back to kDefaultLevel unless the level file names it.
-  // The log file is created with mode 0600 and is not inherited by child processes.
+  // The log file is created with mode 0600 and is not inherited by child processes. Only a
+  // regular file of this user's is taken for it, never through a link at its name nor waiting
+  // on a FIFO: -1 then with errno ELOOP (a link), ENXIO or EINVAL (no regular file) or EPERM
+  // (another user's). A level file that is no regular file of root's or this user's is not read.
   static int Initialize(Type type, const std::string& log_path, const std::string& level_path,
                         int rotate_cnt, SafetyScope scope);
   static void Destroy();

@@ -82,9 +82,15 @@ int ReplaceFile(const std::string& path, const std::string& bytes, mode_t mode) 
 
 int ReplaceFileAt(int folder_fd, const std::string& name, const std::string& bytes, mode_t mode,
                   const std::string& temp_name) {
-  UniqueFd file(openat(folder_fd, temp_name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, mode));
+  UniqueFd file(openat(folder_fd, temp_name.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, mode));
   if (!file.valid()) return errno;
-  int error = fchmod(file.get(), mode) == 0 ? 0 : errno;
+  // Checked before anything is cut or written: what another planted there stays theirs.
+  struct stat st;
+  if (fstat(file.get(), &st) != 0) return errno;
+  if (!S_ISREG(st.st_mode)) return EINVAL;
+  if (st.st_uid != geteuid()) return EPERM;
+  int error = ftruncate(file.get(), 0) == 0 ? 0 : errno;
+  if (error == 0 && fchmod(file.get(), mode) != 0) error = errno;
   if (error == 0) error = WriteAll(file.get(), bytes);
   if (error == 0 && fsync(file.get()) != 0) error = errno;
   if (file.reset() != 0 && error == 0) error = errno;

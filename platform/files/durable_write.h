@@ -40,7 +40,9 @@ int RenameIntoPlace(const std::string& temp, const std::string& path);
 
 // Puts `bytes` at `path` whole or not at all: written to `path` + ".tmp" (a link there is not
 // followed), synced, given `mode` whatever the umask, and renamed into place as above. The
-// temporary is gone after a failure, and `path` as it was unless the folder sync failed.
+// temporary is gone after a failure, and `path` as it was unless the folder sync failed. What
+// stands at the temporary's name and is no regular file of this user's (a FIFO, a link, another
+// user's file) is left as it is and fails the write (EINVAL, ELOOP, EPERM), never waited on.
 int ReplaceFile(const std::string& path, const std::string& bytes, mode_t mode);
 
 // The same relative to the open folder `folder_fd`: `bytes` written to `temp_name` there (a name

@@ -1,12 +1,14 @@
 #include "platform/files/file_text.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 
 #include "common/base/error_code.h"
+#include "platform/files/unique_fd.h"
 
 namespace platform {
 namespace {
@@ -48,6 +50,26 @@ int ReadFileText(const std::string& path, size_t maxBytes, size_t sizeHint, std:
   text.resize(got);
   *out = std::move(text);
   return ERR_OK;
+}
+
+int ReadRegularFileFrom(const std::string& path, uint64_t offset, size_t maxBytes, std::string* out) {
+  UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  if (!fd.valid()) return errno;
+  struct stat st;
+  if (::fstat(fd.get(), &st) != 0) return errno;
+  if (!S_ISREG(st.st_mode)) return EINVAL;
+  std::string text(maxBytes, '\0');
+  size_t got = 0;
+  while (got < text.size()) {
+    const ssize_t n = ::pread(fd.get(), &text[got], text.size() - got, static_cast<off_t>(offset + got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return errno;
+    if (n == 0) break;
+    got += static_cast<size_t>(n);
+  }
+  text.resize(got);
+  *out = std::move(text);
+  return 0;
 }
 
 }  // namespace platform

@@ -1,8 +1,8 @@
 #include "platform/paths/data_directory.h"
 
+#include <errno.h>
+
 #include <cstdlib>
-#include <filesystem>
-#include <system_error>
 
 #include "platform/paths/folder_mode.h"
 #include "platform/paths/owned_folder.h"
@@ -26,10 +26,18 @@ std::string CommonDataFolder() {
 std::string DataDirectory() { return CommonDataFolder() + "/" + kAgentFolder; }
 
 int OpenDataFolder(UniqueFd* folder, std::string* refused_at) {
-  // Made as any other folder would be; what stands there after is checked by the open below.
-  std::error_code ignored;
-  std::filesystem::create_directories(CommonDataFolder(), ignored);
-  return OpenOwnedFolder(DataDirectory(), kDataFolderMode, nullptr, folder, refused_at);
+  // A relative path would be taken from wherever the service happens to run (the root).
+  if (CommonDataFolder()[0] != '/') return -EINVAL;
+  return OpenOwnedFolderMakingWay(DataDirectory(), kDataFolderMode, folder, refused_at);
+}
+
+std::string DataFolderRefusal(int rc, const std::string& refused_at) {
+  const std::string common = CommonDataFolder();
+  if (common[0] != '/') {
+    return std::string(kCommonDataVariable) + " ('" + common +
+           "') is not an absolute path; set it to the whole path of a folder, from the root";
+  }
+  return OwnedFolderRefusal(rc, DataDirectory(), refused_at);
 }
 
 }  // namespace platform

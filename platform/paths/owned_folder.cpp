@@ -2,14 +2,14 @@
 
 #include <errno.h>
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <sstream>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -20,6 +20,8 @@ constexpr uid_t kRootUid = 0;
 constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 // Links followed on the way to one folder, as the kernel's own bound on a path.
 constexpr int kMaxLinks = 40;
+// Folders made on the way to the one asked for, as an administrator's mkdir would make them.
+constexpr mode_t kMadeOnTheWayMode = 0755;
 
 bool OwnedByUs(const struct stat& st) { return st.st_uid == kRootUid || st.st_uid == ::geteuid(); }
 
@@ -45,64 +47,121 @@ int Refuse(int rc, const std::string& where, std::string* refused_at) {
   return rc;
 }
 
-int Walk(const std::string& path, int links, UniqueFd* out, std::string* refused_at);
-
-// The folder a link (or "..") at `here` leads to: walked again from the root by its real path,
-// since the folders it passes are not those walked so far. The link itself must be beyond others'
-// reach; the folder holding it was checked already.
-int Resolve(int holder, const std::string& name, const std::string& here, int links, UniqueFd* out,
-            std::string* refused_at) {
-  if (links >= kMaxLinks) return -ELOOP;
-  struct stat st;
-  if (name != ".." && (::fstatat(holder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !OwnedByUs(st))) {
-    return Refuse(-EPERM, here, refused_at);
+// The names of `path` in order, as a stack whose top is the first name.
+void PushNames(const std::string& path, std::vector<std::string>* names) {
+  std::vector<std::string> in_order;
+  std::istringstream stream(path);
+  std::string name;
+  while (std::getline(stream, name, '/')) {
+    if (!name.empty() && name != ".") in_order.push_back(name);
   }
-  std::unique_ptr<char, decltype(&std::free)> real(::realpath(here.c_str(), nullptr), &std::free);
-  if (!real) return -errno;
-  return Walk(real.get(), links + 1, out, refused_at);
+  names->insert(names->end(), in_order.rbegin(), in_order.rend());
 }
 
-// The folder at the absolute `path`, reached from the root one name at a time, each checked on
-// its descriptor.
-int Walk(const std::string& path, int links, UniqueFd* out, std::string* refused_at) {
-  UniqueFd current(::open("/", kFolderFlags));
-  if (!current.valid()) return -errno;
-  int rc = Refuse(CheckAncestor(current.get()), "/", refused_at);
-  std::string walked;
-  std::istringstream names(path);
-  std::string name;
-  while (rc == 0 && std::getline(names, name, '/')) {
-    if (name.empty() || name == ".") continue;
-    const std::string here = walked + "/" + name;
-    UniqueFd next(name == ".." ? -1 : ::openat(current.get(), name.c_str(), kFolderFlags));
+// Where a walk stands: the folder open, and its path with no link in it.
+struct Place {
+  UniqueFd folder;
+  std::string real;  // "" for the root
+};
+
+int StartAtRoot(Place* place, std::string* refused_at) {
+  place->folder = UniqueFd(::open("/", kFolderFlags));
+  place->real.clear();
+  if (!place->folder.valid()) return -errno;
+  return Refuse(CheckAncestor(place->folder.get()), "/", refused_at);
+}
+
+// The link `name` in the folder of `place`, which was checked already: it counts only when it is
+// root's or ours, as a folder on the way does, so that nobody else chose where it leads; what it
+// holds is then walked name by name like the rest of the path, every further link checked alike.
+int FollowLink(Place* place, const std::string& name, int* links, std::vector<std::string>* names,
+               std::string* refused_at) {
+  const std::string here = place->real + "/" + name;
+  if (++*links > kMaxLinks) return Refuse(-ELOOP, here, refused_at);
+  struct stat st;
+  if (::fstatat(place->folder.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return -errno;
+  if (!OwnedByUs(st)) return Refuse(-EPERM, here, refused_at);
+  std::vector<char> target(static_cast<size_t>(PATH_MAX) + 1);
+  const ssize_t length = ::readlinkat(place->folder.get(), name.c_str(), target.data(), target.size());
+  if (length < 0) return -errno;
+  if (static_cast<size_t>(length) >= target.size()) return Refuse(-ENAMETOOLONG, here, refused_at);
+  const std::string leads_to(target.data(), static_cast<size_t>(length));
+  if (leads_to.empty()) return -ENOENT;
+  PushNames(leads_to, names);
+  return leads_to[0] == '/' ? StartAtRoot(place, refused_at) : 0;
+}
+
+// The folder above the one of `place`: its real path has no link, so it was walked and is
+// checked again as it stands now.
+int StepUp(Place* place, std::string* refused_at) {
+  if (place->real.empty()) return 0;
+  UniqueFd up(::openat(place->folder.get(), "..", kFolderFlags));
+  if (!up.valid()) return -errno;
+  place->real.resize(place->real.rfind('/'));
+  place->folder = std::move(up);
+  return Refuse(CheckAncestor(place->folder.get()), place->real.empty() ? "/" : place->real, refused_at);
+}
+
+// Makes the missing folder `name` in the folder of `place`, which was checked already, so only
+// root or we could have made anything at that name first; what stands there is checked as any
+// folder on the way when it is opened.
+int MakeMissing(const Place& place, const std::string& name) {
+  if (::mkdirat(place.folder.get(), name.c_str(), kMadeOnTheWayMode) != 0 && errno != EEXIST) return -errno;
+  return 0;
+}
+
+// The folder at the absolute `path`, reached from the root one name at a time, each folder and
+// link checked on the way; with `make_missing` a folder missing on the way is made after its
+// parent's check. `real` (when set) gets its path without links.
+int Walk(const std::string& path, bool make_missing, UniqueFd* out, std::string* real, std::string* refused_at) {
+  Place place;
+  int rc = StartAtRoot(&place, refused_at);
+  std::vector<std::string> names;
+  PushNames(path, &names);
+  int links = 0;
+  while (rc == 0 && !names.empty()) {
+    const std::string name = names.back();
+    names.pop_back();
+    if (name == "..") {
+      rc = StepUp(&place, refused_at);
+      continue;
+    }
+    UniqueFd next(::openat(place.folder.get(), name.c_str(), kFolderFlags));
+    if (!next.valid() && errno == ENOENT && make_missing) {
+      rc = MakeMissing(place, name);
+      if (rc == 0) next = UniqueFd(::openat(place.folder.get(), name.c_str(), kFolderFlags));
+    }
     struct stat st;
     if (next.valid()) {
-      rc = Refuse(CheckAncestor(next.get()), here, refused_at);
-    } else if (name == ".." || ((errno == ELOOP || errno == ENOTDIR) &&
-                                ::fstatat(current.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-                                S_ISLNK(st.st_mode))) {
-      rc = Resolve(current.get(), name, here, links, &next, refused_at);
-    } else {
-      return -errno;
+      place.real += "/" + name;
+      place.folder = std::move(next);
+      rc = Refuse(CheckAncestor(place.folder.get()), place.real, refused_at);
+    } else if (rc == 0 && (errno == ELOOP || errno == ENOTDIR) &&
+               ::fstatat(place.folder.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode)) {
+      rc = FollowLink(&place, name, &links, &names, refused_at);
+    } else if (rc == 0) {
+      rc = -errno;
     }
-    current = std::move(next);
-    walked = here;
   }
-  if (rc == 0) *out = std::move(current);
-  return rc;
+  if (rc != 0) return rc;
+  if (real != nullptr) *real = place.real.empty() ? "/" : place.real;
+  *out = std::move(place.folder);
+  return 0;
 }
 
 }  // namespace
 
-int OpenOwnedFolder(const std::string& path, mode_t mode, const std::function<void()>& after_open, UniqueFd* folder,
-                    std::string* refused_at) {
+namespace {
+
+int OpenOwned(const std::string& path, mode_t mode, const std::function<void()>& after_open, bool make_missing,
+              UniqueFd* folder, std::string* refused_at) {
   if (refused_at != nullptr) refused_at->clear();
   const size_t cut = path.rfind('/');
   if (path.empty() || path[0] != '/' || cut + 1 >= path.size()) return -EINVAL;
   const std::string name = path.substr(cut + 1);
   if (name == "." || name == "..") return -EINVAL;
   UniqueFd parent;
-  int rc = Walk(path.substr(0, cut), 0, &parent, refused_at);
+  int rc = Walk(path.substr(0, cut), make_missing, &parent, nullptr, refused_at);
   if (rc != 0) return rc;
   if (::mkdirat(parent.get(), name.c_str(), mode) != 0 && errno != EEXIST) return -errno;
   UniqueFd opened(::openat(parent.get(), name.c_str(), kFolderFlags));
@@ -118,6 +177,23 @@ int OpenOwnedFolder(const std::string& path, mode_t mode, const std::function<vo
   if ((st.st_mode & kModeBits) != mode && ::fchmod(opened.get(), mode) != 0 && errno != EROFS) return -errno;
   *folder = std::move(opened);
   return 0;
+}
+
+}  // namespace
+
+int OpenOwnedFolder(const std::string& path, mode_t mode, const std::function<void()>& after_open, UniqueFd* folder,
+                    std::string* refused_at) {
+  return OpenOwned(path, mode, after_open, false, folder, refused_at);
+}
+
+int OpenOwnedFolderMakingWay(const std::string& path, mode_t mode, UniqueFd* folder, std::string* refused_at) {
+  return OpenOwned(path, mode, nullptr, true, folder, refused_at);
+}
+
+int ResolveOwnedPath(const std::string& path, std::string* real) {
+  if (path.empty() || path[0] != '/') return -EINVAL;
+  UniqueFd folder;
+  return Walk(path, false, &folder, real, nullptr);
 }
 
 namespace {

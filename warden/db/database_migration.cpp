@@ -12,6 +12,7 @@
 #include "warden/db/database_files.h"
 #include "warden/db/log_db_schema.h"
 #include "warden/db/service_status_file.h"
+#include "warden/db/service_log.h"
 #include "warden/db/sqlite_util.h"
 #include "warden/db/system_db_schema.h"
 #include "warden/db/system_db_version.h"
@@ -22,7 +23,6 @@ namespace {
 constexpr const char* kComponent = "updater";
 constexpr const char* kLogFileName = "log.txt";
 constexpr const char* kLevelFileName = "service.debug";
-constexpr int kRotatedLogCopies = 50;
 
 // The level file of the service: in the data directory when present, else beside the program.
 std::string levelFilePath(const std::string& data_dir) {
@@ -108,9 +108,7 @@ int runDatabaseMigration() {
   int result = 0;
   bool logging = false;
   if (sqlite_util::fileExists(system_db) || sqlite_util::fileExists(log_db)) {
-    if (Logger::Initialize(Logger::FILE_LOGGER, data_dir + "/" + kLogFileName,
-                           levelFilePath(data_dir), kRotatedLogCopies, Logger::ThreadSafe) != 0) {
-      WLOG_ERROR(kComponent, "initialize log failed\n");
+    if (initializeServiceLog(data_dir + "/" + kLogFileName, levelFilePath(data_dir)) != 0) {
       result = -1;
     } else {
       logging = true;

@@ -1,17 +1,22 @@
 #include "warden/db/sqlite_util.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 
 #include "platform/files/durable_write.h"
+#include "platform/files/own_file_refusal.h"
 #include "platform/files/private_file.h"
 #include "platform/files/read_only_file_system.h"
+#include "platform/paths/owned_folder.h"
 #include "warden/db/busy_wait.h"
 
 namespace sqlite_util {
 namespace {
+
+constexpr const char* kCompanionSuffixes[] = {"-journal", "-wal", "-shm"};
 
 // Whether a failure `rc` of the database at `path` is its file system refusing writes: SQLite
 // says it cannot open the file it needs beside the database (its journal), that the database is
@@ -21,6 +26,36 @@ bool readOnlyRefusal(int rc, int error, const char* path) {
   const int primary = rc & 0xff;
   if (primary != SQLITE_CANTOPEN && primary != SQLITE_READONLY && primary != SQLITE_IOERR) return false;
   return path != nullptr && *path != '\0' && platform::OnReadOnlyFileSystem(platform::FolderOf(path));
+}
+
+// SQLite's no-follow flag refuses a link anywhere in the path, so the folder goes by its path
+// with the links on the way resolved, each checked as those on the data folder's way are (an
+// administrator's own link to a data folder moved to a larger disk); a link at the database's
+// own name stays refused. A way that fails the check is left as given, for SQLite to refuse.
+std::string linkFreePath(const std::string& path) {
+  std::string real;
+  if (platform::ResolveOwnedPath(platform::FolderOf(path), &real) != 0) return path;
+  return (real == "/" ? std::string() : real) + path.substr(path.rfind('/'));
+}
+
+// SQLite opens a database's companions by their names and would read a journal or a WAL file
+// into the database: one that is no regular file of the database's owner (SQLite, run by root,
+// gives them that owner) or, before the database stands, of ours (a FIFO, a link, another user's
+// file, left from a time the folder stood open to others) is refused here, by its name and
+// cause, rather than read, waited on, or said only as an I/O error.
+std::string foreignCompanion(const std::string& path) {
+  struct stat database;
+  const uid_t owner = ::lstat(path.c_str(), &database) == 0 ? database.st_uid : ::geteuid();
+  for (const char* suffix : kCompanionSuffixes) {
+    const std::string companion = path + suffix;
+    struct stat st;
+    if (::lstat(companion.c_str(), &st) != 0) continue;
+    if (!S_ISREG(st.st_mode) || st.st_uid != owner) {
+      return "'" + companion + "' is refused: " + platform::OwnFileRefusal(companion, EINVAL) +
+             "; move it away and start again";
+    }
+  }
+  return std::string();
 }
 
 }  // namespace
@@ -42,10 +77,16 @@ int openDatabase(const std::string& path, bool create, sqlite3** db, int* code,
     *message = "cannot create the database file";
     return -1;
   }
+  const std::string refused = foreignCompanion(path);
+  if (!refused.empty()) {
+    *code = SQLITE_CANTOPEN;
+    *message = refused;
+    return -1;
+  }
   sqlite3* handle = nullptr;
   // A link at the name is refused: the folder is proven the service's, not what a name in it points at.
   int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX | SQLITE_OPEN_NOFOLLOW | (create ? SQLITE_OPEN_CREATE : 0);
-  int rc = sqlite3_open_v2(path.c_str(), &handle, flags, nullptr);
+  int rc = sqlite3_open_v2(linkFreePath(path).c_str(), &handle, flags, nullptr);
   if (rc != SQLITE_OK) {
     *code = rc;
     *message = handle == nullptr                                                ? sqlite3_errstr(rc)

@@ -21,6 +21,8 @@ bool fileExists(const std::string& path);
 
 // Opens `path` read-write (creating it as a private file when `create` is set), waiting for
 // another connection's lock as busy_wait.h says. On failure *db is null, *code holds the SQLite result and *message its text.
+// A companion ("-journal", "-wal", "-shm") that is no regular file of the database's owner refuses the
+// open (SQLITE_CANTOPEN), its message naming the companion and what stands there.
 int openDatabase(const std::string& path, bool create, sqlite3** db, int* code,
                  std::string* message);
 

@@ -3,10 +3,10 @@
 #include <sys/stat.h>
 
 #include <cctype>
-#include <fstream>
 #include <sstream>
 #include <utility>
 
+#include "platform/files/file_text.h"
 #include "platform/paths/data_directory.h"
 #include "warden/host/service_exit_codes.h"
 #include "warden/log/log_file.h"
@@ -26,13 +26,10 @@ constexpr uint64_t kMaxReadBytes = 1 << 20;
 
 // The tail of `path` from `offset` (from its start when it has shrunk since), at most
 // kMaxReadBytes.
+// Never waits: another user may have left a FIFO at the name.
 std::string readFrom(const std::string& path, uint64_t offset) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::string();
-  in.seekg(static_cast<std::streamoff>(offset));
-  std::string text(kMaxReadBytes, '\0');
-  in.read(&text[0], static_cast<std::streamsize>(text.size()));
-  text.resize(static_cast<size_t>(in.gcount()));
+  std::string text;
+  if (platform::ReadRegularFileFrom(path, offset, kMaxReadBytes, &text) != 0) return std::string();
   return text;
 }
 
@@ -87,16 +84,12 @@ StartFailureReport::StartFailureReport(std::string log_path, std::string output_
       output_offset_(output_file_.empty() ? 0 : fileSize(output_file_)) {}
 
 std::string StartFailureReport::newMessage(const char* level_mark, bool last) const {
-  std::ifstream in(log_path_, std::ios::binary);
-  if (!in) return std::string();
   // A log rotated during the start begins anew.
   const uint64_t offset = fileSize(log_path_) < start_offset_ ? 0 : start_offset_;
-  in.seekg(static_cast<std::streamoff>(offset));
+  std::istringstream in(readFrom(log_path_, offset));
   std::string line;
   std::string found;
-  uint64_t read = 0;
-  while (read < kMaxReadBytes && std::getline(in, line)) {
-    read += line.size() + 1;
+  while (std::getline(in, line)) {
     const size_t mark = line.find(level_mark);
     if (mark == std::string::npos) continue;
     const size_t message = line.find(kMessageMark, mark);

@@ -7,7 +7,6 @@
 
 #include "platform/files/unique_fd.h"
 #include "platform/paths/data_directory.h"
-#include "platform/paths/owned_folder.h"
 #include "warden/host/host_print.h"
 #include "warden/host/service_context.h"
 
@@ -19,7 +18,7 @@ int lockDataFolder(platform::ServiceLock* lock, std::string* cause) {
   std::string refused_at;
   int rc = platform::OpenDataFolder(&folder, &refused_at);
   if (rc != 0) {
-    *cause = "The data folder '" + data_dir + "' is refused: " + platform::OwnedFolderRefusal(rc, data_dir, refused_at);
+    *cause = "The data folder '" + data_dir + "' is refused: " + platform::DataFolderRefusal(rc, refused_at);
     return rc;
   }
   rc = lock->Take(folder.get(), platform::kServiceLockFileName);

@@ -8,12 +8,12 @@
 #include "common/base/service_status.h"
 #include "common/log/logger.h"
 #include "platform/paths/data_directory.h"
-#include "platform/paths/owned_folder.h"
 #include "platform/service/program_path.h"
 #include "warden/connection/connection_holder.h"
 #include "warden/db/busy_wait.h"
 #include "warden/db/database_migration.h"
 #include "warden/db/log_db.h"
+#include "warden/db/service_log.h"
 #include "warden/db/system_db.h"
 #include "warden/device/device_info.h"
 #include "warden/engine/backup/snapshot_leftovers.h"
@@ -99,7 +99,7 @@ int Warden::start() {
   const int opened = platform::OpenDataFolder(&folder, &refused_at);
   if (opened != 0) {
     wlog::debugPrint("warden(%d)the data folder '%s' is refused: %s\n", __LINE__, data_dir.c_str(),
-                     platform::OwnedFolderRefusal(opened, data_dir, refused_at).c_str());
+                     platform::DataFolderRefusal(opened, refused_at).c_str());
     return -1;
   }
   if (runDatabaseMigration() < 0) return -1;
@@ -112,11 +112,7 @@ int Warden::start() {
   const std::string level_file = levelFilePath(data_dir, program_dir);
   const std::string log_file = data_dir + "/" + kLogFileName;
   wlog::debugPrint("warden(%d)initialize log at '%s'\n", __LINE__, log_file.c_str());
-  if (Logger::Initialize(Logger::FILE_LOGGER, log_file, level_file, kRotatedLogCopies,
-                         Logger::ThreadSafe) != 0) {
-    wlog::debugPrint("warden(%d)initialize log failed\n", __LINE__);
-    return -1;
-  }
+  if (initializeServiceLog(log_file, level_file) != 0) return -1;
   WLOG_INFO(kComponent, "initialize log at '%s' '%s'\n", log_file.c_str(), level_file.c_str());
   WS::reportStartProgress();
   // No resume point outlives the service, so no restore temporary is of any use now.

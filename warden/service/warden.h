@@ -21,7 +21,6 @@ class Warden : public WS::WindowsService {
   static constexpr const char* kDeviceUuidKey = kDeviceUuidValue;
   static constexpr const char* kLogFileName = wlog::kLogFileName;
   static constexpr const char kLevelFileName[] = "service.debug";
-  static constexpr int kRotatedLogCopies = 50;
 
   // Prepares the TLS library before any thread uses it.
   Warden();

@@ -282,3 +282,55 @@ TEST(LoggerStreams, StandardErrorTypesStampOrPassTheTextThrough) {
 }
 
 }  // namespace
+
+namespace logger_planted_test {
+namespace {
+
+constexpr uid_t kOtherUid = 65534;
+
+// What another user may have left at the log's or the level file's name while the folder stood
+// open: the log refuses it (errno says why) and leaves it as it was; the level file is not read
+// and never waited on, so every component keeps the default level.
+TEST(LoggerPlanted, APlantedLogIsRefusedAndAPlantedLevelFileIsNotRead) {
+  testsupport::TempDir dir;
+  const std::string outside = dir.file("outside");
+  ASSERT_TRUE(writeFile(outside, "pl_planted = 7\n"));
+  enum class Plant { kFifo, kLink, kForeignFile };
+  const auto plant = [&outside](Plant how, const std::string& at) {
+    switch (how) {
+      case Plant::kFifo:
+        return ::mkfifo(at.c_str(), 0600) == 0;
+      case Plant::kLink:
+        return ::symlink(outside.c_str(), at.c_str()) == 0;
+      case Plant::kForeignFile:
+        return writeFile(at, "pl_planted = 7\n") && ::chown(at.c_str(), kOtherUid, kOtherUid) == 0;
+    }
+    return false;
+  };
+  struct Case {
+    const char* name;
+    Plant plant;
+    int error;  // of the log's open
+  };
+  const Case cases[] = {
+      {"a FIFO", Plant::kFifo, ENXIO},
+      {"a link", Plant::kLink, ELOOP},
+      {"another user's file", Plant::kForeignFile, EPERM},
+  };
+  for (const Case& c : cases) {
+    if (c.plant == Plant::kForeignFile && ::geteuid() != 0) continue;  // only root can give a file away
+    const std::string log = dir.file(std::string("log-") + std::to_string(&c - cases));
+    const std::string levels = log + ".debug";
+    ASSERT_TRUE(plant(c.plant, log)) << c.name;
+    ASSERT_TRUE(plant(c.plant, levels)) << c.name;
+    errno = 0;
+    EXPECT_EQ(-1, Logger::Initialize(Logger::FILE_LOGGER, log, levels, 50, Logger::ThreadSafe)) << c.name;
+    EXPECT_EQ(c.error, errno) << c.name;
+    EXPECT_EQ(4, Logger::GetCompLevel("pl_planted")) << c.name;
+    EXPECT_EQ("pl_planted = 7\n", readFile(outside)) << c.name;
+    Logger::Destroy();
+  }
+}
+
+}  // namespace
+}  // namespace logger_planted_test

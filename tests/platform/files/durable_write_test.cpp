@@ -97,6 +97,30 @@ TEST(DurableWrite, ReplaceFileIsWholeOrNothing) {
   EXPECT_NE(0, access(dir.file("folder.tmp").c_str(), F_OK));
 }
 
+// What another user left at the temporary's name fails the write at once and stays as it was:
+// a FIFO is never waited on, another user's file is neither cut nor written nor renamed in.
+TEST(DurableWrite, APlantedTemporaryFailsTheWriteAndIsLeftAlone) {
+  testsupport::TempDir dir;
+  const std::string path = dir.file("status");
+  ASSERT_EQ(0, platform::ReplaceFile(path, "first", 0644));
+  const std::string temp = path + ".tmp";
+
+  ASSERT_EQ(0, mkfifo(temp.c_str(), 0600));
+  EXPECT_NE(0, platform::ReplaceFile(path, "second", 0644));
+  struct stat st;
+  ASSERT_EQ(0, lstat(temp.c_str(), &st));
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+  EXPECT_EQ("first", testsupport::readFile(path));
+  ASSERT_EQ(0, unlink(temp.c_str()));
+
+  if (geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+  ASSERT_TRUE(testsupport::writeFile(temp, "theirs"));
+  ASSERT_EQ(0, chown(temp.c_str(), 65534, 65534));
+  EXPECT_EQ(EPERM, platform::ReplaceFile(path, "second", 0644));
+  EXPECT_EQ("theirs", testsupport::readFile(temp));
+  EXPECT_EQ("first", testsupport::readFile(path));
+}
+
 // Relative to an open folder: the file lands in the folder opened, wherever its name has gone
 // since, under the caller's temporary name, which is gone afterwards.
 TEST(DurableWrite, ReplaceFileAtWritesIntoTheFolderOpened) {

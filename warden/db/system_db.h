@@ -16,7 +16,8 @@
 
 // The service's store of everything that must survive a restart apart from the activity log:
 // the server connection with its proxy settings, the assigned tasks, the local snapshots, the
-// ends of finished runs the server has not taken yet and a small key/value table ("system-db.sqlite" in the data directory).
+// ends of finished runs the server has not taken yet and a small key/value table
+// ("system-db.sqlite" in the data directory).
 //
 // The service uses the process-wide instance(); it is opened once at start (after the start-up
 // migration) and stays open while the process runs. Every operation returns 0 or a negative

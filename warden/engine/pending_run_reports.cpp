@@ -5,6 +5,7 @@
 #include "common/json/pobject_json.h"
 #include "warden/connection/busy_answer.h"
 #include "warden/connection/server_requester.h"
+#include "warden/db/busy_wait.h"
 #include "warden/db/system_db.h"
 #include "warden/log/log.h"
 #include "warden/records/json_text.h"
@@ -14,6 +15,10 @@
 namespace {
 
 constexpr char kComponent[] = "running_task_report";
+// A database that another program holds locked must not hold a run's end or the worker: a write
+// of an end waits this long for the lock, then fails and is said (the end is then held in
+// memory only, as the run goes on).
+constexpr std::chrono::seconds kDatabaseWait{5};
 
 std::string subactionOf(const PObject& request) { return request["subaction"].asString(); }
 
@@ -53,10 +58,14 @@ int PendingRunReports::store(uint64_t running_task_id, const PObject& end_report
   end.running_task_id = running_task_id;
   end.end_report = requestText(end_report);
   end.done_ids = requestText(done_ids);
+  const busy_wait::Patience patience(kDatabaseWait);
   return db_.keepRunEnd(end);
 }
 
-void PendingRunReports::forget(uint64_t running_task_id) { db_.removeRunEnd(running_task_id); }
+void PendingRunReports::forget(uint64_t running_task_id) {
+  const busy_wait::Patience patience(kDatabaseWait);
+  db_.removeRunEnd(running_task_id);
+}
 
 void PendingRunReports::hold(uint64_t running_task_id, const PObject& end_report, const PObject& done_ids) {
   std::lock_guard<std::mutex> guard(lock_);
@@ -87,8 +96,9 @@ size_t PendingRunReports::load() {
       continue;
     }
     hold(end.running_task_id, end_report, done_ids);
-    WLOG_WARNING(kComponent, "Run %llu: its '%s'%s, kept before this start, waits for the server; the run is not run again\n",
-                 id, subactionOf(end_report).c_str(), done_ids.isNull() ? "" : " and its done ids");
+    const bool with_ids = !done_ids.isNull();
+    WLOG_WARNING(kComponent,
+                 "Run %llu: its '%s'%s, kept before this start, %s for the server; the run is not run again\n", id, subactionOf(end_report).c_str(), with_ids ? " and its done ids" : "", with_ids ? "wait" : "waits");
     ++loaded;
   }
   return loaded;

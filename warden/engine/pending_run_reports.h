@@ -41,7 +41,8 @@ class PendingRunReports {
 
   // Writes the end of run `running_task_id` to the database in place of one written before:
   // `end_report` and `done_ids`, the done-ids report owed before it (null when none). 0, or -1
-  // when it could not be written (said by the database).
+  // when it could not be written (said by the database), also when another program holds the
+  // database locked for more than a few seconds. The same bound holds for forget.
   int store(uint64_t running_task_id, const PObject& end_report, const PObject& done_ids = PObject());
   // Removes what store wrote: the end was taken, or is owed no more.
   void forget(uint64_t running_task_id);

@@ -105,7 +105,8 @@ TEST(RunEndStore, AVersionThreeDatabaseFromBeforeGainsTheTableAtItsOpenAndKeepsI
   EXPECT_EQ("ok\n", db_test::sqliteCli(path, "PRAGMA integrity_check;"));
   EXPECT_EQ((std::vector<std::string>{"3"}),
             db_test::query(path, "SELECT value FROM system_table WHERE key = 'release_version'"));
-  EXPECT_EQ((std::vector<std::string>{"9|nightly|uuid-9"}), db_test::query(path, "SELECT id, name, task_uuid FROM task_table"));
+  EXPECT_EQ((std::vector<std::string>{"9|nightly|uuid-9"}),
+            db_test::query(path, "SELECT id, name, task_uuid FROM task_table"));
   EXPECT_EQ((std::vector<std::string>{"41|{\"subaction\": \"check_complete\"}|"}),
             db_test::query(path, "SELECT * FROM run_end_table"));
 }

@@ -195,7 +195,8 @@ void FileRestoreHandler::reportFinishedEntries() {
     if (std::chrono::steady_clock::now() >= deadline) {
       // An unreachable server must not hold the running-task worker; the done ids it did not
       // take go with the run's end.
-      WLOG_ERROR(kComponent, "FileRestoreHandler: reports still pending after %d s; the done ids wait with the run's end\n",
+      WLOG_ERROR(kComponent,
+                 "FileRestoreHandler: reports still pending after %d s; the done ids wait with the run's end\n",
                  settings_.report_wait_seconds);
       return;
     }

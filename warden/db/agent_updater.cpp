@@ -201,6 +201,7 @@ std::string AgentUpdaterV2::systemSchemaScript() const {
          createTable("system_db.", "task_table", system_db_schema::kTaskTableColumns) +
          createTable("system_db.", "snapshot_table", system_db_schema::kSnapshotTableColumns) +
          createTable("system_db.", "cbt_table", system_db_schema::kCbtTableColumns) +
+         createTable("system_db.", "run_end_table", system_db_schema::kRunEndTableColumns) +
          "INSERT INTO system_db.task_table (id, name, task_uuid, enabled, source_type, "
          "custom_volume, trigger_type, compression, encryption, schedule_content, app_aware_bkp) "
          "SELECT id, name, '', enabled, source_type, custom_volume, trigger_type, compression, "

@@ -70,7 +70,7 @@ class AgentUpdaterV1 : public AgentUpdaterBase {
   std::string systemSchemaScript() const override;
 };
 
-// Version 2 to 3: task_uuid in the task and snapshot tables, a new cbt_table.
+// Version 2 to 3: task_uuid in the task and snapshot tables, new cbt_table and run_end_table.
 class AgentUpdaterV2 : public AgentUpdaterBase {
  public:
   using AgentUpdaterBase::AgentUpdaterBase;

@@ -10,12 +10,14 @@
 
 #include "warden/connection/settings/connection_setting.h"
 #include "warden/connection/settings/proxy_setting.h"
+#include "warden/records/kept_run_end.h"
 #include "warden/records/snapshot_record.h"
 #include "warden/records/task_info.h"
 
 // The service's store of everything that must survive a restart apart from the activity log:
-// the server connection with its proxy settings, the assigned tasks, the local snapshots and a
-// small key/value table ("system-db.sqlite" in the data directory).
+// the server connection with its proxy settings, the assigned tasks, the local snapshots, the
+// ends of finished runs the server has not taken yet and a small key/value table
+// ("system-db.sqlite" in the data directory).
 //
 // The service uses the process-wide instance(); it is opened once at start (after the start-up
 // migration) and stays open while the process runs. Every operation returns 0 or a negative
@@ -77,6 +79,14 @@ class SystemDB {
   int getSystemValue(const std::string& key, std::string* value);
   // Removes the value under `key`; 0 also when there was none.
   int removeSystemValue(const std::string& key);
+
+  // Stores the end of run end.running_task_id in place of one kept before; committed (and so on
+  // disk) when it returns 0.
+  int keepRunEnd(const KeptRunEnd& end);
+  // Empties *ends, then appends every kept run end in ascending run id order.
+  int getRunEnds(std::vector<KeptRunEnd>* ends);
+  // Removes the kept end of run `running_task_id`; 0 also when there was none.
+  int removeRunEnd(uint64_t running_task_id);
 
   // The database's file, as given to init; never waits for a statement of another thread.
   std::string path();

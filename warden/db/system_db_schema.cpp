@@ -59,6 +59,13 @@ const char* const kSystemTableColumns =
     "value  VARCHAR NOT NULL"
     ")";
 
+const char* const kRunEndTableColumns =
+    "("
+    "running_task_id  INTEGER PRIMARY KEY ON CONFLICT REPLACE, "
+    "end_report       TEXT NOT NULL, "
+    "done_ids         TEXT NOT NULL DEFAULT ''"
+    ")";
+
 std::string createTable(const std::string& prefix, const char* table, const char* columns) {
   return std::string("CREATE TABLE IF NOT EXISTS ") + prefix + table + " " + columns + ";";
 }
@@ -69,6 +76,7 @@ std::string initScript() {
          createTable("", "snapshot_table", kSnapshotTableColumns) +
          createTable("", "cbt_table", kCbtTableColumns) +
          createTable("", "system_table", kSystemTableColumns) +
+         createTable("", "run_end_table", kRunEndTableColumns) +
          "INSERT OR IGNORE INTO system_table (key, value) VALUES ('release_version', '3');"
          "COMMIT;";
 }

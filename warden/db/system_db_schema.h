@@ -15,6 +15,9 @@ extern const char* const kTaskTableColumns;
 extern const char* const kSnapshotTableColumns;
 extern const char* const kCbtTableColumns;
 extern const char* const kSystemTableColumns;
+// The ends of finished runs that the server has not taken yet (run_end_table): added within
+// version 3, so a database without it gains it at its next open.
+extern const char* const kRunEndTableColumns;
 
 // "CREATE TABLE IF NOT EXISTS <prefix><table> <columns>;" where prefix is "" or "name.".
 std::string createTable(const std::string& prefix, const char* table, const char* columns);

@@ -40,6 +40,11 @@ inline constexpr const char* kGetSystemValue = "SELECT value FROM system_table W
 inline constexpr const char* kRemoveSystemValue = "DELETE FROM system_table WHERE key = ?1;";
 inline constexpr const char* kSetSystemValue =
     "INSERT OR REPLACE INTO system_table (key, value) VALUES (?1, ?2);";
+inline constexpr const char* kKeepRunEnd =
+    "INSERT OR REPLACE INTO run_end_table (running_task_id, end_report, done_ids) VALUES (?1, ?2, ?3);";
+inline constexpr const char* kSelectRunEnds =
+    "SELECT running_task_id, end_report, done_ids FROM run_end_table ORDER BY running_task_id;";
+inline constexpr const char* kDeleteRunEnd = "DELETE FROM run_end_table WHERE running_task_id = ?1;";
 
 // 64-bit fields are stored bit for bit as SQLite's signed 64-bit integers.
 inline int64_t toColumn(uint64_t value) { return static_cast<int64_t>(value); }

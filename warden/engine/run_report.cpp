@@ -56,13 +56,21 @@ int sendRunReport(PObject& request, PObject& answer, const RunStopCheck& stop) {
   return sendTrying(request, answer, stop, 0);
 }
 
-int sendEndReport(uint64_t running_task_id, PObject& request, PObject& answer, const RunStopCheck& stop) {
-  const int result = sendTrying(request, answer, stop, kEndReportTriesInPlace);
+int sendEndReport(uint64_t running_task_id, PObject& request, PObject& answer, const RunStopCheck& stop,
+                  const PObject& done_ids) {
+  PendingRunReports& pending = PendingRunReports::instance();
+  // On disk before the run counts as finished: after a stop or a crash from here on the next
+  // start sends this end, and the run is not run again.
+  pending.store(running_task_id, request, done_ids);
+  // Done ids the server did not take in their own wait go with the end, first, once it can.
+  const int result =
+      done_ids.isNull() ? sendTrying(request, answer, stop, kEndReportTriesInPlace) : kRunReportKept;
+  if (result == 0) pending.forget(running_task_id);
+  // A run the server dropped, or whose runs were aborted, owes no end; a stopping service keeps
+  // it for its next start.
+  if (result < 0 && !stop.serviceStops()) pending.forget(running_task_id);
   if (result != kRunReportKept) return result;
   answer = PObject();
-  PendingRunReports::instance().keep(running_task_id, request);
-  WLOG_WARNING(kComponent, "Run %llu: its '%s' is kept and sent again once the link is back; the next task goes on\n",
-               static_cast<unsigned long long>(running_task_id),
-               static_cast<const PObject&>(request)["subaction"].asString().c_str());
+  pending.hold(running_task_id, request, done_ids);
   return kRunReportKept;
 }

@@ -23,9 +23,14 @@ constexpr int kRunReportKept = 1;
 // The tries of a finished run's end report before it is kept for later.
 constexpr int kEndReportTriesInPlace = 3;
 
-// The end report of a finished run (its check_complete): sent as sendRunReport, but tried only
-// kEndReportTriesInPlace times in place. One the server has not taken by then is kept in
+// The end report of a finished run (its check_complete): written to the system database first
+// (PendingRunReports::store), then sent as sendRunReport, but tried only
+// kEndReportTriesInPlace times in place. One the server has not taken by then is held in
 // PendingRunReports and sent again alone once the link is back, so an outage never holds the
-// running-task worker. 0 with the answer, kRunReportKept (the answer empty), or -1 as
-// sendRunReport.
-int sendEndReport(uint64_t running_task_id, PObject& request, PObject& answer, const RunStopCheck& stop);
+// running-task worker; with `done_ids` (the done-ids report the server did not take, null when
+// none) it is held at once, and those go first. The written end leaves the database once the
+// server took it, or when the run may no longer report for any cause but the service's stop.
+// 0 with the answer, kRunReportKept (the answer empty; the caller says that the end waits), or
+// -1 as sendRunReport.
+int sendEndReport(uint64_t running_task_id, PObject& request, PObject& answer, const RunStopCheck& stop,
+                  const PObject& done_ids = PObject());

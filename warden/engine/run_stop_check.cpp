@@ -13,6 +13,8 @@ bool RunStopCheck::taskGone() const {
   return tasks_->isAbsentOrStatus3(running_task_id_) || tasks_->hasStatus5(running_task_id_);
 }
 
+bool RunStopCheck::serviceStops() const { return state_->isStopping(); }
+
 bool RunStopCheck::shouldStop() const {
   return state_->isStopping() || state_->isRunningTaskAborted() || taskGone();
 }

@@ -15,6 +15,8 @@ class RunStopCheck {
 
   // The task left the list or stands at status 3 or 5.
   bool taskGone() const;
+  // The service is stopping.
+  bool serviceStops() const;
   // taskGone, or the service is stopping, or running tasks are aborted.
   bool shouldStop() const;
 

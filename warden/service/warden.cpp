@@ -17,6 +17,7 @@
 #include "warden/db/system_db.h"
 #include "warden/device/device_info.h"
 #include "warden/engine/backup/snapshot_leftovers.h"
+#include "warden/engine/pending_run_reports.h"
 #include "warden/engine/restore/restore_start_sweep.h"
 #include "warden/engine/restore/restore_temp_sweep.h"
 #include "warden/engine/tasks/running_task_handlers.h"
@@ -123,6 +124,8 @@ int Warden::start() {
     WLOG_ERROR(kComponent, "initialize system_db failed\n");
     return -1;
   }
+  // Before any run is chosen: a run whose end waits for the server is not run again.
+  PendingRunReports::instance().load();
   WS::reportStartProgress();
   if (LogDB::instance().init(data_dir + "/" + kLogDbFileName) != 0) {
     WLOG_ERROR(kComponent, "initialize log_db failed\n");

@@ -27,7 +27,7 @@ TEST(Schema, NewDataDirectoryGetsTheCurrentSchemas) {
   EXPECT_EQ(0600u, db_test::modeOf(system_path));
   EXPECT_EQ(0600u, db_test::modeOf(log_path));
 
-  ASSERT_EQ(6u, db_test::normalisedStatements(db_test::fixture("expected_system_schema.sql")).size());
+  ASSERT_EQ(7u, db_test::normalisedStatements(db_test::fixture("expected_system_schema.sql")).size());
   ASSERT_EQ(3u, db_test::normalisedStatements(db_test::fixture("expected_log_schema.sql")).size());
   EXPECT_EQ(db_test::normalisedStatements(db_test::fixture("expected_system_schema.sql")),
             db_test::normalisedStatements(db_test::sqliteCli(system_path, ".schema")));

@@ -5,6 +5,7 @@
 #include "common/activity/log_type.h"
 #include "warden/control/activity_log.h"
 #include "warden/control/connection_store.h"
+#include "warden/control/run_end_notice.h"
 #include "warden/control/snapshot_cleanup.h"
 #include "warden/db/busy_wait.h"
 #include "warden/db/system_db.h"
@@ -351,7 +352,10 @@ bool BackupHandler::checkComplete() {
   const int sent = sendEndReport(context_->getRunningTask().id, request, answer, stop);
   if (sent < 0) return false;
   // Kept for when the link is back: the run is over, its acceptance unknown.
-  if (sent == kRunReportKept) return true;
+  if (sent == kRunReportKept) {
+    sayRunEndWaits(context_->getRunningTask().id, "check_complete", false);
+    return true;
+  }
   // Delivered either way (a busy server's answer was sent again above); accepted only without
   // "error".
   if (answer.isMap() && answer.hasMember("error")) {

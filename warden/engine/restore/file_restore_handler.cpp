@@ -11,9 +11,11 @@
 #include "common/activity/log_type.h"
 #include "warden/connection/server_requester.h"
 #include "warden/control/activity_log.h"
+#include "warden/control/run_end_notice.h"
 #include "warden/db/log_report_queue.h"
 #include "warden/log/log.h"
 #include "warden/records/json_text.h"
+#include "warden/engine/pending_run_reports.h"
 #include "warden/engine/restore/restore_entry_report.h"
 #include "warden/engine/restore/restore_pipeline.h"
 #include "warden/engine/restore/restore_start_sweep.h"
@@ -33,6 +35,24 @@ constexpr char kComponent[] = "running_task_file_restore";
 constexpr int kRequestTimeoutSeconds = 10;
 // How long a run waits for the start's sweep of the restore's ledger.
 constexpr std::chrono::seconds kStartSweepWait{20};
+
+// The report of the done ids `done` of run `id`, ascending; null when there are none.
+PObject doneIdsReport(uint64_t id, const std::map<uint64_t, int>& done) {
+  PObject request;
+  if (done.empty()) return request;
+  request["action"] = "restore";
+  request["subaction"] = "update_done_ids";
+  request["running_task_id"] = static_cast<unsigned long long>(id);
+  PObject& ids = request["done_ids"];
+  ids = PObject::array_type();
+  for (const auto& entry : done) {
+    PObject item;
+    item["id"] = static_cast<unsigned long long>(entry.first);
+    item["error"] = static_cast<unsigned long long>(entry.second == 0 ? 0 : 1);
+    ids.asArray().push_back(std::move(item));
+  }
+  return request;
+}
 
 }  // namespace
 
@@ -82,6 +102,9 @@ int FileRestoreHandler::run(const RunningTask& task) {
     }
   }
   state.setTransferProgress(0, 0);
+  // An end written while the done ids waited is owed no more once the run may not report, but
+  // a stopping service keeps it for its next start.
+  if (end_written_ && !completionDue() && !state.isStopping()) PendingRunReports::instance().forget(task.id);
   if (context_->getStatus() == FileRestoreContext::kStatusDisconnected) {
     state.setDisconnected(true);
     return 0;
@@ -152,14 +175,28 @@ void FileRestoreHandler::reportFinishedEntries() {
   // sync could not, is not reported restored.
   settlePlacedEntries(*context_);
   failPlacedEntries(*context_);
+  // The run's end and its done ids are on disk before they wait for the server: a stop or a
+  // crash during the wait sends them from the next start, and the restore is not run again.
+  const uint64_t id = context_->getHeader().id;
+  PendingRunReports& ends = PendingRunReports::instance();
+  const PObject done_ids = doneIdsReport(id, context_->getDoneIds());
+  bool written_ids = !done_ids.isNull();
+  end_written_ = ends.store(id, endReport(), done_ids) == 0;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(settings_.report_wait_seconds);
   for (;;) {
     const bool reported = updateDoneIds() == 0;
+    if (reported && written_ids && end_written_) {
+      // Taken: a restart must not send them a second time.
+      ends.store(id, endReport());
+      written_ids = false;
+    }
     const bool pending = LogReportQueue::instance().pending();
     if (!pending && reported) return;
     if (std::chrono::steady_clock::now() >= deadline) {
-      // An unreachable server must not hold the running-task worker.
-      WLOG_ERROR(kComponent, "FileRestoreHandler: reports still pending after %d s, giving up\n",
+      // An unreachable server must not hold the running-task worker; the done ids it did not
+      // take go with the run's end.
+      WLOG_ERROR(kComponent,
+                 "FileRestoreHandler: reports still pending after %d s; the done ids wait with the run's end\n",
                  settings_.report_wait_seconds);
       return;
     }
@@ -173,25 +210,14 @@ int FileRestoreHandler::updateDoneIds() {
   settlePlacedEntries(*context_);
   const std::map<uint64_t, int> done = context_->getDoneIds();
   if (done.empty()) return 0;
-  PObject request;
-  request["action"] = "restore";
-  request["subaction"] = "update_done_ids";
-  request["running_task_id"] = static_cast<unsigned long long>(context_->getHeader().id);
-  PObject& ids = request["done_ids"];
-  ids = PObject::array_type();
-  for (const auto& entry : done) {
-    PObject item;
-    item["id"] = static_cast<unsigned long long>(entry.first);
-    item["error"] = static_cast<unsigned long long>(entry.second == 0 ? 0 : 1);
-    ids.asArray().push_back(std::move(item));
-  }
+  PObject request = doneIdsReport(context_->getHeader().id, done);
   PObject answer;
   if (ServerRequester::requestWithTimeout(request, answer, kRequestTimeoutSeconds) < 0) return -1;
   context_->removeDoneIds(done);
   return 0;
 }
 
-bool FileRestoreHandler::checkComplete() {
+PObject FileRestoreHandler::endReport() const {
   PObject request;
   request["action"] = "restore";
   request["subaction"] = "check_complete";
@@ -204,8 +230,16 @@ bool FileRestoreHandler::checkComplete() {
     request["status"] =
         context_->isIncomplete() ? std::string(FileRestoreContext::kStatusError) : std::string("complete");
   }
+  return request;
+}
+
+bool FileRestoreHandler::checkComplete() {
+  const uint64_t id = context_->getHeader().id;
+  PObject request = endReport();
+  const PObject done = doneIdsReport(id, context_->getDoneIds());
   PObject answer;
   // Sent again alone until the server has it: a finished restore is never run again to repeat it.
-  const uint64_t id = context_->getHeader().id;
-  return sendEndReport(id, request, answer, RunStopCheck(id)) >= 0;
+  const int sent = sendEndReport(id, request, answer, RunStopCheck(id), done);
+  if (sent == kRunReportKept) sayRunEndWaits(id, "check_complete", !done.isNull());
+  return sent >= 0;
 }

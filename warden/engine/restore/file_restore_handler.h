@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "common/value/pobject.h"
 #include "warden/engine/restore/file_restore_context.h"
 #include "warden/engine/restore/restore_settings.h"
 #include "warden/engine/restore/restore_target.h"
@@ -12,7 +13,8 @@
 // reported every kPollMilliseconds with "update_done_ids", and "check_complete" with the
 // outcome ("error" also when a file was left unfinished) unless the run lost its server, was
 // cancelled or stopped; that report is sent again alone until the server has it (run_report.h),
-// never by running the restore again. At its end "restore-temp-files" keeps only the resume
+// never by running the restore again. From the end of its data to the server's taking them, the
+// end and the done ids not yet taken are on disk, and go first once the server is back. At its end "restore-temp-files" keeps only the resume
 // point's file. Owns its context. Runs on the running-task worker's thread.
 class FileRestoreHandler : public RunningTaskHandler {
  public:
@@ -33,7 +35,8 @@ class FileRestoreHandler : public RunningTaskHandler {
   // the other done ids not yet reported, ascending. 0 (also with nothing to report), or -1
   // when the exchange failed; the ids then stay for the next call.
   int updateDoneIds();
-  // Sends the outcome until the server has it; false once the run may no longer report.
+  // Sends the outcome until the server has it, with the done ids it did not take before; false
+  // once the run may no longer report.
   bool checkComplete();
 
   FileRestoreContext& context() { return *context_; }
@@ -47,8 +50,10 @@ class FileRestoreHandler : public RunningTaskHandler {
   // The run ends with "check_complete": it neither lost its server nor was stopped.
   bool completionDue() const;
   // Reports the done ids and activity entries still waiting, for at most
-  // settings.report_wait_seconds.
+  // settings.report_wait_seconds, with the run's end and those ids on disk meanwhile.
   void reportFinishedEntries();
+  // The run's check_complete with its outcome.
+  PObject endReport() const;
   // Says, once, an entry the write stage has been held on for longer than
   // settings.entry_wait_seconds (a drive that does not answer), and ends the run in "error" from
   // there: once the wait ends, the stages end.
@@ -58,4 +63,5 @@ class FileRestoreHandler : public RunningTaskHandler {
   RestoreSettings settings_;
   DriveFolderLookup drives_;
   std::string held_note_;  // what sayEntryWait said ("" while nothing held the run)
+  bool end_written_ = false;  // the run's end is on disk (PendingRunReports::store)
 };

@@ -20,6 +20,8 @@
 #include "tests/warden/support/test_servers.h"
 #include "warden/connection/connection_holder.h"
 #include "warden/db/log_db.h"
+#include "warden/db/system_db.h"
+#include "warden/engine/pending_run_reports.h"
 #include "warden/state/running_task_list.h"
 #include "warden/state/service_state.h"
 #include "common/base/service_status.h"
@@ -96,6 +98,14 @@ class FileRestoreHandlerTest : public agent_test::AgentTest {
   std::vector<PObject> requests(const std::string& subaction) const {
     return warden_test::requestsOf(*server_, "restore", subaction);
   }
+  // The runs whose ends the system database keeps, with whether done ids wait with each.
+  static std::vector<std::pair<uint64_t, bool>> keptEnds() {
+    std::vector<KeptRunEnd> ends;
+    EXPECT_EQ(0, SystemDB::instance().getRunEnds(&ends));
+    std::vector<std::pair<uint64_t, bool>> out;
+    for (const KeptRunEnd& end : ends) out.emplace_back(end.running_task_id, !end.done_ids.empty());
+    return out;
+  }
 
   testsupport::TempDir data_;
   testsupport::TempDir drive_;
@@ -138,23 +148,29 @@ TEST_F(FileRestoreHandlerTest, RestoresReportsAndCompletes) {
   EXPECT_EQ(velmhbx::RESTORE_START, logs.back().type);
   EXPECT_NE(std::string::npos, logs.back().event.find("C:\\\\restored"));
   for (size_t i = 0; i < 3; ++i) EXPECT_EQ(velmhbx::PATH_RESTORE, logs[i].type);
+  EXPECT_TRUE(keptEnds().empty()) << "an end the server took leaves the database";
 }
 
-// An unreachable server must not hold the running-task worker: the run gives up reporting
-// after the set time and ends.
+// An unreachable server must not hold the running-task worker: the run stops waiting after the
+// set time and ends, its done ids kept with its end, on disk, to go first once the link is back.
 TEST_F(FileRestoreHandlerTest, UnansweredReportsEndAfterTheSetWait) {
   drops_ = 1000;
   const auto start = std::chrono::steady_clock::now();
-  runHandler(1);
+  EXPECT_EQ(0, runHandler(1));
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
   EXPECT_GE(requests("update_done_ids").size(), 2u) << "a failed report is sent again";
   EXPECT_EQ(1, countLogLines("reports still pending after 1 s"));
+  EXPECT_TRUE(requests("check_complete").empty()) << "the end never goes before the done ids";
+  EXPECT_TRUE(PendingRunReports::instance().holds(kTaskId));
+  EXPECT_EQ((std::vector<std::pair<uint64_t, bool>>{{kTaskId, true}}), keptEnds());
+  PendingRunReports::instance().clear();
 }
 
 TEST_F(FileRestoreHandlerTest, ACancelledTaskSendsNoCompletion) {
   RunningTaskList::getInstance().clear();
   EXPECT_EQ(0, runHandler(1));
   EXPECT_TRUE(requests("check_complete").empty());
+  EXPECT_TRUE(keptEnds().empty()) << "a cancelled run owes no end";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <errno.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
+#include <unistd.h>
 
 #include "platform/files/file_system_magic.h"
 #include "platform/files/held_entry.h"
@@ -12,15 +13,20 @@
 
 namespace platform {
 
-bool OthersMayRenameIn(int folder) {
+FolderRenamers WhoMayRenameIn(int folder) {
   struct stat st;
   struct statfs fs;
-  if (fstat(folder, &st) != 0 || fstatfs(folder, &fs) != 0) return false;
+  if (fstat(folder, &st) != 0 || fstatfs(folder, &fs) != 0) return {};
+  const bool holds_to_owners = KeepsOwners(fs.f_type) ||
+                               (static_cast<uint64_t>(fs.f_type) == kFuseMagic && FuseHoldsOthersToModes(folder));
+  if (!holds_to_owners) return {};
   const bool others_write = (st.st_mode & (S_IWGRP | S_IWOTH)) != 0;
-  if (!others_write || (st.st_mode & S_ISVTX) != 0) return false;
-  return KeepsOwners(fs.f_type) ||
-         (static_cast<uint64_t>(fs.f_type) == kFuseMagic && FuseHoldsOthersToModes(folder));
+  if (others_write && (st.st_mode & S_ISVTX) == 0) return {Renamers::kAnyone, st.st_uid};
+  if (st.st_uid != geteuid()) return {Renamers::kOwner, st.st_uid};
+  return {};
 }
+
+bool OthersMayRenameIn(int folder) { return WhoMayRenameIn(folder).who != Renamers::kAgentOnly; }
 
 int KeepReplaced(int folder, const std::string& name, int held, std::string* kept, RaceWindow* race) {
   PassRaceWindow(race, folder, name);

@@ -1,8 +1,8 @@
 // The real warden program overwrites "a.txt" in a folder other users share. A private file of
-// another user's keeps its owner and mode; where anyone may rename and nothing is sticky, a
-// victim's folder that uid 65534 (through setpriv) renamed onto the name while the download was
-// held is kept whole under its visible kept name and said, also when the service is killed there
-// and the task resumed; and a folder the restore made there, swapped by uid 65534 for the
+// another user's keeps its owner and mode; where anyone may rename and nothing is sticky, or where
+// uid 65534 owns the folder (sticky or not), a victim's folder that uid 65534 (through setpriv)
+// renamed onto the name while the download was held is kept whole under its visible kept name and
+// said, also when the service is killed there and the task resumed; and a folder the restore made there, swapped by uid 65534 for the
 // victim's before the file that goes into it comes, gets nothing.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -34,6 +34,7 @@ struct SharedCase {
   mode_t folder_mode;  // "shared", root's
   bool renamed_in;     // a victim's folder renamed onto the name (else a 0600 file of kOwner's there)
   bool killed;         // the service killed while the download is held, then started again
+  uid_t folder_owner = 0;  // the shared folder's
 };
 
 void PrintTo(const SharedCase& c, std::ostream* out) { *out << c.name; }
@@ -71,6 +72,7 @@ TEST_P(RestoreSharedFolderE2E, TheReplacedKeepsItsOwnerOrIsKeptWhole) {
   if (!others_.unavailable().empty()) GTEST_SKIP() << others_.unavailable();
   ASSERT_EQ(0, ::chmod(drive_.path().c_str(), 0755));
   ASSERT_EQ(0, ::mkdir(shared("").c_str(), 0700));
+  ASSERT_EQ(0, ::chown(shared("").c_str(), c.folder_owner, c.folder_owner));
   ASSERT_EQ(0, ::chmod(shared("").c_str(), c.folder_mode));
   if (c.renamed_in) {
     MakeTheirs(shared("victim"), true, 0700, kOwner);
@@ -115,6 +117,9 @@ const SharedCase kSharedCases[] = {
     {"PrivateFileInStickyFolder", 01777, false, false},
     {"VictimsFolderRenamedInWhereAnyoneWrites", 0777, true, false},
     {"VictimsFolderRenamedInThenKilledAndResumed", 0777, true, true},
+    {"VictimsFolderRenamedInByTheOwnerOfAStickyFolder", 01777, true, false, testsupport::kOtherUid},
+    {"VictimsFolderRenamedInByTheFoldersOwner", 0755, true, false, testsupport::kOtherUid},
+    {"VictimsFolderRenamedInByTheFoldersOwnerThenKilled", 0755, true, true, testsupport::kOtherUid},
 };
 INSTANTIATE_TEST_SUITE_P(Table, RestoreSharedFolderE2E, ::testing::ValuesIn(kSharedCases),
                          [](const ::testing::TestParamInfo<SharedCase>& param_info) { return param_info.param.name; });

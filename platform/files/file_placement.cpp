@@ -167,12 +167,21 @@ bool OwnersToReplace(int parent, int held, uid_t owner) {
   return folder.valid() && CheckFolderDeletable(parent, folder.get(), owner) != EACCES;
 }
 
-// The entry held as `held` is set aside under its kept name (*kept), never replaced; the file
-// then takes a free name, and the entry gets its name back should the file not take it.
+// The entry held as `held` is set aside under its kept name (*kept), never replaced, recorded in
+// the ledger first as every set-aside is, so that after a crash the sweep gives it back and the
+// file that then replaces it takes its owner and mode; the file then takes a free name, and the
+// entry gets its name back should the file not take it.
 int SetReplacedAside(const PlacementTarget& t, Standing standing, int held, std::string* kept) {
   // Where a rename would empty a folder (fusefat), it stays whole.
   if (standing == Standing::kFolder && RenameLosesFolders(t.parent)) return kFolderCannotMove;
-  return KeepReplaced(t.parent, t.leaf, held, kept, t.race);
+  struct stat st;
+  if (fstat(held, &st) != 0) return errno;
+  const KeptNameSource recorded{
+      [&t, &st](std::string* name) {
+        return t.hidden.reserveStandIn(t.parent, t.folder, t.leaf, st.st_ino, 0, name, LedgerRecordKind::kSetAside);
+      },
+      [&t](const std::string& name) { t.hidden.strike(t.folder, name); }};
+  return KeepReplaced(t.parent, t.leaf, held, kept, t.race, recorded);
 }
 
 // What root does with the entry at the target's name in a folder where others may rename
@@ -260,9 +269,12 @@ int MoveFileInto(const std::string& from, int parent, const ContainedPath& to, b
     if (settled != 0) return PlacementError(settled);
   }
   const int rc = PlaceTaking(from, in.get(), target, access, standing, replaces, aids);
-  if (!kept.empty() && rc != kErrorSuccess) {
-    // What stood at the name has it back; where it cannot, it stays kept, visible.
-    if (GiveReplacedBack(parent, kept, leaf, replaced.get()) == 0) kept.clear();
+  if (!kept.empty()) {
+    // What stood at the name has it back; where it cannot, it stays kept, visible, and recorded for
+    // the sweep to give back. Kept beside the file that took its name, it is settled.
+    const bool back = rc != kErrorSuccess && GiveReplacedBack(parent, kept, leaf, replaced.get()) == 0;
+    if (rc == kErrorSuccess || back) aids.hidden.strike(target.folder, kept);
+    if (back) kept.clear();
   }
   if (aids.kept != nullptr) *aids.kept = kept;
   return rc;

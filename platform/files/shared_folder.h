@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <functional>
 #include <string>
 
 #include "platform/files/race_window.h"
@@ -43,12 +44,21 @@ FolderRenamers WhoMayRenameIn(int folder);
 // Whether anyone but the agent may rename in the open folder `folder` (WhoMayRenameIn).
 bool OthersMayRenameIn(int folder);
 
+// Where the kept names of a set-aside come from: `reserve` gives a free one, recorded first where
+// a crash must find it (the ledger, placement_ledger.h); `release` drops the record of one that
+// nothing of the user's took. Without them, the first free kept name, unrecorded.
+struct KeptNameSource {
+  std::function<int(std::string* name)> reserve;
+  std::function<void(const std::string& name)> release;
+};
+
 // Sets the entry `name` of the open folder `folder` aside under its first free kept name, which
 // *kept then holds: the entry held open as `held` since its check, and only that one. 0; ESTALE
 // when another entry took the name since the check (it is given its name back, whole, and what
 // was checked stays wherever its mover put it); EEXIST when every kept name is taken; else an
 // errno value. `race` runs between the check and the rename.
-int KeepReplaced(int folder, const std::string& name, int held, std::string* kept, RaceWindow* race);
+int KeepReplaced(int folder, const std::string& name, int held, std::string* kept, RaceWindow* race,
+                 const KeptNameSource& source = {});
 
 // Gives the entry held as `held`, set aside as `kept`, its name `name` back, where it still
 // stands there and nothing took the name meanwhile: 0, or an errno value (it then stays kept).

@@ -185,13 +185,14 @@ int SetReplacedAside(const PlacementTarget& t, Standing standing, int held, std:
 }
 
 // What root does with the entry at the target's name in a folder where others may rename
-// (`renamers`): an entry the folder's own user could delete is replaced, bound to that user
-// (t->folder_owner); anything else is set aside (*kept) and *standing becomes kNothing.
-int SettleReplaced(PlacementTarget* t, const FolderRenamers& renamers, EntryAccess* access, Standing* standing,
-                   UniqueFd* held, std::string* kept) {
+// (`renamers`), or with one given back while this task may still run (`given_back`): an entry the
+// folder's own user could delete is replaced, bound to that user (t->folder_owner); anything else
+// is set aside (*kept) and *standing becomes kNothing.
+int SettleReplaced(PlacementTarget* t, const FolderRenamers& renamers, bool given_back, EntryAccess* access,
+                   Standing* standing, UniqueFd* held, std::string* kept) {
   int rc = HoldReplaced(*t, access, standing, held);
   if (rc != 0) return rc;
-  if (renamers.who == Renamers::kOwner && OwnersToReplace(t->parent, held->get(), renamers.owner)) {
+  if (!given_back && renamers.who == Renamers::kOwner && OwnersToReplace(t->parent, held->get(), renamers.owner)) {
     t->folder_owner = renamers.owner;
     PassRaceWindow(t->race, t->parent, t->leaf);
     return 0;
@@ -199,6 +200,21 @@ int SettleReplaced(PlacementTarget* t, const FolderRenamers& renamers, EntryAcce
   rc = SetReplacedAside(*t, *standing, held->get(), kept);
   if (rc == 0) *standing = Standing::kNothing;
   return rc;
+}
+
+// What stands at the target (`standing`) is settled before the file comes: replaced as it is, or
+// set aside (*kept) where others may rename or where it is a folder the ledger says a sweep gave
+// back (or its user moved back) while this task may still run, whose kept name goes to
+// *given_back: what its user did to it meanwhile is never deleted.
+int SettleStanding(PlacementTarget* t, EntryAccess* access, Standing* standing, UniqueFd* held, std::string* kept,
+                   std::string* given_back) {
+  if (*standing == Standing::kFolder) {
+    const int looked = t->hidden.givenBackAt(t->folder, t->leaf, given_back);
+    if (looked != 0) return looked;
+  }
+  const FolderRenamers renamers = *standing != Standing::kNothing ? WhoMayRenameIn(t->parent) : FolderRenamers{};
+  if (renamers.who == Renamers::kAgentOnly && given_back->empty()) return 0;
+  return SettleReplaced(t, renamers, !given_back->empty(), access, standing, held, kept);
 }
 
 // Whether a rename may carry the open file into the open folder: only another mount refuses it
@@ -263,12 +279,13 @@ int MoveFileInto(const std::string& from, int parent, const ContainedPath& to, b
   const bool replaces = standing != Standing::kNothing;
   UniqueFd replaced;
   std::string kept;
-  const FolderRenamers renamers = replaces ? WhoMayRenameIn(parent) : FolderRenamers{};
-  if (renamers.who != Renamers::kAgentOnly) {
-    const int settled = SettleReplaced(&target, renamers, &access, &standing, &replaced, &kept);
-    if (settled != 0) return PlacementError(settled);
-  }
+  std::string given_back;
+  const int settled = SettleStanding(&target, &access, &standing, &replaced, &kept, &given_back);
+  if (settled != 0) return PlacementError(settled);
   const int rc = PlaceTaking(from, in.get(), target, access, standing, replaces, aids);
+  // Kept beside the file, the entry given back is settled (its record went already where the new
+  // kept name is the one it had).
+  if (rc == kErrorSuccess && !given_back.empty() && given_back != kept) aids.hidden.strike(target.folder, given_back);
   if (!kept.empty()) {
     // What stood at the name has it back; where it cannot, it stays kept, visible, and recorded for
     // the sweep to give back. Kept beside the file that took its name, it is settled.

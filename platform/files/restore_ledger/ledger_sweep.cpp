@@ -248,8 +248,9 @@ bool SweepFound(int folder, LedgerRecord* found, const FileSystemIdentity& here,
 // stays, as kGivenBack.
 bool StandsBackForItsRun(int folder, LedgerRecord* r, uint64_t running) {
   if (!HoldsUsersEntry(r->kind) || IsHiddenName(r->name) || !MayStillRun(r->task, running)) return false;
+  // Only a name proven free lets the record go: one that cannot be looked at may hold the entry.
   struct stat st;
-  if (fstatat(folder, r->original.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return false;
+  if (fstatat(folder, r->original.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT) return false;
   r->kind = LedgerRecordKind::kGivenBack;
   return true;
 }

@@ -57,6 +57,20 @@ class RestoreSharedFolderE2E : public RestoreE2E, public ::testing::WithParamInt
     ASSERT_EQ(0, ::chmod(path.c_str(), mode));
   }
 
+  // Why the case cannot run here ("" when it can).
+  std::string unavailable() const {
+    if (::geteuid() != 0) return "entries of other users need root to be made";
+    return others_.unavailable();
+  }
+
+  // The shared folder, `owner`'s, `mode`.
+  static void MakeShared(const std::string& drive, const std::string& folder, mode_t mode, uid_t owner) {
+    ASSERT_EQ(0, ::chmod(drive.c_str(), 0755));
+    ASSERT_EQ(0, ::mkdir(folder.c_str(), 0700));
+    ASSERT_EQ(0, ::chown(folder.c_str(), owner, owner));
+    ASSERT_EQ(0, ::chmod(folder.c_str(), mode));
+  }
+
   // Renames `from` to `to` of the shared folder as uid 65534.
   void renameAsAnotherUser(const std::string& from, const std::string& to) {
     std::string said;
@@ -71,12 +85,8 @@ class RestoreSharedFolderE2E : public RestoreE2E, public ::testing::WithParamInt
 
 TEST_P(RestoreSharedFolderE2E, TheReplacedKeepsItsOwnerOrIsKeptWhole) {
   const SharedCase& c = GetParam();
-  if (::geteuid() != 0) GTEST_SKIP() << "entries of other users need root to be made";
-  if (!others_.unavailable().empty()) GTEST_SKIP() << others_.unavailable();
-  ASSERT_EQ(0, ::chmod(drive_.path().c_str(), 0755));
-  ASSERT_EQ(0, ::mkdir(shared("").c_str(), 0700));
-  ASSERT_EQ(0, ::chown(shared("").c_str(), c.folder_owner, c.folder_owner));
-  ASSERT_EQ(0, ::chmod(shared("").c_str(), c.folder_mode));
+  if (!unavailable().empty()) GTEST_SKIP() << unavailable();
+  ASSERT_NO_FATAL_FAILURE(MakeShared(drive_.path(), shared(""), c.folder_mode, c.folder_owner));
   if (c.renamed_in) {
     MakeTheirs(shared("victim"), true, 0700, kOwner);
     for (const std::string& file : kVictimFiles) MakeTheirs(shared("victim/" + file), false, 0600, kOwner);
@@ -131,11 +141,8 @@ INSTANTIATE_TEST_SUITE_P(Table, RestoreSharedFolderE2E, ::testing::ValuesIn(kSha
 // file its name: the start's sweep gives the file back, and the resumed task sets it aside again,
 // its file taking the victim's owner, group and mode rather than a new file's.
 TEST_F(RestoreSharedFolderE2E, ASetAsideKilledBeforeThePlacementKeepsTheOwnerRule) {
-  if (::geteuid() != 0) GTEST_SKIP() << "entries of other users need root to be made";
-  if (!others_.unavailable().empty()) GTEST_SKIP() << others_.unavailable();
-  ASSERT_EQ(0, ::chmod(drive_.path().c_str(), 0755));
-  ASSERT_EQ(0, ::mkdir(shared("").c_str(), 0700));
-  ASSERT_EQ(0, ::chmod(shared("").c_str(), 0777));
+  if (!unavailable().empty()) GTEST_SKIP() << unavailable();
+  ASSERT_NO_FATAL_FAILURE(MakeShared(drive_.path(), shared(""), 0777, 0));
   MakeTheirs(shared("a.txt"), false, 0600, kGroup);
   serve("a.txt", kServed);
   startWith(script({restoreTask(kTaskId, "C:\\shared", "overwrite")}, R"("compression": "raw")",
@@ -165,11 +172,8 @@ TEST_F(RestoreSharedFolderE2E, ASetAsideKilledBeforeThePlacementKeepsTheOwnerRul
 // the order, the victim's folder never holds root's file; a swap that came only after the file
 // (a machine too slow for the pause) shows nothing more, and says so.
 TEST_F(RestoreSharedFolderE2E, AFolderSwappedInAfterItsMakingGetsNothing) {
-  if (::geteuid() != 0) GTEST_SKIP() << "entries of other users need root to be made";
-  if (!others_.unavailable().empty()) GTEST_SKIP() << others_.unavailable();
-  ASSERT_EQ(0, ::chmod(drive_.path().c_str(), 0755));
-  ASSERT_EQ(0, ::mkdir(shared("").c_str(), 0777));
-  ASSERT_EQ(0, ::chmod(shared("").c_str(), 0777));
+  if (!unavailable().empty()) GTEST_SKIP() << unavailable();
+  ASSERT_NO_FATAL_FAILURE(MakeShared(drive_.path(), shared(""), 0777, 0));
   MakeTheirs(shared("victim"), true, 0700, kOwner);
   serveFolder("d");
   serve("d/x.txt", kServed);

@@ -9,6 +9,7 @@
 #include "platform/files/durable_write.h"
 #include "platform/files/file_copy.h"
 #include "platform/files/folder_replacement.h"
+#include "platform/files/folder_tree.h"
 #include "platform/files/mount_info.h"
 #include "platform/files/mount_key.h"
 #include "platform/files/ordinary_access.h"
@@ -144,17 +145,76 @@ Standing StandingAt(int parent, const std::string& leaf, EntryAccess* access) {
 }
 
 // In a folder where others may rename (shared_folder.h), the entry at the target's name is opened
-// once, what the file takes of it read from that descriptor, and that entry set aside under its
-// kept name (*kept), never replaced; the file then takes a free name. *held keeps it open, so
-// that it gets its name back should the file not take it.
-int SetReplacedAside(const PlacementTarget& t, EntryAccess* access, UniqueFd* held, std::string* kept) {
+// once (*held keeps it open), and what stands there and what the file takes of it are read from
+// that descriptor.
+int HoldReplaced(const PlacementTarget& t, EntryAccess* access, Standing* standing, UniqueFd* held) {
   *held = UniqueFd(openat(t.parent, t.leaf.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
   struct stat st;
   if (!held->valid() || fstat(held->get(), &st) != 0) return errno == ENOENT ? ESTALE : errno;
   *access = AccessOfReplaced(st, false);
+  *standing = S_ISDIR(st.st_mode) ? Standing::kFolder : Standing::kFile;
+  return 0;
+}
+
+// Where one other user alone may rename: whether the entry held as `held` is theirs to delete (for
+// a folder, with every folder in its tree theirs), so that root replacing it does nothing they
+// could not have done.
+bool OwnersToReplace(int parent, int held, uid_t owner) {
+  struct stat st;
+  if (fstat(held, &st) != 0 || st.st_uid != owner) return false;
+  if (!S_ISDIR(st.st_mode)) return true;
+  UniqueFd folder(openat(held, ".", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  return folder.valid() && CheckFolderDeletable(parent, folder.get(), owner) != EACCES;
+}
+
+// The entry held as `held` is set aside under its kept name (*kept), never replaced, recorded in
+// the ledger first as every set-aside is, so that after a crash the sweep gives it back and the
+// file that then replaces it takes its owner and mode; the file then takes a free name, and the
+// entry gets its name back should the file not take it.
+int SetReplacedAside(const PlacementTarget& t, Standing standing, int held, std::string* kept) {
   // Where a rename would empty a folder (fusefat), it stays whole.
-  if (S_ISDIR(st.st_mode) && RenameLosesFolders(t.parent)) return kFolderCannotMove;
-  return KeepReplaced(t.parent, t.leaf, held->get(), kept, t.race);
+  if (standing == Standing::kFolder && RenameLosesFolders(t.parent)) return kFolderCannotMove;
+  struct stat st;
+  if (fstat(held, &st) != 0) return errno;
+  const KeptNameSource recorded{
+      [&t, &st](std::string* name) {
+        return t.hidden.reserveStandIn(t.parent, t.folder, t.leaf, st.st_ino, 0, name, LedgerRecordKind::kSetAside);
+      },
+      [&t](const std::string& name) { t.hidden.strike(t.folder, name); }};
+  return KeepReplaced(t.parent, t.leaf, held, kept, t.race, recorded);
+}
+
+// What root does with the entry at the target's name in a folder where others may rename
+// (`renamers`), or with one given back while this task may still run (`given_back`): an entry the
+// folder's own user could delete is replaced, bound to that user (t->folder_owner); anything else
+// is set aside (*kept) and *standing becomes kNothing.
+int SettleReplaced(PlacementTarget* t, const FolderRenamers& renamers, bool given_back, EntryAccess* access,
+                   Standing* standing, UniqueFd* held, std::string* kept) {
+  int rc = HoldReplaced(*t, access, standing, held);
+  if (rc != 0) return rc;
+  if (!given_back && renamers.who == Renamers::kOwner && OwnersToReplace(t->parent, held->get(), renamers.owner)) {
+    t->folder_owner = renamers.owner;
+    PassRaceWindow(t->race, t->parent, t->leaf);
+    return 0;
+  }
+  rc = SetReplacedAside(*t, *standing, held->get(), kept);
+  if (rc == 0) *standing = Standing::kNothing;
+  return rc;
+}
+
+// What stands at the target (`standing`) is settled before the file comes: replaced as it is, or
+// set aside (*kept) where others may rename or where it is a folder the ledger says a sweep gave
+// back (or its user moved back) while this task may still run, whose kept name goes to
+// *given_back: what its user did to it meanwhile is never deleted.
+int SettleStanding(PlacementTarget* t, EntryAccess* access, Standing* standing, UniqueFd* held, std::string* kept,
+                   std::string* given_back) {
+  if (*standing == Standing::kFolder) {
+    const int looked = t->hidden.givenBackAt(t->folder, t->leaf, given_back);
+    if (looked != 0) return looked;
+  }
+  const FolderRenamers renamers = *standing != Standing::kNothing ? WhoMayRenameIn(t->parent) : FolderRenamers{};
+  if (renamers.who == Renamers::kAgentOnly && given_back->empty()) return 0;
+  return SettleReplaced(t, renamers, !given_back->empty(), access, standing, held, kept);
 }
 
 // Whether a rename may carry the open file into the open folder: only another mount refuses it
@@ -208,7 +268,7 @@ int MoveFileInto(const std::string& from, int parent, const ContainedPath& to, b
   if (leaf.empty()) return kErrorBadPathname;
   UniqueFd in(open(from.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
   if (!in.valid()) return PlacementError(errno);
-  const PlacementTarget target{parent, FolderOf(to), leaf, aids.hidden, aids.race};
+  PlacementTarget target{parent, FolderOf(to), leaf, aids.hidden, aids.race};
   EntryAccess access;
   Standing standing = StandingAt(parent, leaf, &access);
   if (standing != Standing::kNothing && !replace) return kErrorAlreadyExists;
@@ -219,15 +279,19 @@ int MoveFileInto(const std::string& from, int parent, const ContainedPath& to, b
   const bool replaces = standing != Standing::kNothing;
   UniqueFd replaced;
   std::string kept;
-  if (replaces && OthersMayRenameIn(parent)) {
-    const int aside = SetReplacedAside(target, &access, &replaced, &kept);
-    if (aside != 0) return PlacementError(aside);
-    standing = Standing::kNothing;
-  }
+  std::string given_back;
+  const int settled = SettleStanding(&target, &access, &standing, &replaced, &kept, &given_back);
+  if (settled != 0) return PlacementError(settled);
   const int rc = PlaceTaking(from, in.get(), target, access, standing, replaces, aids);
-  if (!kept.empty() && rc != kErrorSuccess) {
-    // What stood at the name has it back; where it cannot, it stays kept, visible.
-    if (GiveReplacedBack(parent, kept, leaf, replaced.get()) == 0) kept.clear();
+  // Kept beside the file, the entry given back is settled (its record went already where the new
+  // kept name is the one it had).
+  if (rc == kErrorSuccess && !given_back.empty() && given_back != kept) aids.hidden.strike(target.folder, given_back);
+  if (!kept.empty()) {
+    // What stood at the name has it back; where it cannot, it stays kept, visible, and recorded for
+    // the sweep to give back. Kept beside the file that took its name, it is settled.
+    const bool back = rc != kErrorSuccess && GiveReplacedBack(parent, kept, leaf, replaced.get()) == 0;
+    if (rc == kErrorSuccess || back) aids.hidden.strike(target.folder, kept);
+    if (back) kept.clear();
   }
   if (aids.kept != nullptr) *aids.kept = kept;
   return rc;

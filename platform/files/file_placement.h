@@ -13,7 +13,10 @@
 // group and no wider mode (ordinary_access.h). In a folder that others may write and that has no
 // sticky bit, what stands at the name is never replaced nor deleted: the entry checked there is
 // set aside under its visible kept name (shared_folder.h), the file takes the free name, and
-// what was set aside gets its name back should the file not take it. No name below the folder
+// what was set aside gets its name back should the file not take it. In a folder of another
+// user's, sticky or not, only an entry that user could delete (theirs, and for a folder every
+// folder in its tree theirs) is replaced, and no folder of anyone else's goes with it; anything
+// else is set aside so. No name below the folder
 // ever stands for a file half written, and nothing is removed before what replaces it stands
 // complete beside it:
 // - on the same file system the file is renamed; where a file system refuses to rename without

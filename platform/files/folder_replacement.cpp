@@ -51,7 +51,7 @@ void StrikeIfGone(const PlacementTarget& t, const std::string& name) {
 // and the sweep gives it back to be seen.
 void DeleteReplaced(const PlacementTarget& t, const std::string& name, int checked) {
   PassRaceWindow(t.race, t.parent, name);
-  if (DeleteHeldFolder(t.parent, name, checked, t.race) == 0) t.hidden.strike(t.folder, name);
+  if (DeleteHeldFolder(t.parent, name, checked, t.race, t.folder_owner) == 0) t.hidden.strike(t.folder, name);
 }
 
 // The agent's file, held as `own`, takes the target's name from `beside` once that name proves to
@@ -135,8 +135,10 @@ int ReplaceFolder(const PlacementTarget& t, int dir, const std::string& name) {
   // Where a rename would empty the folder (fusefat), it is never set aside nor swapped: it stays
   // whole, as a folder the file system cannot move.
   if (RenameLosesFolders(t.parent)) return kFolderCannotMove;
-  // A folder that could only go in part, or that holds another file system, stays whole.
-  const int deletable = CheckFolderDeletable(t.parent, checked.get());
+  // A folder that could only go in part, or that holds another file system, stays whole; so does
+  // one that the only user who may rename here could not have deleted (put there since the check).
+  const int deletable = CheckFolderDeletable(t.parent, checked.get(), t.folder_owner);
+  if (deletable == EACCES && t.folder_owner != kAnyOwner) return ESTALE;
   if (deletable != 0) return deletable;
   UniqueFd own(openat(dir, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
   struct stat folder;

@@ -27,6 +27,13 @@ constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 // Deeper trees are refused rather than walked without end.
 constexpr int kMaxDepth = 1024;
 
+// Where a walk that deletes or checks a tree may go: the mount it starts on, and, unless
+// kAnyOwner, the one owner every folder in it must have.
+struct TreeBounds {
+  MountKey mount;
+  uid_t owner;
+};
+
 // What making a folder tree is given beside its path.
 struct TreeAids {
   FileSystemSync* changed;
@@ -94,10 +101,10 @@ int OpenOrMakeFolder(int parent, const std::string& name, const std::string& pat
   return 0;
 }
 
-int RemoveEntry(int parent, const std::string& name, int depth, const MountKey& tree);
+int RemoveEntry(int parent, const std::string& name, int depth, const TreeBounds& tree);
 
 // Empties the folder open as `folder`.
-int RemoveContents(int folder, int depth, const MountKey& tree) {
+int RemoveContents(int folder, int depth, const TreeBounds& tree) {
   std::vector<std::string> names;
   const int listed = ListNames(folder, &names);
   if (listed != 0) return listed;
@@ -110,21 +117,32 @@ int RemoveContents(int folder, int depth, const MountKey& tree) {
 
 // The type of the entry `name` of `parent` when it is on the mount `tree`: a mount point (or
 // anything on another file system) is never entered nor removed, and fails the walk with EBUSY.
-int EntryOnTree(int parent, const std::string& name, const MountKey& tree, mode_t* mode) {
+int EntryOnTree(int parent, const std::string& name, const TreeBounds& tree, mode_t* mode) {
   MountKey key;
   const int error = MountKeyAt(parent, name.c_str(), &key, mode);
   if (error != 0) return error;
-  return key == tree ? 0 : EBUSY;
+  return key == tree.mount ? 0 : EBUSY;
+}
+
+// Whether the open folder `folder` may be entered by a walk within `tree`: a folder of someone
+// else's in a tree bound to one owner is one that owner could not have emptied (EACCES).
+int CheckTreeOwner(int folder, const TreeBounds& tree) {
+  if (tree.owner == kAnyOwner) return 0;
+  struct stat st;
+  if (fstat(folder, &st) != 0) return errno;
+  return st.st_uid == tree.owner ? 0 : EACCES;
 }
 
 // Empties the folder open as `folder` (the entry `name` of `parent`) through that descriptor, and
 // then removes the name while it holds that very folder, by a call that fails on anything but an
 // empty folder: another entry put under the name meanwhile stays whole (ESTALE).
-int RemoveHeld(int parent, const std::string& name, int folder, int depth, const MountKey& tree, RaceWindow* race) {
+int RemoveHeld(int parent, const std::string& name, int folder, int depth, const TreeBounds& tree, RaceWindow* race) {
   MountKey key;
   int error = MountKeyAt(folder, "", &key);
   if (error != 0) return error;
-  if (key != tree) return EBUSY;
+  if (key != tree.mount) return EBUSY;
+  error = CheckTreeOwner(folder, tree);
+  if (error != 0) return error;
   error = RemoveContents(folder, depth, tree);
   if (error != 0) return error;
   if (!IsHeldEntry(folder, parent, name)) return EntryTypeAt(parent, name) == ENOENT ? ENOENT : ESTALE;
@@ -134,7 +152,7 @@ int RemoveHeld(int parent, const std::string& name, int folder, int depth, const
 
 // A folder is opened once and removed through that descriptor; anything else loses its name
 // alone, by a call that fails should a folder have taken it meanwhile.
-int RemoveEntry(int parent, const std::string& name, int depth, const MountKey& tree) {
+int RemoveEntry(int parent, const std::string& name, int depth, const TreeBounds& tree) {
   if (depth > kMaxDepth) return ENAMETOOLONG;
   UniqueFd folder(openat(parent, name.c_str(), kFolderFlags));
   if (folder.valid()) return RemoveHeld(parent, name, folder.get(), depth, tree, nullptr);
@@ -147,22 +165,25 @@ int RemoveEntry(int parent, const std::string& name, int depth, const MountKey& 
 
 // Removes the entry `name` of `parent` with all it holds, on the mount of `parent` only.
 int RemoveTree(int parent, const std::string& name) {
-  MountKey tree;
-  const int error = MountKeyAt(parent, "", &tree);
+  TreeBounds tree{{}, kAnyOwner};
+  const int error = MountKeyAt(parent, "", &tree.mount);
   return error == 0 ? RemoveEntry(parent, name, 0, tree) : error;
 }
 
-int CheckDeletable(int parent, const std::string& name, int depth, const MountKey& tree);
+int CheckDeletable(int parent, const std::string& name, int depth, const TreeBounds& tree);
 
 // Whether the open entry `entry` of type `mode` and everything in it can be deleted, as far as
 // flags tell (an immutable or append-only entry cannot be, nor anything in such a folder, nor a
-// folder that holds a mount point): 0 or an errno value.
-int CheckOpenDeletable(int entry, mode_t mode, int depth, const MountKey& tree) {
+// folder that holds a mount point, nor a folder of another than the tree's owner): 0 or an errno
+// value.
+int CheckOpenDeletable(int entry, mode_t mode, int depth, const TreeBounds& tree) {
   int flags = 0;
   if (ioctl(entry, FS_IOC_GETFLAGS, &flags) == 0 && (flags & (FS_IMMUTABLE_FL | FS_APPEND_FL)) != 0) {
     return EPERM;
   }
   if (!S_ISDIR(mode)) return 0;
+  const int owned = CheckTreeOwner(entry, tree);
+  if (owned != 0) return owned;
   std::vector<std::string> names;
   const int listed = ListNames(entry, &names);
   if (listed != 0) return listed;
@@ -174,7 +195,7 @@ int CheckOpenDeletable(int entry, mode_t mode, int depth, const MountKey& tree) 
 }
 
 // CheckOpenDeletable for the entry `name` of `parent`.
-int CheckDeletable(int parent, const std::string& name, int depth, const MountKey& tree) {
+int CheckDeletable(int parent, const std::string& name, int depth, const TreeBounds& tree) {
   if (depth > kMaxDepth) return ENAMETOOLONG;
   mode_t mode = 0;
   const int error = EntryOnTree(parent, name, tree, &mode);
@@ -198,19 +219,19 @@ int ProveMadeFolder(int folder, int parent) {
 }
 
 int CheckTreeDeletableAt(int parent, const std::string& name) {
-  MountKey tree;
-  const int error = MountKeyAt(parent, "", &tree);
+  TreeBounds tree{{}, kAnyOwner};
+  const int error = MountKeyAt(parent, "", &tree.mount);
   return error == 0 ? CheckDeletable(parent, name, 0, tree) : error;
 }
 
-int CheckFolderDeletable(int parent, int folder) {
-  MountKey tree;
+int CheckFolderDeletable(int parent, int folder, uid_t owner) {
+  TreeBounds tree{{}, owner};
   MountKey key;
   mode_t mode = 0;
-  int error = MountKeyAt(parent, "", &tree);
+  int error = MountKeyAt(parent, "", &tree.mount);
   if (error == 0) error = MountKeyAt(folder, "", &key, &mode);
   if (error != 0) return error;
-  return key == tree ? CheckOpenDeletable(folder, mode, 0, tree) : EBUSY;
+  return key == tree.mount ? CheckOpenDeletable(folder, mode, 0, tree) : EBUSY;
 }
 
 int CreateDirectoryTree(const ContainedPath& path, FileSystemSync* changed, RaceWindow* race, UniqueFd* made,
@@ -242,9 +263,9 @@ int DeleteTree(const ContainedPath& path) {
 
 int DeleteTreeAt(int parent, const std::string& name) { return RemoveTree(parent, name); }
 
-int DeleteHeldFolder(int parent, const std::string& name, int folder, RaceWindow* race) {
-  MountKey tree;
-  const int error = MountKeyAt(parent, "", &tree);
+int DeleteHeldFolder(int parent, const std::string& name, int folder, RaceWindow* race, uid_t owner) {
+  TreeBounds tree{{}, owner};
+  const int error = MountKeyAt(parent, "", &tree.mount);
   if (error != 0) return error;
   // A folder handle of some FUSE file systems (mergerfs) lists the path it was opened at, which a
   // rename since has left: the very folder is opened anew through its descriptor, no name looked up.

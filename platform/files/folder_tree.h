@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 
 #include "platform/files/checked_folders.h"
@@ -12,6 +14,9 @@
 // windows_error.h). No operation follows a link below the root; a link met on the way fails
 // the operation with ELOOP, a malformed path with EINVAL.
 namespace platform {
+
+// No one owner bounds a tree that is deleted or checked.
+constexpr uid_t kAnyOwner = static_cast<uid_t>(-1);
 
 // Creates the folder with every missing parent; each folder made gets the ordinary mode and
 // the owner and group of the folder it is made in (ordinary_access.h). 0 when it was
@@ -53,8 +58,11 @@ int DeleteTreeAt(int parent, const std::string& name);
 // DeleteTree does inside it: the name goes last, while it holds that very folder, by a call that
 // fails on anything but an empty folder. 0; ENOENT when the name is gone, ESTALE when another
 // entry has it (that entry stays whole; the folder held is left empty wherever it went); else
-// the error of the first step that failed. `race` runs right before the name goes.
-int DeleteHeldFolder(int parent, const std::string& name, int folder, RaceWindow* race = nullptr);
+// the error of the first step that failed. `race` runs right before the name goes. With `owner`,
+// a folder in the tree (or the folder itself) of anyone else's is neither entered nor removed
+// (EACCES): what its owner could not have deleted, root does not delete for them.
+int DeleteHeldFolder(int parent, const std::string& name, int folder, RaceWindow* race = nullptr,
+                     uid_t owner = kAnyOwner);
 
 // Whether the entry `name` of the open folder `parent` (a folder with everything in it) could be
 // deleted, as far as its flags tell: 0, EPERM when something in it is immutable or append-only,
@@ -63,8 +71,9 @@ int DeleteHeldFolder(int parent, const std::string& name, int folder, RaceWindow
 int CheckTreeDeletableAt(int parent, const std::string& name);
 
 // CheckTreeDeletableAt for the folder open as `folder`, an entry of the open folder `parent`:
-// what is checked is the entry held, whatever has its name meanwhile.
-int CheckFolderDeletable(int parent, int folder);
+// what is checked is the entry held, whatever has its name meanwhile. With `owner`, a folder in
+// the tree of anyone else's makes it EACCES.
+int CheckFolderDeletable(int parent, int folder, uid_t owner = kAnyOwner);
 
 // Whether something (file, folder or link) has that name, reached without following links.
 bool PathExistsBelow(const ContainedPath& path);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/files/contained_path.h"
+#include "platform/files/folder_tree.h"
 #include "platform/files/restore_ledger/placement_ledger.h"
 #include "platform/files/race_window.h"
 #include "platform/files/rename_without_replacing.h"
@@ -19,6 +20,9 @@ struct PlacementTarget {
   std::string leaf;
   PlacementLedger& hidden;
   RaceWindow* race = nullptr;  // where root acts on what it proved (race_window.h)
+  // Unless kAnyOwner, the user who alone may rename in the folder (shared_folder.h), and who must
+  // own every folder of a folder the file replaces.
+  uid_t folder_owner = kAnyOwner;
 };
 
 // As RenameWithoutReplacing into the target's folder, where (FAT keeps no links) the file is

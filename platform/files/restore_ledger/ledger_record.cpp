@@ -219,7 +219,7 @@ bool DecodeLedgerRecord(const std::string& payload, LedgerRecord* record, bool* 
   if (payload.size() < 2 || (payload[0] != kRecorded && payload[0] != kStruck)) return false;
   *struck = payload[0] == kStruck;
   const uint8_t kind = static_cast<uint8_t>(payload[1]);
-  if (kind < static_cast<uint8_t>(LedgerRecordKind::kStaging) || kind > static_cast<uint8_t>(LedgerRecordKind::kPlaceholder)) {
+  if (kind < static_cast<uint8_t>(LedgerRecordKind::kStaging) || kind > static_cast<uint8_t>(LedgerRecordKind::kGivenBack)) {
     return false;
   }
   record->kind = static_cast<LedgerRecordKind>(kind);

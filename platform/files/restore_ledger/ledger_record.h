@@ -44,6 +44,11 @@ enum class LedgerRecordKind : uint8_t {
   // to replace nor link (FAT), for the agent's file to be renamed over. It holds `content`, a
   // random text of the agent's; records written before that was kept name an empty file.
   kPlaceholder = 4,
+  // The user's entry once set aside under the kept name `name` stands at `original` again (a sweep
+  // gave it back, or its user moved it back) while the task that set it aside may still run: that
+  // task sets it aside again rather than replace it, so that what the user did to it meanwhile is
+  // never deleted. Nothing is made under the name for it.
+  kGivenBack = 5,
 };
 
 // The file system an open folder is on, and the folder itself: its device (st_dev), its type and

@@ -175,22 +175,25 @@ bool NeverMoved(int folder, const LedgerRecord& r, const FileSystemIdentity& her
 // else left where it is, visible, and said once. Nothing a user can do to it (an edit, a chmod, a
 // move away and back) is told apart by any time or number, so nothing of it is ever deleted here:
 // it stays until its user removes it.
-bool SettleKept(int folder, const LedgerRecord& r, SweepReport* report, int* error) {
+// Given back while the run of its task may still come, its record stays as kGivenBack.
+bool SettleKept(int folder, LedgerRecord* r, SweepReport* report, int* error, uint64_t running) {
   struct stat at_name;
-  if (fstatat(folder, r.original.c_str(), &at_name, AT_SYMLINK_NOFOLLOW) == 0) {
-    report->kept.push_back({PathIn(r, r.name), PathIn(r, r.original), r.task});
+  if (fstatat(folder, r->original.c_str(), &at_name, AT_SYMLINK_NOFOLLOW) == 0) {
+    report->kept.push_back({PathIn(*r, r->name), PathIn(*r, r->original), r->task});
     return true;
   }
-  const int rc = errno == ENOENT ? RenameWithoutReplacing(folder, r.name, folder, r.original) : errno;
+  const int rc = errno == ENOENT ? RenameWithoutReplacing(folder, r->name, folder, r->original) : errno;
   if (rc == 0) {
-    report->kept.push_back({PathIn(r, r.original), PathIn(r, r.original), r.task});
-    return true;
+    report->kept.push_back({PathIn(*r, r->original), PathIn(*r, r->original), r->task});
+    if (!MayStillRun(r->task, running)) return true;
+    r->kind = LedgerRecordKind::kGivenBack;
+    return false;
   }
   if (rc != EEXIST) {
     *error = rc;
     return false;
   }
-  report->kept.push_back({PathIn(r, r.name), PathIn(r, r.original), r.task});
+  report->kept.push_back({PathIn(*r, r->name), PathIn(*r, r->original), r->task});
   return true;
 }
 
@@ -207,6 +210,7 @@ bool NameOfItsKind(const LedgerRecord& r) {
     case LedgerRecordKind::kStaging: return IsHiddenName(r.name);
     case LedgerRecordKind::kStandIn:
     case LedgerRecordKind::kSetAside: return IsHiddenName(r.name) || (PlainName(r.original) && IsKeptName(r.name, r.original));
+    case LedgerRecordKind::kGivenBack: return PlainName(r.original) && IsKeptName(r.name, r.original);
   }
   return false;
 }
@@ -248,8 +252,9 @@ bool SweptStandIn(int folder, const LedgerRecord& r, const FileSystemIdentity& h
 }
 
 // The entry under the record's name, `st`.
-bool SweepFound(int folder, const LedgerRecord& r, const FileSystemIdentity& here, const struct stat& st,
-                SweepReport* report, int* error, RaceWindow* race, const AsideFolder& aside) {
+bool SweepFound(int folder, LedgerRecord* found, const FileSystemIdentity& here, const struct stat& st,
+                SweepReport* report, int* error, RaceWindow* race, const AsideFolder& aside, uint64_t running) {
+  const LedgerRecord& r = *found;
   switch (r.kind) {
     case LedgerRecordKind::kStaging: return S_ISDIR(st.st_mode) && SweepStaging(folder, r, here, report, error, race);
     case LedgerRecordKind::kPlaceholder: return SweepPlaceholder(folder, r, report, error, race, aside);
@@ -261,21 +266,40 @@ bool SweepFound(int folder, const LedgerRecord& r, const FileSystemIdentity& her
       }
       break;
     case LedgerRecordKind::kSetAside: break;
+    case LedgerRecordKind::kGivenBack: return true;
   }
   // An earlier version's hidden name is never deleted on a guess.
   if (IsHiddenName(r.name)) return GiveBack(folder, r, report, error);
-  return SettleKept(folder, r, report, error);
+  return SettleKept(folder, found, report, error, running);
+}
+
+// Whether the user's entry that `r` kept under a visible name that is free now stands at its own
+// name again (its user moved it back) while the run of its task may still come: its record then
+// stays, as kGivenBack.
+bool StandsBackForItsRun(int folder, LedgerRecord* r, uint64_t running) {
+  if (!HoldsUsersEntry(r->kind) || IsHiddenName(r->name) || !MayStillRun(r->task, running)) return false;
+  // Only a name proven free lets the record go: one that cannot be looked at may hold the entry.
+  struct stat st;
+  if (fstatat(folder, r->original.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT) return false;
+  r->kind = LedgerRecordKind::kGivenBack;
+  return true;
 }
 
 }  // namespace
 
+bool MayStillRun(uint64_t task, uint64_t running) {
+  return running == kAnyTaskMayRun || (running != kNoTaskRuns && task == running);
+}
+
 bool HoldsUsersEntry(LedgerRecordKind kind) { return kind == LedgerRecordKind::kSetAside || kind == LedgerRecordKind::kStandIn; }
 
 bool SweepHiddenEntry(LedgerRecord* waiting, SweepReport* report, int* error, RaceWindow* race,
-                      const AsideFolder& aside) {
+                      const AsideFolder& aside, uint64_t running) {
   const LedgerRecord& record = *waiting;
   *error = 0;
   if (!NameOfItsKind(record)) return true;
+  // The entry stands at its name, visible: its record only waits for its task's run to end.
+  if (record.kind == LedgerRecordKind::kGivenBack) return !MayStillRun(record.task, running);
   UniqueFd folder;
   const int opened = OpenFolderBelow(record.folder, &folder);
   // Any error but absence is no proof the folder is gone: the record waits, and the error is told.
@@ -299,7 +323,7 @@ bool SweepHiddenEntry(LedgerRecord* waiting, SweepReport* report, int* error, Ra
   struct stat st;
   if (fstatat(folder.get(), record.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
     waiting->said_away = false;
-    return SweepFound(folder.get(), record, here, st, report, error, race, aside);
+    return SweepFound(folder.get(), waiting, here, st, report, error, race, aside, running);
   }
   if (errno != ENOENT) {
     *error = errno;
@@ -317,6 +341,7 @@ bool SweepHiddenEntry(LedgerRecord* waiting, SweepReport* report, int* error, Ra
     return false;
   }
   waiting->said_away = false;
+  if (StandsBackForItsRun(folder.get(), waiting, running)) return false;
   // Nothing under its name: settled, for a visible name hides nothing. An earlier version's hidden
   // entry that is not at its place is said with its name, which a search of the drive finds.
   if (IsHiddenName(record.name) && HoldsUsersEntry(record.kind) && !NeverMoved(folder.get(), record, here)) {

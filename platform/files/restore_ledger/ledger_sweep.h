@@ -77,12 +77,24 @@ struct SweepReport {
 // (held_file_removal.h). 0 or an errno value.
 using AsideFolder = std::function<int(int parent, const ContainedPath& where, int* folder, std::string* name)>;
 
+// Which tasks' runs may still place files at the names their records kept: every task at the
+// service's start (any may be resumed), a run's own task at its start, none once a run ended.
+constexpr uint64_t kNoTaskRuns = 0;
+constexpr uint64_t kAnyTaskMayRun = ~uint64_t{0};
+
+// Whether the run of `task` may still come, as `running` tells (kNoTaskRuns, kAnyTaskMayRun, or the
+// one task whose run does).
+bool MayStillRun(uint64_t task, uint64_t running);
+
 // Handles the entry of `record`: true when the record can go, false when it is kept (with *error
 // set to an errno value when something failed; 0 when it waits, in report->away, with
 // record->said_away set). A file of the agent's goes by way of a folder `aside` gives, asked only
-// then. `race` runs where a deletion has proven what it deletes (race_window.h).
+// then. `race` runs where a deletion has proven what it deletes (race_window.h). A user's entry
+// that stands at its own name again while the run of the task that set it aside may still come
+// (`running`) keeps its record, as kGivenBack, until that run has ended: the run sets it aside
+// again rather than replace it.
 bool SweepHiddenEntry(LedgerRecord* record, SweepReport* report, int* error, RaceWindow* race,
-                      const AsideFolder& aside);
+                      const AsideFolder& aside, uint64_t running = kNoTaskRuns);
 
 // Whether a record of `kind` may stand for an entry of the user's.
 bool HoldsUsersEntry(LedgerRecordKind kind);

@@ -245,7 +245,25 @@ int PlacementLedger::strike(const ContainedPath& where, const std::string& name)
 }
 
 
-int PlacementLedger::sweep(SweepReport* report) {
+int PlacementLedger::givenBackAt(const ContainedPath& where, const std::string& original, std::string* kept) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  kept->clear();
+  Turn turn(writer_);
+  const int loaded = turn.error() != 0 ? turn.error() : load(false);
+  if (loaded == ENOENT) return 0;
+  if (loaded != 0) return loaded;
+  for (const auto& live : live_) {
+    const LedgerRecord& r = live.second;
+    if (r.kind == LedgerRecordKind::kGivenBack && r.original == original && r.folder.root == where.root &&
+        r.folder.relative == where.relative) {
+      *kept = r.name;
+      return 0;
+    }
+  }
+  return 0;
+}
+
+int PlacementLedger::sweep(SweepReport* report, uint64_t running) {
   std::lock_guard<std::mutex> lock(mutex_);
   std::map<std::string, LedgerRecord> taken;
   {
@@ -296,7 +314,7 @@ int PlacementLedger::sweep(SweepReport* report) {
     for (auto& it : swept) {
       if (pass_of(it.second.kind) != pass) continue;
       int error = 0;
-      if (SweepHiddenEntry(&it.second, report, &error, race_, aside)) {
+      if (SweepHiddenEntry(&it.second, report, &error, race_, aside, running)) {
         settled.insert(it.first);
         continue;
       }

@@ -99,8 +99,14 @@ class PlacementLedger {
   void releaseStaging();
 
   // Handles every name recorded (ledger_sweep.h) and keeps those that wait (their folder, drive
-  // or file system not there now) or could not be settled. 0, or the first errno value met.
-  int sweep(SweepReport* report);
+  // or file system not there now) or could not be settled, and those of entries that stand at their
+  // own names again while the run of their task may still come (`running`, ledger_sweep.h). 0, or
+  // the first errno value met.
+  int sweep(SweepReport* report, uint64_t running = kNoTaskRuns);
+  // The kept name of a kGivenBack record (ledger_record.h) of the user's entry at `original` of the
+  // folder `where` into *kept, "" when none: that entry is to be set aside again, not replaced. 0,
+  // or the errno value of a ledger that could not be read.
+  int givenBackAt(const ContainedPath& where, const std::string& original, std::string* kept);
 
   // Whether a name of the ledger is recorded at `name` of `folder`.
   bool isLive(const ContainedPath& folder, const std::string& name);

@@ -168,13 +168,15 @@ const Case kCases[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Table, ReplacedEntry, ::testing::ValuesIn(kCases), CaseName);
 
-// A folder the run made, where anyone may rename, swapped by uid 65534 for another user's folder
-// before the run places a file in it: the run writes into the folder it made or nowhere.
+// A folder the run made, where anyone may rename or in a folder of uid 65534's own, swapped by uid
+// 65534 for another user's folder before the run places a file in it: the run writes into the
+// folder it made or nowhere.
 struct SwapCase {
   const char* name;
   mode_t folder_mode;
   bool swapped;
   int made_again;  // what making the file's folder anew answers
+  uid_t folder_owner = 0;
 };
 
 std::string SwapCaseName(const ::testing::TestParamInfo<SwapCase>& info) { return info.param.name; }
@@ -190,6 +192,7 @@ TEST_P(MadeFolderSwapped, GetsTheFileOnlyWhereItIsTheFolderMade) {
   testsupport::TempDir data;
   const std::string drive = others.path() + "/drive";
   ASSERT_EQ(0, mkdir(drive.c_str(), 0700));
+  ASSERT_EQ(0, chown(drive.c_str(), c.folder_owner, c.folder_owner));
   ASSERT_EQ(0, chmod(drive.c_str(), c.folder_mode));
   const std::string victim = drive + "/victim";
   ASSERT_EQ(0, mkdir(victim.c_str(), 0700));
@@ -225,6 +228,8 @@ TEST_P(MadeFolderSwapped, GetsTheFileOnlyWhereItIsTheFolderMade) {
 const SwapCase kSwapCases[] = {
     {"NotSwapped", 0777, false, EEXIST},
     {"SwappedWhereAnyoneWrites", 0777, true, ESTALE},
+    {"SwappedByTheFoldersOwner", 0755, true, ESTALE, testsupport::kOtherUid},
+    {"SwappedByTheOwnerOfAStickyFolder", 01777, true, ESTALE, testsupport::kOtherUid},
 };
 INSTANTIATE_TEST_SUITE_P(Table, MadeFolderSwapped, ::testing::ValuesIn(kSwapCases), SwapCaseName);
 

@@ -86,12 +86,18 @@ int FileRestoreHandler::run(const RunningTask& task) {
                  "not answer holds it): this run does not sweep, and what it records waits for a later sweep\n",
                  static_cast<long long>(kStartSweepWait.count()));
   }
-  if (swept && sweepRestoreHiddenNames(data_dir, drives_, task.id, &said) != HIDDEN_SWEEP_OK) context_->markIncomplete();
+  if (swept && sweepRestoreHiddenNames(data_dir, drives_, task.id, &said, task.id) != HIDDEN_SWEEP_OK) {
+    context_->markIncomplete();
+  }
   runPipeline();
   if (!held_note_.empty()) WLOG_ERROR(kComponent, "FileRestoreHandler: the run ends in an error: %s\n", held_note_.c_str());
   // Whatever the end, no temporary file outlives its run but what a later download of the same
   // task may resume.
-  if (swept && sweepRestoreHiddenNames(data_dir, drives_, task.id, &said) != HIDDEN_SWEEP_OK) context_->markIncomplete();
+  // A run cut off from its server comes again; one that ended otherwise places nothing more.
+  const uint64_t may_come = context_->getStatus() == FileRestoreContext::kStatusDisconnected ? task.id : 0;
+  if (swept && sweepRestoreHiddenNames(data_dir, drives_, task.id, &said, may_come) != HIDDEN_SWEEP_OK) {
+    context_->markIncomplete();
+  }
   sweepRestoreTempFiles(data_dir, state.getRestoreResumePoint());
 
   state.setStatus(STATUS_SLOT_AGENT, SS_IDLE, PObject());

@@ -35,11 +35,11 @@ void logUnsureHiddenNames(const std::string& ledger, int error) {
 }
 
 HiddenSweepResult sweepRestoreHiddenNames(const std::string& data_dir, const DriveFolderLookup& drives, uint64_t task_id,
-                                          std::set<std::string>* said) {
+                                          std::set<std::string>* said, uint64_t running) {
   const std::string ledger = data_dir + "/" + RestoreFileWriter::kHiddenNamesFileName;
   platform::PlacementLedger hidden(ledger);
   platform::SweepReport report;
-  const int error = hidden.sweep(&report);
+  const int error = hidden.sweep(&report, running);
   if (!report.cut.empty() || report.ledger_lost) sayLostLedgerRecords(ledger, !report.cut.empty(), task_id);
   // Set aside once, and said once: what it recorded was never hidden.
   if (!report.refused.empty()) sayRefusedLedger(ledger, report.refused, report.damaged, task_id);

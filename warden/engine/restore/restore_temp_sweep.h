@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/files/restore_ledger/ledger_sweep.h"
 #include "warden/engine/restore/restore_target.h"
 #include "warden/state/service_state.h"
 
@@ -27,9 +28,12 @@ enum HiddenSweepResult {
 // leaves is said (restore_waiting_names.h), as the running task `task_id`'s when it is not 0; `said`
 // keeps one run from saying a thing twice. A ledger refused or damaged is set aside and said once,
 // and fails nothing: nothing it recorded was hidden. A ledger that could not be read, or a record
-// that could not be handled, is HIDDEN_SWEEP_FAILED.
+// that could not be handled, is HIDDEN_SWEEP_FAILED. `running` tells whose runs may still come
+// (platform/files/restore_ledger/ledger_sweep.h): a user's entry that stands at its name again
+// while its task's run may still come is set aside again by that run, never replaced.
 HiddenSweepResult sweepRestoreHiddenNames(const std::string& data_dir, const DriveFolderLookup& drives,
-                                          uint64_t task_id = 0, std::set<std::string>* said = nullptr);
+                                          uint64_t task_id = 0, std::set<std::string>* said = nullptr,
+                                          uint64_t running = platform::kNoTaskRuns);
 
 // A write or sync of the ledger failed with `error` (an errno value): the error line.
 void logUnsureHiddenNames(const std::string& ledger, int error);

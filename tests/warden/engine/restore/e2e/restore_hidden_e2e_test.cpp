@@ -140,8 +140,8 @@ TEST_F(RestoreHiddenE2E, TheSetAsideFolderSurvivesItsNameMadeAgain) {
 }
 
 // Killed while the folder is set aside, then started while the drive is away, once more while
-// it is back: the folder gets its own name back (before the rerun overwrites it), and nothing
-// hidden stays.
+// it is back: the folder gets its own name back, the resumed run sets it aside again rather than
+// delete it, and nothing hidden stays.
 TEST_F(RestoreHiddenE2E, ADriveMountedLateGetsItsFolderBack) {
   const std::string why = killWhileTheFolderIsSetAside(3);
   if (!why.empty()) GTEST_SKIP() << why;
@@ -165,12 +165,14 @@ TEST_F(RestoreHiddenE2E, ADriveMountedLateGetsItsFolderBack) {
   ASSERT_TRUE(waitForRequests("check_complete", 1));
   EXPECT_EQ("complete", completion(kHiddenTaskId));
   EXPECT_EQ(kRestoredBytes, testsupport::readFile(ntfs + "/docs"));
+  expectOldFilesIn(ntfs + "/docs (kept by restore)");
   EXPECT_EQ(std::vector<std::string>{}, hiddenNames(ntfs));
   finish();
 }
 
 // Killed while the folder is set aside, with a record torn at the end of the ledger (a kill in
-// the middle of a write): the whole records before it are swept, and nothing hidden stays.
+// the middle of a write): the whole records before it are swept (the folder given back, which the
+// resumed run sets aside again), and nothing hidden stays.
 TEST_F(RestoreHiddenE2E, ATornRecordAndAKilledRunLeaveNothingHidden) {
   const std::string why = killWhileTheFolderIsSetAside(1);
   if (!why.empty()) GTEST_SKIP() << why;
@@ -182,14 +184,18 @@ TEST_F(RestoreHiddenE2E, ATornRecordAndAKilledRunLeaveNothingHidden) {
   ASSERT_TRUE(waitForRequests("check_complete", 1));
   EXPECT_EQ("complete", completion(kHiddenTaskId));
   EXPECT_EQ(kRestoredBytes, testsupport::readFile(ntfs + "/docs"));
+  expectOldFilesIn(ntfs + "/docs (kept by restore)");
   EXPECT_EQ(std::vector<std::string>{}, hiddenNames(ntfs));
-  EXPECT_EQ((std::vector<std::pair<std::string, std::string>>{{"C:\\ntfs\\docs", "C:\\ntfs\\docs"}}), restoreWarnings());
+  EXPECT_EQ((std::vector<std::pair<std::string, std::string>>{{"C:\\ntfs\\docs", "C:\\ntfs\\docs"},
+                                                               {"C:\\ntfs\\docs (kept by restore)", "C:\\ntfs\\docs"}}),
+            restoreWarnings());
   finish();
 }
 
 // A write of the ledger cut short (the data folder full: part of the record is written, then
 // the write fails) and, once the room is back, the next folder set aside and the service killed
-// there: the records that follow the short write are read as written, and nothing hidden stays.
+// there: the records that follow the short write are read as written (the second folder given back,
+// which the resumed run sets aside again), and nothing hidden stays.
 TEST_F(RestoreHiddenE2E, AShortWriteOfTheLedgerThenAKillLeaveNothingHidden) {
   std::string why;
   mount_ = testsupport::ScratchMount::Ntfs(drive_.file("ntfs"), kNtfsSize, &why);
@@ -224,8 +230,11 @@ TEST_F(RestoreHiddenE2E, AShortWriteOfTheLedgerThenAKillLeaveNothingHidden) {
   EXPECT_EQ("complete", completion(kHiddenTaskId));
   EXPECT_EQ("1", testsupport::readFile(ntfs + "/d1"));
   EXPECT_EQ("2", testsupport::readFile(ntfs + "/d2"));
+  expectOldFilesIn(ntfs + "/d2 (kept by restore)");
   EXPECT_EQ(std::vector<std::string>{}, hiddenNames(ntfs));
-  EXPECT_EQ((std::vector<std::pair<std::string, std::string>>{{"C:\\ntfs\\d2", "C:\\ntfs\\d2"}}), restoreWarnings());
+  EXPECT_EQ((std::vector<std::pair<std::string, std::string>>{{"C:\\ntfs\\d2", "C:\\ntfs\\d2"},
+                                                               {"C:\\ntfs\\d2 (kept by restore)", "C:\\ntfs\\d2"}}),
+            restoreWarnings());
   finish();
 }
 

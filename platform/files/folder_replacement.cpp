@@ -16,11 +16,13 @@ namespace platform {
 namespace {
 
 // What the ledger notes of the folder at the target and the agent's file that replaces it: the
-// folder's inode, and the file's inode and size. Hints only: the name's random part is the proof.
+// folder's inode, and the file's inode, size and birth time, which the sweep knows the agent's
+// file by where the file system keeps them.
 struct StandIn {
   ino_t folder;
   ino_t file;
   uint64_t file_size;
+  uint64_t file_born_ns;
 };
 
 // Makes a kept name of `kind` in the target's folder with `make` (EEXIST: the name was taken
@@ -29,7 +31,8 @@ template <typename Make>
 int MakeStandIn(const PlacementTarget& t, const StandIn& ids, LedgerRecordKind kind, std::string* name, Make make) {
   for (int i = 0; i < kHiddenNameTries; ++i) {
     const int reserved =
-        t.hidden.reserveStandIn(t.parent, t.folder, t.leaf, ids.folder, ids.file, name, kind, ids.file_size);
+        t.hidden.reserveStandIn(t.parent, t.folder, t.leaf, ids.folder, ids.file, name, kind, ids.file_size,
+                                ids.file_born_ns);
     if (reserved != 0) return reserved;
     const int error = make(*name);
     if (error == 0) return 0;
@@ -144,7 +147,7 @@ int ReplaceFolder(const PlacementTarget& t, int dir, const std::string& name) {
   struct stat folder;
   struct stat file;
   if (!own.valid() || fstat(checked.get(), &folder) != 0 || fstat(own.get(), &file) != 0) return errno;
-  const StandIn ids{folder.st_ino, file.st_ino, static_cast<uint64_t>(file.st_size)};
+  const StandIn ids{folder.st_ino, file.st_ino, static_cast<uint64_t>(file.st_size), BirthTimeOf(own.get())};
   std::string beside;
   int rc = MakeStandIn(t, ids, LedgerRecordKind::kStandIn, &beside, [&](const std::string& kept_name) {
     return PutUnderNewName(t, dir, name.c_str(), kept_name);

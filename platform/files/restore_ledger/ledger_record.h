@@ -98,7 +98,8 @@ struct LedgerRecord {
   bool said_away = false;
   // kStaging: the folder's birth time (ns since 1970) where its file system keeps one: with `inode`,
   // what the folder made is known by, for a number freed is handed on to another entry, which is
-  // born later. 0: not kept there, or a record written before it was.
+  // born later; kStandIn: the agent's file's, with `file_inode`. 0: not kept there, or a record
+  // written before it was.
   uint64_t born_ns = 0;
 };
 

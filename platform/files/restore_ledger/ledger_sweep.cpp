@@ -121,19 +121,14 @@ bool SweepStaging(int folder, const LedgerRecord& r, const FileSystemIdentity& h
   return false;
 }
 
-// Whether the regular file `st` under the name that held the agent's file is that file: on a file
-// system that cannot swap, nothing of the user's comes under the name, so an empty file there is
-// the placeholder the agent's file was to be renamed over (FAT keeps no links), and a file of the
-// size recorded is the agent's; elsewhere its inode and size tell, never its emptiness alone,
-// which any user's file may show.
-bool AgentsFile(const LedgerRecord& r, const FileSystemIdentity& here, const struct stat& st) {
-  // A file system that can swap two names in one step may have swapped an entry of the user's
-  // under the name that held the agent's file; these cannot (FUSE and the kernel's exFAT).
-  const bool cannot_swap = here.fs_type == kFuseMagic || here.fs_type == kExfatMagic;
-  if (st.st_size == 0 && cannot_swap) return true;
-  if (!r.marked) return st.st_ino == r.file_inode;
-  if (static_cast<uint64_t>(st.st_size) != r.file_size) return false;
-  return cannot_swap || st.st_ino == r.file_inode;
+// Whether the regular file `st`, open as `held`, under the name that held the agent's file is that
+// file: known by the identity recorded as it was made (its inode on the very file system, one that
+// keeps numbers; its size; its birth time where one was kept), never by its size or emptiness,
+// which any user's file may show, for a user may rename another's file in under the name.
+bool AgentsFile(const LedgerRecord& r, const FileSystemIdentity& here, int held, const struct stat& st) {
+  if (!KeepsEntryNumbers(here.fs_type) || !SameFileSystem(r.place, here) || st.st_ino != r.file_inode) return false;
+  if (!r.marked) return true;
+  return static_cast<uint64_t>(st.st_size) == r.file_size && (r.born_ns == 0 || BirthTimeOf(held) == r.born_ns);
 }
 
 // The agent's placeholder at a visible name: it goes only while it is proven exactly that
@@ -239,14 +234,22 @@ void NoteAway(LedgerRecord* r, SweepReport* report) {
 }
 
 // The name that held the agent's file first holds it still: opened once (a link not followed,
-// nothing of the file's opened), proven on that descriptor, and removed through it.
-// Else it is left to what stands there.
-bool SweptStandIn(int folder, const LedgerRecord& r, const FileSystemIdentity& here, int* error, RaceWindow* race,
-                  const AsideFolder& aside, bool* handled) {
+// nothing of the file's opened), proven on that descriptor, and removed through it. A file there
+// on a file system that keeps no identity of its entries (FUSE, FAT, exFAT) is removed by no
+// inference: it stays under its visible name, said once (SweepReport::left). Else it is left to
+// what stands there.
+bool SweptStandIn(int folder, const LedgerRecord& r, const FileSystemIdentity& here, SweepReport* report, int* error,
+                  RaceWindow* race, const AsideFolder& aside, bool* handled) {
   *handled = false;
   UniqueFd held(openat(folder, r.name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
   struct stat st;
-  if (!held.valid() || fstat(held.get(), &st) != 0 || !S_ISREG(st.st_mode) || !AgentsFile(r, here, st)) return false;
+  if (!held.valid() || fstat(held.get(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  if (!AgentsFile(r, here, held.get(), st)) {
+    if (KeepsEntryNumbers(here.fs_type)) return false;
+    *handled = true;
+    report->left.push_back({PathIn(r, r.name), PathIn(r, r.original), r.task});
+    return true;
+  }
   *handled = true;
   return RemovedHeld(folder, r, held.get(), aside, error, race);
 }
@@ -261,7 +264,7 @@ bool SweepFound(int folder, LedgerRecord* found, const FileSystemIdentity& here,
     case LedgerRecordKind::kStandIn:
       if (S_ISREG(st.st_mode)) {
         bool handled = false;
-        const bool settled = SweptStandIn(folder, r, here, error, race, aside, &handled);
+        const bool settled = SweptStandIn(folder, r, here, report, error, race, aside, &handled);
         if (handled) return settled;
       }
       break;

@@ -16,8 +16,9 @@
 // - a staging folder of the agent's goes with what of its own it holds (staging_contents.h); what
 //   else it holds stays in it, and so does the folder, said (SweepReport::holding); a folder not
 //   proven the one made that holds anything is given a visible name and said
-//   (SweepReport::shown); the agent's file that never took its
-//   name goes; the agent's placeholder goes while it is still exactly that;
+//   (SweepReport::shown); the agent's file that never took its name goes where the identity
+//   recorded as it was made proves it, and stays visible, said (SweepReport::left), on a file
+//   system that keeps none; the agent's placeholder goes while it is still exactly that;
 // - the user's entry that a restore moved out of its way under its visible kept name
 //   (kept_entry.h): when nothing stands at its own name, it is given back; else it stays where it
 //   is, visible, and is said once (SweepReport::kept). It is never deleted: nothing tells an
@@ -58,6 +59,11 @@ struct SweepReport {
   // Entries under the name of a staging folder that nothing proves the agent's, now under a visible
   // name beside it (`where`; `original`: the name they were found under).
   std::vector<KeptFolder> shown;
+  // Files under a kept name that held the agent's file, on a file system that keeps no identity of
+  // its entries (FUSE, FAT, exFAT): what a crash left of the agent's file, or another's file renamed
+  // in under the name, which nothing tells apart. They stay where they are, visible; their records
+  // go, so each is said once (`original`: the name the agent's file was to take).
+  std::vector<KeptFolder> left;
   // Files at a placeholder's name that may be what a crash left of it (PlaceholderLook::kUnproven):
   // kept, with their records, and said.
   std::vector<ContainedPath> unproven;

@@ -177,7 +177,7 @@ int PlacementLedger::strikeLocked(const LedgerRecord& entry) {
 
 int PlacementLedger::reserveStandIn(int folder, const ContainedPath& where, const std::string& original,
                                      ino_t replaced, ino_t file, std::string* name, LedgerRecordKind kind,
-                                     uint64_t file_size) {
+                                     uint64_t file_size, uint64_t file_born_ns) {
   std::lock_guard<std::mutex> lock(mutex_);
   LedgerRecord entry;
   int error = FileSystemIdentityOf(folder, &entry.place);
@@ -192,6 +192,7 @@ int PlacementLedger::reserveStandIn(int folder, const ContainedPath& where, cons
   entry.inode = replaced;
   entry.file_inode = file;
   entry.file_size = file_size;
+  entry.born_ns = file_born_ns;
   entry.recorded_ns = clock_();
   entry.marked = true;
   return record(entry, true);

@@ -68,9 +68,12 @@ class PlacementLedger {
   // path `where`) does not hold and records, synced, that it stands in for the folder `original`
   // there (inode `replaced`) while the agent's file `file` (inode, `file_size` bytes) takes its
   // name: as `kind` kStandIn, the name that holds the agent's file first, or kSetAside, the name
-  // the user's entry is set aside under. Nothing may be made under the name when this fails.
+  // the user's entry is set aside under. `file_born_ns`: the file's birth time (0: none kept), with
+  // its inode and size what the sweep knows the agent's file by. Nothing may be made under the
+  // name when this fails.
   int reserveStandIn(int folder, const ContainedPath& where, const std::string& original, ino_t replaced, ino_t file,
-                     std::string* name, LedgerRecordKind kind = LedgerRecordKind::kStandIn, uint64_t file_size = 0);
+                     std::string* name, LedgerRecordKind kind = LedgerRecordKind::kStandIn, uint64_t file_size = 0,
+                     uint64_t file_born_ns = 0);
   // Records, synced, that the agent is about to make its placeholder at the visible name `name`
   // of the folder open as `folder` (the contained path `where`), holding `content`
   // (NewPlaceholderContent, ledger_record.h).

@@ -49,6 +49,7 @@ HiddenSweepResult sweepRestoreHiddenNames(const std::string& data_dir, const Dri
   sayUnprovenPlaceholders(report.unproven, drives, task_id, said);
   sayStagingHolding(report.holding, drives, task_id, said);
   sayShownEntries(report.shown, drives);
+  sayLeftFiles(report.left, drives);
   if (!report.away.empty()) {
     WLOG_INFO(kComponent, "%zu records of '%s' wait for their drive or folder\n", report.away.size(), ledger.c_str());
   }

@@ -150,6 +150,21 @@ void sayShownEntries(const std::vector<platform::KeptFolder>& shown, const Drive
   }
 }
 
+void sayLeftFiles(const std::vector<platform::KeptFolder>& left, const DriveFolderLookup& drives) {
+  for (const platform::KeptFolder& entry : left) {
+    Json::Value event(Json::objectValue);
+    event["path"] = windowsPathOf(entry.where, drives);
+    event["original"] = windowsPathOf(entry.original, drives);
+    WLOG_WARNING(kComponent,
+                 "'%s' may be the file a stopped restore made for '%s', or another's file put under its name: its "
+                 "file system keeps nothing that tells them apart, so it stands there whole, and its user may remove "
+                 "it\n",
+                 event["path"].asCString(), event["original"].asCString());
+    event["message"] = "may be a stopped restore's file or another's; kept whole, its user may remove it";
+    Report(event, 0, entry.task);
+  }
+}
+
 void sayUnreadHiddenNames(const std::string& ledger, int error, uint64_t task_id, std::set<std::string>* said) {
   const int code = platform::WindowsReadError(error);
   WLOG_ERROR(kComponent,

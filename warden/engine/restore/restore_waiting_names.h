@@ -40,6 +40,11 @@ void sayStagingHolding(const std::vector<platform::ContainedPath>& holding, cons
                        uint64_t task_id, std::set<std::string>* said = nullptr);
 void sayShownEntries(const std::vector<platform::KeptFolder>& shown, const DriveFolderLookup& drives);
 
+// Files left under a kept name that held the agent's file, on a file system that keeps no identity
+// that tells the agent's file from another's (platform::SweepReport::left): each said once, for its
+// record goes.
+void sayLeftFiles(const std::vector<platform::KeptFolder>& left, const DriveFolderLookup& drives);
+
 // The ledger `ledger` could not be read (`error`, an errno value): said as a read failure.
 void sayUnreadHiddenNames(const std::string& ledger, int error, uint64_t task_id, std::set<std::string>* said = nullptr);
 

@@ -8,12 +8,14 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <iostream>
 #include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "platform/files/restore_ledger/framed_log.h"
+#include "platform/files/restore_ledger/kept_entry.h"
 #include "platform/files/restore_ledger/placement_ledger.h"
 #include "platform/files/unique_fd.h"
 #include "tests/support/file_text.h"
@@ -22,7 +24,7 @@
 
 namespace {
 
-enum class LookalikeDrive { kExt4, kExfat };
+enum class LookalikeDrive { kExt4, kExfat, kNtfs };
 
 struct LookalikeCase {
   const char* name;
@@ -162,6 +164,97 @@ TEST(OwnLeftoverLookalikeFile, AUsersEmptyFileAtAKeptNameStays) {
   char value[8] = {};
   EXPECT_EQ(4, getxattr(users.c_str(), "user.note", value, sizeof(value))) << "the user's file went";
   EXPECT_EQ(1u, report.kept.size()) << "said as kept beside its name";
+}
+
+std::unique_ptr<testsupport::ScratchMount> LookalikeDriveOf(LookalikeDrive drive, const testsupport::TempDir& dir,
+                                                            std::string* why) {
+  switch (drive) {
+    case LookalikeDrive::kExt4: return Ext4Drive(dir, why);
+    case LookalikeDrive::kExfat: return testsupport::ScratchMount::Exfat(dir.file("drive"), kLookalikeDriveBytes, why);
+    case LookalikeDrive::kNtfs: return testsupport::ScratchMount::Ntfs(dir.file("drive"), kLookalikeDriveBytes, why);
+  }
+  return nullptr;
+}
+
+// The file under the kept name that held the agent's file (a kill left the record) goes only where
+// the identity recorded as the agent's file was made (its number on a file system that keeps them,
+// its size, its birth time) proves it. On a FUSE file system, whose numbers prove nothing, a file
+// of the very size recorded and number shown, or an empty one, may be another's renamed in under
+// the name: it stays there, said once.
+TEST(OwnLeftoverLookalikeFile, AFileAtAKeptNameGoesOnlyByTheIdentityRecorded) {
+  struct KeptFileCase {
+    const char* name;
+    LookalikeDrive drive;
+    std::string bytes;
+    uint64_t birth_shift;  // added to the file's birth time in its record
+    bool removed;
+  };
+  const KeptFileCase cases[] = {
+      {"ext4, the agent's file", LookalikeDrive::kExt4, "new bytes", 0, true},
+      {"ext4, another born with its number", LookalikeDrive::kExt4, "new bytes", 1, false},
+      {"exFAT through FUSE, a file of the size recorded", LookalikeDrive::kExfat, "new bytes", 0, false},
+      {"exFAT through FUSE, an empty file", LookalikeDrive::kExfat, "", 0, false},
+      {"ntfs-3g, a file of the size recorded", LookalikeDrive::kNtfs, "new bytes", 0, false},
+  };
+  for (const KeptFileCase& c : cases) {
+    testsupport::TempDir data;
+    testsupport::TempDir dir;
+    std::string why;
+    auto mount = LookalikeDriveOf(c.drive, dir, &why);
+    if (!mount) {
+      std::cout << c.name << ": skipped, " << why << "\n";
+      continue;
+    }
+    const std::string drive = mount->path();
+    ASSERT_EQ(0, mkdir((drive + "/docs").c_str(), 0755)) << c.name;
+    const std::string kept = platform::KeptFolderName("docs", 1);
+    ASSERT_TRUE(testsupport::writeFile(drive + "/" + kept, c.bytes)) << c.name;
+    platform::UniqueFd top(open(drive.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    platform::UniqueFd file(open((drive + "/" + kept).c_str(), O_RDONLY | O_CLOEXEC));
+    struct stat st;
+    ASSERT_EQ(0, fstat(file.get(), &st)) << c.name;
+    platform::LedgerRecord record;
+    ASSERT_EQ(0, platform::FileSystemIdentityOf(top.get(), &record.place)) << c.name;
+    record.kind = platform::LedgerRecordKind::kStandIn;
+    record.folder = {drive, ""};
+    record.name = kept;
+    record.original = "docs";
+    record.file_inode = st.st_ino;
+    record.file_size = static_cast<uint64_t>(st.st_size);
+    record.born_ns = platform::BirthTimeOf(file.get());
+    if (c.birth_shift != 0 && record.born_ns == 0) {
+      std::cout << c.name << ": skipped, no birth time kept here\n";
+      continue;
+    }
+    record.born_ns += c.birth_shift;
+    record.marked = true;
+    file.reset();
+    {
+      platform::FramedLog log(data.file("hidden-names"), platform::kMaxLedgerBytes);
+      platform::FramedLog::Opened opened;
+      ASSERT_EQ(0, log.open(&opened)) << c.name;
+      ASSERT_EQ(0, log.append(platform::EncodeLedgerRecord(record, false), true)) << c.name;
+    }
+    platform::PlacementLedger sweeper(data.file("hidden-names"));
+    platform::SweepReport report;
+    EXPECT_EQ(0, sweeper.sweep(&report)) << c.name;
+    if (c.removed) {
+      EXPECT_NE(0, access((drive + "/" + kept).c_str(), F_OK)) << c.name;
+      EXPECT_TRUE(report.left.empty() && report.kept.empty()) << c.name;
+      continue;
+    }
+    EXPECT_EQ(c.bytes, testsupport::readFile(drive + "/" + kept)) << c.name << ": the file went";
+    const bool fuse = c.drive != LookalikeDrive::kExt4;
+    ASSERT_EQ(fuse ? 1u : 0u, report.left.size()) << c.name;
+    EXPECT_EQ(fuse ? 0u : 1u, report.kept.size()) << c.name << ": said as kept beside its name";
+    if (fuse) {
+      EXPECT_EQ(kept, report.left[0].where.relative) << c.name;
+    }
+    platform::SweepReport again;
+    EXPECT_EQ(0, sweeper.sweep(&again)) << c.name;
+    EXPECT_TRUE(again.left.empty() && again.kept.empty()) << c.name << ": said once";
+    EXPECT_EQ(c.bytes, testsupport::readFile(drive + "/" + kept)) << c.name;
+  }
 }
 
 // A staging folder's record knows the folder by its inode and birth time: a user's folder that got

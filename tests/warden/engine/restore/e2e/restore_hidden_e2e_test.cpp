@@ -31,7 +31,10 @@ namespace {
 constexpr uint64_t kHiddenTaskId = 120;
 constexpr uint64_t kNtfsSize = 32ull << 20;
 constexpr char kLedgerName[] = "restore-hidden-names";
-// The agent's file stands under the first kept name while the folder is set aside under the second.
+// The agent's file stands under the first kept name while the folder is set aside under the second;
+// a kill there leaves the file under its name, visible, for ntfs-3g keeps nothing that tells it
+// from another's file put there, so the folder set aside again takes the second name too.
+constexpr char kKeptName[] = "docs (kept by restore)";
 constexpr char kKeptName2[] = "docs (kept by restore 2)";
 constexpr char kRestoredBytes[] = "a file where a folder was";
 const std::vector<std::string> kMountFiles = {"1.txt", "2.txt", "3.txt", "4.txt", "5.txt"};
@@ -119,7 +122,9 @@ INSTANTIATE_TEST_SUITE_P(Table, RestoreInnerMount, ::testing::ValuesIn(kInnerMou
                          [](const ::testing::TestParamInfo<InnerMountCase>& param_info) { return param_info.param.name; });
 
 // Killed while the folder is set aside, and its user makes "docs" again before the next start:
-// the folder set aside is kept beside it under a name that can be seen, with every file.
+// the folder set aside is kept beside it under a name that can be seen, with every file. The
+// agent's file under the kept name it took first stays too, said: ntfs-3g keeps nothing that tells
+// it from another's file put there.
 TEST_F(RestoreHiddenE2E, TheSetAsideFolderSurvivesItsNameMadeAgain) {
   const std::string why = killWhileTheFolderIsSetAside(1);
   if (!why.empty()) GTEST_SKIP() << why;
@@ -134,7 +139,9 @@ TEST_F(RestoreHiddenE2E, TheSetAsideFolderSurvivesItsNameMadeAgain) {
   expectOldFilesIn(ntfs + "/" + kKeptName2);
   EXPECT_EQ(kRestoredBytes, testsupport::readFile(ntfs + "/docs")) << "the rerun overwrote the new folder";
   EXPECT_EQ(std::vector<std::string>{}, hiddenNames(ntfs));
-  EXPECT_EQ((std::vector<std::pair<std::string, std::string>>{{std::string("C:\\ntfs\\") + kKeptName2, "C:\\ntfs\\docs"}}),
+  EXPECT_EQ(kRestoredBytes, testsupport::readFile(ntfs + "/" + kKeptName));
+  EXPECT_EQ((std::vector<std::pair<std::string, std::string>>{{std::string("C:\\ntfs\\") + kKeptName2, "C:\\ntfs\\docs"},
+                                                               {std::string("C:\\ntfs\\") + kKeptName, "C:\\ntfs\\docs"}}),
             restoreWarnings());
   finish();
 }
@@ -159,13 +166,16 @@ TEST_F(RestoreHiddenE2E, ADriveMountedLateGetsItsFolderBack) {
   ASSERT_TRUE(server_->waitForHeld(1, kWait));
   expectOldFilesIn(ntfs + "/docs");
   EXPECT_EQ(std::vector<std::string>{}, hiddenNames(ntfs));
-  EXPECT_EQ((std::vector<std::pair<std::string, std::string>>{{"C:\\ntfs\\docs", "C:\\ntfs\\docs"}}), restoreWarnings());
+  EXPECT_EQ(kRestoredBytes, testsupport::readFile(ntfs + "/" + kKeptName)) << "the agent's file left, visible";
+  EXPECT_EQ((std::vector<std::pair<std::string, std::string>>{{"C:\\ntfs\\docs", "C:\\ntfs\\docs"},
+                                                               {std::string("C:\\ntfs\\") + kKeptName, "C:\\ntfs\\docs"}}),
+            restoreWarnings());
 
   server_->releaseAll();
   ASSERT_TRUE(waitForRequests("check_complete", 1));
   EXPECT_EQ("complete", completion(kHiddenTaskId));
   EXPECT_EQ(kRestoredBytes, testsupport::readFile(ntfs + "/docs"));
-  expectOldFilesIn(ntfs + "/docs (kept by restore)");
+  expectOldFilesIn(ntfs + "/" + kKeptName2);
   EXPECT_EQ(std::vector<std::string>{}, hiddenNames(ntfs));
   finish();
 }
@@ -184,10 +194,12 @@ TEST_F(RestoreHiddenE2E, ATornRecordAndAKilledRunLeaveNothingHidden) {
   ASSERT_TRUE(waitForRequests("check_complete", 1));
   EXPECT_EQ("complete", completion(kHiddenTaskId));
   EXPECT_EQ(kRestoredBytes, testsupport::readFile(ntfs + "/docs"));
-  expectOldFilesIn(ntfs + "/docs (kept by restore)");
+  expectOldFilesIn(ntfs + "/" + kKeptName2);
+  EXPECT_EQ(kRestoredBytes, testsupport::readFile(ntfs + "/" + kKeptName)) << "the agent's file left, visible";
   EXPECT_EQ(std::vector<std::string>{}, hiddenNames(ntfs));
   EXPECT_EQ((std::vector<std::pair<std::string, std::string>>{{"C:\\ntfs\\docs", "C:\\ntfs\\docs"},
-                                                               {"C:\\ntfs\\docs (kept by restore)", "C:\\ntfs\\docs"}}),
+                                                               {"C:\\ntfs\\docs (kept by restore)", "C:\\ntfs\\docs"},
+                                                               {std::string("C:\\ntfs\\") + kKeptName2, "C:\\ntfs\\docs"}}),
             restoreWarnings());
   finish();
 }
@@ -230,10 +242,12 @@ TEST_F(RestoreHiddenE2E, AShortWriteOfTheLedgerThenAKillLeaveNothingHidden) {
   EXPECT_EQ("complete", completion(kHiddenTaskId));
   EXPECT_EQ("1", testsupport::readFile(ntfs + "/d1"));
   EXPECT_EQ("2", testsupport::readFile(ntfs + "/d2"));
-  expectOldFilesIn(ntfs + "/d2 (kept by restore)");
+  expectOldFilesIn(ntfs + "/d2 (kept by restore 2)");
+  EXPECT_EQ("2", testsupport::readFile(ntfs + "/d2 (kept by restore)")) << "the agent's file left, visible";
   EXPECT_EQ(std::vector<std::string>{}, hiddenNames(ntfs));
   EXPECT_EQ((std::vector<std::pair<std::string, std::string>>{{"C:\\ntfs\\d2", "C:\\ntfs\\d2"},
-                                                               {"C:\\ntfs\\d2 (kept by restore)", "C:\\ntfs\\d2"}}),
+                                                               {"C:\\ntfs\\d2 (kept by restore)", "C:\\ntfs\\d2"},
+                                                               {"C:\\ntfs\\d2 (kept by restore 2)", "C:\\ntfs\\d2"}}),
             restoreWarnings());
   finish();
 }

@@ -103,15 +103,19 @@ class RestoreIdentityE2E : public restore_e2e::RestoreE2E {
   }
 
   // After the kill: the next start gives the folder back to "docs" while the rerun's download is
-  // held, and the rerun then replaces it whole; nothing hidden stays.
+  // held, and the rerun then replaces it whole; nothing hidden stays. The agent's file under the
+  // kept name it took first stays there, said: these file systems keep nothing that tells it from
+  // another's file put there.
   void expectFolderBackThenReplaced(size_t get_files) {
     ASSERT_TRUE(waitForRequests("get_file", get_files));
     ASSERT_TRUE(server_->waitForHeld(1, kWait));
     const std::string drive = mount_->path();
     expectOldFilesIn(drive + "/docs");
     EXPECT_EQ(std::vector<std::string>{}, hiddenNames(drive));
+    EXPECT_EQ(kRestoredBytes, testsupport::readFile(drive + "/docs (kept by restore)"));
     const std::string docs = destination(kind_) + "\\docs";
-    EXPECT_EQ((std::vector<std::pair<std::string, std::string>>{{docs, docs}}), restoreWarnings());
+    EXPECT_EQ((std::vector<std::pair<std::string, std::string>>{{docs, docs}, {docs + " (kept by restore)", docs}}),
+              restoreWarnings());
     server_->releaseAll();
     ASSERT_TRUE(waitForRequests("check_complete", 1));
     EXPECT_EQ("complete", completion(kTaskId));

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/files/restore_ledger/kept_entry.h"
 #include "tests/support/file_text.h"
 #include "tests/warden/engine/restore/e2e_crash/restore_crash_fixture.h"
 
@@ -61,8 +62,13 @@ void RestoreCrashE2E::checkState(const std::string& when, bool finished) {
   std::vector<std::string> expected;
   if (!at.empty()) expected.push_back("docs");
   if (!beside.empty()) expected.push_back(beside);
+  for (const std::string& left : leftFiles()) {
+    expected.push_back(left);
+    EXPECT_TRUE(warned(left)) << "no warning (" << kWarningType << ") names the file left at '" << left << "'" << shown;
+  }
   std::sort(expected.begin(), expected.end());
-  EXPECT_EQ(expected, testsupport::folderNames(folder_)) << "the folder holds more than it should" << shown;
+  EXPECT_EQ(expected, testsupport::folderNames(folder_)) << "the folder holds more than it should" << shown
+      << "\nthe folder holds:" << testsupport::describeTree(testsupport::treeAt(folder_));
   EXPECT_EQ(std::vector<std::string>{}, testsupport::namesBelow(root_, kAgentHiddenPrefix)) << shown;
   EXPECT_EQ(std::vector<std::string>{}, tempFiles()) << "temporaries left in the data folder" << shown;
   if (other_system_) {
@@ -84,6 +90,22 @@ std::string RestoreCrashE2E::besideName() const {
     if (lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && PartOf(testsupport::treeAt(path), old_)) return name;
   }
   return "";
+}
+
+std::vector<std::string> RestoreCrashE2E::leftFiles() const {
+  std::vector<std::string> left;
+  const CrashLayout layout = GetParam().layout;
+  if (!isFolderShape() || (layout != CrashLayout::kNtfs3g && layout != CrashLayout::kExfat)) return left;
+  for (const std::string& name : testsupport::folderNames(folder_)) {
+    struct stat st;
+    const std::string path = folder_ + "/" + name;
+    // The new file, or the empty file (where no links are kept) it was to be renamed over.
+    if (platform::IsKeptName(name, "docs") && lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+        (st.st_size == 0 || testsupport::treeAt(path) == new_)) {
+      left.push_back(name);
+    }
+  }
+  return left;
 }
 
 bool RestoreCrashE2E::warned(const std::string& name) {

@@ -134,12 +134,18 @@ class RestoreCrashE2E : public RestoreE2E, public ::testing::WithParamInterface<
   void checkFinished(uint64_t task_id, const std::string& step);
   // What the name, the folder and the drive hold now: at the name the whole old entry, the whole
   // new file or what the user made there; the old folder's files at the name or beside it under
-  // a visible name that a warning names; nothing else in the folder; nothing hidden; no
+  // a visible name that a warning names; where the file system keeps no identity of its entries,
+  // the new file left under a kept name, said (leftFiles); nothing else in the folder; nothing hidden; no
   // temporary; the other file system as it was.
   void checkState(const std::string& when, bool finished);
   // The visible name beside the target that holds the old folder's files, or what a kill in its
   // deletion left of them ("" when none).
   std::string besideName() const;
+  // The agent's new file a kill left under a kept name beside the folder it was to replace, or the
+  // empty file it was to be renamed over (exFAT keeps no links), where the file system keeps no
+  // identity that tells either from another's file (ntfs-3g, exFAT through FUSE): it stays there,
+  // visible, and is said.
+  std::vector<std::string> leftFiles() const;
   bool warned(const std::string& name);
   // The status the run of the task ended with ("" while it has not), and a wait for it.
   std::string runStatus(uint64_t task_id) const;

@@ -104,13 +104,14 @@ int SwapWithChecked(const PlacementTarget& t, int checked, int own, const std::s
 
 // The agent's file, held as `own`, that a failed replace left under `beside` goes by way of the
 // agent's staging folder beside it, proven there on its descriptor (held_file_removal.h): an entry
-// another user put under `beside` is put back whole, and stays recorded for the sweep to see.
+// another user put under `beside` is put back whole, and stays recorded for the sweep to see; one
+// that can be given no name back stays in the staging folder, noted to be said at once.
 void RemoveOwn(const PlacementTarget& t, const std::string& beside, int own) {
   int staging = -1;
   if (!IsHeldEntry(own, t.parent, beside) || t.hidden.stagingFor(t.parent, t.folder, &staging, true) != 0) return;
-  if (RemoveHeldFile(t.parent, beside, own, staging, t.hidden.stagingName(), t.race) == 0) {
-    t.hidden.strike(t.folder, beside);
-  }
+  const int removed = RemoveHeldFile(t.parent, beside, own, staging, t.hidden.stagingName(), t.race);
+  if (removed == 0) t.hidden.strike(t.folder, beside);
+  if (removed == kNotPutBack) t.hidden.noteNotPutBack({t.folder.root, JoinRelative(t.folder.relative, beside)});
 }
 
 // The agent's file, opened as `own` where only the agent writes and moved a moment before to the

@@ -89,6 +89,15 @@ int RenameFileOverOwn(int from_dir, const char* from, int to_dir, const char* to
   return error;
 }
 
+// The agent's file held as `held` goes from `name` of the target's folder by way of the staging
+// folder `staging` (held_file_removal.h); another's entry met there that can be given no name back
+// stays in the staging folder, noted to be said at once.
+void RemoveHeldOwn(const PlacementTarget& t, const std::string& name, int held, int staging) {
+  if (RemoveHeldFile(t.parent, name, held, staging, t.hidden.stagingName(), t.race) == kNotPutBack) {
+    t.hidden.noteNotPutBack({t.folder.root, JoinRelative(t.folder.relative, name)});
+  }
+}
+
 // Where a file system can neither refuse to replace nor link, the name is first taken by a file
 // of the agent's own, made exclusively, which the rename then replaces: a file made under the
 // name meanwhile makes that fail instead of being replaced. A visible name's placeholder is
@@ -122,7 +131,7 @@ int RenameOverPlaceholder(const PlacementTarget& t, int from_dir, const char* fr
   int staging = -1;
   if (made && error != 0 && StillPlaceholder(placeholder.get(), t.parent, to, written) &&
       t.hidden.stagingFor(t.parent, t.folder, &staging, true) == 0) {
-    RemoveHeldFile(t.parent, to_name, placeholder.get(), staging, t.hidden.stagingName(), t.race);
+    RemoveHeldOwn(t, to_name, placeholder.get(), staging);
   }
   // Struck once the name holds the agent's file, or no longer the placeholder, or where it was not
   // made, once nothing stands under it that the failed create left behind.
@@ -144,7 +153,7 @@ int LinkHeld(const PlacementTarget& t, int held, const char* from_name, const st
   if (linkat(held, "", t.parent, to_name.c_str(), AT_EMPTY_PATH) != 0) return NoLinks(errno) ? kNeitherCall : errno;
   int staging = -1;
   if (t.hidden.stagingFor(t.parent, t.folder, &staging, true) == 0) {
-    RemoveHeldFile(t.parent, from_name, held, staging, t.hidden.stagingName(), t.race);
+    RemoveHeldOwn(t, from_name, held, staging);
   }
   return 0;
 }

@@ -94,7 +94,8 @@ struct LedgerRecord {
   uint64_t entry_mount = 0;
   std::string boot;
   // Its folder, drive or file system was not there at the last sweep, and that was said: said
-  // again only once it was back and went away again.
+  // again only once it was back and went away again. kStaging (whose wait is never said): the
+  // folder was said to hold another's entry, which is not said again while it stays.
   bool said_away = false;
   // kStaging: the folder's birth time (ns since 1970) where its file system keeps one: with `inode`,
   // what the folder made is known by, for a number freed is handed on to another entry, which is

@@ -196,4 +196,16 @@ void PlacementLedger::releaseStaging() {
   staging_.clear();
 }
 
+void PlacementLedger::noteNotPutBack(const ContainedPath& where) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  not_put_back_.push_back(where);
+}
+
+std::vector<ContainedPath> PlacementLedger::takeNotPutBack() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  std::vector<ContainedPath> noted;
+  noted.swap(not_put_back_);
+  return noted;
+}
+
 }  // namespace platform

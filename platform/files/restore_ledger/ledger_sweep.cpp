@@ -81,8 +81,9 @@ bool ShowUnproven(int folder, const LedgerRecord& r, SweepReport* report, int* e
 // rename in its folder may have put another's tree under its name; its name goes last, by a call
 // that fails on anything but that folder emptied. What else it holds stays in it, and so does the
 // folder, said. A folder not proven that holds anything takes a visible name, said.
-bool SweepStaging(int folder, const LedgerRecord& r, const FileSystemIdentity& here, SweepReport* report, int* error,
+bool SweepStaging(int folder, LedgerRecord* found, const FileSystemIdentity& here, SweepReport* report, int* error,
                   RaceWindow* race) {
+  const LedgerRecord& r = *found;
   UniqueFd staging(openat(folder, r.name.c_str(), kHeldFolderFlags));
   if (!staging.valid()) {
     if (errno == ENOENT) return true;
@@ -114,7 +115,9 @@ bool SweepStaging(int folder, const LedgerRecord& r, const FileSystemIdentity& h
   const int rc = RemoveOwnStaging(folder, r.name, staging.get(), r, race);
   if (rc == 0 || rc == ENOENT) return true;
   if (rc == ENOTEMPTY) {
-    report->holding.push_back(PathIn(r, r.name));
+    // Said once, not at every start while it stays.
+    if (!r.said_away) report->holding.push_back(PathIn(r, r.name));
+    found->said_away = true;
   } else {
     *error = rc;
   }
@@ -228,9 +231,11 @@ bool OnItsMount(int folder, const LedgerRecord& r) {
   return EntryInstanceAt(folder, "", &now) == 0 && now.mount == r.entry_mount && now.boot == r.boot;
 }
 
+// A staging folder's wait is never said: its `said_away` tells that it was said to hold another's
+// entry (SweepStaging).
 void NoteAway(LedgerRecord* r, SweepReport* report) {
   report->away.push_back({r->folder, r->name, r->original, r->task, HoldsUsersEntry(r->kind), !r->said_away});
-  r->said_away = true;
+  if (r->kind != LedgerRecordKind::kStaging) r->said_away = true;
 }
 
 // The name that held the agent's file first holds it still: opened once (a link not followed,
@@ -259,7 +264,7 @@ bool SweepFound(int folder, LedgerRecord* found, const FileSystemIdentity& here,
                 SweepReport* report, int* error, RaceWindow* race, const AsideFolder& aside, uint64_t running) {
   const LedgerRecord& r = *found;
   switch (r.kind) {
-    case LedgerRecordKind::kStaging: return S_ISDIR(st.st_mode) && SweepStaging(folder, r, here, report, error, race);
+    case LedgerRecordKind::kStaging: return S_ISDIR(st.st_mode) && SweepStaging(folder, found, here, report, error, race);
     case LedgerRecordKind::kPlaceholder: return SweepPlaceholder(folder, r, report, error, race, aside);
     case LedgerRecordKind::kStandIn:
       if (S_ISREG(st.st_mode)) {
@@ -325,7 +330,7 @@ bool SweepHiddenEntry(LedgerRecord* waiting, SweepReport* report, int* error, Ra
   // kept entry's mount instance), on whatever volume stands at the place.
   struct stat st;
   if (fstatat(folder.get(), record.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
-    waiting->said_away = false;
+    if (record.kind != LedgerRecordKind::kStaging) waiting->said_away = false;
     return SweepFound(folder.get(), waiting, here, st, report, error, race, aside, running);
   }
   if (errno != ENOENT) {

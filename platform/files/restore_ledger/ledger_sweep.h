@@ -54,7 +54,8 @@ struct SweepReport {
   // Entries an earlier version hid under a name of the agent's, not at their place: struck, and
   // said with that name, which a search of the drive finds.
   std::vector<WaitingName> lost;
-  // Staging folders of the agent's that hold what is not its own: they stay, with it.
+  // Staging folders of the agent's that hold what is not its own: they stay, with it; each is in
+  // the report of one sweep only.
   std::vector<ContainedPath> holding;
   // Entries under the name of a staging folder that nothing proves the agent's, now under a visible
   // name beside it (`where`; `original`: the name they were found under).

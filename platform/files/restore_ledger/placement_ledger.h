@@ -100,6 +100,11 @@ class PlacementLedger {
   // Deletes the staging folders with what of the agent's own they still hold (staging_contents.h),
   // and strikes them off; one that holds anything else stays, with its record, for the sweep to say.
   void releaseStaging();
+  // Notes that another's entry met at `where` while a file of the agent's was removed from there
+  // could be given no visible name back (kNotPutBack, held_file_removal.h): it stays in a staging
+  // folder, which stays. takeNotPutBack() gives the notes since the last call, to be said at once.
+  void noteNotPutBack(const ContainedPath& where);
+  std::vector<ContainedPath> takeNotPutBack();
 
   // Handles every name recorded (ledger_sweep.h) and keeps those that wait (their folder, drive
   // or file system not there now) or could not be settled, and those of entries that stand at their
@@ -165,6 +170,7 @@ class PlacementLedger {
   std::vector<size_t> damaged_;                 // guarded by mutex_
   std::string cut_;                             // guarded by mutex_
   std::vector<LedgerRecord> dropped_;           // guarded by mutex_
+  std::vector<ContainedPath> not_put_back_;     // guarded by mutex_
   int unsure_ = 0;                              // guarded by mutex_
   uint64_t read_turn_ = 0;  // the writer's turn live_ was last read or found in step in; guarded by mutex_
   uint64_t task_ = 0;                           // guarded by mutex_

@@ -253,6 +253,7 @@ RestoreFileWriter::Outcome RestoreFileWriter::placeFile(const std::string& temp,
   if (!kept.empty()) sayKeptBeside(target, kept, context_.getHeader().id);
   noteRefusedLedger();
   sayDroppedRecords(hidden_.takeDropped(), drives_);
+  sayNotPutBack(hidden_.takeNotPutBack(), drives_, context_.getHeader().id);
   if (error != platform::kErrorSuccess) {
     const int unsure = hidden_.unsureError();
     if (unsure != 0) logUnsureHiddenNames(state_.getDataDir() + "/" + kHiddenNamesFileName, unsure);

@@ -3,6 +3,7 @@
 #include <json/json.h>
 
 #include "common/activity/log_type.h"
+#include "platform/files/held_file_removal.h"
 #include "platform/files/restore_ledger/placement_ledger.h"
 #include "platform/files/restore_ledger/kept_entry.h"
 #include "platform/files/windows_error.h"
@@ -211,6 +212,22 @@ void sayLostLedgerRecords(const std::string& ledger, bool cut, uint64_t task_id)
   event["ledger"] = ledger;
   event["message"] = std::string("records of the restore's ledger were lost (") + what + "); " + forms;
   Report(event, task_id, 0);
+}
+
+void sayNotPutBack(const std::vector<platform::ContainedPath>& not_put_back, const DriveFolderLookup& drives,
+                   uint64_t task_id) {
+  for (const platform::ContainedPath& where : not_put_back) {
+    Json::Value event(Json::objectValue);
+    event["path"] = windowsPathOf(where, drives);
+    WLOG_WARNING(kComponent,
+                 "An entry another put at '%s' while the restore removed its own file there could be given no visible "
+                 "name back (every kept name is taken): it stands whole in the restore's staging folder on that "
+                 "drive, named '%s...', and that folder stays; its user may move it out\n",
+                 event["path"].asCString(), platform::kNotPutBackPrefix);
+    event["message"] = std::string("given no name back; it stands whole in the restore's staging folder as '") +
+                       platform::kNotPutBackPrefix + "...', which stays";
+    Report(event, task_id, 0);
+  }
 }
 
 void sayDroppedRecords(const std::vector<platform::LedgerRecord>& dropped, const DriveFolderLookup& drives) {

@@ -60,5 +60,10 @@ void sayRefusedLedger(const std::string& ledger, const std::string& set_aside, c
 // forms of the names what they recorded stands under.
 void sayLostLedgerRecords(const std::string& ledger, bool cut, uint64_t task_id);
 
+// Entries of others a run met where it removed a file of its own and could give no visible name
+// back (platform::PlacementLedger::takeNotPutBack): each said at once, where it was met.
+void sayNotPutBack(const std::vector<platform::ContainedPath>& not_put_back, const DriveFolderLookup& drives,
+                   uint64_t task_id);
+
 // Records dropped, oldest first, to keep the ledger within its bound: each named by its visible path.
 void sayDroppedRecords(const std::vector<platform::LedgerRecord>& dropped, const DriveFolderLookup& drives);

@@ -132,6 +132,11 @@ TEST_P(OwnLeftoverLookalike, AnotherUsersEntryInAStagingFolderStaysWithIt) {
   ASSERT_EQ(1u, report.holding.size()) << "said";
   EXPECT_EQ(kept, report.holding[0].relative);
   EXPECT_EQ(stays, testsupport::folderNames(at(kept)));
+  platform::PlacementLedger next_start(ledger());
+  platform::SweepReport again;
+  next_start.sweep(&again);
+  EXPECT_TRUE(again.holding.empty()) << "said once, not at every start";
+  EXPECT_EQ(stays, testsupport::folderNames(at(kept)));
 }
 
 // A user's empty 0600 file with an extended attribute at the kept name that held the agent's file

@@ -29,7 +29,8 @@ int PutBackVisible(int parent, const std::string& name, int aside, const std::st
 // the name `aside_name` (fresh) of the open folder `aside`, the agent's own, on the mount of
 // `parent`. Whatever else the move took along (an entry swapped in under `name` meanwhile) goes
 // back under `name`, or, where that was taken since, under a free visible kept name of it (past
-// the kKeptNames any local user may take, under one with a random number), and stays whole.
+// the kKeptNames any local user may take, under one with a random number); where none can be had
+// it stays, whole but not visible, in `aside` (kNotPutBack), for its caller to say.
 // `race` runs right before the move. 0 once removed; ESTALE when another entry was met and put
 // back (the agent's file is then wherever the other user put it); kNotPutBack when it could not
 // be; else the errno value of the move (nothing moved) or of the removal (the file stays under

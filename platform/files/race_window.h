@@ -8,9 +8,10 @@
 // its name goes by the one call that names it, which fails on anything but an empty folder (so at
 // worst an empty folder put there in that moment loses its name); a file of the agent's goes only
 // once moved into a folder of the agent's own, where nobody else can swap an entry, and proven
-// there on the descriptor held on it (held_file_removal.h), and a link to it is made from that
-// descriptor (on fusefat alone, which keeps no owners, the empty file of a rename that failed over
-// it goes by its name once seen the one held); a rename that gives the agent's file a name moves
+// there on the descriptor held on it (held_file_removal.h: what else the move took goes back to
+// a visible name, or where none is free stays whole in that folder, said), and a link to it is
+// made from that descriptor (on fusefat alone, which keeps no owners, the empty file of a rename
+// that failed over it goes by its name once seen the one held); a rename that gives the agent's file a name moves
 // what the name holds after the check, so another's entry swapped in there takes the new name
 // whole, never deleted. Tests pass one that swaps entries there.
 namespace platform {

@@ -9,8 +9,10 @@
 // One name that file placement makes in a folder that is not the agent's own: a hidden name of the
 // agent's own bytes, a visible kept name (kept_entry.h), or the visible name its placeholder
 // takes; with what tells later what is the agent's under it: a hidden name carries a random part,
-// so that whatever stands under it is the agent's doing; and the folder's file system, proven the same across a remount by its volume serial
-// (volume_serial.h); device and inode numbers are hints only (placement_ledger.h). Its payload in
+// which no one can take beforehand (though a user who may rename in its folder can swap another
+// entry under it later, so what stands there is proven by the identity recorded: inode and birth
+// time, a mark, a content); and the folder's file system, proven the same across a remount by its
+// volume serial (volume_serial.h); device and inode numbers alone are hints only. Its payload in
 // the ledger, a framed log record:
 //   operation (1 byte: '+' the name is recorded, or recorded anew; '-' struck off)
 //   kind (1 byte), then device, file system type, file system id, folder inode, inode, file

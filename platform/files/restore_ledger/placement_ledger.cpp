@@ -181,7 +181,7 @@ int PlacementLedger::reserveStandIn(int folder, const ContainedPath& where, cons
   std::lock_guard<std::mutex> lock(mutex_);
   LedgerRecord entry;
   int error = FileSystemIdentityOf(folder, &entry.place);
-  // Nothing of the user's ever takes a hidden name: the agent's file stands first under the kept
+  // The agent puts nothing of the user's under a hidden name: its file stands first under the kept
   // name that the user's folder then takes.
   if (error == 0) error = FreeKeptName(folder, original, name);
   if (error != 0) return error;

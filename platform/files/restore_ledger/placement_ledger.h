@@ -28,8 +28,11 @@
 //   user's folder is set aside under while the file takes its name;
 // - the empty placeholder that takes a visible name for the agent's file where a file system can
 //   neither refuse to replace nor link (FAT).
-// Nothing of the user's ever takes a hidden name: only the agent's own bytes do, and losing track
-// of them loses nothing of the user's. A name is struck off once its entry is settled, and the
+// The agent puts nothing of the user's under a hidden name: only its own bytes take one. What a user
+// swaps in under a staging folder's name, or what a removal of the agent's file took along and could
+// give no visible name back (held_file_removal.h), stands hidden until said: the sweep gives the one
+// a visible name, and the other is said where it was met, its staging folder left in place. A name
+// is struck off once its entry is settled, and the
 // ledger is emptied when no name is left. A sweep after any crash (ledger_sweep.h) finishes what
 // the crash interrupted. The ledger holds at most kMaxRecords names: past that the oldest is
 // dropped (takeDropped), which hides nothing. Results are 0 or an errno value; the ledger file

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <fstream>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -231,6 +232,53 @@ TEST_F(RestoreIdentityE2E, AFileOfTheUsersUnderTheAgentsNumberNeverCostsTheFolde
             restoreWarnings());
   finish();
 }
+
+struct KilledAtKeptCase {
+  const char* name;
+  Drive drive;
+  const char* call;  // the call killed at, its `when`-th naming "docs", with `held` downloads held
+  int when;
+  int held;
+};
+
+void PrintTo(const KilledAtKeptCase& c, std::ostream* out) { *out << c.name; }
+
+class RestoreIdentityKeptE2E : public RestoreIdentityE2E, public ::testing::WithParamInterface<KilledAtKeptCase> {};
+
+// Killed once the folder is set aside, with the agent's file under the first kept name; another's
+// file of the very size is renamed in over it before the next start. On these FUSE file systems
+// nothing proves a file the agent's by its number or size: the other's file stays whole under its
+// visible name, said once, and the folder is kept whole beside the restored file.
+TEST_P(RestoreIdentityKeptE2E, AnotherFileOfTheSizeRecordedAtAKeptNameStays) {
+  const KilledAtKeptCase& c = GetParam();
+  kind_ = c.drive;
+  const std::string why = killAt(c.drive, c.call, c.when, c.held);
+  if (!why.empty()) GTEST_SKIP() << why;
+  const std::string drive = mount_->path();
+  ASSERT_TRUE(oldFolderSetAside(drive)) << "killed once the folder was under its kept name";
+  ASSERT_EQ(kRestoredBytes, testsupport::readFile(drive + "/" + kKeptName)) << "the agent's file under it";
+  const std::string others(sizeof(kRestoredBytes) - 1, 'o');
+  ASSERT_TRUE(testsupport::writeFile(drive + "/others", others));
+  ASSERT_EQ(0, ::rename((drive + "/others").c_str(), (drive + "/" + kKeptName).c_str()));
+
+  restartAfterCrash();
+  ASSERT_TRUE(waitForRequests("check_complete", 1));
+  EXPECT_EQ("complete", completion(kTaskId));
+  EXPECT_EQ(others, testsupport::readFile(drive + "/" + kKeptName)) << "the other's file went";
+  EXPECT_EQ(kRestoredBytes, testsupport::readFile(drive + "/docs"));
+  expectOldFilesIn(drive + "/" + kKeptName2);
+  const auto said = std::make_pair(destination(c.drive) + "\\" + kKeptName, destination(c.drive) + "\\docs");
+  const auto warnings = restoreWarnings();
+  EXPECT_EQ(1, std::count(warnings.begin(), warnings.end(), said)) << "said once";
+  finish();
+}
+
+// exFAT: the swap and the folder's rename refused, killed at the file's try to take the name (the
+// third renameat2 naming "docs"); ntfs-3g: killed at the file's link to the name.
+const KilledAtKeptCase kKilledAtKept[] = {{"ExfatThroughFuse", Drive::kExfat, "renameat2", 3, 2},
+                                          {"Ntfs3g", Drive::kNtfs, "linkat", 1, 1}};
+INSTANTIATE_TEST_SUITE_P(Table, RestoreIdentityKeptE2E, ::testing::ValuesIn(kKilledAtKept),
+                         [](const ::testing::TestParamInfo<KilledAtKeptCase>& param_info) { return param_info.param.name; });
 
 // exFAT, killed right after the placeholder took the new file's name; the rerun's rule is "skip".
 // The placeholder was recorded with its content before it was made: the next start removes it,

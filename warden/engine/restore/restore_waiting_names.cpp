@@ -118,6 +118,21 @@ void SayEachPathOnce(const std::vector<platform::ContainedPath>& paths, const Dr
   }
 }
 
+// Each of `entries`, which stays where it is: the WARNING line of its path, `between`, the name it
+// had and `why`, and an activity entry with both and `message`.
+void SayEachStandingWhole(const std::vector<platform::KeptFolder>& entries, const DriveFolderLookup& drives,
+                          const std::string& between, const std::string& why, const char* message) {
+  for (const platform::KeptFolder& entry : entries) {
+    Json::Value event(Json::objectValue);
+    event["path"] = windowsPathOf(entry.where, drives);
+    event["original"] = windowsPathOf(entry.original, drives);
+    WLOG_WARNING(kComponent, "'%s%s%s%s: it stands there whole, and its user may remove it\n", event["path"].asCString(),
+                 between.c_str(), event["original"].asCString(), why.c_str());
+    event["message"] = message;
+    Report(event, 0, entry.task);
+  }
+}
+
 }  // namespace
 
 void sayUnprovenPlaceholders(const std::vector<platform::ContainedPath>& unproven, const DriveFolderLookup& drives,
@@ -138,32 +153,15 @@ void sayStagingHolding(const std::vector<platform::ContainedPath>& holding, cons
 }
 
 void sayShownEntries(const std::vector<platform::KeptFolder>& shown, const DriveFolderLookup& drives) {
-  for (const platform::KeptFolder& entry : shown) {
-    Json::Value event(Json::objectValue);
-    event["path"] = windowsPathOf(entry.where, drives);
-    event["original"] = windowsPathOf(entry.original, drives);
-    WLOG_WARNING(kComponent,
-                 "'%s' stood under the name of a restore's staging folder, '%s', and nothing proves it the agent's: "
-                 "it stands there whole, and its user may remove it\n",
-                 event["path"].asCString(), event["original"].asCString());
-    event["message"] = "found under the name of a restore's staging folder; kept whole, its user may remove it";
-    Report(event, 0, entry.task);
-  }
+  SayEachStandingWhole(shown, drives, "' stood under the name of a restore's staging folder, '",
+                       "', and nothing proves it the agent's",
+                       "found under the name of a restore's staging folder; kept whole, its user may remove it");
 }
 
 void sayLeftFiles(const std::vector<platform::KeptFolder>& left, const DriveFolderLookup& drives) {
-  for (const platform::KeptFolder& entry : left) {
-    Json::Value event(Json::objectValue);
-    event["path"] = windowsPathOf(entry.where, drives);
-    event["original"] = windowsPathOf(entry.original, drives);
-    WLOG_WARNING(kComponent,
-                 "'%s' may be the file a stopped restore made for '%s', or another's file put under its name: its "
-                 "file system keeps nothing that tells them apart, so it stands there whole, and its user may remove "
-                 "it\n",
-                 event["path"].asCString(), event["original"].asCString());
-    event["message"] = "may be a stopped restore's file or another's; kept whole, its user may remove it";
-    Report(event, 0, entry.task);
-  }
+  SayEachStandingWhole(left, drives, "' may be the file a stopped restore made for '",
+                       "', or another's file put under its name: its file system keeps nothing that tells them apart",
+                       "may be a stopped restore's file or another's; kept whole, its user may remove it");
 }
 
 void sayUnreadHiddenNames(const std::string& ledger, int error, uint64_t task_id, std::set<std::string>* said) {

@@ -97,7 +97,7 @@ int CopyByStaging(int in, const PlacementTarget& t, const EntryAccess& access, S
   std::string name;
   UniqueFd out;
   for (int i = 0; i < kHiddenNameTries && !out.valid(); ++i) {
-    name = t.hidden.stagingName();
+    name = t.ledger.stagingName();
     out = UniqueFd(openat(staging, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kUnnamedMode));
     if (!out.valid() && errno != EEXIST) return errno;
   }
@@ -125,12 +125,12 @@ int CopyInto(int in, const PlacementTarget& t, const EntryAccess& access, Standi
     if (!UnsupportedCall(errno) && errno != EISDIR) return errno;
   }
   int staging = -1;
-  int rc = t.hidden.stagingFor(t.parent, t.folder, &staging);
+  int rc = t.ledger.stagingFor(t.parent, t.folder, &staging);
   if (rc != 0) return rc;
   const bool beside = InFolder(staging, t.parent);
   rc = CopyByStaging(in, t, access, standing, sync, staging);
   if (rc != EXDEV || beside) return rc;
-  rc = t.hidden.stagingFor(t.parent, t.folder, &staging, true);
+  rc = t.ledger.stagingFor(t.parent, t.folder, &staging, true);
   if (rc != 0) return rc;
   if (lseek(in, 0, SEEK_SET) != 0) return errno;
   return CopyByStaging(in, t, access, standing, sync, staging);
@@ -178,9 +178,9 @@ int SetReplacedAside(const PlacementTarget& t, Standing standing, int held, std:
   if (fstat(held, &st) != 0) return errno;
   const KeptNameSource recorded{
       [&t, &st](std::string* name) {
-        return t.hidden.reserveStandIn(t.parent, t.folder, t.leaf, st.st_ino, 0, name, LedgerRecordKind::kSetAside);
+        return t.ledger.reserveStandIn(t.parent, t.folder, t.leaf, st.st_ino, 0, name, LedgerRecordKind::kSetAside);
       },
-      [&t](const std::string& name) { t.hidden.strike(t.folder, name); }};
+      [&t](const std::string& name) { t.ledger.strike(t.folder, name); }};
   return KeepReplaced(t.parent, t.leaf, held, kept, t.race, recorded);
 }
 
@@ -209,7 +209,7 @@ int SettleReplaced(PlacementTarget* t, const FolderRenamers& renamers, bool give
 int SettleStanding(PlacementTarget* t, EntryAccess* access, Standing* standing, UniqueFd* held, std::string* kept,
                    std::string* given_back) {
   if (*standing == Standing::kFolder) {
-    const int looked = t->hidden.givenBackAt(t->folder, t->leaf, given_back);
+    const int looked = t->ledger.givenBackAt(t->folder, t->leaf, given_back);
     if (looked != 0) return looked;
   }
   const FolderRenamers renamers = *standing != Standing::kNothing ? WhoMayRenameIn(t->parent) : FolderRenamers{};
@@ -268,7 +268,7 @@ int MoveFileInto(const std::string& from, int parent, const ContainedPath& to, b
   if (leaf.empty()) return kErrorBadPathname;
   UniqueFd in(open(from.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
   if (!in.valid()) return PlacementError(errno);
-  PlacementTarget target{parent, FolderOf(to), leaf, aids.hidden, aids.race};
+  PlacementTarget target{parent, FolderOf(to), leaf, aids.ledger, aids.race};
   EntryAccess access;
   Standing standing = StandingAt(parent, leaf, &access);
   if (standing != Standing::kNothing && !replace) return kErrorAlreadyExists;
@@ -285,12 +285,12 @@ int MoveFileInto(const std::string& from, int parent, const ContainedPath& to, b
   const int rc = PlaceTaking(from, in.get(), target, access, standing, replaces, aids);
   // Kept beside the file, the entry given back is settled (its record went already where the new
   // kept name is the one it had).
-  if (rc == kErrorSuccess && !given_back.empty() && given_back != kept) aids.hidden.strike(target.folder, given_back);
+  if (rc == kErrorSuccess && !given_back.empty() && given_back != kept) aids.ledger.strike(target.folder, given_back);
   if (!kept.empty()) {
     // What stood at the name has it back; where it cannot, it stays kept, visible, and recorded for
     // the sweep to give back. Kept beside the file that took its name, it is settled.
     const bool back = rc != kErrorSuccess && GiveReplacedBack(parent, kept, leaf, replaced.get()) == 0;
-    if (rc == kErrorSuccess || back) aids.hidden.strike(target.folder, kept);
+    if (rc == kErrorSuccess || back) aids.ledger.strike(target.folder, kept);
     if (back) kept.clear();
   }
   if (aids.kept != nullptr) *aids.kept = kept;

@@ -49,7 +49,7 @@
 namespace platform {
 
 struct PlacementAids {
-  PlacementLedger& hidden;
+  PlacementLedger& ledger;
   FileSystemSync& changed;
   RaceWindow* race = nullptr;  // tests widen the moments between a check and its act with one
   // Where given, the kept name that what stood at the name took ("" when none): in a folder

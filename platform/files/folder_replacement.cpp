@@ -31,12 +31,12 @@ template <typename Make>
 int MakeStandIn(const PlacementTarget& t, const StandIn& ids, LedgerRecordKind kind, std::string* name, Make make) {
   for (int i = 0; i < kHiddenNameTries; ++i) {
     const int reserved =
-        t.hidden.reserveStandIn(t.parent, t.folder, t.leaf, ids.folder, ids.file, name, kind, ids.file_size,
+        t.ledger.reserveStandIn(t.parent, t.folder, t.leaf, ids.folder, ids.file, name, kind, ids.file_size,
                                 ids.file_born_ns);
     if (reserved != 0) return reserved;
     const int error = make(*name);
     if (error == 0) return 0;
-    if (FailedMakeLeftNothing(t.parent, *name, error)) t.hidden.strike(t.folder, *name);
+    if (FailedMakeLeftNothing(t.parent, *name, error)) t.ledger.strike(t.folder, *name);
     if (error != EEXIST) return error;
   }
   return EEXIST;
@@ -45,7 +45,7 @@ int MakeStandIn(const PlacementTarget& t, const StandIn& ids, LedgerRecordKind k
 // A kept name of the target's folder is struck off once nothing has it any more.
 void StrikeIfGone(const PlacementTarget& t, const std::string& name) {
   struct stat st;
-  if (fstatat(t.parent, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT) t.hidden.strike(t.folder, name);
+  if (fstatat(t.parent, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT) t.ledger.strike(t.folder, name);
 }
 
 // The folder replaced, held open as `checked` and proven to stand under the kept name `name`,
@@ -54,7 +54,7 @@ void StrikeIfGone(const PlacementTarget& t, const std::string& name) {
 // and the sweep gives it back to be seen.
 void DeleteReplaced(const PlacementTarget& t, const std::string& name, int checked) {
   PassRaceWindow(t.race, t.parent, name);
-  if (DeleteHeldFolder(t.parent, name, checked, t.race, t.folder_owner) == 0) t.hidden.strike(t.folder, name);
+  if (DeleteHeldFolder(t.parent, name, checked, t.race, t.folder_owner) == 0) t.ledger.strike(t.folder, name);
 }
 
 // The agent's file, held as `own`, takes the target's name from `beside` once that name proves to
@@ -79,7 +79,7 @@ int SetAside(const PlacementTarget& t, const StandIn& ids, const std::string& be
   if (rc == 0) rc = NameOwn(t, own, beside);
   if (rc != 0) {
     // What cannot have its name back now stays recorded: the sweep gives it back to be seen.
-    if (RenameWithoutReplacing(t.parent, aside, t.parent, t.leaf) == 0) t.hidden.strike(t.folder, aside);
+    if (RenameWithoutReplacing(t.parent, aside, t.parent, t.leaf) == 0) t.ledger.strike(t.folder, aside);
     return rc;
   }
   StrikeIfGone(t, beside);
@@ -108,10 +108,10 @@ int SwapWithChecked(const PlacementTarget& t, int checked, int own, const std::s
 // that can be given no name back stays in the staging folder, noted to be said at once.
 void RemoveOwn(const PlacementTarget& t, const std::string& beside, int own) {
   int staging = -1;
-  if (!IsHeldEntry(own, t.parent, beside) || t.hidden.stagingFor(t.parent, t.folder, &staging, true) != 0) return;
-  const int removed = RemoveHeldFile(t.parent, beside, own, staging, t.hidden.stagingName(), t.race);
-  if (removed == 0) t.hidden.strike(t.folder, beside);
-  if (removed == kNotPutBack) t.hidden.noteNotPutBack({t.folder.root, JoinRelative(t.folder.relative, beside)});
+  if (!IsHeldEntry(own, t.parent, beside) || t.ledger.stagingFor(t.parent, t.folder, &staging, true) != 0) return;
+  const int removed = RemoveHeldFile(t.parent, beside, own, staging, t.ledger.stagingName(), t.race);
+  if (removed == 0) t.ledger.strike(t.folder, beside);
+  if (removed == kNotPutBack) t.ledger.noteNotPutBack({t.folder.root, JoinRelative(t.folder.relative, beside)});
 }
 
 // The agent's file, opened as `own` where only the agent writes and moved a moment before to the

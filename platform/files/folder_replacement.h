@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/files/restore_ledger/hidden_name_choice.h"
+#include "platform/files/restore_ledger/random_name_choice.h"
 #include "platform/files/unreplacing_rename.h"
 
 // The step of a placement (file_placement.h) where the agent's complete file takes the place of

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "platform/files/held_entry.h"
-#include "platform/files/restore_ledger/hidden_name_choice.h"
 #include "platform/files/restore_ledger/kept_entry.h"
+#include "platform/files/restore_ledger/random_name_choice.h"
 #include "platform/files/rename_without_replacing.h"
 
 namespace platform {

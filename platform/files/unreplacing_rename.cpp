@@ -8,8 +8,8 @@
 
 #include "platform/files/durable_write.h"
 #include "platform/files/held_file_removal.h"
-#include "platform/files/restore_ledger/hidden_name_choice.h"
 #include "platform/files/restore_ledger/ledger_record.h"
+#include "platform/files/restore_ledger/random_name_choice.h"
 #include "platform/files/mount_info.h"
 #include "platform/files/unique_fd.h"
 
@@ -93,8 +93,8 @@ int RenameFileOverOwn(int from_dir, const char* from, int to_dir, const char* to
 // folder `staging` (held_file_removal.h); another's entry met there that can be given no name back
 // stays in the staging folder, noted to be said at once.
 void RemoveHeldOwn(const PlacementTarget& t, const std::string& name, int held, int staging) {
-  if (RemoveHeldFile(t.parent, name, held, staging, t.hidden.stagingName(), t.race) == kNotPutBack) {
-    t.hidden.noteNotPutBack({t.folder.root, JoinRelative(t.folder.relative, name)});
+  if (RemoveHeldFile(t.parent, name, held, staging, t.ledger.stagingName(), t.race) == kNotPutBack) {
+    t.ledger.noteNotPutBack({t.folder.root, JoinRelative(t.folder.relative, name)});
   }
 }
 
@@ -108,11 +108,11 @@ void RemoveHeldOwn(const PlacementTarget& t, const std::string& name, int held, 
 // strike it off once the name holds the agent's file, fails the placement: a record left of it
 // must not count as placed. 0 or an errno value.
 int RenameOverPlaceholder(const PlacementTarget& t, int from_dir, const char* from_name, const std::string& to_name) {
-  const bool visible = !IsHiddenName(to_name) && !t.hidden.isLive(t.folder, to_name);
+  const bool visible = !IsHiddenName(to_name) && !t.ledger.isLive(t.folder, to_name);
   std::string content;
   if (visible) {
     int reserved = NewPlaceholderContent(&content);
-    if (reserved == 0) reserved = t.hidden.reservePlaceholder(t.parent, t.folder, to_name, content);
+    if (reserved == 0) reserved = t.ledger.reservePlaceholder(t.parent, t.folder, to_name, content);
     if (reserved != 0) return reserved;
   }
   const char* to = to_name.c_str();
@@ -130,7 +130,7 @@ int RenameOverPlaceholder(const PlacementTarget& t, int from_dir, const char* fr
   }
   int staging = -1;
   if (made && error != 0 && StillPlaceholder(placeholder.get(), t.parent, to, written) &&
-      t.hidden.stagingFor(t.parent, t.folder, &staging, true) == 0) {
+      t.ledger.stagingFor(t.parent, t.folder, &staging, true) == 0) {
     RemoveHeldOwn(t, to_name, placeholder.get(), staging);
   }
   // Struck once the name holds the agent's file, or no longer the placeholder, or where it was not
@@ -139,7 +139,7 @@ int RenameOverPlaceholder(const PlacementTarget& t, int from_dir, const char* fr
                                         : FailedMakeLeftNothing(t.parent, to_name, error));
   placeholder.reset();
   if (visible && gone) {
-    const int struck = t.hidden.strike(t.folder, to_name);
+    const int struck = t.ledger.strike(t.folder, to_name);
     if (error == 0) error = struck;
   }
   return error;
@@ -152,7 +152,7 @@ int RenameOverPlaceholder(const PlacementTarget& t, int from_dir, const char* fr
 int LinkHeld(const PlacementTarget& t, int held, const char* from_name, const std::string& to_name) {
   if (linkat(held, "", t.parent, to_name.c_str(), AT_EMPTY_PATH) != 0) return NoLinks(errno) ? kNeitherCall : errno;
   int staging = -1;
-  if (t.hidden.stagingFor(t.parent, t.folder, &staging, true) == 0) {
+  if (t.ledger.stagingFor(t.parent, t.folder, &staging, true) == 0) {
     RemoveHeldOwn(t, from_name, held, staging);
   }
   return 0;

@@ -12,13 +12,13 @@
 // each returns 0 or an errno value, and leaves whatever had that name as it was.
 namespace platform {
 
-// The name to place and the folder it is in. `parent` (an open folder) and `hidden` must outlive
+// The name to place and the folder it is in. `parent` (an open folder) and `ledger` must outlive
 // every step given it.
 struct PlacementTarget {
   int parent;
   ContainedPath folder;  // the parent, for the ledger
   std::string leaf;
-  PlacementLedger& hidden;
+  PlacementLedger& ledger;
   RaceWindow* race = nullptr;  // where root acts on what it proved (race_window.h)
   // Unless kAnyOwner, the user who alone may rename in the folder (shared_folder.h), and who must
   // own every folder of a folder the file replaces.

@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "platform/files/file_system_magic.h"
-#include "platform/files/restore_ledger/hidden_name_choice.h"
+#include "platform/files/restore_ledger/random_name_choice.h"
 #include "platform/files/unique_fd.h"
 #include "platform/files/volume_serial.h"
 

@@ -8,7 +8,7 @@
 #include "platform/files/durable_write.h"
 #include "platform/files/entry_instance.h"
 #include "platform/files/folder_tree.h"
-#include "platform/files/restore_ledger/hidden_name_choice.h"
+#include "platform/files/restore_ledger/random_name_choice.h"
 #include "platform/files/restore_ledger/staging_contents.h"
 #include "platform/files/mount_key.h"
 #include "platform/files/unique_fd.h"

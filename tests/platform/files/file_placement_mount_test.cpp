@@ -57,7 +57,7 @@ class MountedPlacement : public ::testing::TestWithParam<MountCase> {
   int place(const std::string& name, const std::string& bytes, bool replace) {
     const std::string temp = temps_ + "/t";
     EXPECT_TRUE(testsupport::writeFile(temp, bytes));
-    const int rc = platform::MoveFileBelow(temp, {drive_, name}, replace, {hidden_, changed_});
+    const int rc = platform::MoveFileBelow(temp, {drive_, name}, replace, {ledger_, changed_});
     unlink(temp.c_str());
     return rc;
   }
@@ -66,7 +66,7 @@ class MountedPlacement : public ::testing::TestWithParam<MountCase> {
   std::unique_ptr<testsupport::ScratchMount> mount_;
   std::string drive_;
   std::string temps_;
-  platform::PlacementLedger hidden_{dir_.file("hidden-names")};
+  platform::PlacementLedger ledger_{dir_.file("hidden-names")};
   platform::FileSystemSync changed_;
 };
 
@@ -93,11 +93,11 @@ TEST_P(MountedPlacement, NewFilesOverwriteAndSkipLeaveWholeFilesOnly) {
     EXPECT_EQ("a file now", testsupport::readFile(drive_ + "/docs"));
   }
   // The staging folder of copies across file systems lasts as long as the ledger's run.
-  hidden_.releaseStaging();
+  ledger_.releaseStaging();
   EXPECT_EQ((std::vector<std::string>{"big.bin", "docs", "new.txt"}), testsupport::folderNames(drive_)) << "nothing hidden stays";
   EXPECT_EQ(0, changed_.syncAll().error);
   platform::SweepReport report;
-  EXPECT_EQ(0, hidden_.sweep(&report));
+  EXPECT_EQ(0, ledger_.sweep(&report));
   EXPECT_EQ((std::vector<std::string>{"big.bin", "docs", "new.txt"}), testsupport::folderNames(drive_));
   EXPECT_TRUE(report.kept.empty());
   EXPECT_EQ(0u, report.waiting) << "a placeholder or a hidden name is still recorded";

@@ -67,7 +67,7 @@ class PooledPlacement : public ::testing::TestWithParam<PoolCase> {
   int place(const std::string& name, const std::string& bytes, bool replace) {
     const std::string temp = dir_.file("t");
     EXPECT_TRUE(testsupport::writeFile(temp, bytes));
-    const int rc = platform::MoveFileBelow(temp, {drive_->path(), "r/" + name}, replace, {hidden_, changed_});
+    const int rc = platform::MoveFileBelow(temp, {drive_->path(), "r/" + name}, replace, {ledger_, changed_});
     unlink(temp.c_str());
     return rc;
   }
@@ -75,7 +75,7 @@ class PooledPlacement : public ::testing::TestWithParam<PoolCase> {
   testsupport::TempDir dir_;
   std::vector<std::unique_ptr<testsupport::ScratchMount>> branches_;
   std::unique_ptr<testsupport::ScratchMount> drive_;
-  platform::PlacementLedger hidden_{dir_.file("hidden-names")};
+  platform::PlacementLedger ledger_{dir_.file("hidden-names")};
   platform::FileSystemSync changed_;
 };
 
@@ -91,10 +91,10 @@ TEST_P(PooledPlacement, EachFileStandsWholeOrFailsSayingWhatWasRefused) {
   } else {
     for (const std::string& name : kUserFiles) EXPECT_EQ(name, testsupport::readFile(user + "/docs/" + name)) << name;
   }
-  hidden_.releaseStaging();
+  ledger_.releaseStaging();
   EXPECT_EQ(std::vector<std::string>{}, testsupport::namesBelow(drive_->path(), ".")) << "nothing hidden stays";
   platform::SweepReport report;
-  EXPECT_EQ(0, hidden_.sweep(&report));
+  EXPECT_EQ(0, ledger_.sweep(&report));
   EXPECT_EQ(0u, report.waiting) << "a hidden name is still recorded";
 }
 

@@ -28,9 +28,9 @@ using platform::ContainedPath;
 // systems it changed.
 struct Aids {
   testsupport::TempDir data;
-  platform::PlacementLedger hidden{data.file("hidden-names")};
+  platform::PlacementLedger ledger{data.file("hidden-names")};
   platform::FileSystemSync changed;
-  platform::PlacementAids get() { return {hidden, changed}; }
+  platform::PlacementAids get() { return {ledger, changed}; }
 };
 
 class FilePlacementTest : public ::testing::Test {
@@ -142,7 +142,7 @@ void placementExpectTakenNameLeftWhole(const std::string& root, const std::strin
     EXPECT_EQ("new", testsupport::readFile(base + (folder ? "/docs/new.txt" : "/docs"))) << base;
     EXPECT_EQ("old", testsupport::readFile(base + "/moved/old.txt")) << base;
     // The agent's file went by way of its staging folder, which goes with the end of the run.
-    aids.hidden.releaseStaging();
+    aids.ledger.releaseStaging();
     EXPECT_EQ((std::vector<std::string>{"docs", "moved"}), testsupport::folderNames(base)) << base;
   }
 }
@@ -162,7 +162,7 @@ TEST(FilePlacement, AnEntryThatTakesTheNameBeforeTheSetAsideGetsItBackWhole) {
   if (!disk) GTEST_SKIP() << why;
   Aids aids;
   placementExpectTakenNameLeftWhole(disk->path(), outside.file("temp"), aids.get(), {false});
-  aids.hidden.releaseStaging();
+  aids.ledger.releaseStaging();
 }
 
 TEST_F(FilePlacementTest, APlacedFileTakesTheFolderOwnerAndTheOrdinaryMode) {
@@ -232,7 +232,7 @@ TEST(FilePlacement, MoveAcrossFileSystemsCopiesWhole) {
   ASSERT_EQ(platform::kErrorSuccess, platform::MoveFileBelow(here.file("temp"), {there.path(), "taken"}, true, aids.get()));
   EXPECT_EQ("replacement", testsupport::readFile(there.file("taken")));
   // The staging folder of copies across file systems lasts as long as the ledger's run.
-  aids.hidden.releaseStaging();
+  aids.ledger.releaseStaging();
   EXPECT_EQ(2u, testsupport::folderNames(there.path()).size()) << "no temporary name stays beside them";
 }
 

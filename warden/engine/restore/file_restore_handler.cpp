@@ -86,7 +86,7 @@ int FileRestoreHandler::run(const RunningTask& task) {
                  "not answer holds it): this run does not sweep, and what it records waits for a later sweep\n",
                  static_cast<long long>(kStartSweepWait.count()));
   }
-  if (swept && sweepRestoreHiddenNames(data_dir, drives_, task.id, &said, task.id) != HIDDEN_SWEEP_OK) {
+  if (swept && sweepRestoreLedger(data_dir, drives_, task.id, &said, task.id) != HIDDEN_SWEEP_OK) {
     context_->markIncomplete();
   }
   runPipeline();
@@ -95,7 +95,7 @@ int FileRestoreHandler::run(const RunningTask& task) {
   // task may resume.
   // A run cut off from its server comes again; one that ended otherwise places nothing more.
   const uint64_t may_come = context_->getStatus() == FileRestoreContext::kStatusDisconnected ? task.id : 0;
-  if (swept && sweepRestoreHiddenNames(data_dir, drives_, task.id, &said, may_come) != HIDDEN_SWEEP_OK) {
+  if (swept && sweepRestoreLedger(data_dir, drives_, task.id, &said, may_come) != HIDDEN_SWEEP_OK) {
     context_->markIncomplete();
   }
   sweepRestoreTempFiles(data_dir, state.getRestoreResumePoint());

@@ -45,9 +45,9 @@ RestoreFileWriter::RestoreFileWriter(FileRestoreContext& context, ServiceState& 
       state_(state),
       drives_(std::move(drives)),
       settings_(settings),
-      hidden_(state.getDataDir() + "/" + kHiddenNamesFileName) {
+      ledger_(state.getDataDir() + "/" + kHiddenNamesFileName) {
   // A folder given back after a crash is told to the server as this task's.
-  hidden_.setTask(context_.getHeader().id);
+  ledger_.setTask(context_.getHeader().id);
 }
 
 std::string RestoreFileWriter::tempFolder() const { return state_.getDataDir() + "/" + kTempFolderName; }
@@ -223,7 +223,7 @@ RestoreFileWriter::Outcome RestoreFileWriter::placeFile(const std::string& temp,
   const bool exists = platform::EntryExistsIn(folder, platform::LeafOf(where));
   const bool skip = context_.getRestoreTask().conflict_handle == kSkip;
   bool placeholder = false;
-  const int looked = exists ? hidden_.namesPlaceholder(folder, where, &placeholder) : 0;
+  const int looked = exists ? ledger_.namesPlaceholder(folder, where, &placeholder) : 0;
   if (looked != 0 && skip) {
     // An error is never "not a placeholder": the entry is not reported done over what may be one.
     WLOG_ERROR(kComponent,
@@ -247,15 +247,15 @@ RestoreFileWriter::Outcome RestoreFileWriter::placeFile(const std::string& temp,
   // A folder in the way goes only once the file stands complete beside it (file_placement.h).
   std::string kept;
   const int error =
-      platform::MoveFileInto(temp, folder, where, exists, {hidden_, context_.changedFileSystems(), nullptr, &kept});
+      platform::MoveFileInto(temp, folder, where, exists, {ledger_, context_.changedFileSystems(), nullptr, &kept});
   // Others may rename in that folder, so what stood at the name may be anyone's: it is kept,
   // never deleted, and said where the user will look for it.
   if (!kept.empty()) sayKeptBeside(target, kept, context_.getHeader().id);
   noteRefusedLedger();
-  sayDroppedRecords(hidden_.takeDropped(), drives_);
-  sayNotPutBack(hidden_.takeNotPutBack(), drives_, context_.getHeader().id);
+  sayDroppedRecords(ledger_.takeDropped(), drives_);
+  sayNotPutBack(ledger_.takeNotPutBack(), drives_, context_.getHeader().id);
   if (error != platform::kErrorSuccess) {
-    const int unsure = hidden_.unsureError();
+    const int unsure = ledger_.unsureError();
     if (unsure != 0) logUnsureHiddenNames(state_.getDataDir() + "/" + kHiddenNamesFileName, unsure);
     if (error == platform::kErrorBusy) {
       WLOG_ERROR(kComponent,
@@ -282,14 +282,14 @@ RestoreFileWriter::Outcome RestoreFileWriter::placeFile(const std::string& temp,
   if (placeholder) {
     // Its name now holds the backup's bytes, which a sweep must not take for what a crash left of
     // the placeholder (a short file of zeros). A strike that fails leaves it to the sweep.
-    hidden_.strike(platform::FolderOf(where), platform::LeafOf(where));
+    ledger_.strike(platform::FolderOf(where), platform::LeafOf(where));
   }
   return {exists ? velmhbx::PATH_RESTORE_OVERWRITE : velmhbx::PATH_RESTORE, kFlagRestored};
 }
 
 void RestoreFileWriter::noteRefusedLedger() {
   std::vector<size_t> damaged;
-  const std::string set_aside = hidden_.takeRefused(&damaged);
+  const std::string set_aside = ledger_.takeRefused(&damaged);
   // Said once; nothing it recorded was hidden, so the run goes on as any other.
   if (!set_aside.empty()) {
     sayRefusedLedger(state_.getDataDir() + "/" + kHiddenNamesFileName, set_aside, damaged, context_.getHeader().id);

@@ -98,7 +98,7 @@ class RestoreFileWriter {
 
   DriveFolderLookup drives_;
   RestoreSettings settings_;
-  platform::PlacementLedger hidden_;
+  platform::PlacementLedger ledger_;
   // The folders made or found where others may rename, as first met (a folder put under one of
   // their paths since is never written into).
   platform::CheckedFolders checked_;

@@ -35,7 +35,7 @@ void startRestoreSweep(const std::string& data_dir, DriveFolderLookup drives) {
   // Detached: nothing may wait on a drive without a bound.
   std::thread([state, data_dir, drives = std::move(drives)]() {
     // Any task may be resumed after the start: none of their kept entries given back is replaced.
-    sweepRestoreHiddenNames(data_dir, drives, 0, nullptr, platform::kAnyTaskMayRun);
+    sweepRestoreLedger(data_dir, drives, 0, nullptr, platform::kAnyTaskMayRun);
     std::lock_guard<std::mutex> lock(state->mutex);
     state->ended = true;
     state->ended_signal.notify_all();

@@ -34,12 +34,12 @@ void logUnsureHiddenNames(const std::string& ledger, int error) {
              ledger.c_str(), error);
 }
 
-HiddenSweepResult sweepRestoreHiddenNames(const std::string& data_dir, const DriveFolderLookup& drives, uint64_t task_id,
-                                          std::set<std::string>* said, uint64_t running) {
+HiddenSweepResult sweepRestoreLedger(const std::string& data_dir, const DriveFolderLookup& drives, uint64_t task_id,
+                                     std::set<std::string>* said, uint64_t running) {
   const std::string ledger = data_dir + "/" + RestoreFileWriter::kHiddenNamesFileName;
-  platform::PlacementLedger hidden(ledger);
+  platform::PlacementLedger placements(ledger);
   platform::SweepReport report;
-  const int error = hidden.sweep(&report, running);
+  const int error = placements.sweep(&report, running);
   if (!report.cut.empty() || report.ledger_lost) sayLostLedgerRecords(ledger, !report.cut.empty(), task_id);
   // Set aside once, and said once: what it recorded was never hidden.
   if (!report.refused.empty()) sayRefusedLedger(ledger, report.refused, report.damaged, task_id);

@@ -16,7 +16,7 @@
 // when something could not be deleted (logged).
 int sweepRestoreTempFiles(const std::string& data_dir, const FileRestoreResumePoint& resume);
 
-// What sweepRestoreHiddenNames found.
+// What sweepRestoreLedger found.
 enum HiddenSweepResult {
   HIDDEN_SWEEP_OK = 0,
   HIDDEN_SWEEP_FAILED = -1,    // a record could not be handled now (logged); it is tried again later
@@ -31,9 +31,9 @@ enum HiddenSweepResult {
 // that could not be handled, is HIDDEN_SWEEP_FAILED. `running` tells whose runs may still come
 // (platform/files/restore_ledger/ledger_sweep.h): a user's entry that stands at its name again
 // while its task's run may still come is set aside again by that run, never replaced.
-HiddenSweepResult sweepRestoreHiddenNames(const std::string& data_dir, const DriveFolderLookup& drives,
-                                          uint64_t task_id = 0, std::set<std::string>* said = nullptr,
-                                          uint64_t running = platform::kNoTaskRuns);
+HiddenSweepResult sweepRestoreLedger(const std::string& data_dir, const DriveFolderLookup& drives,
+                                     uint64_t task_id = 0, std::set<std::string>* said = nullptr,
+                                     uint64_t running = platform::kNoTaskRuns);
 
 // A write or sync of the ledger failed with `error` (an errno value): the error line.
 void logUnsureHiddenNames(const std::string& ledger, int error);

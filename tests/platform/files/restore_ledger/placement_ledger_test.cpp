@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "platform/files/restore_ledger/framed_log.h"
-#include "platform/files/restore_ledger/hidden_name_choice.h"
+#include "platform/files/restore_ledger/random_name_choice.h"
 #include "platform/files/unique_fd.h"
 #include "platform/files/windows_error.h"
 #include "tests/support/file_text.h"

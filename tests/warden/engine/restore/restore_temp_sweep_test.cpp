@@ -131,7 +131,7 @@ TEST_P(RestoreSweepSays, EachThingOnce) {
     ASSERT_EQ(0, mkfifo(ledger().c_str(), 0600));
   }
   for (int sweep = 0; sweep < 3; ++sweep) {
-    EXPECT_EQ(HIDDEN_SWEEP_OK, sweepRestoreHiddenNames(data_.path(), drives(), 0)) << "sweep " << sweep;
+    EXPECT_EQ(HIDDEN_SWEEP_OK, sweepRestoreLedger(data_.path(), drives(), 0)) << "sweep " << sweep;
   }
   EXPECT_EQ(1, countLogLines(c.line));
   const auto said = warnings();

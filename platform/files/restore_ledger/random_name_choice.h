@@ -3,10 +3,10 @@
 #include <cstddef>
 #include <string>
 
-// The names the ledger of hidden names (placement_ledger.h) makes: the agent's prefix and a random
-// part of 64 bits, as hex. No user makes such a name, so whatever stands under a name the ledger
-// holds is the agent's doing, whatever its inode number. A placeholder's content is such a
-// random text too.
+// The hidden names the restore's ledger (placement_ledger.h) records for the agent's staging
+// folders: the agent's prefix and a random part of 64 bits, as hex, which no one can take before
+// the agent makes it; what stands under one later is proven the agent's only by the identity
+// recorded (ledger_sweep.h). A placeholder's content is such a random text too.
 namespace platform {
 
 // How many random names are tried before a folder is taken to hold them all.

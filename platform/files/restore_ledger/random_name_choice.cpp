@@ -1,4 +1,4 @@
-#include "platform/files/restore_ledger/hidden_name_choice.h"
+#include "platform/files/restore_ledger/random_name_choice.h"
 
 #include <errno.h>
 #include <fcntl.h>

@@ -66,6 +66,10 @@ class FileRestoreHandlerTest : public agent_test::AgentTest {
   }
   void TearDown() override {
     server_->stop();
+    // The system database and the held ends outlive a test in this process: what one test kept
+    // must not stand in the next one's way.
+    PendingRunReports::instance().forget(kTaskId);
+    PendingRunReports::instance().clear();
     ConnectionHolder::getInstance().clear();
     AgentTest::TearDown();
   }
@@ -163,7 +167,6 @@ TEST_F(FileRestoreHandlerTest, UnansweredReportsEndAfterTheSetWait) {
   EXPECT_TRUE(requests("check_complete").empty()) << "the end never goes before the done ids";
   EXPECT_TRUE(PendingRunReports::instance().holds(kTaskId));
   EXPECT_EQ((std::vector<std::pair<uint64_t, bool>>{{kTaskId, true}}), keptEnds());
-  PendingRunReports::instance().clear();
 }
 
 TEST_F(FileRestoreHandlerTest, ACancelledTaskSendsNoCompletion) {
